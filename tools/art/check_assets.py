@@ -1,0 +1,176 @@
+"""Checks the generated content against the formats the engine loads.
+
+Exits 1 and names the file and the problem for every fault found:
+sheets whose frames leave the image or whose tags point past the frames,
+controllers that name missing clips, states or params, skins whose frame
+names differ from the default bunny, tilesets with unknown collision kinds,
+backgrounds of the wrong height, sounds that are not 16-bit PCM.
+"""
+import glob
+import json
+import os
+import sys
+import wave
+from PIL import Image
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+A = os.path.join(ROOT, "assets")
+faults = []
+
+
+def fault(path, msg):
+    faults.append("%s: %s" % (os.path.relpath(path, ROOT), msg))
+
+
+def load(path):
+    try:
+        with open(path, encoding="utf-8") as fp:
+            return json.load(fp)
+    except (OSError, ValueError) as e:
+        fault(path, "unreadable: %s" % e)
+        return None
+
+
+def check_sheet(path):
+    d = load(path)
+    if d is None:
+        return None
+    name = os.path.basename(path)[:-5]
+    meta = d.get("meta", {})
+    img_path = os.path.join(os.path.dirname(path), meta.get("image", ""))
+    if not os.path.isfile(img_path):
+        fault(path, "image %r missing" % meta.get("image"))
+        return d
+    W, H = Image.open(img_path).size
+    if meta.get("size") != {"w": W, "h": H}:
+        fault(path, "meta size %s but image is %dx%d" % (meta.get("size"), W, H))
+    frames = d.get("frames", [])
+    if not frames:
+        fault(path, "no frames")
+    for i, f in enumerate(frames):
+        if f.get("filename") != "%s %d" % (name, i):
+            fault(path, "frame %d named %r" % (i, f.get("filename")))
+        r = f["frame"]
+        if r["x"] < 0 or r["y"] < 0 or r["x"] + r["w"] > W or r["y"] + r["h"] > H:
+            fault(path, "frame %d outside the image" % i)
+        if f.get("duration", 0) <= 0:
+            fault(path, "frame %d has no duration" % i)
+    for t in meta.get("frameTags", []):
+        if not (0 <= t["from"] <= t["to"] < len(frames)):
+            fault(path, "tag %r spans %d..%d of %d frames" % (t["name"], t["from"], t["to"], len(frames)))
+    p = meta.get("pivot", {"x": 0.5, "y": 0.5})
+    if not (0 <= p["x"] <= 1 and 0 <= p["y"] <= 1):
+        fault(path, "pivot out of the frame")
+    return d
+
+
+def check_anim(path, sheets):
+    d = load(path)
+    if d is None:
+        return
+    sheet = os.path.join(A, d.get("sheet", ""))
+    sd = sheets.get(os.path.normpath(sheet))
+    if sd is None:
+        fault(path, "sheet %r missing" % d.get("sheet"))
+        return
+    tags = {t["name"] for t in sd["meta"].get("frameTags", [])}
+    states = d.get("states", {})
+    if d.get("default") not in states:
+        fault(path, "default state %r missing" % d.get("default"))
+    for n, s in states.items():
+        if s.get("clip") not in tags:
+            fault(path, "state %r plays missing clip %r" % (n, s.get("clip")))
+        if "next" in s and s["next"] not in states:
+            fault(path, "state %r goes on to missing %r" % (n, s["next"]))
+    params = d.get("params", {})
+    for t in d.get("transitions", []):
+        for end in ("from", "to"):
+            if t[end] != "*" and t[end] not in states:
+                fault(path, "transition %s %r is no state" % (end, t[end]))
+        for c in t.get("when", []):
+            if c.get("param") not in params:
+                fault(path, "transition uses undeclared param %r" % c.get("param"))
+
+
+def check_skins(sheets):
+    base = sheets.get(os.path.join(A, "sprites", "bunny.json"))
+    if base is None:
+        return
+    names = [f["filename"].split(" ")[1] for f in base["frames"]]
+    tags = base["meta"]["frameTags"]
+    for path in glob.glob(os.path.join(A, "sprites", "skin_*.json")):
+        d = sheets.get(os.path.normpath(path))
+        if d is None:
+            continue
+        if [f["filename"].split(" ")[1] for f in d["frames"]] != names or d["meta"]["frameTags"] != tags:
+            fault(path, "frames or tags differ from the default bunny")
+
+
+def check_tileset(path):
+    d = load(path)
+    if d is None:
+        return
+    img = os.path.join(os.path.dirname(path), d.get("image", ""))
+    if not os.path.isfile(img):
+        fault(path, "image missing")
+        return
+    W, H = Image.open(img).size
+    if (W, H) != (d.get("imagewidth"), d.get("imageheight")):
+        fault(path, "image size differs from the tileset")
+    tw, th = d.get("tilewidth"), d.get("tileheight")
+    if (tw, th) != (16, 16):
+        fault(path, "tiles are not 16x16")
+        return
+    count = (W // tw) * (H // th)
+    if d.get("tilecount") != count or d.get("columns") != W // tw:
+        fault(path, "tilecount/columns do not match the image")
+    for t in d.get("tiles", []):
+        if not 0 <= t["id"] < count:
+            fault(path, "tile id %d outside the image" % t["id"])
+        for p in t.get("properties", []):
+            if p["name"] == "collision" and p["value"] not in ("solid", "oneway", "ladder"):
+                fault(path, "tile %d collision %r" % (t["id"], p["value"]))
+            if p.get("type") != "string":
+                fault(path, "tile %d property %s is not a string" % (t["id"], p["name"]))
+
+
+def check_background(path):
+    W, H = Image.open(path).size
+    if not 150 <= H <= 200:
+        fault(path, "height %d not in 150..200" % H)
+
+
+def check_wav(path):
+    try:
+        with wave.open(path) as w:
+            if w.getsampwidth() != 2 or w.getframerate() not in (44100, 22050) or w.getcomptype() != "NONE":
+                fault(path, "not 16-bit PCM at 44100/22050 Hz")
+            if w.getnframes() == 0:
+                fault(path, "empty")
+    except (wave.Error, EOFError) as e:
+        fault(path, "unreadable: %s" % e)
+
+
+def main():
+    sheets = {}
+    for path in sorted(glob.glob(os.path.join(A, "sprites", "*.json")) + glob.glob(os.path.join(A, "ui", "*.json"))):
+        d = check_sheet(path)
+        if d is not None:
+            sheets[os.path.normpath(path)] = d
+    for path in sorted(glob.glob(os.path.join(A, "anim", "*.anim.json"))):
+        check_anim(path, sheets)
+    check_skins(sheets)
+    for path in sorted(glob.glob(os.path.join(A, "tilesets", "*.tsj"))):
+        check_tileset(path)
+    for path in sorted(glob.glob(os.path.join(A, "backgrounds", "*.png"))):
+        check_background(path)
+    for path in sorted(glob.glob(os.path.join(A, "Audio", "*.wav"))):
+        check_wav(path)
+    for f in faults:
+        print(f)
+    print("%d sheets checked, %d faults" % (len(sheets), len(faults)))
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

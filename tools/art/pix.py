@@ -1,0 +1,216 @@
+"""Small pixel-art toolkit shared by the Carrot Trail art generators.
+
+Sprites are drawn as text grids: one character per pixel, '.' or ' ' is
+transparent and every other character is a key into a palette. Outlines are
+added afterwards by `outline`, so every sprite gets the same 1-px dark edge.
+Everything stays on whole pixels: no scaling, no filtering, no blending.
+"""
+import json
+import os
+from PIL import Image
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+ASSETS = os.path.join(ROOT, "assets")
+
+
+def hexc(s, a=255):
+    s = s.lstrip("#")
+    return (int(s[0:2], 16), int(s[2:4], 16), int(s[4:6], 16), a)
+
+
+def new(w, h):
+    return Image.new("RGBA", (w, h), (0, 0, 0, 0))
+
+
+def grid(rows):
+    """Normalise a multi-line string or list into equal-length rows."""
+    if isinstance(rows, str):
+        rows = [r for r in rows.split("\n")]
+        while rows and not rows[0].strip():
+            rows.pop(0)
+        while rows and not rows[-1].strip():
+            rows.pop()
+    w = max(len(r) for r in rows)
+    return [r.ljust(w, ".") for r in rows]
+
+
+def stamp(img, rows, pal, x, y, flip=False):
+    """Draw a text grid at (x, y). Keys missing from the palette are errors."""
+    rows = grid(rows)
+    px = img.load()
+    W, H = img.size
+    for j, row in enumerate(rows):
+        if flip:
+            row = row[::-1]
+        for i, ch in enumerate(row):
+            if ch in ". ":
+                continue
+            c = pal[ch]
+            if c is None:
+                continue
+            X, Y = x + i, y + j
+            if 0 <= X < W and 0 <= Y < H:
+                px[X, Y] = c if len(c) == 4 else c + (255,)
+    return img
+
+
+def sprite(rows, pal, flip=False):
+    rows = grid(rows)
+    img = new(len(rows[0]), len(rows))
+    return stamp(img, rows, pal, 0, 0, flip)
+
+
+def outline(img, color, diagonal=False):
+    """Add a 1-px outline of `color` around every opaque pixel."""
+    W, H = img.size
+    src = img.load()
+    out = img.copy()
+    dst = out.load()
+    nb = [(1, 0), (-1, 0), (0, 1), (0, -1)]
+    if diagonal:
+        nb += [(1, 1), (1, -1), (-1, 1), (-1, -1)]
+    for y in range(H):
+        for x in range(W):
+            if src[x, y][3]:
+                continue
+            for dx, dy in nb:
+                X, Y = x + dx, y + dy
+                if 0 <= X < W and 0 <= Y < H and src[X, Y][3]:
+                    dst[x, y] = color
+                    break
+    return out
+
+
+def recolor(img, mapping):
+    """Swap exact colours (RGBA tuples) for others: palette swaps for skins."""
+    out = img.copy()
+    px = out.load()
+    W, H = out.size
+    for y in range(H):
+        for x in range(W):
+            c = px[x, y]
+            if c[3] and c in mapping:
+                px[x, y] = mapping[c]
+    return out
+
+
+def rect(img, x, y, w, h, c):
+    px = img.load()
+    W, H = img.size
+    for j in range(y, y + h):
+        for i in range(x, x + w):
+            if 0 <= i < W and 0 <= j < H:
+                px[i, j] = c
+
+
+def put(img, x, y, c):
+    W, H = img.size
+    if 0 <= x < W and 0 <= y < H:
+        img.load()[x, y] = c
+
+
+def paste(dst, src, x, y):
+    """Alpha-over on whole pixels (sources are opaque or fully clear)."""
+    dst.alpha_composite(src, (x, y)) if x >= 0 and y >= 0 else _paste_clip(dst, src, x, y)
+    return dst
+
+
+def _paste_clip(dst, src, x, y):
+    sx, sy = max(0, -x), max(0, -y)
+    crop = src.crop((sx, sy, src.size[0], src.size[1]))
+    dst.alpha_composite(crop, (max(0, x), max(0, y)))
+
+
+def circle_mask(r):
+    """Pixel-art circle of radius r as a list of (dx, dy) inside points."""
+    pts = []
+    for dy in range(-r, r + 1):
+        for dx in range(-r, r + 1):
+            if dx * dx + dy * dy <= r * r + r * 0.8:
+                pts.append((dx, dy))
+    return pts
+
+
+def disc(img, cx, cy, r, c):
+    for dx, dy in circle_mask(r):
+        put(img, cx + dx, cy + dy, c)
+
+
+class Sheet:
+    """Frames of one size packed in a grid, written in the json-array layout."""
+
+    def __init__(self, name, w, h, cols=8):
+        self.name, self.w, self.h, self.cols = name, w, h, cols
+        self.frames = []  # (image, duration)
+        self.tags = []
+        self.extra = {}
+
+    def add(self, img, duration=100):
+        assert img.size == (self.w, self.h), (self.name, img.size)
+        self.frames.append((img, duration))
+        return len(self.frames) - 1
+
+    def tag(self, name, frames, duration=100, direction="forward"):
+        """Add a list of images as one frame tag; returns (from, to)."""
+        start = len(self.frames)
+        for f in frames:
+            d = duration
+            if isinstance(f, tuple):
+                f, d = f
+            self.add(f, d)
+        self.tags.append({"name": name, "from": start, "to": len(self.frames) - 1,
+                          "direction": direction})
+        return start, len(self.frames) - 1
+
+    def save(self, folder="sprites", pivot=(0.5, 0.5)):
+        n = len(self.frames)
+        cols = min(self.cols, n)
+        rows = (n + cols - 1) // cols
+        img = new(cols * self.w, rows * self.h)
+        frames = []
+        for i, (f, d) in enumerate(self.frames):
+            x, y = (i % cols) * self.w, (i // cols) * self.h
+            img.paste(f, (x, y))
+            frames.append({
+                "filename": "%s %d" % (self.name, i),
+                "frame": {"x": x, "y": y, "w": self.w, "h": self.h},
+                "rotated": False, "trimmed": False,
+                "spriteSourceSize": {"x": 0, "y": 0, "w": self.w, "h": self.h},
+                "sourceSize": {"w": self.w, "h": self.h},
+                "duration": d,
+            })
+        meta = {"image": self.name + ".png", "size": {"w": img.size[0], "h": img.size[1]},
+                "scale": "1", "frameTags": self.tags,
+                "pivot": {"x": pivot[0], "y": pivot[1]}}
+        meta.update(self.extra)
+        out = os.path.join(ASSETS, folder)
+        os.makedirs(out, exist_ok=True)
+        img.save(os.path.join(out, self.name + ".png"), optimize=True)
+        with open(os.path.join(out, self.name + ".json"), "w", encoding="utf-8") as fp:
+            json.dump({"frames": frames, "meta": meta}, fp, indent=1, ensure_ascii=False)
+            fp.write("\n")
+        return img
+
+
+def state(clip, loop=True, speed=1.0, next=None):
+    s = {"clip": clip, "speed": speed, "loop": loop}
+    if next:
+        s["next"] = next
+    return s
+
+
+def write_anim(name, sheet, default, states, params=None, transitions=None, folder="sprites"):
+    """Write assets/anim/NAME.anim.json; checks every clip exists in the sheet."""
+    tags = {t["name"] for t in sheet.tags}
+    for sname, s in states.items():
+        assert s["clip"] in tags, (name, sname, s["clip"])
+        if "next" in s:
+            assert s["next"] in states, (name, s["next"])
+    assert default in states
+    doc = {"sheet": "%s/%s.json" % (folder, sheet.name), "default": default,
+           "params": params or {}, "states": states, "transitions": transitions or []}
+    out = os.path.join(ASSETS, "anim")
+    os.makedirs(out, exist_ok=True)
+    with open(os.path.join(out, name + ".anim.json"), "w", encoding="utf-8") as fp:
+        json.dump(doc, fp, indent=1, ensure_ascii=False)
+        fp.write("\n")
