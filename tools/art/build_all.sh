@@ -6,7 +6,7 @@ PY=${PYTHON:-/usr/bin/python3}
 for g in bunny.py effects.py; do
   [ -f "$g" ] && "$PY" "$g"
 done
-for g in pickups.py devices.py tilesets.py ui.py skins.py; do
+for g in skins.py pickups.py devices.py tilesets.py ui.py; do
   [ -f "$g" ] && "$PY" "$g"
 done
 "$PY" check_assets.py

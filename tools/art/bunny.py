@@ -147,9 +147,9 @@ def cross_eyes(img, pal, hx, hy, bx, by):
     stamp(img, "E.E\n.E.\nE.E", pal, hx + 6, hy + 2)
 
 
-def bunny_controller(sh):
+def bunny_states():
     # the player picks states by name every frame; only the fall start chains on its own
-    write_anim("bunny", sh, "Chicken_Idle", {
+    return {
         "Chicken_Idle": state("idle"),
         "Chicken_Run": state("run"),
         "Chicken_Jump": state("jump"),
@@ -160,7 +160,11 @@ def bunny_controller(sh):
         "Ducking": state("ducking"),
         "LadderClimb": state("ladderclimb"),
         "Push": state("push"),
-    }, params={"LadderSpeed": "float"})
+    }
+
+
+def bunny_controller(sh, name="bunny"):
+    write_anim(name, sh, "Chicken_Idle", bunny_states(), params={"LadderSpeed": "float"})
 
 
 def main():

@@ -92,18 +92,33 @@ def check_anim(path, sheets):
                 fault(path, "transition uses undeclared param %r" % c.get("param"))
 
 
+SKIN_COUNT = 6  # skin 0 is the default bunny sheet itself
+
+
 def check_skins(sheets):
+    """Every skin must be a full sheet: same frame count, sizes and clip tags as
+    the default bunny, so the game can swap sheets and keep the controller."""
     base = sheets.get(os.path.join(A, "sprites", "bunny.json"))
     if base is None:
+        fault(os.path.join(A, "sprites", "bunny.json"), "default bunny sheet missing")
         return
-    names = [f["filename"].split(" ")[1] for f in base["frames"]]
+    names = [f["filename"].split(" ")[-1] for f in base["frames"]]
+    sizes = [f["frame"]["w"] * 1000 + f["frame"]["h"] for f in base["frames"]]
     tags = base["meta"]["frameTags"]
-    for path in glob.glob(os.path.join(A, "sprites", "skin_*.json")):
+    for i in range(1, SKIN_COUNT):
+        path = os.path.join(A, "sprites", "bunny_skin%d.json" % i)
         d = sheets.get(os.path.normpath(path))
         if d is None:
+            fault(path, "skin %d missing" % i)
             continue
-        if [f["filename"].split(" ")[1] for f in d["frames"]] != names or d["meta"]["frameTags"] != tags:
-            fault(path, "frames or tags differ from the default bunny")
+        if [f["filename"].split(" ")[-1] for f in d["frames"]] != names:
+            fault(path, "frame names differ from the default bunny")
+        elif [f["frame"]["w"] * 1000 + f["frame"]["h"] for f in d["frames"]] != sizes:
+            fault(path, "frame sizes differ from the default bunny")
+        if d["meta"]["frameTags"] != tags:
+            fault(path, "clip tags differ from the default bunny")
+        if d["meta"].get("pivot") != base["meta"].get("pivot"):
+            fault(path, "pivot differs from the default bunny")
 
 
 def check_tileset(path):
