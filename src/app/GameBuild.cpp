@@ -1,0 +1,1 @@
+// Scene registry of the game: build index -> scene builder.

@@ -1,0 +1,46 @@
+#include "engine/BoxCollider.h"
+
+#include "engine/GameObject.h"
+#include "engine/Geometry.h"
+
+namespace eng {
+
+void BoxCollider::setSize(Vec2 size) {
+    if (size == m_size) return;
+    m_size = size;
+    shapeChanged();
+}
+
+bool BoxCollider::axisAligned() const {
+    const Transform* t = &transform();
+    for (; t; t = t->parent())
+        if (t->localRotation() != 0) return false;
+    return true;
+}
+
+Rect BoxCollider::computeBounds() const {
+    if (!axisAligned()) return geometry::boundsOf(worldPolygon());
+    Vec2 a = transform().transformPoint(offset() - m_size * 0.5f);
+    Vec2 b = transform().transformPoint(offset() + m_size * 0.5f);
+    return Rect::fromCorners(a, b);
+}
+
+bool BoxCollider::overlapsRect(const Rect& r) const {
+    if (!bounds().overlaps(r)) return false;
+    if (axisAligned()) return true;
+    return geometry::convexOverlap(worldPolygon(), geometry::rectCorners(r));
+}
+
+bool BoxCollider::containsPoint(Vec2 p) const {
+    if (!bounds().contains(p)) return false;
+    return axisAligned() || geometry::convexContains(worldPolygon(), p);
+}
+
+std::vector<Vec2> BoxCollider::worldPolygon() const {
+    Vec2 h = m_size * 0.5f, o = offset();
+    const Transform& t = transform();
+    return {t.transformPoint(o + Vec2{-h.x, -h.y}), t.transformPoint(o + Vec2{h.x, -h.y}),
+            t.transformPoint(o + Vec2{h.x, h.y}), t.transformPoint(o + Vec2{-h.x, h.y})};
+}
+
+}  // namespace eng

@@ -1,0 +1,50 @@
+#include "engine/Collider.h"
+
+#include <atomic>
+
+#include "engine/GameObject.h"
+#include "engine/Geometry.h"
+#include "engine/Physics.h"
+#include "engine/World.h"
+
+namespace eng {
+namespace {
+std::atomic<uint64_t> g_nextColliderId{1};
+}
+
+Collider::Collider() : m_id(g_nextColliderId++) {}
+Collider::Collider(const Collider& o)
+    : Component(o), isTrigger(o.isTrigger), isStatic(o.isStatic), m_offset(o.m_offset), m_id(g_nextColliderId++) {}
+
+Collider::~Collider() {
+    if (World::exists()) World::current().physics().forget(*this);
+}
+
+void Collider::setOffset(Vec2 offset) {
+    if (offset == m_offset) return;
+    m_offset = offset;
+    shapeChanged();
+}
+
+Rect Collider::bounds() const { return m_registered && !m_dirty ? m_bounds : computeBounds(); }
+
+bool Collider::overlaps(const Collider& other) const {
+    if (!bounds().overlaps(other.bounds())) return false;
+    return geometry::convexOverlap(worldPolygon(), other.worldPolygon());
+}
+
+const std::string& Collider::tag() const { return gameObject().tag(); }
+
+void Collider::onEnable() {
+    if (World::exists()) World::current().physics().add(*this);
+}
+
+void Collider::onDisable() {
+    if (m_registered && World::exists()) World::current().physics().remove(*this);
+}
+
+void Collider::shapeChanged() {
+    if (m_registered && World::exists()) World::current().physics().markDirty(gameObject());
+}
+
+}  // namespace eng

@@ -1,0 +1,60 @@
+#pragma once
+// Base of every collision shape. A collider takes part in queries and trigger
+// contacts while it is enabled on an active object.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace eng {
+
+class Physics;
+
+class Collider : public Component {
+public:
+    Collider();
+    Collider(const Collider& o);
+    ~Collider() override;
+
+    bool isTrigger = false;
+    // Level geometry that never moves; two static colliders never report contacts.
+    bool isStatic = false;
+
+    Vec2 offset() const { return m_offset; }
+    void setOffset(Vec2 offset);
+
+    // World-space bounding box, as of the last move of the object.
+    Rect bounds() const;
+    // Strict overlap with a world rectangle / containment of a point.
+    virtual bool overlapsRect(const Rect& r) const = 0;
+    virtual bool containsPoint(Vec2 p) const = 0;
+    // Corners of the shape in world space (convex, counter-clockwise or clockwise).
+    virtual std::vector<Vec2> worldPolygon() const = 0;
+    bool overlaps(const Collider& other) const;
+
+    const std::string& tag() const;
+    bool compareTag(const std::string& t) const { return tag() == t; }
+    uint64_t colliderId() const { return m_id; }
+
+    void onEnable() override;
+    void onDisable() override;
+
+protected:
+    // Called by shapes when their size changes.
+    void shapeChanged();
+    virtual Rect computeBounds() const = 0;
+
+private:
+    friend class Physics;
+    Vec2 m_offset;
+    uint64_t m_id;
+    Rect m_bounds;
+    int m_cellMinX = 0, m_cellMinY = 0, m_cellMaxX = -1, m_cellMaxY = -1;  // cells it sits in
+    uint32_t m_stamp = 0;
+    bool m_registered = false;
+    bool m_dirty = false;
+};
+
+}  // namespace eng

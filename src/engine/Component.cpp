@@ -1,0 +1,77 @@
+#include "engine/Component.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+
+namespace eng {
+
+Transform& Component::transform() const { return m_object->transform(); }
+
+bool Component::isActiveAndEnabled() const { return m_enabled && !m_destroyed && m_object && m_object->activeInHierarchy(); }
+
+void Component::setEnabled(bool enabled) {
+    if (enabled == m_enabled) return;
+    m_enabled = enabled;
+    if (!m_object || !m_object->m_live || m_destroyed || World::current().building()) return;
+    if (enabled && m_object->activeInHierarchy()) {
+        if (!m_created) {
+            m_created = true;
+            onCreate();
+        }
+        if (!m_enabledCalled) {
+            m_enabledCalled = true;
+            onEnable();
+        }
+    } else if (!enabled && m_enabledCalled) {
+        m_enabledCalled = false;
+        onDisable();
+    }
+}
+
+RoutineId Component::startRoutine(Routine routine) {
+    if (!m_object || !m_object->activeInHierarchy()) {
+        Log::warning("Routine not started: the object '" + (m_object ? m_object->name() : std::string("?")) + "' is inactive");
+        return 0;
+    }
+    return World::current().startRoutine(*this, std::move(routine));
+}
+
+void Component::stopRoutine(RoutineId id) {
+    if (World::exists()) World::current().stopRoutine(*this, id);
+}
+
+void Component::stopAllRoutines() {
+    if (World::exists()) World::current().stopAllRoutines(*this);
+}
+
+void Component::bindMethod(const std::string& name, std::function<void()> fn) {
+    for (auto& [n, f] : m_methods)
+        if (n == name) {
+            f = std::move(fn);
+            return;
+        }
+    m_methods.emplace_back(name, std::move(fn));
+}
+
+void Component::invoke(const std::string& name, float delaySeconds) { World::current().schedule(*this, name, delaySeconds, -1); }
+
+void Component::invokeRepeating(const std::string& name, float delaySeconds, float periodSeconds) {
+    World::current().schedule(*this, name, delaySeconds, periodSeconds);
+}
+
+bool Component::isInvoking(const std::string& name) const { return World::current().isScheduled(*this, name); }
+void Component::cancelInvoke(const std::string& name) { World::current().cancelScheduled(*this, &name); }
+void Component::cancelInvoke() { World::current().cancelScheduled(*this, nullptr); }
+
+void Component::callMethod(const std::string& name) {
+    for (auto& [n, f] : m_methods)
+        if (n == name) {
+            if (f) f();
+            return;
+        }
+    Log::warning("Trying to invoke method " + name + " on '" + (m_object ? m_object->name() : std::string("?")) +
+                 "': no method of that name is bound");
+}
+
+}  // namespace eng

@@ -1,0 +1,90 @@
+#pragma once
+// A component is a piece of behaviour on a game object. The world calls its
+// lifecycle hooks in the fixed frame order documented in World.h.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Routine.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class Collider;
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = default;  // copies tuning fields; the copy is attached anew
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    GameObject& gameObject() const { return *m_object; }
+    Transform& transform() const;
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    // Enabled and on an object that is active in its hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Lifecycle, all optional.
+    virtual void onCreate() {}          // once, when the object is first active
+    virtual void onEnable() {}
+    virtual void onStart() {}           // once, before the first onUpdate
+    virtual void onUpdate() {}          // every frame
+    virtual void onAfterUpdate() {}     // every frame, after routines and scheduled calls
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onTriggerEnter(Collider&) {}
+    virtual void onTriggerStay(Collider&) {}
+    virtual void onTriggerExit(Collider&) {}
+    virtual void onAppPause(bool /*paused*/) {}
+    virtual void onAppQuit() {}
+
+    // A copy of this component for a copied object; components that live on
+    // template objects derive from Copyable<T> to get one.
+    virtual std::unique_ptr<Component> clone() const { return nullptr; }
+
+    // Routines. A routine stops when it ends, when stopped, or when its object
+    // becomes inactive or is destroyed.
+    RoutineId startRoutine(Routine routine);
+    void stopRoutine(RoutineId id);
+    void stopAllRoutines();
+
+    // Calls by method name a fixed (scaled) time ahead; names are bound once.
+    void bindMethod(const std::string& name, std::function<void()> fn);
+    void invoke(const std::string& name, float delaySeconds);
+    void invokeRepeating(const std::string& name, float delaySeconds, float periodSeconds);
+    bool isInvoking(const std::string& name) const;
+    void cancelInvoke(const std::string& name);
+    void cancelInvoke();
+
+    // Runs a bound method now (what a scheduled call does when it is due).
+    void callMethod(const std::string& name);
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class Physics;
+    GameObject* m_object = nullptr;
+    bool m_enabled = true;
+    bool m_created = false;
+    bool m_started = false;
+    bool m_enabledCalled = false;  // onEnable ran and onDisable has not yet
+    bool m_destroyed = false;
+    uint64_t m_order = 0;          // creation order
+    std::vector<std::pair<std::string, std::function<void()>>> m_methods;
+};
+
+// Gives a component a clone() by its copy constructor.
+template <typename T, typename Base = Component>
+class Copyable : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Component> clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+};
+
+}  // namespace eng

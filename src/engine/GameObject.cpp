@@ -1,0 +1,86 @@
+#include "engine/GameObject.h"
+
+#include "engine/Collider.h"
+#include "engine/World.h"
+
+namespace eng {
+
+GameObject::GameObject(std::string name) : m_name(std::move(name)), m_transform(*this) {}
+
+GameObject::~GameObject() {
+    m_transform.unlink();
+    m_colliders.clear();
+    m_components.clear();
+}
+
+GameObject& GameObject::create(std::string name, bool active) { return World::current().createObject(std::move(name), active); }
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->m_transform.parent() ? &o->m_transform.parent()->gameObject() : nullptr)
+        if (!o->m_active) return false;
+    return true;
+}
+
+void GameObject::setActive(bool active) {
+    if (active == m_active || m_destroyed) return;
+    if (active) {
+        m_active = true;
+        if (m_live && activeInHierarchy() && !World::current().building()) activate();
+    } else {
+        if (m_live && activeInHierarchy()) deactivate();
+        m_active = false;
+    }
+}
+
+void GameObject::attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.m_object = this;
+    if (auto* col = dynamic_cast<Collider*>(&c)) m_colliders.push_back(col);
+    m_components.push_back(std::move(component));
+    if (!m_live) return;
+    World& world = World::current();
+    world.registerComponent(c);
+    if (world.building() || !activeInHierarchy()) return;
+    c.m_created = true;
+    c.onCreate();
+    if (c.m_enabled && !c.m_destroyed && !c.m_enabledCalled && activeInHierarchy()) {
+        c.m_enabledCalled = true;
+        c.onEnable();
+    }
+}
+
+void GameObject::removeComponent(Component& component) { World::current().destroy(component); }
+
+void GameObject::activate() {
+    for (size_t i = 0; i < m_components.size(); ++i) {
+        Component* c = m_components[i].get();
+        if (c->m_destroyed) continue;
+        if (!c->m_created) {
+            c->m_created = true;
+            c->onCreate();
+        }
+        if (c->m_enabled && !c->m_enabledCalled && !c->m_destroyed && activeInHierarchy()) {
+            c->m_enabledCalled = true;
+            c->onEnable();
+        }
+    }
+    auto children = m_transform.children();
+    for (Transform* child : children)
+        if (child->gameObject().m_active && activeInHierarchy()) child->gameObject().activate();
+}
+
+void GameObject::deactivate() {
+    for (size_t i = 0; i < m_components.size(); ++i) {
+        Component* c = m_components[i].get();
+        if (c->m_enabledCalled) {
+            c->m_enabledCalled = false;
+            c->onDisable();
+        }
+        c->stopAllRoutines();  // routines end when their object goes inactive
+    }
+    auto children = m_transform.children();
+    for (Transform* child : children)
+        if (child->gameObject().m_active) child->gameObject().deactivate();
+}
+
+}  // namespace eng

@@ -1,0 +1,105 @@
+#pragma once
+// A game object: name, tag, layer, active flag and transform, holding components.
+// Objects belong to a scene (or to the kept-across-loads set) owned by the World.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Transform.h"
+
+namespace eng {
+
+class Scene;
+
+class GameObject {
+public:
+    explicit GameObject(std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    // Makes an object in the current scene (active unless told otherwise).
+    static GameObject& create(std::string name, bool active = true);
+
+    const std::string& name() const { return m_name; }
+    void setName(std::string name) { m_name = std::move(name); }
+    const std::string& tag() const { return m_tag; }
+    void setTag(std::string tag) { m_tag = std::move(tag); }
+    bool compareTag(const std::string& tag) const { return m_tag == tag; }
+    int layer() const { return m_layer; }
+    void setLayer(int layer) { m_layer = layer; }
+
+    bool activeSelf() const { return m_active; }
+    bool activeInHierarchy() const;
+    void setActive(bool active);
+
+    Transform& transform() { return m_transform; }
+    const Transform& transform() const { return m_transform; }
+    Scene* scene() const { return m_scene; }
+    bool destroyed() const { return m_destroyed; }
+    uint64_t id() const { return m_id; }
+
+    template <typename T, typename... Args>
+    T& addComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *c;
+        attach(std::move(c));
+        return ref;
+    }
+    template <typename T>
+    T* getComponent() const {
+        for (auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_destroyed) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> getComponents() const {
+        std::vector<T*> out;
+        for (auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_destroyed) out.push_back(t);
+        return out;
+    }
+    template <typename T>
+    T* getComponentInChildren(bool includeInactive = false) const {
+        if (includeInactive || activeInHierarchy())
+            if (auto* t = getComponent<T>()) return t;
+        for (auto* child : m_transform.children())
+            if (auto* t = child->gameObject().template getComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <typename T>
+    T* getComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->m_transform.parent() ? &o->m_transform.parent()->gameObject() : nullptr)
+            if (auto* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+
+    void attach(std::unique_ptr<Component> component);
+    const std::vector<Collider*>& colliders() const { return m_colliders; }
+    void removeComponent(Component& component);  // destroyed at the end of the frame
+
+private:
+    friend class World;
+    friend class Scene;
+    friend class Component;
+    friend class Collider;
+    void activate();    // runs onCreate/onEnable down the hierarchy
+    void deactivate();  // runs onDisable down the hierarchy
+
+    std::string m_name;
+    std::string m_tag = "Untagged";
+    int m_layer = 0;
+    bool m_active = true;
+    bool m_destroyed = false;
+    bool m_live = false;  // attached to the running world
+    uint64_t m_id = 0;
+    Scene* m_scene = nullptr;
+    Transform m_transform;
+    std::vector<std::unique_ptr<Component>> m_components;
+    std::vector<Collider*> m_colliders;
+};
+
+}  // namespace eng

@@ -1,0 +1,51 @@
+#include "engine/Log.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace eng {
+namespace {
+
+struct LogState {
+    std::ofstream file;
+    bool quiet = false;
+    std::vector<std::string> recent;
+};
+
+LogState& state() {
+    static LogState s;
+    return s;
+}
+
+constexpr size_t kRecentLimit = 512;
+
+void write(std::string_view prefix, std::string_view line) {
+    auto& s = state();
+    if (!s.quiet) std::fprintf(stderr, "%.*s%.*s\n", int(prefix.size()), prefix.data(), int(line.size()), line.data());
+    if (s.file.is_open()) s.file << prefix << line << '\n' << std::flush;
+    if (s.recent.size() >= kRecentLimit) s.recent.erase(s.recent.begin(), s.recent.begin() + kRecentLimit / 2);
+    s.recent.emplace_back(std::string(prefix) + std::string(line));
+}
+
+}  // namespace
+
+void Log::info(std::string_view line) { write("", line); }
+void Log::warning(std::string_view line) { write("warning: ", line); }
+
+void Log::setFile(const std::filesystem::path& file) {
+    auto& s = state();
+    s.file.close();
+    if (!file.empty()) s.file.open(file, std::ios::app);
+}
+
+void Log::setQuiet(bool quiet) { state().quiet = quiet; }
+const std::vector<std::string>& Log::recent() { return state().recent; }
+void Log::clearRecent() { state().recent.clear(); }
+
+bool Log::contains(std::string_view fragment) {
+    for (const auto& l : state().recent)
+        if (l.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace eng

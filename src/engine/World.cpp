@@ -1,0 +1,548 @@
+#include "engine/World.h"
+
+#include <algorithm>
+#include <cassert>
+#include <unordered_set>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Physics.h"
+#include "engine/Scene.h"
+#include "engine/SceneRegistry.h"
+#include "engine/Time.h"
+
+namespace eng {
+namespace {
+World* g_current = nullptr;
+constexpr double kTimeSlack = 1e-9;  // sums of 1/60 steps must not miss a wait by rounding
+}  // namespace
+
+struct World::RoutineEntry {
+    Component* owner = nullptr;
+    RoutineId id = 0;
+    Routine routine;
+    std::shared_ptr<RoutineState> state;
+    bool dead = false;
+};
+
+struct World::Invocation {
+    Component* owner = nullptr;
+    std::string name;
+    double due = 0;
+    double period = -1;  // < 0: once
+    uint64_t seq = 0;
+    bool dead = false;
+};
+
+struct World::DelayedDestroy {
+    GameObject* object = nullptr;
+    uint64_t objectId = 0;
+    double due = 0;
+};
+
+World::World() {
+    assert(!g_current && "one world at a time");
+    g_current = this;
+    m_physics = std::make_unique<Physics>();
+    m_active = std::make_unique<Scene>(-1, "");
+    m_kept = std::make_unique<Scene>(-2, "DontDestroyOnLoad");
+    Time::reset();
+}
+
+World::~World() {
+    // Everything is taken down as on quitting (so singletons clear themselves), and
+    // objects go before physics, since their colliders leave it as they go.
+    ++m_resuming;
+    takeDownScene(*m_active);
+    takeDownScene(*m_kept);
+    --m_resuming;
+    m_routines.clear();
+    m_active.reset();
+    m_kept.reset();
+    m_graveyard.clear();
+    m_deadComponents.clear();
+    m_physics.reset();
+    g_current = nullptr;
+}
+
+World& World::current() {
+    assert(g_current && "no world");
+    return *g_current;
+}
+
+bool World::exists() { return g_current != nullptr; }
+
+Scene& World::activeScene() { return *m_active; }
+Scene& World::keptScene() { return *m_kept; }
+
+// ---- the frame -------------------------------------------------------------
+
+void World::step() {
+    m_inFrame = true;
+    Time::beginFrame(Time::kStep);
+    if (m_inputHook) m_inputHook();
+    // Physics does not step while time stands still, as a paused game expects.
+    if (Time::deltaTime() > 0) m_physics->step(Time::deltaTime());
+    runStarts();
+    runUpdates();
+    resumeRoutines(false);
+    runScheduled();
+    runAfterUpdates();
+    if (m_renderHook) m_renderHook();
+    resumeRoutines(true);
+    cleanup();
+    m_inFrame = false;
+}
+
+void World::runStarts() {
+    const size_t n = m_components.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = m_components[i];
+        if (c && c->m_created && !c->m_started && c->isActiveAndEnabled()) {
+            c->m_started = true;
+            c->onStart();
+        }
+    }
+}
+
+void World::runUpdates() {
+    const size_t n = m_components.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = m_components[i];
+        if (c && c->m_started && c->isActiveAndEnabled()) c->onUpdate();
+    }
+}
+
+void World::runAfterUpdates() {
+    const size_t n = m_components.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = m_components[i];
+        if (c && c->m_started && c->isActiveAndEnabled()) c->onAfterUpdate();
+    }
+}
+
+void World::resumeRoutines(bool endOfFrame) {
+    const int64_t frame = Time::frameCount();
+    const size_t n = m_routines.size();
+    for (size_t i = 0; i < n; ++i) {
+        RoutineEntry* e = m_routines[i].get();
+        if (e->dead) continue;
+        RoutineState& s = *e->state;
+        bool ready = false;
+        switch (s.kind) {
+            case WaitKind::EndOfFrame: ready = endOfFrame; break;
+            case WaitKind::NextFrame: ready = !endOfFrame && frame > s.frame; break;
+            case WaitKind::Scaled: ready = !endOfFrame && frame > s.frame && Time::timeExact() >= s.until - kTimeSlack; break;
+            case WaitKind::Realtime:
+                ready = !endOfFrame && frame > s.frame && Time::realtimeSinceStartup() >= s.until - kTimeSlack;
+                break;
+            case WaitKind::None: break;
+        }
+        if (!ready) continue;
+        s.kind = WaitKind::None;
+        ++m_resuming;
+        s.leaf.resume();
+        --m_resuming;
+        if (s.done) e->dead = true;
+    }
+}
+
+void World::runScheduled() {
+    const double now = Time::timeExact() + kTimeSlack;
+    std::vector<std::pair<double, uint64_t>> due;
+    for (auto& inv : m_invocations)
+        if (!inv.dead && inv.due <= now) due.emplace_back(inv.due, inv.seq);
+    std::sort(due.begin(), due.end());
+    for (auto& [when, seq] : due) {
+        auto it = std::find_if(m_invocations.begin(), m_invocations.end(), [&](const Invocation& i) { return i.seq == seq; });
+        if (it == m_invocations.end() || it->dead) continue;
+        Component* owner = it->owner;
+        std::string name = it->name;
+        if (it->period >= 0) it->due += std::max(it->period, Time::kStep);
+        else it->dead = true;
+        if (owner && !owner->m_destroyed) owner->callMethod(name);
+    }
+    std::erase_if(m_invocations, [](const Invocation& i) { return i.dead; });
+}
+
+void World::cleanup() {
+    // Delayed destruction that has come due.
+    const double now = Time::timeExact() + kTimeSlack;
+    for (auto it = m_delayedDestroys.begin(); it != m_delayedDestroys.end();) {
+        if (it->due <= now) {
+            GameObject* o = it->object;
+            it = m_delayedDestroys.erase(it);
+            if (!o->m_destroyed) m_pendingDestroy.push_back(o);
+        } else {
+            ++it;
+        }
+    }
+    destroyPending();
+    std::erase(m_components, nullptr);
+    sweepRoutines();
+
+    for (auto& load : m_asyncLoads) {
+        if (load->m_framesLeft > 0) --load->m_framesLeft;
+        load->m_progress = std::min(0.9f, 0.9f * (1.0f - float(load->m_framesLeft) / 3.0f));
+        if (load->m_framesLeft == 0 && load->allowActivation && m_pendingScene < 0) {
+            m_pendingScene = load->m_index;
+            load->m_progress = 1;
+            load->m_done = true;
+        }
+    }
+    std::erase_if(m_asyncLoads, [](const std::shared_ptr<SceneLoad>& l) { return l->m_done; });
+
+    if (m_pendingScene >= 0) {
+        int index = m_pendingScene;
+        m_pendingScene = -1;
+        buildScene(index);
+    }
+}
+
+void World::destroyPending() {
+    // Destruction can destroy more; keep going until nothing is pending.
+    while (!m_pendingDestroy.empty() || !m_pendingComponentDestroy.empty()) {
+        auto objects = std::move(m_pendingDestroy);
+        m_pendingDestroy.clear();
+        for (GameObject* o : objects) takeDown(*o);
+        auto comps = std::move(m_pendingComponentDestroy);
+        m_pendingComponentDestroy.clear();
+        for (Component* c : comps) takeDownComponent(*c);
+        buryTakenDown();
+    }
+}
+
+void World::sweepRoutines() {
+    if (m_resuming == 0) std::erase_if(m_routines, [](const std::unique_ptr<RoutineEntry>& e) { return e->dead; });
+}
+
+// ---- objects ----------------------------------------------------------------
+
+GameObject& World::createObject(std::string name, bool active) {
+    auto obj = std::make_unique<GameObject>(std::move(name));
+    obj->m_id = m_nextObject++;
+    obj->m_active = active;
+    obj->m_live = true;
+    obj->m_scene = m_active.get();
+    GameObject& ref = *obj;
+    m_active->m_objects.push_back(std::move(obj));
+    return ref;
+}
+
+void World::registerComponent(Component& c) {
+    c.m_order = m_nextOrder++;
+    m_components.push_back(&c);
+}
+
+void World::cloneInto(const GameObject& original, GameObject& copy) {
+    copy.m_tag = original.m_tag;
+    copy.m_layer = original.m_layer;
+    copy.m_transform.setLocalPosition(original.m_transform.localPosition());
+    copy.m_transform.setLocalRotation(original.m_transform.localRotation());
+    copy.m_transform.setLocalScale(original.m_transform.localScale());
+    ++m_building;  // the copy wakes up whole, after every component and child is in place
+    for (auto& c : original.m_components) {
+        if (c->m_destroyed) continue;
+        auto dup = c->clone();
+        if (!dup) {
+            Log::warning("Copy of '" + original.name() + "' misses a component that cannot be copied");
+            continue;
+        }
+        dup->m_created = dup->m_started = dup->m_enabledCalled = dup->m_destroyed = false;
+        dup->m_order = 0;
+        copy.attach(std::move(dup));
+    }
+    for (Transform* child : original.m_transform.children()) {
+        const GameObject& src = child->gameObject();
+        if (src.m_destroyed) continue;
+        GameObject& dup = createObject(src.m_name, src.m_active);
+        dup.m_transform.setParent(&copy.m_transform, false);
+        cloneInto(src, dup);
+    }
+    --m_building;
+}
+
+GameObject& World::instantiate(const GameObject& original, GameObject* parent) {
+    GameObject& copy = createObject(original.m_name + "(Clone)", original.m_active);
+    if (parent) copy.m_transform.setParent(&parent->transform(), false);
+    cloneInto(original, copy);
+    if (!building() && copy.activeInHierarchy()) copy.activate();
+    return copy;
+}
+
+void World::destroy(GameObject& object, float delaySeconds) {
+    if (object.m_destroyed) return;
+    if (delaySeconds > 0) {
+        m_delayedDestroys.push_back({&object, object.m_id, Time::timeExact() + delaySeconds});
+        return;
+    }
+    if (std::find(m_pendingDestroy.begin(), m_pendingDestroy.end(), &object) == m_pendingDestroy.end())
+        m_pendingDestroy.push_back(&object);
+    if (!m_inFrame) destroyPending();
+}
+
+void World::destroyImmediate(GameObject& object) {
+    if (object.m_destroyed) return;
+    takeDown(object);
+    buryTakenDown();
+}
+
+void World::destroy(Component& component) {
+    if (component.m_destroyed) return;
+    m_pendingComponentDestroy.push_back(&component);
+    if (!m_inFrame) destroyPending();
+}
+
+void World::takeDownComponent(Component& c) {
+    if (c.m_destroyed) return;
+    if (c.m_enabledCalled) {
+        c.m_enabledCalled = false;
+        c.onDisable();
+    }
+    if (c.m_created) c.onDestroy();
+    c.m_destroyed = true;
+    stopAllRoutines(c);
+    cancelScheduled(c, nullptr);
+    auto it = std::find(m_components.begin(), m_components.end(), &c);
+    if (it != m_components.end()) *it = nullptr;
+    GameObject& o = c.gameObject();
+    if (auto* col = dynamic_cast<Collider*>(&c)) {
+        m_physics->remove(*col);
+        std::erase(o.m_colliders, col);
+    }
+    for (auto& owned : o.m_components)
+        if (owned.get() == &c) {
+            m_deadComponents.push_back(std::move(owned));
+            break;
+        }
+    std::erase(o.m_components, nullptr);
+}
+
+void World::takeDown(GameObject& object) {
+    if (object.m_destroyed) return;
+    if (object.m_live && object.activeInHierarchy()) object.deactivate();
+    std::vector<GameObject*> all;
+    std::vector<GameObject*> todo{&object};
+    while (!todo.empty()) {
+        GameObject* o = todo.back();
+        todo.pop_back();
+        if (o->m_destroyed) continue;
+        all.push_back(o);
+        for (Transform* child : o->m_transform.children()) todo.push_back(&child->gameObject());
+    }
+    for (GameObject* o : all) {
+        o->m_destroyed = true;
+        for (size_t i = 0; i < o->m_components.size(); ++i) {
+            Component* c = o->m_components[i].get();
+            if (c->m_destroyed) continue;
+            if (c->m_created) c->onDestroy();
+            c->m_destroyed = true;
+            stopAllRoutines(*c);
+            cancelScheduled(*c, nullptr);
+            if (auto* col = dynamic_cast<Collider*>(c)) m_physics->remove(*col);
+            auto it = std::find(m_components.begin(), m_components.end(), c);
+            if (it != m_components.end()) *it = nullptr;
+        }
+        m_buried.push_back(o);
+    }
+    object.m_transform.setParent(nullptr, true);
+}
+
+// Moves taken-down objects out of their scenes. Their memory stays until the scene
+// unloads, so a pointer kept by a script for the rest of the frame is still safe.
+void World::buryTakenDown() {
+    if (m_buried.empty()) return;
+    std::unordered_set<GameObject*> dead(m_buried.begin(), m_buried.end());
+    m_buried.clear();
+    for (Scene* scene : {m_active.get(), m_kept.get()}) {
+        for (auto& o : scene->m_objects)
+            if (dead.count(o.get())) m_graveyard.push_back(std::move(o));
+        std::erase(scene->m_objects, nullptr);
+    }
+    std::erase_if(m_delayedDestroys, [&](const DelayedDestroy& d) { return dead.count(d.object) > 0; });
+}
+
+void World::keepAcrossLoads(GameObject& object) {
+    GameObject* root = &object;
+    while (root->m_transform.parent()) root = &root->m_transform.parent()->gameObject();
+    std::vector<GameObject*> family{root};
+    for (size_t i = 0; i < family.size(); ++i)
+        for (Transform* child : family[i]->m_transform.children()) family.push_back(&child->gameObject());
+    std::unordered_set<GameObject*> moving(family.begin(), family.end());
+    for (auto& o : m_active->m_objects)
+        if (o && moving.count(o.get())) {
+            o->m_scene = m_kept.get();
+            m_kept->m_objects.push_back(std::move(o));
+        }
+    std::erase(m_active->m_objects, nullptr);
+}
+
+void World::forEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) {
+    for (Scene* scene : {m_active.get(), m_kept.get()}) {
+        const size_t n = scene->m_objects.size();
+        for (size_t i = 0; i < n && i < scene->m_objects.size(); ++i) {
+            GameObject& o = *scene->m_objects[i];
+            if (o.m_destroyed || (!includeInactive && !o.activeInHierarchy())) continue;
+            fn(o);
+        }
+    }
+}
+
+GameObject* World::findWithTag(const std::string& tag) {
+    GameObject* found = nullptr;
+    forEachObject([&](GameObject& o) { if (!found && o.m_tag == tag) found = &o; });
+    return found;
+}
+
+std::vector<GameObject*> World::findAllWithTag(const std::string& tag) {
+    std::vector<GameObject*> out;
+    forEachObject([&](GameObject& o) { if (o.m_tag == tag) out.push_back(&o); });
+    return out;
+}
+
+GameObject* World::find(const std::string& name) {
+    GameObject* found = nullptr;
+    forEachObject([&](GameObject& o) { if (!found && o.m_name == name) found = &o; });
+    return found;
+}
+
+int64_t World::componentCount() const {
+    return int64_t(std::count_if(m_components.begin(), m_components.end(), [](Component* c) { return c != nullptr; }));
+}
+
+// ---- scenes -----------------------------------------------------------------
+
+void World::loadScene(int buildIndex) {
+    if (!SceneRegistry::find(buildIndex)) {
+        Log::warning("Scene with build index " + std::to_string(buildIndex) + " is not in the build");
+        return;
+    }
+    if (m_inFrame) m_pendingScene = buildIndex;
+    else buildScene(buildIndex);
+}
+
+void World::loadScene(const std::string& name) {
+    const SceneEntry* e = SceneRegistry::findByName(name);
+    if (!e) {
+        Log::warning("Scene '" + name + "' is not in the build");
+        return;
+    }
+    loadScene(e->buildIndex);
+}
+
+std::shared_ptr<SceneLoad> World::loadSceneAsync(int buildIndex) {
+    auto load = std::make_shared<SceneLoad>();
+    load->m_index = buildIndex;
+    load->m_framesLeft = 3;  // a few frames, so that loading screens get to show their progress
+    if (!SceneRegistry::find(buildIndex)) {
+        Log::warning("Scene with build index " + std::to_string(buildIndex) + " is not in the build");
+        load->m_done = true;
+        return load;
+    }
+    m_asyncLoads.push_back(load);
+    return load;
+}
+
+void World::loadSceneNow(int buildIndex) { buildScene(buildIndex); }
+
+void World::takeDownScene(Scene& scene) {
+    for (auto& o : scene.m_objects)
+        if (o && !o->m_transform.parent()) m_pendingDestroy.push_back(o.get());
+    destroyPending();
+}
+
+void World::unloadActiveScene() {
+    takeDownScene(*m_active);
+    std::erase(m_components, nullptr);
+    sweepRoutines();
+    m_graveyard.clear();
+    m_deadComponents.clear();
+}
+
+void World::buildScene(int buildIndex) {
+    const SceneEntry* entry = SceneRegistry::find(buildIndex);
+    if (!entry) {
+        Log::warning("Scene with build index " + std::to_string(buildIndex) + " is not in the build");
+        return;
+    }
+    unloadActiveScene();
+    m_active = std::make_unique<Scene>(entry->buildIndex, entry->name);
+    // Every object of the scene exists, with its fields set, before any of them wakes up.
+    ++m_building;
+    if (entry->build) entry->build(*m_active);
+    --m_building;
+    std::vector<GameObject*> roots;
+    for (auto& o : m_active->m_objects)
+        if (!o->m_transform.parent()) roots.push_back(o.get());
+    for (GameObject* o : roots)
+        if (!o->m_destroyed && o->m_active) o->activate();
+    m_sceneLoaded.raise(*m_active);
+}
+
+// ---- application ------------------------------------------------------------
+
+void World::pauseApp() {
+    std::vector<Component*> all(m_components.begin(), m_components.end());
+    for (Component* c : all)
+        if (c && c->isActiveAndEnabled()) c->onAppPause(true);
+}
+
+void World::resumeApp() {
+    std::vector<Component*> all(m_components.begin(), m_components.end());
+    for (Component* c : all)
+        if (c && c->isActiveAndEnabled()) c->onAppPause(false);
+}
+
+void World::quitApp() {
+    std::vector<Component*> all(m_components.begin(), m_components.end());
+    for (Component* c : all)
+        if (c && c->isActiveAndEnabled()) c->onAppQuit();
+    m_quitRequested = true;
+}
+
+// ---- routines and scheduled calls --------------------------------------------
+
+RoutineId World::startRoutine(Component& owner, Routine routine) {
+    if (!routine) return 0;
+    auto e = std::make_unique<RoutineEntry>();
+    e->owner = &owner;
+    e->id = m_nextRoutine++;
+    e->state = std::make_shared<RoutineState>();
+    e->routine = std::move(routine);
+    e->routine.handle().promise().state = e->state;
+    e->state->leaf = e->routine.handle();
+    RoutineEntry& ref = *e;
+    m_routines.push_back(std::move(e));
+    // A routine runs at once up to its first wait.
+    ++m_resuming;
+    ref.state->leaf.resume();
+    --m_resuming;
+    if (ref.state->done) ref.dead = true;
+    return ref.id;
+}
+
+void World::stopRoutine(Component& owner, RoutineId id) {
+    for (auto& e : m_routines)
+        if (e->id == id && e->owner == &owner) e->dead = true;
+}
+
+void World::stopAllRoutines(Component& owner) {
+    for (auto& e : m_routines)
+        if (e->owner == &owner) e->dead = true;
+}
+
+void World::schedule(Component& owner, const std::string& name, float delay, float period) {
+    m_invocations.push_back({&owner, name, Time::timeExact() + std::max(0.0f, delay), period, m_nextInvoke++, false});
+}
+
+bool World::isScheduled(const Component& owner, const std::string& name) const {
+    return std::any_of(m_invocations.begin(), m_invocations.end(),
+                       [&](const Invocation& i) { return !i.dead && i.owner == &owner && i.name == name; });
+}
+
+void World::cancelScheduled(Component& owner, const std::string* name) {
+    for (auto& i : m_invocations)
+        if (i.owner == &owner && (!name || i.name == *name)) i.dead = true;
+}
+
+}  // namespace eng
