@@ -149,10 +149,47 @@ def check_tileset(path):
                 fault(path, "tile %d property %s is not a string" % (t["id"], p["name"]))
 
 
+WORLD_COUNT = 7
+
+
+def check_worlds():
+    """Every world needs its tileset with all three collision kinds and a
+    far/mid/near background; a level of any theme can then be drawn."""
+    for i in range(WORLD_COUNT):
+        ts = os.path.join(A, "tilesets", "world%d.tsj" % i)
+        d = load(ts) if os.path.isfile(ts) else None
+        if d is None:
+            fault(ts, "world %d has no tileset" % i)
+        else:
+            kinds = {p["value"] for t in d.get("tiles", []) for p in t.get("properties", [])
+                     if p.get("name") == "collision"}
+            for k in ("solid", "oneway", "ladder"):
+                if k not in kinds:
+                    fault(ts, "no %s tile" % k)
+        for layer in ("far", "mid", "near"):
+            bg = os.path.join(A, "backgrounds", "world%d_%s.png" % (i, layer))
+            if not os.path.isfile(bg):
+                fault(bg, "world %d has no %s background" % (i, layer))
+
+
 def check_background(path):
-    W, H = Image.open(path).size
+    img = Image.open(path).convert("RGBA")
+    W, H = img.size
     if not 150 <= H <= 200:
         fault(path, "height %d not in 150..200" % H)
+    if W < 480:
+        fault(path, "width %d below 480" % W)
+    if path.endswith("_far.png") and img.getextrema()[3][0] < 255:
+        fault(path, "the far layer must be opaque")
+    # the layers repeat sideways: the last column must run on into the first
+    px = img.load()
+    jumps = sum(1 for y in range(H) if _far_apart(px[0, y], px[W - 1, y]))
+    if jumps > H // 8:
+        fault(path, "does not wrap left to right (%d rows jump)" % jumps)
+
+
+def _far_apart(a, b):
+    return abs(a[3] - b[3]) > 128 or (a[3] and b[3] and sum(abs(a[i] - b[i]) for i in range(3)) > 120)
 
 
 def check_wav(path):
@@ -177,6 +214,7 @@ def main():
     check_skins(sheets)
     for path in sorted(glob.glob(os.path.join(A, "tilesets", "*.tsj"))):
         check_tileset(path)
+    check_worlds()
     for path in sorted(glob.glob(os.path.join(A, "backgrounds", "*.png"))):
         check_background(path)
     for path in sorted(glob.glob(os.path.join(A, "Audio", "*.wav"))):
