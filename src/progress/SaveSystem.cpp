@@ -1,0 +1,205 @@
+#include "progress/SaveSystem.h"
+
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+#include "engine/Device.h"
+#include "engine/Log.h"
+#include "progress/Culture.h"
+#include "progress/NrbfError.h"
+#include "progress/NumberText.h"
+#include "progress/SaveFileSettings.h"
+#include "progress/SerializatorBinary.h"
+#include "progress/Utf16.h"
+
+namespace {
+
+std::string floatText(float v) { return NumberText::formatFloat(v, Culture::current()); }
+
+// Components joined by "|"; a missing or unreadable component reads as 0.
+std::vector<float> components(const std::string& text, size_t count) {
+    std::vector<float> out(count, 0.0f);
+    size_t start = 0;
+    for (size_t i = 0; i < count && start <= text.size(); ++i) {
+        size_t bar = text.find('|', start);
+        if (bar == std::string::npos) bar = text.size();
+        out[i] = SaveSystem::floatParse(text.substr(start, bar - start));
+        start = bar + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+void SaveSystem::Initialize(const std::string& fileName) {
+    if (loaded) return;
+    file = fileName;
+    std::error_code ec;
+    if (std::filesystem::exists(GetPath(), ec))
+        Load();
+    else
+        data = DataState{};
+    loaded = true;
+}
+
+std::string SaveSystem::GetPath() { return (eng::Device::dataDir() / file).string(); }
+
+void SaveSystem::Load() {
+    const std::string path = GetPath();
+    eng::Log::info("[SaveGame] --> Loading the save file: " + path);
+    try {
+        data = SerializatorBinary::LoadBinary(path);
+    } catch (const NrbfError& e) {
+        data = DataState{};
+        moveAside(path, e.what());
+    }
+}
+
+void SaveSystem::moveAside(const std::string& path, const std::string& reason) {
+    // Keep the unreadable file for whoever wants to look at it, under a name that
+    // never collides with an earlier one, and start the player from an empty store.
+    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    std::string aside = path + ".damaged-" + std::to_string(stamp);
+    std::error_code ec;
+    for (int n = 1; std::filesystem::exists(aside, ec); ++n)
+        aside = path + ".damaged-" + std::to_string(stamp) + "-" + std::to_string(n);
+    std::filesystem::rename(path, aside, ec);
+    if (ec)
+        eng::Log::info("[SaveGame] --> The save file could not be read (" + reason + ") nor moved aside (" +
+                       ec.message() + "): " + path + "; starting with an empty store");
+    else
+        eng::Log::info("[SaveGame] --> The save file could not be read (" + reason + ") and was moved to " + aside +
+                       "; starting with an empty store");
+}
+
+void SaveSystem::SaveToDisk() {
+    if (data.items.empty()) return;
+    if (file.empty()) {
+        eng::Log::info("[SaveGame] --> The store has no file name yet; nothing was written");
+        return;
+    }
+    const std::string path = GetPath();
+    if (SerializatorBinary::SaveBinary(data, path)) eng::Log::info("[SaveGame] --> Save game data: " + path);
+}
+
+const SaveData* SaveSystem::find(const std::string& name) {
+    for (const SaveData& item : data.items)
+        if (item.Key == name) return &item;
+    return nullptr;
+}
+
+void SaveSystem::ReplaceItem(const std::string& name, const std::string& item) {
+    for (SaveData& entry : data.items) {
+        if (entry.Key == name) {
+            entry.Value = Crypt(item);
+            return;
+        }
+    }
+    data.AddItem(SaveData(name, Crypt(item)));
+}
+
+bool SaveSystem::HasKey(const std::string& name) { return !name.empty() && find(name) != nullptr; }
+
+void SaveSystem::SetInt(const std::string& name, int32_t val) {
+    if (!name.empty()) ReplaceItem(name, NumberText::formatInt(val, Culture::current()));
+}
+void SaveSystem::SetFloat(const std::string& name, float val) {
+    if (!name.empty()) ReplaceItem(name, floatText(val));
+}
+void SaveSystem::SetString(const std::string& name, const std::string& val) {
+    if (!name.empty()) ReplaceItem(name, val);
+}
+void SaveSystem::SetBool(const std::string& name, bool val) {
+    if (!name.empty()) ReplaceItem(name, val ? "1" : "0");
+}
+void SaveSystem::SetVector2(const std::string& name, eng::Vec2 v) {
+    if (!name.empty()) ReplaceItem(name, floatText(v.x) + "|" + floatText(v.y));
+}
+void SaveSystem::SetVector3(const std::string& name, eng::Vec3 v) {
+    if (!name.empty()) ReplaceItem(name, floatText(v.x) + "|" + floatText(v.y) + "|" + floatText(v.z));
+}
+void SaveSystem::SetColor(const std::string& name, eng::Color c) {
+    if (!name.empty())
+        ReplaceItem(name, floatText(c.r) + "|" + floatText(c.g) + "|" + floatText(c.b) + "|" + floatText(c.a));
+}
+
+int32_t SaveSystem::iInt(const std::string& name, int32_t defaultValue) {
+    const SaveData* e = find(name);
+    return e ? intParse(Crypt(e->Value)) : defaultValue;
+}
+float SaveSystem::iFloat(const std::string& name, float defaultValue) {
+    const SaveData* e = find(name);
+    return e ? floatParse(Crypt(e->Value)) : defaultValue;
+}
+std::string SaveSystem::iString(const std::string& name, const std::string& defaultValue) {
+    const SaveData* e = find(name);
+    return e ? Crypt(e->Value) : defaultValue;
+}
+bool SaveSystem::iBool(const std::string& name, bool defaultValue) {
+    const SaveData* e = find(name);
+    return e ? Crypt(e->Value) == "1" : defaultValue;
+}
+eng::Vec2 SaveSystem::iVector2(const std::string& name, eng::Vec2 defaultValue) {
+    const SaveData* e = find(name);
+    if (!e) return defaultValue;
+    const auto c = components(Crypt(e->Value), 2);
+    return {c[0], c[1]};
+}
+eng::Vec3 SaveSystem::iVector3(const std::string& name, eng::Vec3 defaultValue) {
+    const SaveData* e = find(name);
+    if (!e) return defaultValue;
+    const auto c = components(Crypt(e->Value), 3);
+    return {c[0], c[1], c[2]};
+}
+eng::Color SaveSystem::iColor(const std::string& name, eng::Color defaultValue) {
+    const SaveData* e = find(name);
+    if (!e) return defaultValue;
+    const auto c = components(Crypt(e->Value), 4);
+    return {c[0], c[1], c[2], c[3]};
+}
+
+int32_t SaveSystem::GetInt(const std::string& name) { return name.empty() ? 0 : iInt(name, 0); }
+int32_t SaveSystem::GetInt(const std::string& name, int32_t d) { return name.empty() ? d : iInt(name, d); }
+float SaveSystem::GetFloat(const std::string& name) { return name.empty() ? 0.0f : iFloat(name, 0.0f); }
+float SaveSystem::GetFloat(const std::string& name, float d) { return name.empty() ? d : iFloat(name, d); }
+std::string SaveSystem::GetString(const std::string& name) { return name.empty() ? std::string() : iString(name, {}); }
+std::string SaveSystem::GetString(const std::string& name, const std::string& d) {
+    return name.empty() ? d : iString(name, d);
+}
+bool SaveSystem::GetBool(const std::string& name) { return !name.empty() && iBool(name, false); }
+bool SaveSystem::GetBool(const std::string& name, bool d) { return name.empty() ? d : iBool(name, d); }
+eng::Vec2 SaveSystem::GetVector2(const std::string& name) { return name.empty() ? eng::Vec2{} : iVector2(name, {}); }
+eng::Vec2 SaveSystem::GetVector2(const std::string& name, eng::Vec2 d) { return name.empty() ? d : iVector2(name, d); }
+eng::Vec3 SaveSystem::GetVector3(const std::string& name) { return name.empty() ? eng::Vec3{} : iVector3(name, {}); }
+eng::Vec3 SaveSystem::GetVector3(const std::string& name, eng::Vec3 d) { return name.empty() ? d : iVector3(name, d); }
+eng::Color SaveSystem::GetColor(const std::string& name) { return name.empty() ? eng::Color{} : iColor(name, {}); }
+eng::Color SaveSystem::GetColor(const std::string& name, eng::Color d) { return name.empty() ? d : iColor(name, d); }
+
+int32_t SaveSystem::intParse(const std::string& val) { return NumberText::parseInt(val, Culture::current()).value_or(0); }
+float SaveSystem::floatParse(const std::string& val) {
+    return NumberText::parseFloat(val, Culture::current()).value_or(0.0f);
+}
+
+std::string SaveSystem::Crypt(const std::string& text) {
+    const char16_t key = SaveFileSettings::scrambleKey();
+    // Plain ASCII (every game value) stays ASCII under a key below 0x80: no round trip needed.
+    bool ascii = key < 0x80;
+    for (unsigned char c : text) ascii = ascii && c < 0x80;
+    if (ascii) {
+        std::string out(text);
+        for (char& c : out) c = char(c ^ key);
+        return out;
+    }
+    std::u16string units = Utf16::fromUtf8(text);
+    for (char16_t& u : units) u = char16_t(u ^ key);
+    return Utf16::toUtf8(units);
+}
+
+void SaveSystem::reset() {
+    file.clear();
+    loaded = false;
+    data = DataState{};
+}

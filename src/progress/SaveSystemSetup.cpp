@@ -1,0 +1,11 @@
+#include "progress/SaveSystemSetup.h"
+
+#include "engine/World.h"
+#include "progress/SaveSystem.h"
+
+void SaveSystemSetup::onCreate() {
+    SaveSystem::Initialize(fileName);
+    if (dontDestroyOnLoad) eng::keepAcrossLoads(gameObject());
+}
+
+void SaveSystemSetup::onAppQuit() { SaveSystem::SaveToDisk(); }

@@ -1,0 +1,14 @@
+#pragma once
+// Opens the save store when its scene starts and writes it when the game quits.
+#include <string>
+
+#include "engine/Component.h"
+
+class SaveSystemSetup : public eng::Copyable<SaveSystemSetup> {
+public:
+    std::string fileName = "Profile.bin";
+    bool dontDestroyOnLoad = false;
+
+    void onCreate() override;
+    void onAppQuit() override;
+};
