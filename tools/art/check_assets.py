@@ -203,6 +203,57 @@ def check_wav(path):
         fault(path, "unreadable: %s" % e)
 
 
+# every clip the game asks the audio manager for, by name
+REQUIRED_CLIPS = {"跳跃": 0.05, "获得金币2": 0.1, "休闲战斗": 60.0}  # shortest length in seconds
+
+
+def ogg_seconds(path):
+    """Length of an Ogg Vorbis file from its header and last page, or None."""
+    with open(path, "rb") as fp:
+        data = fp.read()
+    if not data.startswith(b"OggS"):
+        return None
+    i = data.find(b"\x01vorbis")
+    last = data.rfind(b"OggS")
+    if i < 0 or last < 0:
+        return None
+    rate = int.from_bytes(data[i + 12:i + 16], "little")
+    granule = int.from_bytes(data[last + 6:last + 14], "little")
+    return granule / rate if rate else None
+
+
+def wav_seconds(path):
+    try:
+        with wave.open(path) as w:
+            return w.getnframes() / float(w.getframerate())
+    except (wave.Error, EOFError):
+        return None
+
+
+def check_clips():
+    audio = os.path.join(A, "Audio")
+    for name, shortest in REQUIRED_CLIPS.items():
+        wav, ogg = os.path.join(audio, name + ".wav"), os.path.join(audio, name + ".ogg")
+        if os.path.isfile(wav) and os.path.isfile(ogg):
+            fault(ogg, "clip %s exists as both .wav and .ogg" % name)
+        if os.path.isfile(wav):
+            secs = wav_seconds(wav)
+            path = wav
+        elif os.path.isfile(ogg):
+            secs = ogg_seconds(ogg)
+            path = ogg
+        else:
+            fault(wav, "clip %s missing (.wav or .ogg)" % name)
+            continue
+        if secs is None:
+            fault(path, "unreadable sound")
+        elif secs < shortest:
+            fault(path, "%.2f s long, at least %.2f s wanted" % (secs, shortest))
+    for path in sorted(glob.glob(os.path.join(audio, "*.ogg"))):
+        if ogg_seconds(path) is None:
+            fault(path, "not an Ogg Vorbis file")
+
+
 def main():
     sheets = {}
     for path in sorted(glob.glob(os.path.join(A, "sprites", "*.json")) + glob.glob(os.path.join(A, "ui", "*.json"))):
@@ -219,6 +270,7 @@ def main():
         check_background(path)
     for path in sorted(glob.glob(os.path.join(A, "Audio", "*.wav"))):
         check_wav(path)
+    check_clips()
     for f in faults:
         print(f)
     print("%d sheets checked, %d faults" % (len(sheets), len(faults)))
