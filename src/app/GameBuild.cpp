@@ -1,1 +1,62 @@
-// Scene registry of the game: build index -> scene builder.
+#include "app/GameBuild.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/sandbox/SandboxPrefabs.h"
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/MapData.h"
+#include "engine/Scene.h"
+#include "engine/SceneRegistry.h"
+
+namespace app {
+namespace {
+
+std::string levelName(int level) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "level_%02d", level);
+    return buf;
+}
+
+// A scene drawn in Tiled: assets/<path>. Missing content is a content error.
+std::function<void(eng::Scene&)> fromMap(std::string path) {
+    return [path](eng::Scene&) { eng::MapData::loadIntoScene(path); };
+}
+
+// Menu scenes get their maps with the menu and village work; until a map exists
+// the scene loads empty and says so once in the log.
+std::function<void(eng::Scene&)> menuScene(std::string path) {
+    return [path](eng::Scene& scene) {
+        if (std::filesystem::exists(eng::Assets::path(path))) eng::MapData::loadIntoScene(path);
+        else eng::Log::info("Scene " + scene.name() + " has no map yet (" + path + ")");
+    };
+}
+
+}  // namespace
+
+void registerScenes() {
+    eng::SceneRegistry::clear();
+    eng::SceneRegistry::add(kStartScene, "Start", menuScene("scenes/start.tmj"));
+    eng::SceneRegistry::add(kVillageScene, "IdleScreen", menuScene("scenes/village.tmj"));
+    eng::SceneRegistry::add(kMapScene, "WorldMap", menuScene("scenes/world_map.tmj"));
+    for (int level = 0; level < kLevelCount; ++level)
+        eng::SceneRegistry::add(kFirstLevelScene + level, levelName(level), fromMap("levels/" + levelName(level) + ".tmj"));
+    eng::SceneRegistry::add(kFurnishingScene, "Furnishing", menuScene("scenes/furnishing.tmj"));
+    // Test scenes: a map each, built only from the classes the factory knows.
+    int index = kFirstTestScene;
+    for (const char* name : {"sandbox", "gym"})
+        eng::SceneRegistry::add(index++, name, fromMap(std::string("scenes/") + name + ".tmj"));
+}
+
+void registerPrefabs() {
+    registerSandboxPrefabs();
+    // Game modules add their classes here as they land.
+}
+
+void createLongLivedObjects() {
+    // The progress record, save-store setup, loading screen, audio managers and
+    // ad facade are made here as their modules land, so that every scene finds them.
+}
+
+}  // namespace app

@@ -21,6 +21,8 @@ int Random::range(int minInclusive, int maxExclusive) {
     return int(int64_t(minInclusive) + int64_t(next() % span));
 }
 
+uint64_t Random::state() { return s_state; }
+
 float Random::value() { return float(next() >> 40) / float((1ull << 24) - 1); }
 
 float Random::range(float min, float max) { return min + (max - min) * value(); }

@@ -13,6 +13,7 @@ public:
     // Float in [min, max].
     static float range(float min, float max);
     static float value();  // [0, 1]
+    static uint64_t state();
 };
 
 }  // namespace eng

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameObject.h"
+
 namespace eng {
 
 class GameObject;

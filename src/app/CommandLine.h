@@ -1,0 +1,36 @@
+#pragma once
+// The program's options. Anything wrong is one line for the user and exit code 2.
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace app {
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Options {
+    bool headless = false;
+    std::optional<int> scene;  // build index
+    std::string sceneName;     // a named scene ("sandbox", "gym")
+    std::optional<int> level;  // level number 0..51, scene level + 3
+    std::optional<int64_t> frames;
+    std::string input, record, screenshot, dataDir, trace, report;
+    std::optional<uint64_t> seed;
+    std::string lang = "en";
+    bool stateHash = false;
+    int width = 1280, height = 720;
+    bool help = false;
+};
+
+class CommandLine {
+public:
+    static Options parse(const std::vector<std::string>& args);
+    static const char* usage();
+};
+
+}  // namespace app

@@ -1,0 +1,126 @@
+#include "app/GameApp.h"
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "app/GameBuild.h"
+#include "app/Replay.h"
+#include "engine/Assets.h"
+#include "engine/ContentError.h"
+#include "engine/Device.h"
+#include "engine/Input.h"
+#include "engine/Layers.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Report.h"
+#include "engine/Scene.h"
+#include "engine/SceneRegistry.h"
+#include "engine/StateHash.h"
+#include "engine/Time.h"
+#include "engine/Trace.h"
+#include "engine/World.h"
+
+namespace app {
+
+int GameApp::startScene(const Options& o) {
+    if (o.level) return kFirstLevelScene + *o.level;
+    if (!o.sceneName.empty()) {
+        const eng::SceneEntry* e = eng::SceneRegistry::findByName(o.sceneName);
+        if (!e) throw UsageError("no scene named '" + o.sceneName + "'");
+        return e->buildIndex;
+    }
+    if (o.scene) {
+        if (!eng::SceneRegistry::find(*o.scene)) throw UsageError("no scene with build index " + std::to_string(*o.scene));
+        return *o.scene;
+    }
+    return kStartScene;
+}
+
+int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostream& out, std::ostream& err) {
+    try {
+        if (!o.dataDir.empty()) {
+            std::filesystem::create_directories(o.dataDir);
+            eng::Device::setDataDir(o.dataDir);
+        }
+        eng::Log::setFile(eng::Device::dataDir() / "carrot-trail.log");
+        eng::Layers::load(eng::Assets::path("config/layers.json"));
+        eng::Random::seed(o.seed ? *o.seed
+                                 : o.headless ? 0
+                                              : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+        registerScenes();
+        registerPrefabs();
+        const int scene = startScene(o);
+
+        std::optional<Replay> replay;
+        if (!o.input.empty()) replay = Replay::load(o.input);
+        Replay recording;
+        if (!o.trace.empty()) eng::Trace::enable(o.trace, &out);
+
+        std::unique_ptr<Frontend> front = makeFrontend ? makeFrontend(o) : nullptr;
+        eng::World world;
+        eng::InputState frameInput;
+        world.setInputHook([&] { eng::Input::beginFrame(frameInput); });
+        createLongLivedObjects();
+        world.loadSceneNow(scene);
+
+        std::optional<int64_t> last = o.frames;
+        if (!last && replay && replay->end()) last = *replay->end();
+        using Clock = std::chrono::steady_clock;
+        auto nextFrame = Clock::now();
+        for (int64_t frame = 1; !last || frame <= *last; ++frame) {
+            eng::InputState device;
+            if (front && !front->poll(device)) {
+                world.quitApp();
+                break;
+            }
+            frameInput = replay ? replay->at(frame) : device;
+            world.step();
+            recording.record(frame, frameInput);
+            if (front) front->present();
+            if (world.quitRequested()) break;
+            if (front && !o.headless) {
+                // The simulation runs at 60 steps a second of real time.
+                nextFrame += std::chrono::microseconds(16667);
+                auto now = Clock::now();
+                if (nextFrame > now) std::this_thread::sleep_until(nextFrame);
+                else if (now - nextFrame > std::chrono::milliseconds(250)) nextFrame = now;
+            }
+        }
+        const int64_t frames = eng::Time::frameCount();
+
+        if (!o.record.empty()) {
+            recording.finish(frames);
+            std::ofstream rec(o.record);
+            rec << recording.text();
+            if (!rec) throw eng::ContentError(o.record + ": cannot write the replay");
+        }
+        if (!o.screenshot.empty() && (!front || !front->screenshot(o.screenshot)))
+            err << "carrot-trail: no screenshot written to " << o.screenshot << " (no renderer)\n";
+        if (!o.report.empty()) {
+            nlohmann::json report = eng::Report::make();
+            const eng::Scene& s = world.activeScene();
+            report["scene"] = s.buildIndex();
+            report["sceneName"] = s.name();
+            int level = s.buildIndex() - kFirstLevelScene;
+            report["level"] = level >= 0 && level < kLevelCount ? nlohmann::json(level) : nlohmann::json(nullptr);
+            report["frames"] = frames;
+            std::ofstream rep(o.report);
+            rep << report.dump(2) << '\n';
+            if (!rep) throw eng::ContentError(o.report + ": cannot write the report");
+        }
+        if (o.stateHash) out << "state-hash " << eng::StateHash::hex(eng::StateHash::of(world)) << '\n';
+        eng::Trace::disableAll();
+        return 0;
+    } catch (const UsageError& e) {
+        err << "carrot-trail: " << e.what() << '\n';
+        eng::Trace::disableAll();
+        return 2;
+    } catch (const eng::ContentError& e) {
+        err << e.what() << '\n';
+        eng::Trace::disableAll();
+        return 2;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,15 @@
+#pragma once
+// The game as the engine sees it: the scenes by build index, the classes that
+// maps can place, and the objects that live across every scene.
+namespace app {
+
+// Build indices of the scenes.
+constexpr int kStartScene = 0, kVillageScene = 1, kMapScene = 2, kFirstLevelScene = 3, kLevelCount = 52,
+              kFurnishingScene = 55, kFirstTestScene = 100;
+
+void registerScenes();
+void registerPrefabs();
+// Made once before the first scene, whatever scene the command line starts in.
+void createLongLivedObjects();
+
+}  // namespace app

@@ -1,0 +1,58 @@
+#include "engine/Input.h"
+
+namespace eng {
+namespace {
+InputState g_now, g_before;
+Input::UiProbe g_uiProbe = nullptr;
+
+bool held(const InputState& s, std::string_view action) {
+    if (action == "Jump") return s.jump;
+    if (action == "DoubleJump") return s.doubleJump;
+    return false;
+}
+}  // namespace
+
+bool Input::getButton(std::string_view action) { return held(g_now, action); }
+bool Input::getButtonDown(std::string_view action) { return held(g_now, action) && !held(g_before, action); }
+bool Input::getButtonUp(std::string_view action) { return !held(g_now, action) && held(g_before, action); }
+
+float Input::getAxisRaw(std::string_view axis) { return axis == "Vertical" ? g_now.vertical : 0.0f; }
+
+bool Input::pointerDown() { return g_now.pointer && !g_before.pointer; }
+bool Input::pointerHeld() { return g_now.pointer; }
+bool Input::pointerUp() { return !g_now.pointer && g_before.pointer; }
+Vec2 Input::pointerPosition() { return g_now.pointerPos; }
+
+int Input::touchCount() { return g_now.pointer || g_before.pointer ? 1 : 0; }
+
+Touch Input::touch(int) {
+    Touch t;
+    t.position = g_now.pointer ? g_now.pointerPos : g_before.pointerPos;
+    if (pointerDown()) t.phase = TouchPhase::Began;
+    else if (pointerUp()) t.phase = TouchPhase::Ended;
+    else t.phase = g_now.pointerPos == g_before.pointerPos ? TouchPhase::Stationary : TouchPhase::Moved;
+    return t;
+}
+
+bool Input::backPressed() { return g_now.back && !g_before.back; }
+
+bool Input::isPointerOverUI() {
+    if (!g_uiProbe) return false;
+    return g_uiProbe(g_now.pointer ? g_now.pointerPos : g_before.pointerPos);
+}
+
+void Input::setUiProbe(UiProbe probe) { g_uiProbe = probe; }
+
+void Input::beginFrame(const InputState& state) {
+    g_before = g_now;
+    g_now = state;
+}
+
+const InputState& Input::state() { return g_now; }
+const InputState& Input::previous() { return g_before; }
+
+void Input::reset() {
+    g_now = g_before = InputState{};
+}
+
+}  // namespace eng

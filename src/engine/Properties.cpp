@@ -1,0 +1,111 @@
+#include "engine/Properties.h"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "engine/ContentError.h"
+
+namespace eng {
+
+Properties::Properties(const nlohmann::json& tiledProperties, std::string where) : m_where(std::move(where)) {
+    if (tiledProperties.is_null()) return;
+    if (!tiledProperties.is_array()) fail("properties must be a list");
+    for (const auto& p : tiledProperties) {
+        if (!p.is_object() || !p.contains("name") || !p["name"].is_string()) fail("a property without a name");
+        std::string type = p.value("type", std::string("string"));
+        m_values[p["name"].get<std::string>()] = Value{type, p.contains("value") ? p["value"] : nlohmann::json()};
+    }
+}
+
+void Properties::fail(const std::string& what) const { throw ContentError(m_where + ": " + what); }
+
+const Properties::Value* Properties::find(const std::string& name, const char* wanted,
+                                          std::initializer_list<const char*> accepted) {
+    auto it = m_values.find(name);
+    if (it == m_values.end()) return nullptr;
+    m_read.insert(name);
+    for (const char* t : accepted)
+        if (it->second.type == t) return &it->second;
+    fail("property \"" + name + "\" should be " + wanted + ", not " + it->second.type);
+}
+
+void Properties::read(const std::string& name, float& field) {
+    double d = field;
+    read(name, d);
+    field = float(d);
+}
+
+void Properties::read(const std::string& name, double& field) {
+    if (const Value* v = find(name, "a number", {"float", "int"})) {
+        if (!v->value.is_number()) fail("property \"" + name + "\" has no number");
+        field = v->value.get<double>();
+    }
+}
+
+void Properties::read(const std::string& name, int& field) {
+    if (const Value* v = find(name, "an int", {"int", "float", "object"})) {
+        if (!v->value.is_number()) fail("property \"" + name + "\" has no number");
+        double d = v->value.get<double>();
+        if (std::floor(d) != d) fail("property \"" + name + "\" should be a whole number, not " + std::to_string(d));
+        field = int(d);
+    }
+}
+
+void Properties::read(const std::string& name, bool& field) {
+    if (const Value* v = find(name, "a bool", {"bool"})) {
+        if (!v->value.is_boolean()) fail("property \"" + name + "\" has no bool");
+        field = v->value.get<bool>();
+    }
+}
+
+void Properties::read(const std::string& name, std::string& field) {
+    if (const Value* v = find(name, "a string", {"string", "file"})) {
+        if (!v->value.is_string()) fail("property \"" + name + "\" has no text");
+        field = v->value.get<std::string>();
+    }
+}
+
+void Properties::read(const std::string& name, Vec2& field) {
+    const Value* v = find(name, "a vector \"x,y\"", {"string", "class"});
+    if (!v) return;
+    if (v->value.is_string()) {
+        std::istringstream in(v->value.get<std::string>());
+        float x = 0, y = 0;
+        char comma = 0;
+        if (!(in >> x >> comma >> y) || comma != ',') fail("property \"" + name + "\" should be \"x,y\"");
+        field = {x, y};
+    } else if (v->value.is_object() && v->value.contains("x") && v->value.contains("y") && v->value["x"].is_number() &&
+               v->value["y"].is_number()) {
+        field = {v->value["x"].get<float>(), v->value["y"].get<float>()};
+    } else {
+        fail("property \"" + name + "\" should be a vector with x and y");
+    }
+}
+
+void Properties::read(const std::string& name, Color& field) {
+    const Value* v = find(name, "a colour", {"color"});
+    if (!v) return;
+    std::string s = v->value.is_string() ? v->value.get<std::string>() : "";
+    unsigned a = 255, r = 0, g = 0, b = 0;
+    if (s.size() == 9 && s[0] == '#' && std::sscanf(s.c_str() + 1, "%2x%2x%2x%2x", &a, &r, &g, &b) == 4) {
+    } else if (s.size() == 7 && s[0] == '#' && std::sscanf(s.c_str() + 1, "%2x%2x%2x", &r, &g, &b) == 3) {
+    } else {
+        fail("property \"" + name + "\" should be a colour #AARRGGBB");
+    }
+    field = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+nlohmann::json Properties::take(const std::string& name) {
+    auto it = m_values.find(name);
+    if (it == m_values.end()) return nullptr;
+    m_read.insert(name);
+    return it->second.value;
+}
+
+void Properties::expectAllRead() const {
+    for (auto& [name, value] : m_values)
+        if (!m_read.count(name)) fail("unknown property \"" + name + "\"");
+}
+
+}  // namespace eng
