@@ -58,6 +58,15 @@ def check_sheet(path):
     for t in meta.get("frameTags", []):
         if not (0 <= t["from"] <= t["to"] < len(frames)):
             fault(path, "tag %r spans %d..%d of %d frames" % (t["name"], t["from"], t["to"], len(frames)))
+    for s in meta.get("slices", []):
+        for key in s.get("keys", []):
+            b, ctr = key.get("bounds"), key.get("center")
+            if not b or b["x"] < 0 or b["y"] < 0 or b["x"] + b["w"] > W or b["y"] + b["h"] > H:
+                fault(path, "slice %r bounds outside the image" % s.get("name"))
+                continue
+            if ctr is not None and not (0 <= ctr["x"] and 0 <= ctr["y"] and ctr["w"] > 0 and ctr["h"] > 0
+                                        and ctr["x"] + ctr["w"] <= b["w"] and ctr["y"] + ctr["h"] <= b["h"]):
+                fault(path, "slice %r centre not inside its bounds" % s.get("name"))
     p = meta.get("pivot", {"x": 0.5, "y": 0.5})
     if not (0 <= p["x"] <= 1 and 0 <= p["y"] <= 1):
         fault(path, "pivot out of the frame")
@@ -150,6 +159,20 @@ def check_tileset(path):
 
 
 WORLD_COUNT = 7
+
+
+GLYPHS = ["coin", "chick", "carrot", "crown", "heart", "star"]  # <sprite=N> is frame N
+
+
+def check_glyphs(sheets):
+    path = os.path.join(A, "ui", "ui_glyphs.json")
+    d = sheets.get(os.path.normpath(path))
+    if d is None:
+        fault(path, "glyph atlas missing")
+        return
+    tags = [(t["name"], t["from"], t["to"]) for t in d["meta"].get("frameTags", [])]
+    if tags != [(n, i, i) for i, n in enumerate(GLYPHS)]:
+        fault(path, "glyphs must be one frame each in the order %s" % ", ".join(GLYPHS))
 
 
 def check_worlds():
@@ -263,6 +286,7 @@ def main():
     for path in sorted(glob.glob(os.path.join(A, "anim", "*.anim.json"))):
         check_anim(path, sheets)
     check_skins(sheets)
+    check_glyphs(sheets)
     for path in sorted(glob.glob(os.path.join(A, "tilesets", "*.tsj"))):
         check_tileset(path)
     check_worlds()
