@@ -19,7 +19,12 @@ faults = []
 
 
 def fault(path, msg):
-    faults.append("%s: %s" % (os.path.relpath(path, ROOT), msg))
+    faults.append("%s: %s" % (os.path.relpath(path, os.path.dirname(A)), msg))
+
+
+def image_size(path):
+    with Image.open(path) as im:
+        return im.size
 
 
 def load(path):
@@ -41,7 +46,7 @@ def check_sheet(path):
     if not os.path.isfile(img_path):
         fault(path, "image %r missing" % meta.get("image"))
         return d
-    W, H = Image.open(img_path).size
+    W, H = image_size(img_path)
     if meta.get("size") != {"w": W, "h": H}:
         fault(path, "meta size %s but image is %dx%d" % (meta.get("size"), W, H))
     frames = d.get("frames", [])
@@ -138,7 +143,7 @@ def check_tileset(path):
     if not os.path.isfile(img):
         fault(path, "image missing")
         return
-    W, H = Image.open(img).size
+    W, H = image_size(img)
     if (W, H) != (d.get("imagewidth"), d.get("imageheight")):
         fault(path, "image size differs from the tileset")
     tw, th = d.get("tilewidth"), d.get("tileheight")
@@ -196,7 +201,8 @@ def check_worlds():
 
 
 def check_background(path):
-    img = Image.open(path).convert("RGBA")
+    with Image.open(path) as im:
+        img = im.convert("RGBA")
     W, H = img.size
     if not 150 <= H <= 200:
         fault(path, "height %d not in 150..200" % H)
@@ -277,21 +283,39 @@ def check_clips():
             fault(path, "not an Ogg Vorbis file")
 
 
-def main():
+def guarded(check, path, *args):
+    """Run one file's check; a file whose layout is broken (missing keys,
+    wrong types) is a fault of that file, not a crash of the checker."""
+    try:
+        return check(path, *args)
+    except (KeyError, TypeError, AttributeError, IndexError, ValueError, OSError) as e:
+        fault(path, "malformed: %s %s" % (type(e).__name__, e))
+        return None
+
+
+def main(argv=None):
+    global A
+    argv = sys.argv[1:] if argv is None else argv
+    if argv[:1] == ["--assets"] and len(argv) == 2:
+        A = os.path.abspath(argv[1])
+    elif argv:
+        print("usage: check_assets.py [--assets DIR]")
+        return 2
+    del faults[:]
     sheets = {}
     for path in sorted(glob.glob(os.path.join(A, "sprites", "*.json")) + glob.glob(os.path.join(A, "ui", "*.json"))):
-        d = check_sheet(path)
+        d = guarded(check_sheet, path)
         if d is not None:
             sheets[os.path.normpath(path)] = d
     for path in sorted(glob.glob(os.path.join(A, "anim", "*.anim.json"))):
-        check_anim(path, sheets)
+        guarded(check_anim, path, sheets)
     check_skins(sheets)
     check_glyphs(sheets)
     for path in sorted(glob.glob(os.path.join(A, "tilesets", "*.tsj"))):
-        check_tileset(path)
+        guarded(check_tileset, path)
     check_worlds()
     for path in sorted(glob.glob(os.path.join(A, "backgrounds", "*.png"))):
-        check_background(path)
+        guarded(check_background, path)
     for path in sorted(glob.glob(os.path.join(A, "Audio", "*.wav"))):
         check_wav(path)
     check_clips()
