@@ -14,7 +14,9 @@
 namespace eng {
 namespace {
 World* g_current = nullptr;
-constexpr double kTimeSlack = 1e-9;  // sums of 1/60 steps must not miss a wait by rounding
+// Waits are given in float seconds and time sums 1/60 steps in double: a wait of
+// 0.1 s must end on frame 6, not miss it by the float's rounding.
+constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
 struct World::RoutineEntry {

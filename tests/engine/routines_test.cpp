@@ -1,0 +1,166 @@
+// Routines and scheduled calls: scaled and real time, time scale 0, ordering within a frame.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/testing/TestWorld.h"
+
+using eng::GameObject;
+using eng::Time;
+using eng::testing::TestWorld;
+
+namespace {
+
+class Host : public eng::Component {
+public:
+    std::vector<std::string> log;
+    void onAfterUpdate() override { log.push_back("after@" + std::to_string(Time::frameCount())); }
+    void mark(const std::string& what) { log.push_back(what + "@" + std::to_string(Time::frameCount())); }
+};
+
+class Routines : public ::testing::Test {
+protected:
+    TestWorld world;
+    Host& host = GameObject::create("host").addComponent<Host>();
+};
+
+eng::Routine waitThenMark(Host& h, float seconds, bool realtime, std::string name) {
+    if (realtime) co_await eng::waitRealtime(seconds);
+    else co_await eng::wait(seconds);
+    h.mark(name);
+}
+
+TEST_F(Routines, ScaledWaitEndsOnTheFrameItsTimeIsReached) {
+    host.startRoutine(waitThenMark(host, 1.0f, false, "done"));
+    world.step(59);
+    EXPECT_TRUE(std::find(host.log.begin(), host.log.end(), "done@59") == host.log.end());
+    world.step();
+    EXPECT_NE(std::find(host.log.begin(), host.log.end(), "done@60"), host.log.end());
+}
+
+TEST_F(Routines, TimeScaleZeroFreezesScaledWaitsAndInvokesButNotRealtimeWaits) {
+    int calls = 0;
+    host.bindMethod("Ping", [&] { ++calls; });
+    host.invoke("Ping", 0.5f);
+    host.startRoutine(waitThenMark(host, 0.5f, false, "scaled"));
+    host.startRoutine(waitThenMark(host, 0.5f, true, "real"));
+    Time::setTimeScale(0);
+    world.step(120);
+    auto has = [&](const std::string& prefix) {
+        return std::any_of(host.log.begin(), host.log.end(), [&](auto& l) { return l.rfind(prefix, 0) == 0; });
+    };
+    EXPECT_TRUE(has("real@30"));
+    EXPECT_FALSE(has("scaled"));
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(Time::deltaTime(), 0.0f);
+    EXPECT_GT(Time::unscaledDeltaTime(), 0.0f);
+    Time::setTimeScale(1);
+    world.step(30);
+    EXPECT_TRUE(has("scaled@150"));
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Routines, RealtimeWaitSeesRealTimeThatPassedWithoutFrames) {
+    host.startRoutine(waitThenMark(host, 30.0f, true, "real"));
+    world.step();
+    world.advanceRealTime(60);  // the app was in the background
+    world.step();
+    EXPECT_EQ(host.log.back(), "after@2");
+    EXPECT_EQ(host.log[host.log.size() - 2], "real@2");
+}
+
+eng::Routine frameSteps(Host& h) {
+    h.mark("begin");
+    co_await eng::nextFrame();
+    h.mark("next");
+    co_await eng::endOfFrame();
+    h.mark("end");
+    co_await eng::wait(0);
+    h.mark("zero");
+}
+
+TEST_F(Routines, NextFrameEndOfFrameAndZeroWaitEachYieldOnce) {
+    world.step();
+    host.log.clear();
+    host.startRoutine(frameSteps(host));
+    world.step(2);
+    // Started outside a frame at frame 1; routines resume after updates, end-of-frame after the after-frame calls.
+    EXPECT_EQ(host.log, (std::vector<std::string>{"begin@1", "next@2", "after@2", "end@2", "zero@3", "after@3"}));
+}
+
+eng::Routine inner(Host& h) {
+    co_await eng::wait(0.1f);
+    h.mark("inner");
+}
+eng::Routine outer(Host& h) {
+    co_await inner(h);
+    h.mark("outer");
+}
+
+TEST_F(Routines, AwaitingARoutineRunsItToItsEnd) {
+    host.startRoutine(outer(host));
+    world.step(6);
+    EXPECT_EQ(host.log[host.log.size() - 3], "inner@6");
+    EXPECT_EQ(host.log[host.log.size() - 2], "outer@6");
+}
+
+TEST_F(Routines, StoppedOrDeactivatedRoutinesNeverResume) {
+    auto id = host.startRoutine(waitThenMark(host, 0.1f, false, "a"));
+    host.startRoutine(waitThenMark(host, 0.1f, false, "b"));
+    host.stopRoutine(id);
+    world.step(3);
+    host.gameObject().setActive(false);  // stops "b" too
+    host.gameObject().setActive(true);
+    world.step(10);
+    for (auto& l : host.log) EXPECT_EQ(l.rfind("after", 0), 0u) << l;
+}
+
+eng::Routine selfDestruct(Host& h) {
+    co_await eng::wait(0.05f);
+    eng::destroyImmediate(h.gameObject());
+    h.mark("still runs to its next wait");
+    co_await eng::wait(1);
+    h.mark("never");
+}
+
+TEST_F(Routines, ARoutineMayDestroyItsOwnObject) {
+    host.startRoutine(selfDestruct(host));
+    world.step(120);
+    EXPECT_EQ(host.log.back(), "still runs to its next wait@3");
+}
+
+TEST_F(Routines, ScheduledCallsRunByDueTimeThenOrderAndCanBeCancelled) {
+    std::vector<std::string> calls;
+    for (const char* n : {"A", "B", "C", "Tick"}) host.bindMethod(n, [&calls, n] { calls.push_back(n); });
+    host.invoke("B", 0.1f);
+    host.invoke("A", 0.05f);
+    host.invoke("C", 0.1f);
+    host.invokeRepeating("Tick", 0.0f, 0.5f);
+    EXPECT_TRUE(host.isInvoking("C"));
+    host.cancelInvoke("C");
+    EXPECT_FALSE(host.isInvoking("C"));
+    world.step(61);  // ticks at 0, 0.5 and 1.0 s
+    EXPECT_EQ(calls, (std::vector<std::string>{"Tick", "A", "B", "Tick", "Tick"}));
+    host.cancelInvoke();
+    world.step(60);
+    EXPECT_EQ(calls.size(), 5u);
+}
+
+TEST_F(Routines, ScheduledCallsFollowRoutinesAndPrecedeAfterFrameCalls) {
+    host.bindMethod("Call", [&] { host.mark("call"); });
+    host.invoke("Call", 0.05f);
+    host.startRoutine(waitThenMark(host, 0.05f, false, "routine"));
+    world.step(3);
+    EXPECT_EQ(host.log, (std::vector<std::string>{"after@1", "after@2", "routine@3", "call@3", "after@3"}));
+}
+
+TEST_F(Routines, InvokingAnUnboundNameLogsInsteadOfCrashing) {
+    host.invoke("Missing", 0);
+    world.step();
+    EXPECT_TRUE(eng::Log::contains("Missing"));
+}
+
+}  // namespace
