@@ -1,0 +1,135 @@
+#include "platformer/Actor.h"
+
+#include <cmath>
+
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "platformer/GridQuery.h"
+#include "platformer/PushBlock.h"
+
+namespace {
+// Boxes that only share an edge must not count as touching; a tenth of a pixel
+// keeps the resting cases apart while a whole-pixel shift still overlaps.
+constexpr float kInset = 0.1f;
+
+eng::Rect boundsOf(const eng::Collider* c) { return c ? c->bounds() : eng::Rect{}; }
+}  // namespace
+
+void Actor::onCreate() {
+    if (!myCollider) {
+        auto& cs = gameObject().colliders();
+        if (!cs.empty()) myCollider = cs.front();
+        else eng::Log::info("This Actor has no Collider2D component");
+    }
+}
+
+void Actor::onUpdate() { pushing = false; }
+
+int Actor::roundToPixel(float v) { return static_cast<int>(std::nearbyint(v)); }
+
+bool Actor::MoveH(float moveH) {
+    movementCounter.x += moveH;
+    int step = roundToPixel(movementCounter.x);
+    if (step == 0) return false;
+    movementCounter.x -= float(step);
+    return MoveHExact(step);
+}
+
+bool Actor::MoveV(float moveV) {
+    movementCounter.y += moveV;
+    int step = roundToPixel(movementCounter.y);
+    if (step == 0) return false;
+    movementCounter.y -= float(step);
+    return MoveVExact(step);
+}
+
+bool Actor::MoveHExact(int moveH) {
+    if (moveH == 0) return false;
+    const int s = moveH > 0 ? 1 : -1;
+    const float fs = float(s);
+    int n = moveH;
+    while (n != 0) {
+        // Climb a one-pixel bump without stopping.
+        if (CheckColAtPlace({fs, 0}, solid_layer) && !CheckColAtPlace({fs, 1}, solid_layer)) transform().translate(0, 1);
+        // Follow a floor that drops by one pixel, on the ground and in the air alike.
+        if (!CheckColAtPlace({fs, 0}, solid_layer) && !CheckColAtPlace({fs, -1}, solid_layer) &&
+            CheckColAtPlace({fs, -2}, solid_layer))
+            transform().translate(0, -1);
+        if (CheckColAtPlace({fs, 0}, solid_layer) && canPushBlock && onGround) {
+            n = s;  // a push moves at most one more pixel; the rest of the request is dropped
+            for (eng::Collider* c : CheckColAtPlaceAll({fs, 0}, solid_layer)) {
+                auto* block = c->gameObject().getComponent<PushBlock>();
+                if (block && block != this && !block->MoveHExact(s)) pushing = true;
+            }
+        }
+        if (CheckColAtPlace({fs, 0}, solid_layer)) {
+            movementCounter.x = 0;
+            return true;
+        }
+        transform().translate(fs, 0);
+        n -= s;
+    }
+    return false;
+}
+
+bool Actor::MoveVExact(int moveV) {
+    const int s = moveV > 0 ? 1 : -1;
+    int n = moveV;
+    while (n != 0) {
+        if (n < 0 && OnGround()) {
+            movementCounter.y = 0;
+            return true;
+        }
+        // One-way platforms never stop an upward move.
+        if (n > 0 && CheckColAtPlace({0, 1}, solid_layer)) {
+            movementCounter.y = 0;
+            return true;
+        }
+        transform().translate(0, float(s));
+        n -= s;
+    }
+    return false;
+}
+
+bool Actor::OnGround() {
+    if (CheckColAtPlace({0, -1}, solid_layer)) return true;
+    // Still partly inside a one-way platform (jumping up through it) is not standing on it.
+    return CheckColAtPlace({0, -1}, oneway_layer) && !CollisionSelf(oneway_layer);
+}
+
+bool Actor::shrunkenOverlap(eng::Vec2 d, uint32_t layer) {
+    eng::Rect b = boundsOf(myCollider);
+    return GridQuery::area({b.minX + kInset + d.x, b.maxY - kInset + d.y}, {b.maxX - kInset + d.x, b.minY + kInset + d.y},
+                           layer) != nullptr;
+}
+
+bool Actor::CheckColAtPlace(eng::Vec2 extraPos, uint32_t layer) {
+    // The cheap single answer first: free space, the common case, costs one query.
+    if (!shrunkenOverlap(extraPos, layer)) return false;
+    for (eng::Collider* c : CheckColAtPlaceAll(extraPos, layer))
+        if (c != myCollider) return true;
+    return false;
+}
+
+std::vector<eng::Collider*> Actor::CheckColAtPlaceAll(eng::Vec2 d, uint32_t layer) {
+    eng::Rect b = boundsOf(myCollider);
+    return GridQuery::areaAll({b.minX + kInset + d.x, b.maxY - kInset + d.y},
+                              {b.maxX - kInset + d.x, b.minY + kInset + d.y}, layer);
+}
+
+bool Actor::CheckColInDir(eng::Vec2 dir, uint32_t layer) {
+    eng::Rect b = boundsOf(myCollider);
+    if (dir.x > 0) return GridQuery::area({b.maxX, b.maxY - kInset}, {b.maxX + 1, b.minY + kInset}, layer) != nullptr;
+    if (dir.x < 0) return GridQuery::area({b.minX - 1, b.maxY - kInset}, {b.minX, b.minY + kInset}, layer) != nullptr;
+    if (dir.y > 0) return GridQuery::area({b.minX + kInset, b.maxY}, {b.maxX - kInset, b.maxY + 0.5f}, layer) != nullptr;
+    if (dir.y < 0) return GridQuery::area({b.minX + kInset, b.minY - 0.5f}, {b.maxX - kInset, b.minY}, layer) != nullptr;
+    return GridQuery::area({0, 0}, {0, 0}, layer) != nullptr;
+}
+
+bool Actor::CollisionSelf(uint32_t layer) { return shrunkenOverlap({0, 0}, layer); }
+
+bool Actor::CollisionAtPlace(eng::Vec2 p, uint32_t layer) {
+    return GridQuery::area({p.x - 1, p.y + 1}, {p.x + 1, p.y - 1}, layer) != nullptr;
+}

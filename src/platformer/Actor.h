@@ -1,0 +1,56 @@
+#pragma once
+// Base of everything that moves by itself and collides with the level: it moves
+// its object in whole pixels, one at a time, keeps the fraction of each move for
+// later, and asks the physics which colliders overlap boxes derived from its own
+// collider's bounds. The physics never moves an actor.
+#include <cstdint>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace eng {
+class Collider;
+}
+
+class Actor : public eng::Component {
+public:
+    bool onGround = true;
+    bool wasOnGround = true;
+    bool canPushBlock = false;
+    bool pushing = false;
+    eng::Vec2 Speed;
+    eng::Vec2 movementCounter;
+    uint32_t solid_layer = 0;
+    uint32_t oneway_layer = 0;
+    uint32_t ladder_layer = 0;
+    uint32_t player_layer = 0;
+
+    void onCreate() override;
+    // The per-frame step every subclass runs first.
+    void onUpdate() override;
+
+    bool MoveH(float moveH);
+    bool MoveV(float moveV);
+    virtual bool MoveHExact(int moveH);
+    bool MoveVExact(int moveV);
+    virtual bool OnGround();
+
+    bool CheckColAtPlace(eng::Vec2 extraPos, uint32_t layer);
+    std::vector<eng::Collider*> CheckColAtPlaceAll(eng::Vec2 extraPos, uint32_t layer);
+    bool CheckColInDir(eng::Vec2 dir, uint32_t layer);
+    bool CollisionSelf(uint32_t layer);
+    bool CollisionAtPlace(eng::Vec2 position, uint32_t layer);
+
+    eng::Collider* collider() const { return myCollider; }
+    void setCollider(eng::Collider* c) { myCollider = c; }
+
+    // Rounds to the nearest whole pixel, halves to the even neighbour.
+    static int roundToPixel(float v);
+
+protected:
+    eng::Collider* myCollider = nullptr;
+
+private:
+    bool shrunkenOverlap(eng::Vec2 extraPos, uint32_t layer);
+};

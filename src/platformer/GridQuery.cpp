@@ -1,0 +1,14 @@
+#include "platformer/GridQuery.h"
+
+#include "engine/Physics.h"
+#include "engine/World.h"
+
+eng::Collider* GridQuery::area(eng::Vec2 cornerA, eng::Vec2 cornerB, uint32_t layerMask) {
+    ++s_count;
+    return eng::World::current().physics().overlapArea(cornerA, cornerB, layerMask);
+}
+
+std::vector<eng::Collider*> GridQuery::areaAll(eng::Vec2 cornerA, eng::Vec2 cornerB, uint32_t layerMask) {
+    ++s_count;
+    return eng::World::current().physics().overlapAreaAll(cornerA, cornerB, layerMask);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The area queries of everything that moves on the pixel grid, counted so that
+// the benchmarks can say how many queries a frame costs.
+#include <cstdint>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace eng {
+class Collider;
+}
+
+class GridQuery {
+public:
+    static eng::Collider* area(eng::Vec2 cornerA, eng::Vec2 cornerB, uint32_t layerMask);
+    static std::vector<eng::Collider*> areaAll(eng::Vec2 cornerA, eng::Vec2 cornerB, uint32_t layerMask);
+
+    static uint64_t count() { return s_count; }
+    static void resetCount() { s_count = 0; }
+
+private:
+    static inline uint64_t s_count = 0;
+};
