@@ -15,6 +15,7 @@ loops without a seam; sox turns it into Ogg Vorbis to keep the file small.
 Run: /usr/bin/python3 tools/sfx/sfx.py
 """
 import array
+import hashlib
 import math
 import os
 import random
@@ -291,10 +292,19 @@ def song():
 
 
 def to_ogg(wav_path, ogg_path):
+    """Encode with sox. The encoder stamps a random stream number into every
+    file, so the file is only rewritten when the music itself changed: the
+    sound's hash rides along as a comment and is compared first."""
     sox = shutil.which("sox")
     if not sox:
         raise SystemExit("sox is needed to write %s (Debian package sox)" % ogg_path)
-    subprocess.run([sox, wav_path, "-C", "3", ogg_path], check=True)
+    with open(wav_path, "rb") as fp:
+        stamp = "pcm-sha256=" + hashlib.sha256(fp.read()).hexdigest()
+    if os.path.isfile(ogg_path):
+        with open(ogg_path, "rb") as fp:
+            if stamp.encode() in fp.read(4096):
+                return
+    subprocess.run([sox, wav_path, "--comment", stamp, "-C", "3", ogg_path], check=True)
 
 
 def main():
