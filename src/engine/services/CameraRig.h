@@ -124,7 +124,7 @@ private:
     };
 
     void step(float dt, float realDt);
-    Vec2 goal(Vec2 from, bool& hasH, bool& hasV) const;
+    Vec2 goal(Vec2 from, bool& hasH, bool& hasV, bool fullWeight = false) const;
     void advanceShake(RunningShake& s, float dt);
     void dropLostTargets();
 

@@ -30,7 +30,7 @@ inline float smoothDamp(float current, float goal, float& velocity, float smooth
     // Never past the goal: arriving from either side stops there.
     if ((goal - current > 0) == (out > goal)) {
         out = goal;
-        velocity = dt > 0 ? (out - goal) / dt : 0;
+        velocity = 0;
     }
     return out;
 }
