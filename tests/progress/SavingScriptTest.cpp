@@ -1,0 +1,331 @@
+// The progress record: its configuration, save order, load defaults, the gift
+// timer, the offline-time measurement and the pause, resume and quit handlers.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "SaveStoreFixture.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "progress/LocalDate.h"
+#include "progress/SavingScript.h"
+#include "progress/SerializatorBinary.h"
+#include "services/NotificationHooks.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// 2026-03-14 12:00:00 UTC; the device two hours east of UTC.
+const eng::Device::Clock::time_point kStart = eng::Device::Clock::time_point(1773489600s);
+
+class SavingScriptTest : public SaveStoreFixture {
+protected:
+    void SetUp() override {
+        SaveStoreFixture::SetUp();
+        now = kStart;
+        eng::Device::setClock([this] { return now; });
+        eng::Device::setUtcOffset(7200s);
+        NotificationHooks::android = [this] { ++androidRequests; };
+        NotificationHooks::iOS = [this] { ++iosRequests; };
+        SaveSystem::Initialize("Profile.bin");
+    }
+    void TearDown() override {
+        world.reset();
+        NotificationHooks::android = nullptr;
+        NotificationHooks::iOS = nullptr;
+        eng::Device::setClock(nullptr);
+        eng::Device::setUtcOffset(std::nullopt);
+        SaveStoreFixture::TearDown();
+    }
+
+    // A new run of the game: a fresh world whose first frame starts the record.
+    SavingScript& startRun(bool reloadStoreFromDisk = true) {
+        world.reset();
+        if (reloadStoreFromDisk) {
+            SaveSystem::reset();
+            SaveSystem::Initialize("Profile.bin");
+        }
+        world = std::make_unique<eng::World>();
+        auto& obj = eng::GameObject::create("SavingScript");
+        auto& record = obj.addComponent<SavingScript>();
+        world->step();
+        return record;
+    }
+
+    void stepSeconds(double seconds) {
+        for (int i = 0; i < int(seconds * 60 + 0.5); ++i) world->step();
+    }
+
+    std::vector<std::string> storeKeys() const {
+        std::vector<std::string> out;
+        for (auto& e : SaveSystem::data.items) out.push_back(e.Key);
+        return out;
+    }
+
+    eng::Device::Clock::time_point now;
+    std::unique_ptr<eng::World> world;
+    int androidRequests = 0, iosRequests = 0;
+};
+
+}  // namespace
+
+TEST_F(SavingScriptTest, FreshGameHasTheConfiguredRecord) {
+    SavingScript& r = startRun();
+    EXPECT_EQ(SavingScript::instance, &r);
+    EXPECT_EQ(r.revivePrice.size(), 52u);
+    EXPECT_EQ(r.unlockPrice.size(), 52u);
+    EXPECT_EQ(r.starsCollected.size(), 52u);
+    EXPECT_EQ(r.best_Times.size(), 52u);
+    EXPECT_EQ(r.unlockedLocks, (std::vector<int32_t>{1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(r.starsToUnlockMap.size(), 7u);
+    EXPECT_GE(r.unlockedSkins.size(), 6u);
+    EXPECT_EQ(r.unlockedSkins[0], 1);
+    EXPECT_EQ(r.skinsPrices.size(), r.unlockedSkins.size());
+    EXPECT_EQ(r.crownsUnlocked.size(), 28u);
+    EXPECT_EQ(r.crownsCollected.size(), 28u);
+    EXPECT_EQ(r.furnituresUnlocked.size(), 9u);
+    EXPECT_EQ(r.targetLvl, -1);
+    EXPECT_EQ(r.activeLvl, -1);
+    EXPECT_EQ(r.completedLvls, 0);
+    EXPECT_EQ(r.newBestScore, -1);
+    // Stars the locks ask for must be reachable with the levels before them.
+    const int firstLevelOfWorld[] = {0, 3, 10, 17, 25, 33, 42};
+    for (int lock = 1; lock < 7; ++lock) EXPECT_LE(r.starsToUnlockMap[size_t(lock)], 3 * firstLevelOfWorld[lock]) << lock;
+
+    r.LoadAllData();  // no "A1" in the store: nothing changes
+    EXPECT_EQ(r.activeLvl, -1);
+    EXPECT_EQ(r.timerGift, 21600);
+    EXPECT_GE(r.giftValue, 10);
+    EXPECT_LE(r.giftValue, 39);
+    EXPECT_EQ(eng::Time::targetFrameRate(), 60);
+    EXPECT_TRUE(eng::Device::screenNeverSleep());
+}
+
+TEST_F(SavingScriptTest, SaveWritesSubscribersThenDateThenTheRecordInOrder) {
+    SavingScript& r = startRun();
+    const auto id = SavingScript::saveAllDataEvent.add([] { SaveSystem::SetInt("B10", 2); });
+    r.SaveAllData();
+    SavingScript::saveAllDataEvent.remove(id);
+
+    std::vector<std::string> expected{"B10", "DateString", "A1", "A2", "A3", "A4", "A5"};
+    auto list = [&](const char* prefix, size_t n, size_t from = 0) {
+        for (size_t i = from; i < n; ++i) expected.push_back(prefix + std::to_string(i));
+    };
+    list("A6_", 52);
+    for (const char* k : {"A7", "A9", "A10", "A11", "A12", "A13"}) expected.push_back(k);
+    list("A14_", 7);
+    for (const char* k : {"A15", "A16", "A19", "A21", "A22"}) expected.push_back(k);
+    list("A23_", 28);
+    list("A24_", 28);
+    expected.push_back("A25");
+    list("A26_", 9);
+    for (const char* k : {"A27", "A28", "A29"}) expected.push_back(k);
+    list("A30_", 52);
+    list("A31_", r.unlockedSkins.size(), 1);
+    for (const char* k : {"A32", "A33", "A34", "A35"}) expected.push_back(k);
+    EXPECT_EQ(storeKeys(), expected);
+    EXPECT_EQ(SerializatorBinary::LoadBinary(profile().string()).items.size(), expected.size());
+
+    r.canSave = false;  // no event, no write
+    bool raised = false;
+    const auto id2 = SavingScript::saveAllDataEvent.add([&] { raised = true; });
+    r.SaveAllData();
+    SavingScript::saveAllDataEvent.remove(id2);
+    EXPECT_FALSE(raised);
+}
+
+TEST_F(SavingScriptTest, LoadTakesStoredValuesAndTheTablesDefaults) {
+    SaveSystem::SetInt("A1", 40);
+    SaveSystem::SetString("A3", "lots");  // unparsable: 0, not the default
+    SaveSystem::SetInt("A6_2", 3);
+    SaveSystem::SetFloat("A30_1", 41.7f);
+    SaveSystem::SetInt("A31_0", 0);  // entry 0 is never read
+    SaveSystem::SetInt("A31_2", 1);
+    SaveSystem::SetInt("A14_9", 1);  // beyond the list: ignored, kept in the store
+    SavingScript& r = startRun(false);
+    r.coins = 99;
+    r.activeLvl = 5;
+    r.LoadAllData();
+    EXPECT_EQ(r.carrots, 40);
+    EXPECT_EQ(r.coins, 0);
+    EXPECT_EQ(r.starsCollected[2], 3);
+    EXPECT_EQ(r.CountingStars(), 3);
+    EXPECT_EQ(r.best_Times[1], 41.7f);
+    EXPECT_EQ(r.unlockedSkins[0], 1);
+    EXPECT_EQ(r.unlockedSkins[2], 1);
+    EXPECT_EQ(r.unlockedLocks[0], 0);  // a stored list replaces the configured one, missing entries read 0
+    EXPECT_EQ(r.activeLvl, -1);
+    EXPECT_EQ(r.newBestScore, -1);
+    EXPECT_EQ(r.timerGift, 21600);
+    EXPECT_EQ(r.giftValue, 10);
+    EXPECT_TRUE(SaveSystem::HasKey("A14_9"));
+}
+
+TEST_F(SavingScriptTest, OfflineTimeShortensTheGiftTimerOncePerRunAndNeverBelowZero) {
+    SavingScript& first = startRun();
+    first.completedLvls = 1;
+    first.timerGift = 1000;
+    first.SaveAllData();
+
+    now += 600s;
+    SavingScript& second = startRun();
+    EXPECT_EQ(second.secondsDifference, 600);
+    second.LoadAllData();
+    EXPECT_EQ(second.timerGift, 400);
+    second.LoadAllData();
+    EXPECT_EQ(second.timerGift, 1000);  // the stored value, unchanged
+
+    now += 5000s;
+    SavingScript& third = startRun();
+    third.LoadAllData();
+    EXPECT_EQ(third.timerGift, 0);
+    third.SaveAllData();
+
+    now -= 3600s;  // the clock went back: the timer grows, as it always has
+    SavingScript& fourth = startRun();
+    EXPECT_EQ(fourth.secondsDifference, -3600);
+    fourth.LoadAllData();
+    EXPECT_EQ(fourth.timerGift, 3600);
+}
+
+TEST_F(SavingScriptTest, GiftTimerTicksOnScaledSeconds) {
+    SavingScript& r = startRun();
+    int events = 0;
+    const auto id = SavingScript::giftTimerEvent.add([&] { ++events; });
+    r.timerGift = 2;
+    stepSeconds(3.05);
+    EXPECT_EQ(r.timerGift, 0);
+    EXPECT_EQ(events, 3);
+    eng::Time::setTimeScale(0);
+    stepSeconds(2);
+    EXPECT_EQ(events, 3);
+    eng::Time::setTimeScale(1);
+    SavingScript::giftTimerEvent.remove(id);
+    r.StartTimerCoroutine();  // already running: no second routine
+    r.timerGift = 10;
+    stepSeconds(1.0);
+    EXPECT_EQ(r.timerGift, 9);
+}
+
+TEST_F(SavingScriptTest, SecondsDifferenceDropsTheFraction) {
+    SavingScript& r = startRun();
+    r.SaveDateTime();
+    now += 24h + 2h + 3min + 4900ms;
+    r.LoadTime();
+    EXPECT_EQ(r.secondsDifference, 86400 + 7200 + 180 + 4);
+    EXPECT_EQ(r.normalTimeDifference, (86400 + 7200 + 180 + 4) * LocalDate::kTicksPerSecond + 9'000'000);
+    now -= 2 * (24h + 2h + 3min + 4900ms);
+    EXPECT_EQ(r.CheckTimeOnPause(), -(86400 + 7200 + 180 + 4));
+}
+
+TEST_F(SavingScriptTest, ADateStringThatIsNoDateCountsAsMissing) {
+    SavingScript& r = startRun();
+    for (const char* text : {"yesterday", "", "12 34", "99999999999999999999", "4611686018427387903"}) {
+        r.secondsDifference = 77;
+        SaveSystem::ReplaceItem("DateString", text);
+        r.LoadTime();
+        EXPECT_EQ(r.secondsDifference, 0) << text;
+    }
+}
+
+TEST_F(SavingScriptTest, ResumeReloadsOnlyAfterALongPauseAndAMinuteIntoTheRun) {
+    SavingScript& r = startRun();
+    r.carrots = 10;
+    int loads = 0;
+    const auto id = SavingScript::loadAllDataEvent.add([&] { ++loads; });
+
+    auto pauseFor = [&](std::chrono::seconds length) {
+        world->pauseApp();
+        now += length;
+        eng::Time::addRealtime(double(length.count()));
+        r.carrots += 1;  // a change made in memory after the pause's save
+        world->resumeApp();
+    };
+    pauseFor(120s);  // more than a minute into the run by the time it resumes
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(r.carrots, 10);  // back to what the pause saved
+    EXPECT_EQ(r.secondsDifference, 120);  // the pause length, for the village's offline production
+    pauseFor(45s);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(r.carrots, 11);
+    SavingScript::loadAllDataEvent.remove(id);
+}
+
+TEST_F(SavingScriptTest, NoReloadInTheFirstMinuteWhateverThePause) {
+    SavingScript& r = startRun();
+    int loads = 0;
+    const auto id = SavingScript::loadAllDataEvent.add([&] { ++loads; });
+    world->pauseApp();
+    now += 3600s;
+    world->resumeApp();
+    EXPECT_EQ(loads, 0);
+    SavingScript::loadAllDataEvent.remove(id);
+    (void)r;
+}
+
+TEST_F(SavingScriptTest, RemindersFromThreeCompletedLevels) {
+    SavingScript& r = startRun();
+    r.completedLvls = 2;
+    world->pauseApp();
+    world->resumeApp();
+    r.onAppQuit();
+    EXPECT_EQ(androidRequests + iosRequests, 0);
+    r.completedLvls = 3;
+    world->pauseApp();
+    EXPECT_EQ(androidRequests, 1);
+    EXPECT_EQ(iosRequests, 1);
+    world->resumeApp();
+    world->quitApp();
+    EXPECT_EQ(androidRequests, 2);
+    EXPECT_TRUE(std::filesystem::exists(profile()));
+}
+
+TEST_F(SavingScriptTest, ASecondRecordDestroysItself) {
+    SavingScript& r = startRun();
+    auto& copy = eng::GameObject::create("SavingScript (scene copy)");
+    copy.addComponent<SavingScript>();
+    world->step();
+    world->step();
+    EXPECT_EQ(SavingScript::instance, &r);
+    EXPECT_EQ(eng::findObjectsOfType<SavingScript>().size(), 1u);
+}
+
+TEST_F(SavingScriptTest, Wrappers) {
+    SavingScript& r = startRun();
+    r.SaveDouble(0.1 + 0.2, "D");
+    EXPECT_EQ(SaveSystem::GetString("D"), "0.30000000000000004");
+    EXPECT_EQ(r.LoadDouble("D"), 0.1 + 0.2);
+    EXPECT_EQ(r.LoadDouble("missing"), 0.0);
+    r.SaveDouble(1, "");
+    r.SaveString("x", "");
+    EXPECT_EQ(r.LoadInt("", 5), 5);
+    r.SaveBool(true, "B");
+    EXPECT_TRUE(r.LoadBool("B"));
+    r.SaveInt(-4, "I");
+    EXPECT_EQ(r.LoadInt("I", 0), -4);
+    r.SaveFloat(2.5f, "F");
+    EXPECT_EQ(r.LoadFloat("F"), 2.5f);
+    r.SaveString("hello", "S");
+    EXPECT_EQ(r.LoadString("S"), "hello");
+    EXPECT_EQ(storeKeys(), (std::vector<std::string>{"D", "B", "I", "F", "S"}));
+
+    IntGrid g(2, 2);
+    g.values = {1, -2, 3, 2147483647};
+    EXPECT_EQ(r.loadAnArrayFromString(r.generateAStringFromAnArray(g)), g);
+    EXPECT_FALSE(r.loadAnArrayFromString("not base64!"));
+    EXPECT_FALSE(r.loadAnArrayFromString(""));
+
+    std::string big(100000, 'x');
+    for (size_t i = 0; i < big.size(); ++i) big[i] = char(i * 31);
+    std::istringstream in(big);
+    std::ostringstream out;
+    SavingScript::CopyStream(in, out);
+    EXPECT_EQ(out.str(), big);
+}
+
+TEST_F(SavingScriptTest, TheFileLivesInTheDataFolder) {
+    startRun();
+    EXPECT_EQ(SaveSystem::GetPath(), (dir / "Profile.bin").string());
+}
