@@ -16,6 +16,7 @@ void registerSandboxPrefabs() {
         auto& r = o.addComponent<SandboxRunner>();
         p.read("speed", r.speed);
         p.read("gravity", r.gravity);
+        p.read("jumpSpeed", r.jumpSpeed);
     });
     eng::PrefabFactory::add("SandboxPickup", [](GameObject& o, const ObjectDef& def, Properties& p) {
         o.addComponent<eng::BoxCollider>(def.size).isTrigger = true;

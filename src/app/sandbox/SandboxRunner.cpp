@@ -4,6 +4,7 @@
 
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Layers.h"
 #include "engine/Physics.h"
 #include "engine/Report.h"
@@ -47,22 +48,26 @@ void SandboxRunner::onUpdate() {
             break;
         }
     }
-    // Vertical: fall until the floor is one pixel below.
-    if (solidAt(0, -1)) {
-        m_fall = 0;
+    // Vertical: jump from the ground on a press, fall until the floor is one pixel below.
+    const bool grounded = solidAt(0, -1);
+    if (grounded && m_vy <= 0) {
+        m_vy = 0;
         m_carryY = 0;
-        return;
+        if (!eng::Input::getButtonDown("Jump")) return;
+        m_vy = jumpSpeed;
     }
-    m_fall += gravity * dt;
-    m_carryY -= m_fall * dt;
-    int drop = int(std::trunc(m_carryY));
-    m_carryY -= float(drop);
-    for (int i = 0; i < -drop; ++i) {
-        if (solidAt(0, -1)) {
-            m_fall = 0;
+    m_vy -= gravity * dt;
+    m_carryY += m_vy * dt;
+    int move = int(std::trunc(m_carryY));
+    m_carryY -= float(move);
+    const float dir = move > 0 ? 1.0f : -1.0f;
+    for (int i = 0; i < std::abs(move); ++i) {
+        if (solidAt(0, dir)) {
+            m_vy = 0;
+            m_carryY = 0;
             break;
         }
-        transform().translate(0, -1);
+        transform().translate(0, dir);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The sandbox's walker: runs along the tiles pixel by pixel, falls off ledges,
-// climbs one-pixel bumps and turns at walls. It shows that tile colliders
+// climbs one-pixel bumps, turns at walls and jumps on "Jump". It shows that tile colliders
 // answer the queries that actors make.
 #include "engine/Component.h"
 
@@ -10,6 +10,7 @@ class SandboxRunner : public eng::Copyable<SandboxRunner> {
 public:
     float speed = 60;     // px/s
     float gravity = 400;  // px/s^2
+    float jumpSpeed = 180;  // px/s, on a "Jump" press while on the ground
     int turns = 0;
 
     void onCreate() override;
@@ -18,7 +19,7 @@ public:
 
 private:
     bool solidAt(float dx, float dy) const;
-    float m_dir = 1, m_fall = 0, m_carryX = 0, m_carryY = 0;
+    float m_dir = 1, m_vy = 0, m_carryX = 0, m_carryY = 0;
     int m_report = 0;
 };
 

@@ -1,0 +1,172 @@
+// The command line, replay files and whole headless runs of the program.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/CommandLine.h"
+#include "app/Replay.h"
+#include "engine/ContentError.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct GameRun {
+    int code;
+    std::string out, err;
+};
+
+// Runs the game with `args`; stdout and stderr are kept apart.
+GameRun game(const std::string& args) {
+    static int n = 0;
+    fs::path errFile = fs::temp_directory_path() / ("ct_app_err_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
+    std::string cmd = std::string(CT_GAME_EXE) + " " + args + " 2>" + errFile.string();
+    GameRun r{};
+    FILE* p = ::popen(cmd.c_str(), "r");
+    std::array<char, 4096> buf;
+    for (size_t got; (got = std::fread(buf.data(), 1, buf.size(), p)) > 0;) r.out.append(buf.data(), got);
+    int status = ::pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream e(errFile);
+    std::stringstream ss;
+    ss << e.rdbuf();
+    r.err = ss.str();
+    fs::remove(errFile);
+    return r;
+}
+
+std::string src(const std::string& rel) { return std::string(CT_SOURCE_DIR) + "/" + rel; }
+
+class TempDir {
+public:
+    TempDir() : path(fs::temp_directory_path() / ("ct_app_" + std::to_string(::getpid()) + "_" + std::to_string(++count))) {
+        fs::create_directories(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+    std::string operator/(const std::string& name) const { return (path / name).string(); }
+    fs::path path;
+    static inline int count = 0;
+};
+
+TEST(CommandLine, BadArgumentsAreOneLineAndExitTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--fly"}, "unknown option '--fly'"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "ten"}, "--frames expects a whole number"},
+        {{"--level", "52"}, "--level expects a whole number from 0 to 51"},
+        {{"--lang", "fr"}, "--lang expects en or zh"},
+        {{"--size", "big"}, "--size expects WIDTHxHEIGHT"},
+        {{"--headless"}, "--headless needs --frames N or --input FILE"},
+        {{"--scene", "gym", "--level", "1"}, "either --scene or --level"},
+    };
+    for (const Case& c : cases) {
+        try {
+            app::CommandLine::parse(c.args);
+            ADD_FAILURE() << c.message;
+        } catch (const app::UsageError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    auto o = app::CommandLine::parse({"--headless", "--scene", "7", "--frames", "5", "--seed", "9", "--size", "640x360"});
+    EXPECT_EQ(*o.scene, 7);
+    EXPECT_EQ(*o.frames, 5);
+    EXPECT_EQ(*o.seed, 9u);
+    EXPECT_EQ(o.width, 640);
+    EXPECT_EQ(app::CommandLine::parse({"--scene", "gym"}).sceneName, "gym");
+
+    GameRun r = game("--headless --frames 1 --bogus");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, "carrot-trail: unknown option '--bogus' (see --help)\n");
+    r = game("--headless --frames 1 --scene nowhere");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("no scene named 'nowhere'"), std::string::npos);
+}
+
+TEST(ReplayFile, ParsesHeldInputAndWritesItBack) {
+    app::Replay r = app::Replay::parse("# comment\n3 Jump V=-1\n5 DoubleJump P=10.5,20\n\n9 Back # trailing\n12 End\n", "t");
+    EXPECT_FALSE(r.at(2).jump);
+    EXPECT_TRUE(r.at(3).jump);
+    EXPECT_TRUE(r.at(4).jump) << "held until the next line";
+    EXPECT_EQ(r.at(4).vertical, -1);
+    EXPECT_FALSE(r.at(5).jump);
+    EXPECT_TRUE(r.at(5).doubleJump);
+    EXPECT_EQ(r.at(6).pointerPos, (eng::Vec2{10.5f, 20}));
+    EXPECT_TRUE(r.at(100).back);
+    EXPECT_EQ(*r.end(), 12);
+    app::Replay again = app::Replay::parse(r.text(), "again");
+    for (int f = 1; f <= 12; ++f) EXPECT_EQ(again.at(f), r.at(f)) << f;
+
+    struct Bad {
+        const char* text;
+        const char* message;
+    } bad[] = {
+        {"0 Jump\n", "t: line 1: a line starts with its frame number"},
+        {"5 Jump\n3 Jump\n", "t: line 2: frame 3 does not come after frame 5"},
+        {"5 Jmup\n", "t: line 1: unknown input 'Jmup'"},
+        {"5 V=2\n", "t: line 1: V= expects a number from -1 to 1"},
+        {"5 P=1\n", "t: line 1: P= expects x,y"},
+        {"5 End\n6 Jump\n", "t: line 2: nothing may follow the End line"},
+    };
+    for (const Bad& b : bad) {
+        try {
+            app::Replay::parse(b.text, "t");
+            ADD_FAILURE() << b.message;
+        } catch (const eng::ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(b.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+// Every committed test-scene replay repeats exactly, and recording a run replays to the same state.
+TEST(HeadlessRun, ReplaysAreDeterministicAndRecordingsReplayTheSameRun) {
+    TempDir dir;
+    const std::string replay = src("tests/replays/sandbox.replay");
+    const std::string base = "--headless --scene sandbox --state-hash --data-dir " + dir.path.string();
+    GameRun a = game(base + " --input " + replay + " --record " + (dir / "rec.replay"));
+    GameRun b = game(base + " --input " + replay);
+    ASSERT_EQ(a.code, 0) << a.err;
+    EXPECT_EQ(a.out.rfind("state-hash ", 0), 0u) << a.out;
+    EXPECT_EQ(a.out, b.out);
+    GameRun c = game(base + " --input " + (dir / "rec.replay"));
+    EXPECT_EQ(c.out, a.out);
+    GameRun idle = game(base + " --frames 600");
+    EXPECT_NE(idle.out, a.out) << "the replay's input must change the run";
+}
+
+TEST(HeadlessRun, ReportHoldsTheSceneAndWhatTheSceneAdds) {
+    TempDir dir;
+    GameRun r = game("--headless --scene sandbox --frames 300 --report " + (dir / "r.json") + " --data-dir " + dir.path.string());
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::ifstream in(dir / "r.json");
+    auto report = nlohmann::json::parse(in);
+    EXPECT_EQ(report["sceneName"], "sandbox");
+    EXPECT_EQ(report["frames"], 300);
+    EXPECT_TRUE(report["level"].is_null());
+    // The sandbox's scheduled clock ticks every 0.5 s and stops after four ticks.
+    EXPECT_EQ(report["sandbox"]["ticks"], 4);
+    EXPECT_GE(report["sandbox"]["pickups"].get<int>(), 1);
+}
+
+TEST(HeadlessRun, BrokenContentIsOneLineAndExitTwo) {
+    TempDir dir;
+    std::ofstream(dir / "bad.replay") << "1 Hop\n";
+    GameRun r = game("--headless --scene sandbox --input " + (dir / "bad.replay") + " --data-dir " + dir.path.string());
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("bad.replay: line 1: unknown input 'Hop'"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+    // A level whose map is missing names the file.
+    r = game("--headless --level 51 --frames 1 --data-dir " + dir.path.string());
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("level_51.tmj: cannot open the map"), std::string::npos) << r.err;
+}
+
+}  // namespace
