@@ -38,6 +38,13 @@ int GameApp::startScene(const Options& o) {
 }
 
 int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostream& out, std::ostream& err) {
+    // Whatever way the run ends, nothing may point into its world afterwards.
+    struct Unhook {
+        ~Unhook() {
+            eng::Trace::disableAll();
+            eng::Device::setQuitHandler(nullptr);
+        }
+    } unhook;
     try {
         if (!o.dataDir.empty()) {
             std::filesystem::create_directories(o.dataDir);
@@ -61,6 +68,7 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
         eng::World world;
         eng::InputState frameInput;
         world.setInputHook([&] { eng::Input::beginFrame(frameInput); });
+        eng::Device::setQuitHandler([&] { world.quitApp(); });
         createLongLivedObjects();
         world.loadSceneNow(scene);
 
@@ -110,15 +118,12 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
             if (!rep) throw eng::ContentError(o.report + ": cannot write the report");
         }
         if (o.stateHash) out << "state-hash " << eng::StateHash::hex(eng::StateHash::of(world)) << '\n';
-        eng::Trace::disableAll();
         return 0;
     } catch (const UsageError& e) {
         err << "carrot-trail: " << e.what() << '\n';
-        eng::Trace::disableAll();
         return 2;
     } catch (const eng::ContentError& e) {
         err << e.what() << '\n';
-        eng::Trace::disableAll();
         return 2;
     }
 }
