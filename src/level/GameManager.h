@@ -1,0 +1,28 @@
+#pragma once
+// The level's manager: tile size, the current spawn point and what a death
+// leads to. The first one in a level keeps the job; a later copy removes itself.
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace eng {
+class GameObject;
+class Transform;
+}  // namespace eng
+
+class GameManager : public eng::Component {
+public:
+    static GameManager* instance;
+
+    eng::Vec2 TileSize{16, 16};
+    eng::Transform* LevelSpawnPoint = nullptr;
+
+    void PlayerDead();
+    void PlayerRespawn();
+    void NextLevel();
+    void ResetFallingPlatforms();
+    void Emit(const eng::GameObject& prefab, int amount, eng::Vec2 position, eng::Vec2 positionRange);
+    void Emit(const eng::GameObject& prefab, eng::Vec2 position);
+
+    void onCreate() override;
+    void onDestroy() override;
+};

@@ -1,0 +1,48 @@
+#include "platformer/FallingPlatform.h"
+
+#include "engine/BoxCollider.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "platformer/Actor.h"
+#include "platformer/GameHooks.h"
+#include "platformer/GridQuery.h"
+
+void FallingPlatform::onCreate() {
+    if (!myCollider) myCollider = gameObject().getComponent<eng::BoxCollider>();
+    if (!myCollider) eng::Log::info("This Falling Platform has no Collider Attached to it");
+    if (!myAnimator) {
+        if (GameHooks::FindAnimator) myAnimator = GameHooks::FindAnimator(gameObject());
+        if (!myAnimator) eng::Log::info("This falling platform has no animator attached to it");
+    }
+}
+
+void FallingPlatform::onUpdate() {
+    if (isTriggered || !myCollider) return;
+    constexpr uint32_t kDefaultLayer = 1;  // only actors on the default layer set it off
+    const eng::Rect b = myCollider->bounds();
+    // Something sits on the platform: its shrunken box raised by a pixel meets it.
+    if (!GridQuery::area({b.minX + 0.1f, b.maxY - 0.1f + 1}, {b.maxX - 0.1f, b.minY + 0.1f + 1}, kDefaultLayer)) return;
+    for (eng::Collider* c : GridQuery::areaAll({b.minX + 0.1f, b.maxY}, {b.maxX - 0.1f, b.maxY + 0.5f}, kDefaultLayer)) {
+        Actor* a = c->gameObject().getComponent<Actor>();
+        if (a && a->onGround) {
+            isTriggered = true;
+            startRoutine(fall());
+            break;
+        }
+    }
+}
+
+void FallingPlatform::startFalling() { startRoutine(fall()); }
+
+eng::Routine FallingPlatform::fall() {
+    co_await eng::wait(timeBeforeFalling);
+    if (myAnimator) GameHooks::call(GameHooks::PlayAnimation, *myAnimator, std::string("Fall"));
+    if (myCollider && myCollider->enabled()) myCollider->setEnabled(false);
+    co_await eng::wait(destroyAfterTime);
+}
+
+void FallingPlatform::ResetPlatform() {
+    isTriggered = false;
+    if (myAnimator) GameHooks::call(GameHooks::PlayAnimation, *myAnimator, std::string("Idle"));
+    if (myCollider && !myCollider->enabled()) myCollider->setEnabled(true);
+}

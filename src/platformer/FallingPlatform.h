@@ -1,0 +1,28 @@
+#pragma once
+// A platform that gives way shortly after an actor lands on it: it plays "Fall"
+// and stops being solid. The level manager can put it back.
+#include "engine/Component.h"
+
+namespace eng {
+class BoxCollider;
+class GameObject;
+}  // namespace eng
+
+class FallingPlatform : public eng::Component {
+public:
+    bool isTriggered = false;
+    float timeBeforeFalling = 0.5f;
+    float destroyAfterTime = 0.5f;
+    eng::BoxCollider* myCollider = nullptr;
+    // The object whose animation state machine plays "Fall" and "Idle".
+    eng::GameObject* myAnimator = nullptr;
+
+    void startFalling();
+    void ResetPlatform();
+
+    void onCreate() override;
+    void onUpdate() override;
+
+private:
+    eng::Routine fall();
+};

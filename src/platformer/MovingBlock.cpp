@@ -1,0 +1,66 @@
+#include "platformer/MovingBlock.h"
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "platformer/Actor.h"
+#include "platformer/SolidProbe.h"
+
+void MovingBlock::onCreate() {
+    if (!myCollider && !gameObject().colliders().empty()) myCollider = gameObject().colliders().front();
+}
+
+void MovingBlock::onAfterUpdate() {
+    EntitiesOnTop = SolidProbe::GetEntitiesOnDir(myCollider, {0, 1}, entities_layer);
+    EntitiesOnBot = SolidProbe::GetEntitiesOnDir(myCollider, {0, -1}, entities_layer);
+    EntitiesOnLeft = SolidProbe::GetEntitiesOnDir(myCollider, {-1, 0}, entities_layer);
+    EntitiesOnRight = SolidProbe::GetEntitiesOnDir(myCollider, {1, 0}, entities_layer);
+    const float dt = eng::Time::deltaTime();
+    if (Speed.x != 0 && MoveHPlatform(Speed.x * dt)) Speed.x = -Speed.x;
+    if (Speed.y != 0 && MoveVPlatform(Speed.y * dt)) Speed.y = -Speed.y;
+}
+
+bool MovingBlock::MoveHPlatform(float moveH) {
+    movementCounter.x += moveH;
+    const int step = Actor::roundToPixel(movementCounter.x);
+    if (step == 0) return false;
+    movementCounter.x -= float(step);
+    return MoveHExact(step);
+}
+
+bool MovingBlock::MoveVPlatform(float moveV) {
+    movementCounter.y += moveV;
+    const int step = Actor::roundToPixel(movementCounter.y);
+    if (step == 0) return false;
+    movementCounter.y -= float(step);
+    return MoveVExact(step);
+}
+
+bool MovingBlock::MoveHExact(int moveH) {
+    const int s = moveH > 0 ? 1 : -1;
+    for (int i = 0; i < (moveH < 0 ? -moveH : moveH); ++i) {
+        if (SolidProbe::CheckColInDir(myCollider, {float(s), 0}, bumper_layer)) {
+            movementCounter.x = 0;
+            return true;
+        }
+        transform().translate(float(s), 0);
+        for (Actor* a : EntitiesOnTop) a->MoveHExact(s);
+        for (Actor* a : s < 0 ? EntitiesOnLeft : EntitiesOnRight) a->MoveHExact(s);
+    }
+    return false;
+}
+
+bool MovingBlock::MoveVExact(int moveV) {
+    const int s = moveV > 0 ? 1 : -1;
+    for (int i = 0; i < (moveV < 0 ? -moveV : moveV); ++i) {
+        if (SolidProbe::CheckColInDir(myCollider, {0, float(s)}, bumper_layer)) {
+            movementCounter.y = 0;
+            return true;
+        }
+        transform().translate(0, float(s));
+        for (Actor* a : EntitiesOnTop) a->MoveVExact(s);
+        // Actors below a block going up are left alone.
+        if (s < 0)
+            for (Actor* a : EntitiesOnBot) a->MoveVExact(s);
+    }
+    return false;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// A solid block travelling at a constant speed that turns around at bumpers. It
+// carries the actors standing on it and pushes those beside it in its direction
+// of travel (and those below when it goes down), pixel by pixel, so they obey
+// their own collision rules; one that cannot follow is left behind.
+#include <cstdint>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace eng {
+class Collider;
+class Transform;
+}  // namespace eng
+class Actor;
+
+class MovingBlock : public eng::Component {
+public:
+    eng::Vec2 Speed;
+    eng::Vec2 movementCounter;
+    eng::Transform* SpriteHolder = nullptr;
+    eng::Vec2 SpriteScale{1, 1};
+    uint32_t bumper_layer = 0;
+    uint32_t entities_layer = 0;
+    eng::Collider* myCollider = nullptr;
+    std::vector<Actor*> EntitiesOnTop, EntitiesOnBot, EntitiesOnRight, EntitiesOnLeft;
+
+    void onCreate() override;
+    void onAfterUpdate() override;
+
+    bool MoveHPlatform(float moveH);
+    bool MoveVPlatform(float moveV);
+    bool MoveHExact(int moveH);
+    bool MoveVExact(int moveV);
+};

@@ -1,0 +1,34 @@
+#pragma once
+// A platform travelling at a constant speed between bumpers, carrying whoever
+// stands on it; its sprite pops to 120 % when it turns around.
+#include <cstdint>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace eng {
+class Collider;
+class Transform;
+}  // namespace eng
+class Actor;
+
+class MovingPlatform : public eng::Component {
+public:
+    eng::Vec2 Speed;
+    eng::Vec2 movementCounter;
+    eng::Transform* SpriteHolder = nullptr;
+    eng::Vec2 SpriteScale{1, 1};
+    uint32_t bumper_layer = 0;
+    uint32_t entities_layer = 0;
+    eng::Collider* myCollider = nullptr;
+    std::vector<Actor*> EntitiesOnTop;
+
+    void onCreate() override;
+    void onAfterUpdate() override;
+
+    bool MoveHPlatform(float moveH);
+    bool MoveVPlatform(float moveV);
+    bool MoveHExact(int moveH);
+    bool MoveVExact(int moveV);
+};
