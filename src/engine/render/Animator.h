@@ -1,0 +1,83 @@
+#pragma once
+// Plays an AnimatorController on its object: picks the state's frame for the
+// object's SpriteRenderer or Image each frame, applies property tracks (UI
+// show/hide animations), follows `next` at a clip's end and the transitions whose
+// conditions hold. Frame events call the method of that name bound (bindMethod)
+// on the object's components, and are raised on `events`.
+// The machine advances in onUpdate, on scaled time unless the controller or
+// `unscaledTime` says otherwise; UI objects (with a RectTransform) default to
+// unscaled time so that windows animate while the game is paused.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/render/AnimatorController.h"
+#include "engine/render/Sprite.h"
+
+namespace eng {
+
+class Animator : public Copyable<Animator> {
+public:
+    Animator() = default;
+    // "anim/coin.anim.json"
+    explicit Animator(std::string controllerPath) : controllerPath(std::move(controllerPath)) {}
+
+    std::string controllerPath;
+    float speed = 1;
+    // -1: as the controller / object kind says; 0 scaled; 1 unscaled.
+    int unscaledTime = -1;
+
+    // Plays a state from its start, unless it is already the current state.
+    void play(std::string_view state);
+    // Plays a state from `normalizedTime` (0 = start) even if it is current.
+    void play(std::string_view state, int layer, float normalizedTime);
+    void setTrigger(std::string_view name);
+    void resetTrigger(std::string_view name);
+    void setBool(std::string_view name, bool value);
+    bool getBool(std::string_view name) const;
+    void setFloat(std::string_view name, float value);
+    float getFloat(std::string_view name) const;
+    void setInteger(std::string_view name, int value);
+    int getInteger(std::string_view name) const;
+
+    // Empty when no controller is loaded.
+    const std::string& currentStateName() const;
+    bool isInState(std::string_view name) const { return currentStateName() == name; }
+    // Time in the current state over its length (grows past 1 for looping states).
+    float normalizedTime() const;
+    // The frame the current state shows (invalid for property-only states).
+    Sprite currentSprite() const;
+    const AnimatorController* controller() const { return m_controller; }
+    bool hasState(std::string_view name) const;
+
+    // Advances by `seconds` now (tests, and the frame update).
+    void advance(float seconds);
+    // Names of frame events as they fire.
+    Event<const std::string&> events;
+
+    void onCreate() override;
+    void onUpdate() override;
+
+private:
+    bool ensureLoaded();
+    void enter(int state, float time);
+    void applyFrame();
+    void applyTracks();
+    bool takeTransition(bool atEnd);
+    bool conditionsHold(const AnimTransition& t) const;
+    void fireEvents(int fromFrame, int toFrame);
+    int frameAt(float t) const;
+    bool usesUnscaledTime() const;
+
+    const AnimatorController* m_controller = nullptr;
+    bool m_loadTried = false;
+    int m_state = -1;
+    float m_time = 0;  // seconds in the state at speed 1
+    int m_lastFrame = -1;
+    std::vector<float> m_values;  // per param
+    std::vector<char> m_triggers;
+};
+
+}  // namespace eng

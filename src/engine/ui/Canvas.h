@@ -1,0 +1,37 @@
+#pragma once
+// The root of a UI tree, drawn over the world in screen pixels. Its scaler makes
+// the layout resolution-independent: with ScaleWithScreenSize the scale blends the
+// width ratio and the height ratio to the reference resolution in log space, by
+// `matchWidthOrHeight` (0 = match width, 1 = match height).
+// The canvas also runs the frame's UI pointer handling (buttons, sliders) once per
+// frame and installs the probe behind Input::isPointerOverUI.
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace eng {
+
+class Canvas : public Copyable<Canvas> {
+public:
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+    ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
+    Vec2 referenceResolution{1280, 720};
+    float matchWidthOrHeight = 1;
+    float scaleFactor = 1;  // ConstantPixelSize only
+    int sortingOrder = 0;   // higher canvases draw on top and are hit first
+
+    static float scaleFor(Vec2 screen, Vec2 reference, float match);
+    float scale() const;            // for the current screen size
+    Vec2 size() const;              // the canvas in canvas units
+    Rect rect() const { return {0, 0, size().x, size().y}; }
+
+    // The screen the UI lays out for, in pixels; the presenter sets it, headless
+    // runs keep 1280x720.
+    static Vec2 screenSize();
+    static void setScreenSize(Vec2 size);
+
+    void onCreate() override;
+    void onUpdate() override;
+};
+
+}  // namespace eng

@@ -1,0 +1,30 @@
+#pragma once
+// A UI picture: a sprite stretched over the element (Simple), drawn as a 9-slice
+// panel from the sheet's slice (Sliced), or cut by fillAmount (Filled, left to
+// right or bottom to top). No sprite draws a plain rectangle in `color`.
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+
+namespace eng {
+
+class Image : public Copyable<Image, Graphic> {
+public:
+    enum class Type { Simple, Sliced, Filled };
+    enum class FillMethod { Horizontal, Vertical };
+
+    Image() = default;
+    explicit Image(Sprite s, Type t = Type::Simple) : sprite(s), type(t) {}
+
+    Sprite sprite;
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    float fillAmount = 1;
+    bool preserveAspect = false;
+    // Pixel art scale of slice borders (canvas units per sprite pixel).
+    float pixelsPerUnit = 4;
+
+    // Sizes the element to the sprite (times pixelsPerUnit).
+    void setNativeSize();
+};
+
+}  // namespace eng
