@@ -13,6 +13,8 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "platformer/GameHooks.h"
+#include "platformer/Player.h"
 
 class PlatformerFixture : public ::testing::Test {
 protected:
@@ -25,7 +27,35 @@ protected:
         eng::Random::seed(7);
         world.setInputHook([this] { eng::Input::beginFrame(input); });
     }
-    ~PlatformerFixture() override { eng::Input::reset(); }
+    ~PlatformerFixture() override {
+        eng::Input::reset();
+        GameHooks::clear();
+    }
+
+    // The bunny: a 10 x 14 standing box and a 10 x 8 ducking box, bottom-left at (left, bottom).
+    Player& player(float left, float bottom) {
+        auto& o = eng::GameObject::create("bunny");
+        o.setTag("Player");
+        o.transform().setPosition(centre(left, bottom, 10, 14));
+        auto& normal = o.addComponent<eng::BoxCollider>(eng::Vec2{10, 14});
+        auto& ducking = o.addComponent<eng::BoxCollider>(eng::Vec2{10, 8}, eng::Vec2{0, -3});
+        ducking.setEnabled(false);
+        auto& p = o.addComponent<Player>();
+        p.myNormalCollider = &normal;
+        p.myDuckingCollider = &ducking;
+        p.solid_layer = mask("Solid");
+        p.oneway_layer = mask("OneWay");
+        p.ladder_layer = mask("Ladder");
+        p.player_layer = mask("Default");
+        p.canPushBlock = true;
+        return p;
+    }
+    // A tap of both jump buttons for one frame, as the one-button binding gives.
+    void tap() {
+        input.jump = input.doubleJump = true;
+        step();
+        input.jump = input.doubleJump = false;
+    }
 
     static uint32_t mask(const char* layer) { return eng::Layers::mask({layer}); }
     static eng::Vec2 centre(float left, float bottom, float w, float h) { return {left + w / 2, bottom + h / 2}; }

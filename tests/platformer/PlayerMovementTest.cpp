@@ -1,0 +1,307 @@
+// The bunny's running, jumping, wall and ladder moves on small levels made in code.
+#include <cmath>
+
+#include "PlatformerFixture.h"
+#include "platformer/Player.h"
+
+struct PlayerTestAccess {
+    static bool doubleJumped(const Player& p) { return p.doubleJumped; }
+    static float wallSlideTimer(const Player& p) { return p.wallSlideTimer; }
+    static bool sticking(const Player& p) { return p.sticking; }
+    static float varJumpTimer(const Player& p) { return p.varJumpTimer; }
+};
+
+namespace {
+
+class PlayerMovementTest : public PlatformerFixture {
+protected:
+    // Floor across the level, top at y 16.
+    void floor() { box(-200, 0, 1200, 16); }
+    // "Jump" alone, so that a press in the air cannot double-jump.
+    void press() {
+        input.jump = true;
+        step();
+        input.jump = false;
+    }
+    // Lets the first-frame ladder check fall back to Normal and the fall limit build up.
+    Player& standingBunny(float left = 100) {
+        Player& p = player(left, 16);
+        step(40);
+        p.playerStart = true;
+        return p;
+    }
+};
+
+TEST_F(PlayerMovementTest, RunsAtNinetyJumpsAtOneThirtyFiveAndFallsAtMostOneSixty) {
+    floor();
+    Player& p = standingBunny();
+    EXPECT_EQ(p.fsm.State(), Player::States::Normal);
+    p.StartPlayerRun(1);
+    step(30);
+    EXPECT_FLOAT_EQ(p.Speed.x, 90);
+    tap();
+    EXPECT_FLOAT_EQ(p.Speed.y, 135);
+    EXPECT_FLOAT_EQ(p.Speed.x, 130);  // the jump's horizontal boost, taken back in the air
+    step(60);
+    EXPECT_TRUE(p.onGround);
+    EXPECT_FLOAT_EQ(p.Speed.x, 90);
+    p.transform().setPosition({p.transform().position().x, 900, 0});
+    for (int i = 0; i < 120; ++i) step();
+    EXPECT_FLOAT_EQ(p.Speed.y, -160);
+}
+
+TEST_F(PlayerMovementTest, JumpBufferCarriesAPressUpToATenthOfASecondBeforeLanding) {
+    struct Case { int framesBeforeLanding; bool jumps; };
+    for (Case c : {Case{5, true}, Case{8, false}}) {
+        floor();
+        Player& p = standingBunny();
+        p.transform().setPosition({105, 16 + 7 + 80, 0});  // 80 px up; the fall takes 40 frames
+        int landing = 0;
+        for (int f = 0; f < 200 && !landing; ++f) {
+            step();
+            if (p.onGround) landing = f;
+        }
+        ASSERT_GT(landing, 0);
+        // Again from the same height, pressing the given number of frames before that landing.
+        p.transform().setPosition({105, 16 + 7 + 80, 0});
+        p.Speed = {0, 0};
+        step();  // leaves the ground
+        bool jumped = false;
+        for (int f = 1; f <= landing + 10; ++f) {
+            if (f == landing - c.framesBeforeLanding) press();
+            else step();
+            if (p.Speed.y > 0) jumped = true;
+        }
+        EXPECT_EQ(jumped, c.jumps) << c.framesBeforeLanding << " frames early";
+        eng::World::current().forEachObject([](eng::GameObject& o) { eng::destroyImmediate(o); });
+        step();
+    }
+}
+
+TEST_F(PlayerMovementTest, CoyoteTimeMakesALateTapAGroundJump) {
+    struct Case { int framesAfterLeaving; bool groundJump; };
+    for (Case c : {Case{5, true}, Case{8, false}}) {
+        box(-200, 0, 310, 16);  // ledge ends at x 110
+        Player& p = standingBunny(90);
+        p.StartPlayerRun(1);
+        int left = 0;
+        for (int f = 0; f < 120 && !left; ++f) {
+            step();
+            if (!p.onGround) left = f;
+        }
+        ASSERT_GT(left, 0);
+        step(c.framesAfterLeaving - 1);
+        tap();
+        EXPECT_FLOAT_EQ(p.Speed.y, 135);
+        // A ground jump leaves the double jump for later; a late tap spends it.
+        EXPECT_EQ(PlayerTestAccess::doubleJumped(p), !c.groundJump) << c.framesAfterLeaving;
+        eng::World::current().forEachObject([](eng::GameObject& o) { eng::destroyImmediate(o); });
+        step();
+    }
+}
+
+TEST_F(PlayerMovementTest, HoldingJumpKeepsTheJumpSpeedForTheVariableJumpTime) {
+    floor();
+    Player& p = standingBunny();
+    p.VariableJumpTime = 0.2f;
+    input.jump = input.doubleJump = true;
+    step();
+    input.doubleJump = false;
+    step(10);
+    EXPECT_FLOAT_EQ(p.Speed.y, 135);  // held: still rising at full speed
+    input.jump = false;
+    step();
+    EXPECT_LT(p.Speed.y, 135);
+    input.jump = true;  // pressing again does not bring the boost back
+    step(2);
+    EXPECT_LT(p.Speed.y, 135 - 2 * 15);
+    input.jump = false;
+    step(60);
+    // A tap without holding reaches only about ten pixels.
+    Player& q = p;
+    const float ground = q.transform().position().y;
+    tap();
+    float top = ground;
+    for (int i = 0; i < 40; ++i) {
+        step();
+        top = std::max(top, q.transform().position().y);
+    }
+    EXPECT_NEAR(top - ground, 10, 2);
+}
+
+TEST_F(PlayerMovementTest, RunningIntoAWallOnTheGroundTurnsAround) {
+    floor();
+    box(200, 16, 16, 64);
+    Player& p = standingBunny(150);
+    p.StartPlayerRun(1);
+    int turnedAt = -1;
+    for (int f = 0; f < 120 && turnedAt < 0; ++f) {
+        step();
+        if (p.Speed.x < 0) turnedAt = f;
+    }
+    ASSERT_GE(turnedAt, 0);
+    EXPECT_FLOAT_EQ(p.Speed.x, -130);
+    step();
+    EXPECT_EQ(p.moveX, -1);
+    EXPECT_NEAR(p.Speed.x, -130 + 400.0f / 60, 0.01);  // slows at 400 px/s^2
+    step(12);
+    EXPECT_FLOAT_EQ(p.Speed.x, -90);
+    EXPECT_EQ(p.Facing, Facings::Left);
+}
+
+TEST_F(PlayerMovementTest, WallSlideLimitGrowsFromTwentyToOneSixtyOverOnePointTwoSeconds) {
+    box(200, -2000, 16, 4000);  // a tall wall to the right
+    box(100, 984, 90, 16);      // a ledge that ends 10 px short of it, top at 1000
+    Player& p = player(170, 1000);
+    step(40);
+    p.StartPlayerRun(1);
+    int frames = 0;
+    while (p.wallSlideDir == 0 && frames++ < 60) step();
+    ASSERT_EQ(p.wallSlideDir, 1);
+    step();
+    EXPECT_NEAR(p.Speed.y, -20, 2);  // the slide starts slow
+    for (int i = 0; i < 90; ++i) {
+        step();
+        const float limit = -160 + 140 * PlayerTestAccess::wallSlideTimer(p) / 1.2f;
+        ASSERT_NEAR(p.Speed.y, limit, 0.01) << "frame " << i << " of the slide";
+    }
+    EXPECT_FLOAT_EQ(p.Speed.y, -160);
+    EXPECT_FLOAT_EQ(PlayerTestAccess::wallSlideTimer(p), 0);
+    box(100, 0, 300, 16);  // a floor gives the slide time back
+    p.transform().setPosition({195, 23, 0});
+    step(3);
+    EXPECT_FLOAT_EQ(PlayerTestAccess::wallSlideTimer(p), 1.2f);
+}
+
+TEST_F(PlayerMovementTest, WallJumpGoesAwayFromTheWallAndTurnsTheRun) {
+    box(90, -2000, 10, 4000);   // wall on the left, right side at x 100
+    box(200, -2000, 10, 4000);  // and one on the right, 90 px away
+    Player& p = player(101, 1000);  // 1 px from the left wall, inside the reach
+    step(40);
+    p.playerStart = true;
+    p.StartPlayerRun(-1);
+    step();
+    tap();
+    EXPECT_FLOAT_EQ(p.Speed.x, 130);
+    EXPECT_FLOAT_EQ(p.Speed.y, 135);
+    step(12);
+    EXPECT_EQ(p.moveX, 1);
+    // With walls on both sides within reach the jump goes right (off the left wall).
+    eng::World::current().forEachObject([](eng::GameObject& o) { eng::destroyImmediate(o); });
+    step();
+    box(90, -2000, 10, 4000);
+    box(113, -2000, 10, 4000);  // 2 px beyond the bunny's right side
+    Player& q = player(101, 1000);
+    step(40);
+    q.playerStart = true;
+    tap();
+    EXPECT_FLOAT_EQ(q.Speed.x, 130);
+}
+
+TEST_F(PlayerMovementTest, TouchingAWallGivesTheDoubleJumpBack) {
+    floor();
+    box(300, 16, 16, 400);
+    Player& p = standingBunny(200);
+    tap();  // ground jump
+    step(5);
+    tap();  // double jump
+    ASSERT_TRUE(PlayerTestAccess::doubleJumped(p));
+    p.transform().setPosition({295, p.transform().position().y, 0});  // against the wall
+    step();
+    EXPECT_FALSE(PlayerTestAccess::doubleJumped(p));
+}
+
+TEST_F(PlayerMovementTest, MovingAwayFromAWallInTheAirClingsForAnEighthOfASecond) {
+    box(90, -2000, 10, 4000);
+    Player& p = player(102, 1000);  // clear of the wall while falling, so it may cling
+    step(40);
+    p.transform().translate(-2, 0);  // now against it
+    p.StartPlayerRun(1);
+    step();
+    EXPECT_TRUE(PlayerTestAccess::sticking(p));
+    step(6);
+    EXPECT_EQ(p.Speed.x, 0);
+    EXPECT_EQ(p.transform().position().x, 105);
+    step(2);
+    EXPECT_FALSE(PlayerTestAccess::sticking(p));
+    step(2);
+    EXPECT_GT(p.Speed.x, 0);
+}
+
+TEST_F(PlayerMovementTest, OneWayPlatformsLandJumpThroughAndDropThrough) {
+    floor();
+    box(80, 40, 60, 4, "OneWay");  // top at 44
+    Player& p = standingBunny();
+    // Jump up through it (a full jump with the boost held) and land on top.
+    p.VariableJumpTime = 0.25f;
+    input.jump = true;
+    step(30);
+    input.jump = false;
+    step(60);
+    ASSERT_TRUE(p.onGround);
+    EXPECT_EQ(corner(p.gameObject()).y, 44);
+    // Standing still, down plus a tap drops through without jumping.
+    input.vertical = -1;
+    step(2);
+    EXPECT_EQ(p.fsm.State(), Player::States::Ducking);
+    tap();
+    EXPECT_EQ(p.fsm.State(), Player::States::Normal);
+    EXPECT_LE(p.Speed.y, 0);
+    input.vertical = 0;
+    step(60);
+    EXPECT_EQ(corner(p.gameObject()).y, 16);
+}
+
+TEST_F(PlayerMovementTest, HoldingDownWhileRunningDoesNotDuck) {
+    floor();
+    Player& p = standingBunny();
+    p.StartPlayerRun(1);
+    input.vertical = -1;
+    step(10);
+    EXPECT_EQ(p.fsm.State(), Player::States::Normal);
+    p.StartPlayerRun(0);
+    step(20);
+    EXPECT_EQ(p.fsm.State(), Player::States::Ducking);
+    EXPECT_FALSE(p.myNormalCollider->enabled());
+    EXPECT_EQ(p.collider(), p.myDuckingCollider);
+    input.vertical = 0;
+    step();
+    EXPECT_EQ(p.collider(), p.myNormalCollider);
+}
+
+TEST_F(PlayerMovementTest, LaddersClimbHopOffTheTopAndLetGoAtTheBottom) {
+    floor();
+    box(96, 16, 16, 48, "Ladder");  // x 96..112, y 16..64; its middle column is x 103..105
+    Player& p = standingBunny(98);
+    input.vertical = 1;
+    step();
+    ASSERT_EQ(p.fsm.State(), Player::States::LadderClimb);
+    EXPECT_EQ(p.transform().position().x, 103);
+    step(5);
+    EXPECT_FLOAT_EQ(p.Speed.y, 60);
+    bool hopped = false;
+    for (int i = 0; i < 120 && !hopped; ++i) {
+        step();
+        hopped = p.fsm.State() == Player::States::Normal && p.Speed.y > 60;
+    }
+    EXPECT_TRUE(hopped) << "climbing past the top end jumps off";
+    EXPECT_GE(corner(p.gameObject()).y, 16 + 48 - 8 - 7 - 2);
+    // Back down: grab it again on the way and climb down to the floor.
+    input.vertical = 0;
+    step(60);
+    input.vertical = 1;
+    p.transform().setPosition({103, 40, 0});
+    p.Speed = {0, 0};
+    step();
+    input.vertical = 0;
+    step();
+    input.vertical = -1;
+    step();
+    ASSERT_EQ(p.fsm.State(), Player::States::LadderClimb);
+    for (int i = 0; i < 60 && p.fsm.State() == Player::States::LadderClimb; ++i) step();
+    EXPECT_EQ(p.fsm.State() == Player::States::LadderClimb, false);
+    step(10);
+    EXPECT_TRUE(p.onGround);
+}
+
+}  // namespace
