@@ -13,6 +13,8 @@ void GameHooks::clear() {
     ShowSprite = nullptr;
     FindAnimator = nullptr;
     HasSprite = nullptr;
+    SetFlashAmount = nullptr;
+    PlayMusic = nullptr;
     ResetTextsTimer = nullptr;
     RevivePanelStatus = nullptr;
     TapToStartStatus = nullptr;

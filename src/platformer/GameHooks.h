@@ -36,6 +36,11 @@ struct GameHooks {
     // Whether the object has a sprite renderer to show and hide.
     static inline std::function<bool(eng::GameObject&)> HasSprite;
 
+    // The material parameter "_FlashAmount" of the object's sprite renderer or UI image.
+    static inline std::function<void(eng::GameObject&, float)> SetFlashAmount;
+    // Audio manager: PlayMusic(clip, fade-in seconds).
+    static inline std::function<void(const std::string&, float)> PlayMusic;
+
     // Level HUD: Level_HUD.ResetTextsTimer.
     static inline std::function<void()> ResetTextsTimer;
     // Level windows: Level_UI.RevivePanelStatus / TapToStartStatus.

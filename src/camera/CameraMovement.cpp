@@ -1,0 +1,62 @@
+#include "camera/CameraMovement.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/services/SmoothDamp.h"
+#include "platformer/Player.h"
+
+void CameraMovement::onStart() {
+    // A constant view width of 266.67 pixels whatever the screen's shape.
+    orthographicSize = 133.33333f / aspect;
+    eng::Log::info("ASPECT: " + std::to_string(aspect));
+    if (target) player = target->gameObject().getComponent<Player>();
+}
+
+void CameraMovement::onUpdate() {
+    if (!target || dropCamera || (player && player->playerVictory)) return;
+    const eng::Vec3 cam = transform().position();
+    const eng::Vec3 t = target->position();
+    const eng::Vec2 goal = moveYAxis ? t.xy() : eng::Vec2{t.x, aspect > 2 ? -10.0f : 0.0f};
+    // The world point at view coordinates (deltaX, deltaY) of an orthographic view.
+    const eng::Vec2 anchor{cam.x + (deltaX - 0.5f) * 2 * orthographicSize * aspect, cam.y + (deltaY - 0.5f) * 2 * orthographicSize};
+    const eng::Vec2 want = cam.xy() + (goal - anchor);
+    const float dt = eng::Time::deltaTime();
+    const float x = eng::smoothDamp(cam.x, want.x, velocity.x, dampTime, dt);
+    const float y = eng::smoothDamp(cam.y, want.y, velocity.y, dampTime, dt);
+    transform().setPosition({x, y, cam.z});
+}
+
+void CameraMovement::ChangePositionBoss3() {
+    if (dropCamera) return;
+    dropCamera = true;
+    startRoutine(zoom());
+    startRoutine(move());
+}
+
+eng::Routine CameraMovement::zoom() {
+    transition = true;
+    while (elapsed <= duration) {
+        co_await eng::endOfFrame();
+        const float k = 16.0f / 9.0f / aspect;
+        orthographicSize = zoom1 * k + (zoom2 * k - zoom1 * k) * std::clamp(elapsed / duration, 0.0f, 1.0f);
+        elapsed += eng::Time::deltaTime();
+    }
+    transition = false;
+}
+
+eng::Routine CameraMovement::move() {
+    movTransition = true;
+    const eng::Vec3 to{277, -58, -35.9f};
+    while (movElapsed <= movDuration) {
+        co_await eng::endOfFrame();
+        const eng::Vec3 p = transform().position();
+        const float f = std::clamp(movElapsed / movDuration, 0.0f, 1.0f);
+        transform().setPosition(p + (to - p) * f);
+        movElapsed += eng::Time::deltaTime();
+    }
+    movTransition = false;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// A follow camera on whole pixels: it closes a fraction of the distance to its
+// goal each frame (truncated, so it may stop a little short on one side), looks
+// ahead in the run direction, keeps inside optional bounds and shakes by up to
+// two pixels per axis.
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace eng {
+class Transform;
+}
+class Player;
+
+class PixelCameraController : public eng::Component {
+public:
+    static PixelCameraController* instance;
+
+    bool canFollow = true;
+    eng::Transform* m_Target = nullptr;
+    int m_XOffset = 0, m_YOffset = 0;
+    float m_XDampTime = 0.4f, m_YDampTime = 0.4f;
+    bool m_EnableBounds = false;
+    int m_MinX = 0, m_MaxX = 0, m_MinY = 0, m_MaxY = 0;
+    eng::Vec2 Position;
+    Player* player = nullptr;
+
+    void Shake(float time);
+    void DirectionalShake(eng::Vec2 dir, float time);
+    void StopShake() { shakeTimer = 0; }
+
+    eng::Vec2 shake() const { return shakeVector; }
+    float shakeTimeLeft() const { return shakeTimer; }
+    int directionalSign() const { return lastDirectionalShake; }
+
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onAfterUpdate() override;
+    void onDestroy() override;
+
+private:
+    float follow(float position, float goal, float damp, bool bounded, int lo, int hi) const;
+    eng::Vec2 cameraPreShake;
+    eng::Vec2 shakeVector;
+    eng::Vec2 shakeDirection;
+    int lastDirectionalShake = 0;
+    float shakeTimer = 0;
+    int temp_M_XOffset = 0;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// Moves the level's spawn point to itself the first time the bunny touches it.
+#include "engine/Component.h"
+
+namespace eng {
+class Collider;
+class GameObject;
+class Transform;
+}  // namespace eng
+class Player;
+
+class Checkpoint : public eng::Component {
+public:
+    eng::Transform* SpawnPoint = nullptr;
+    eng::GameObject* flower = nullptr;
+    eng::GameObject* b1 = nullptr;
+    eng::GameObject* b2 = nullptr;
+    int spawnDirection = 1;
+    int checkpoint_idx = 0;
+
+    void SetAsActive();
+    void OnPlayerTrigger(Player& player);
+    bool pickable() const { return Pickable; }
+
+    void onCreate() override;
+    void onTriggerEnter(eng::Collider& other) override;
+    void onTriggerStay(eng::Collider& other) override;
+
+private:
+    bool Pickable = true;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// Throws a falling bunny up (and on in its run direction).
+#include "engine/Component.h"
+
+namespace eng {
+class Collider;
+class GameObject;
+}  // namespace eng
+
+class Spring : public eng::Component {
+public:
+    eng::GameObject* animator = nullptr;  // the object whose animation plays "SpringHit"
+    float multiplier = 1;
+
+    void onCreate() override;
+    void onTriggerEnter(eng::Collider& other) override;
+
+private:
+    bool playerCanUse = true;
+};
