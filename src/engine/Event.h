@@ -22,11 +22,13 @@ public:
     }
     void raise(Args... args) {
         const size_t n = m_slots.size();  // callbacks added while raising wait for the next raise
+        ++m_depth;
         for (size_t i = 0; i < n; ++i) {
             auto fn = m_slots[i].fn;
             if (fn) fn(args...);
         }
-        if (m_dirty) {
+        --m_depth;
+        if (m_dirty && m_depth == 0) {  // a raise inside a callback must not shift the outer loop
             std::erase_if(m_slots, [](const Slot& s) { return !s.fn; });
             m_dirty = false;
         }
@@ -46,6 +48,7 @@ private:
     std::vector<Slot> m_slots;
     Id m_nextId = 0;
     bool m_dirty = false;
+    int m_depth = 0;
 };
 
 }  // namespace eng

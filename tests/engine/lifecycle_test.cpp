@@ -298,3 +298,25 @@ TEST_F(Lifecycle, TransformMovesWriteZeroAndChildrenFollowTheirParent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EventTest, SubscribersMayLeaveOrRaiseAgainDuringARaise) {
+    eng::Event<int> e;
+    std::vector<std::string> calls;
+    eng::Event<int>::Id second = 0;
+    e.add([&](int v) {
+        calls.push_back("first " + std::to_string(v));
+        if (v == 1) {
+            e.remove(second);
+            e.raise(2);  // nested raise
+        }
+    });
+    second = e.add([&](int v) { calls.push_back("second " + std::to_string(v)); });
+    e.add([&](int v) { calls.push_back("third " + std::to_string(v)); });
+    e.raise(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "first 2", "third 2", "third 1"}));
+    EXPECT_EQ(e.size(), 2u);
+}
+
+}  // namespace
