@@ -1,0 +1,19 @@
+#pragma once
+// Starts the run on a tap, as the level windows' tap-to-start panel does, for
+// scenes that have no level windows (the movement gym). It waits again whenever
+// the game manager asks for the tap-to-start panel after a respawn.
+#include "engine/Component.h"
+
+class FirstTapStarter : public eng::Component {
+public:
+    float startDelay = 0.1f;  // before jump input counts, so the tap itself is not a jump
+    bool waiting() const { return m_waiting; }
+
+    void onCreate() override;
+    void onUpdate() override;
+    void onDestroy() override;
+
+private:
+    bool m_waiting = true;
+    bool m_ownsHook = false;
+};

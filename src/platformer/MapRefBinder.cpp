@@ -1,0 +1,12 @@
+#include "platformer/MapRefBinder.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+
+void MapRefBinder::onCreate() {
+    for (auto& [ref, set] : m_links) {
+        if (eng::GameObject* o = ref.resolve()) set(*o);
+        else eng::Log::info(gameObject().name() + ": object " + std::to_string(ref.id) + " is not in the map");
+    }
+    m_links.clear();
+}

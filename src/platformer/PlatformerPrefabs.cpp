@@ -1,0 +1,230 @@
+#include "platformer/PlatformerPrefabs.h"
+
+#include <sstream>
+
+#include "camera/BackgroundRotation.h"
+#include "camera/CameraMovement.h"
+#include "camera/ImageFlasher.h"
+#include "camera/PixelCameraController.h"
+#include "camera/Rotate.h"
+#include "camera/ScreenFader.h"
+#include "camera/ScreenShake.h"
+#include "camera/SpriteFlasher.h"
+#include "engine/BoxCollider.h"
+#include "engine/GameObject.h"
+#include "engine/Layers.h"
+#include "engine/PrefabFactory.h"
+#include "engine/TiledMap.h"
+#include "level/BumperController.h"
+#include "level/Checkpoint.h"
+#include "level/GameManager.h"
+#include "level/Level_Manager.h"
+#include "level/Refill.h"
+#include "level/Spring.h"
+#include "platformer/FallingPlatform.h"
+#include "platformer/FirstTapStarter.h"
+#include "platformer/KillBox.h"
+#include "platformer/LevelTuning.h"
+#include "platformer/MapRefBinder.h"
+#include "platformer/MovingBlock.h"
+#include "platformer/MovingPlatform.h"
+#include "platformer/Player.h"
+#include "platformer/PushBlock.h"
+
+namespace {
+
+using eng::GameObject, eng::ObjectDef, eng::Properties;
+
+// A layer mask property: layer names separated by commas, "Solid,OneWay".
+void readMask(Properties& p, const std::string& name, uint32_t& mask) {
+    std::string text;
+    if (!p.has(name)) return;
+    p.read(name, text);
+    mask = 0;
+    std::stringstream in(text);
+    for (std::string item; std::getline(in, item, ',');) {
+        item.erase(0, item.find_first_not_of(' '));
+        item.erase(item.find_last_not_of(' ') + 1);
+        if (item.empty()) continue;
+        const int layer = eng::Layers::nameToLayer(item);
+        if (layer < 0) p.fail("property " + name + ": layer \"" + item + "\" is not in assets/config/layers.json");
+        mask |= eng::Layers::bit(layer);
+    }
+}
+
+eng::BoxCollider& box(GameObject& o, const ObjectDef& def, Properties& p) {
+    auto& b = o.addComponent<eng::BoxCollider>(def.size);
+    p.read("isTrigger", b.isTrigger);
+    return b;
+}
+
+void actorFields(Actor& a, Properties& p) {
+    a.solid_layer = eng::Layers::mask({"Solid"});
+    a.oneway_layer = eng::Layers::mask({"OneWay"});
+    a.ladder_layer = eng::Layers::mask({"Ladder"});
+    a.player_layer = eng::Layers::mask({"Default"});
+    readMask(p, "solid_layer", a.solid_layer);
+    readMask(p, "oneway_layer", a.oneway_layer);
+    readMask(p, "ladder_layer", a.ladder_layer);
+    readMask(p, "player_layer", a.player_layer);
+    p.read("canPushBlock", a.canPushBlock);
+}
+
+void playerFields(Player& pl, Properties& p) {
+    for (auto [name, field] : std::initializer_list<std::pair<const char*, float*>>{
+             {"Gravity", &pl.Gravity}, {"MaxFall", &pl.MaxFall}, {"MaxRun", &pl.MaxRun}, {"RunAccel", &pl.RunAccel},
+             {"RunReduce", &pl.RunReduce}, {"AirMult", &pl.AirMult}, {"JumpSpeed", &pl.JumpSpeed},
+             {"JumpHBoost", &pl.JumpHBoost}, {"VariableJumpTime", &pl.VariableJumpTime},
+             {"DoubleJumpSpeed", &pl.DoubleJumpSpeed}, {"DoubleJumpHBoost", &pl.DoubleJumpHBoost},
+             {"VariableDoubleJumpTime", &pl.VariableDoubleJumpTime}, {"SpringJumpSpeed", &pl.SpringJumpSpeed},
+             {"SpringJumpXSpeed", &pl.SpringJumpXSpeed}, {"SpringJumpVariableTime", &pl.SpringJumpVariableTime},
+             {"WallJumpForceTime", &pl.WallJumpForceTime}, {"WallJumpHSpeed", &pl.WallJumpHSpeed},
+             {"WallSlideStartMax", &pl.WallSlideStartMax}, {"WallSlideTime", &pl.WallSlideTime},
+             {"clingTime", &pl.clingTime}, {"JumpGraceTime", &pl.JumpGraceTime}, {"JumpBufferTime", &pl.JumpBufferTime},
+             {"DoubleJumpGraceTime", &pl.DoubleJumpGraceTime}, {"DoubleJumpBufferTime", &pl.DoubleJumpBufferTime},
+             {"LadderClimbSpeed", &pl.LadderClimbSpeed}, {"RespawnTime", &pl.RespawnTime},
+             {"DuckingFrictionMultiplier", &pl.DuckingFrictionMultiplier}})
+        p.read(name, *field);
+    p.read("WallJumpCheckDist", pl.WallJumpCheckDist);
+}
+
+void buildPlayer(GameObject& o, const ObjectDef& def, Properties& p) {
+    if (o.tag() == "Untagged") o.setTag("Player");
+    auto& binder = o.addComponent<MapRefBinder>();
+    auto& normal = o.addComponent<eng::BoxCollider>(def.size);
+    // Ducking keeps the feet where they are and lowers the head.
+    float duckingHeight = def.size.y * 0.6f;
+    p.read("duckingHeight", duckingHeight);
+    auto& ducking = o.addComponent<eng::BoxCollider>(eng::Vec2{def.size.x, duckingHeight},
+                                                     eng::Vec2{0, (duckingHeight - def.size.y) / 2});
+    ducking.setEnabled(false);
+    auto& pl = o.addComponent<Player>();
+    pl.myNormalCollider = &normal;
+    pl.myDuckingCollider = &ducking;
+    pl.canPushBlock = true;
+    actorFields(pl, p);
+    // Map-wide tuning first, so that the player object can still override it.
+    LevelTuning::apply(pl, def.map ? &const_cast<eng::TiledMap*>(def.map)->properties() : nullptr);
+    playerFields(pl, p);
+    binder.add(MapRef::read(p, "bunny_dead", def), [&pl](GameObject& t) { pl.bunny_dead = &t; });
+    binder.add(MapRef::read(p, "SpriteHolder", def), [&pl](GameObject& t) { pl.SpriteHolder = &t.transform(); });
+}
+
+template <typename Solid>
+void buildMovingSolid(GameObject& o, const ObjectDef& def, Properties& p) {
+    box(o, def, p);
+    auto& s = o.addComponent<Solid>();
+    p.read("Speed", s.Speed);
+    s.bumper_layer = eng::Layers::mask({"Bumper"});
+    s.entities_layer = eng::Layers::mask({"Default", "Solid", "Entities"});
+    readMask(p, "bumper_layer", s.bumper_layer);
+    readMask(p, "entities_layer", s.entities_layer);
+}
+
+}  // namespace
+
+void registerPlatformerPrefabs() {
+    using eng::PrefabFactory;
+    PrefabFactory::add("Player", buildPlayer);
+    PrefabFactory::add("PushBlock", [](GameObject& o, const ObjectDef& def, Properties& p) {
+        box(o, def, p);
+        auto& b = o.addComponent<PushBlock>();
+        actorFields(b, p);
+        p.read("Gravity", b.Gravity);
+        p.read("MaxFall", b.MaxFall);
+    });
+    PrefabFactory::add("MovingBlock", buildMovingSolid<MovingBlock>);
+    PrefabFactory::add("MovingPlatform", buildMovingSolid<MovingPlatform>);
+    PrefabFactory::add("FallingPlatform", [](GameObject& o, const ObjectDef& def, Properties& p) {
+        box(o, def, p);
+        auto& f = o.addComponent<FallingPlatform>();
+        p.read("timeBeforeFalling", f.timeBeforeFalling);
+        p.read("destroyAfterTime", f.destroyAfterTime);
+    });
+    // Level geometry drawn as objects: bumps and steps finer than a tile, path
+    // ends of moving solids ("layer": "Bumper"), walls ("layer": "Solid").
+    PrefabFactory::add("Box", [](GameObject& o, const ObjectDef& def, Properties& p) { box(o, def, p).isStatic = true; });
+    PrefabFactory::add("SpawnPoint", [](GameObject&, const ObjectDef&, Properties&) {});
+    PrefabFactory::add("KillBox", [](GameObject& o, const ObjectDef& def, Properties&) {
+        o.addComponent<eng::BoxCollider>(def.size).isTrigger = true;
+        o.addComponent<KillBox>();
+    });
+    PrefabFactory::add("FirstTapStarter", [](GameObject& o, const ObjectDef&, Properties& p) {
+        p.read("startDelay", o.addComponent<FirstTapStarter>().startDelay);
+    });
+    PrefabFactory::add("GameManager", [](GameObject& o, const ObjectDef&, Properties& p) {
+        p.read("TileSize", o.addComponent<GameManager>().TileSize);
+    });
+    PrefabFactory::add("Level_Manager", [](GameObject& o, const ObjectDef& def, Properties& p) {
+        auto& binder = o.addComponent<MapRefBinder>();
+        auto& m = o.addComponent<Level_Manager>();
+        p.read("levelNumber", m.levelNumber);
+        p.read("reviveTime", m.reviveTime);
+        p.read("numberOfFireballsToSpawn", m.numberOfFireballsToSpawn);
+        binder.add(MapRef::read(p, "fireball", def), [&m](GameObject& t) { m.fireball = &t; });
+    });
+    PrefabFactory::add("Checkpoint", [](GameObject& o, const ObjectDef& def, Properties& p) {
+        auto& binder = o.addComponent<MapRefBinder>();
+        o.addComponent<eng::BoxCollider>(def.size).isTrigger = true;
+        auto& c = o.addComponent<Checkpoint>();
+        p.read("spawnDirection", c.spawnDirection);
+        p.read("checkpoint_idx", c.checkpoint_idx);
+        binder.add(MapRef::read(p, "SpawnPoint", def), [&c](GameObject& t) { c.SpawnPoint = &t.transform(); });
+        binder.add(MapRef::read(p, "flower", def), [&c](GameObject& t) { c.flower = &t; });
+        binder.add(MapRef::read(p, "b1", def), [&c](GameObject& t) { c.b1 = &t; });
+        binder.add(MapRef::read(p, "b2", def), [&c](GameObject& t) { c.b2 = &t; });
+    });
+    PrefabFactory::add("Spring", [](GameObject& o, const ObjectDef& def, Properties& p) {
+        o.addComponent<eng::BoxCollider>(def.size).isTrigger = true;
+        p.read("multiplier", o.addComponent<Spring>().multiplier);
+    });
+    PrefabFactory::add("BumperController", [](GameObject& o, const ObjectDef& def, Properties&) {
+        o.addComponent<eng::BoxCollider>(def.size).isTrigger = true;
+        o.addComponent<BumperController>();
+    });
+    PrefabFactory::add("Refill", [](GameObject& o, const ObjectDef& def, Properties&) {
+        o.addComponent<eng::BoxCollider>(def.size).isTrigger = true;
+        o.addComponent<Refill>();
+    });
+    PrefabFactory::add("PixelCameraController", [](GameObject& o, const ObjectDef& def, Properties& p) {
+        auto& binder = o.addComponent<MapRefBinder>();
+        auto& c = o.addComponent<PixelCameraController>();
+        p.read("canFollow", c.canFollow);
+        p.read("m_XOffset", c.m_XOffset);
+        p.read("m_YOffset", c.m_YOffset);
+        p.read("m_XDampTime", c.m_XDampTime);
+        p.read("m_YDampTime", c.m_YDampTime);
+        p.read("m_EnableBounds", c.m_EnableBounds);
+        p.read("m_MinX", c.m_MinX);
+        p.read("m_MaxX", c.m_MaxX);
+        p.read("m_MinY", c.m_MinY);
+        p.read("m_MaxY", c.m_MaxY);
+        binder.add(MapRef::read(p, "m_Target", def), [&c](GameObject& t) { c.m_Target = &t.transform(); });
+    });
+    PrefabFactory::add("CameraMovement", [](GameObject& o, const ObjectDef& def, Properties& p) {
+        auto& binder = o.addComponent<MapRefBinder>();
+        auto& c = o.addComponent<CameraMovement>();
+        p.read("dampTime", c.dampTime);
+        p.read("deltaX", c.deltaX);
+        p.read("deltaY", c.deltaY);
+        p.read("moveYAxis", c.moveYAxis);
+        p.read("dropCamera", c.dropCamera);
+        p.read("duration", c.duration);
+        p.read("movDuration", c.movDuration);
+        p.read("zoom1", c.zoom1);
+        p.read("zoom2", c.zoom2);
+        binder.add(MapRef::read(p, "target", def), [&c](GameObject& t) { c.target = &t.transform(); });
+    });
+    PrefabFactory::add("ScreenFader", [](GameObject& o, const ObjectDef&, Properties& p) {
+        p.read("fadeSpeed", o.addComponent<ScreenFader>().fadeSpeed);
+    });
+    PrefabFactory::add("SpriteFlasher", [](GameObject& o, const ObjectDef&, Properties&) { o.addComponent<SpriteFlasher>(); });
+    PrefabFactory::add("ImageFlasher", [](GameObject& o, const ObjectDef&, Properties& p) {
+        p.read("timeToFlashFor", o.addComponent<ImageFlasher>().timeToFlashFor);
+    });
+    PrefabFactory::add("BackgroundRotation", [](GameObject& o, const ObjectDef&, Properties& p) {
+        p.read("speed", o.addComponent<BackgroundRotation>().speed);
+    });
+    PrefabFactory::add("Rotate", [](GameObject& o, const ObjectDef&, Properties&) { o.addComponent<Rotate>(); });
+    PrefabFactory::add("ScreenShake", [](GameObject& o, const ObjectDef&, Properties&) { o.addComponent<ScreenShake>(); });
+}
