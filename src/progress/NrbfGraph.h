@@ -4,7 +4,9 @@
 // references. Arrays keep only their non-null items, so a stream that claims a
 // huge mostly-empty array costs no more memory than its own size.
 #include <cstdint>
+#include <deque>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,10 +89,9 @@ struct Value {
     enum class Kind : uint8_t { Null, Primitive, Reference };
     Kind kind = Kind::Null;
     Primitive primitive = Primitive::Null;
-    int64_t integer = 0;   // every integral primitive, booleans, chars as code points, date/time ticks
-    uint64_t unsignedValue = 0;
+    int64_t integer = 0;   // every integral primitive (UInt64 as its bit pattern), booleans, chars as
+                           // code points, date/time ticks; for Decimal the index into NrbfGraph::decimals
     double real = 0;       // Single, Double
-    std::string text;      // Decimal
     int32_t reference = 0;
 
     static Value null() { return {}; }
@@ -145,7 +146,7 @@ struct Object {
     enum class Kind : uint8_t { Class, Array, String };
     Kind kind = Kind::String;
     ClassObject klass;
-    ArrayObject array;
+    std::unique_ptr<ArrayObject> array;  // arrays are few; the common objects stay small
     StringObject string;
 };
 
@@ -154,10 +155,33 @@ struct Object {
 struct NrbfGraph {
     int32_t rootId = 0;
     std::map<int32_t, std::string> libraries;
-    std::map<int32_t, nrbf::Object> objects;
+    std::vector<std::string> decimals;  // texts of Decimal primitives, rare enough to keep out of every value
 
     const nrbf::Object* find(int32_t id) const {
-        auto it = objects.find(id);
-        return it == objects.end() ? nullptr : &it->second;
+        if (id > 0 && size_t(id) < m_dense.size()) return m_dense[size_t(id)] < 0 ? nullptr : &m_objects[size_t(m_dense[size_t(id)])];
+        auto it = m_sparse.find(id);
+        return it == m_sparse.end() ? nullptr : &m_objects[it->second];
     }
+
+    // A new object under a new id, or null when the id is taken. The object stays
+    // where it is while more are added.
+    nrbf::Object* add(int32_t id) {
+        if (find(id)) return nullptr;
+        const auto slot = int32_t(m_objects.size());
+        m_objects.emplace_back();
+        if (id > 0 && size_t(id) < m_dense.size())
+            m_dense[size_t(id)] = slot;
+        else
+            m_sparse.emplace(id, size_t(slot));
+        return &m_objects.back();
+    }
+
+    // Streams number their objects from 1 upwards: ids below this bound are looked up by index.
+    void expectIds(size_t bound) { m_dense.assign(bound, -1); }
+    size_t size() const { return m_objects.size(); }
+
+private:
+    std::deque<nrbf::Object> m_objects;
+    std::vector<int32_t> m_dense;
+    std::unordered_map<int32_t, size_t> m_sparse;
 };

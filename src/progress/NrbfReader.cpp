@@ -1,5 +1,6 @@
 #include "progress/NrbfReader.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -75,7 +76,10 @@ std::string NrbfReader::lengthPrefixedString() {
     need(size_t(length));
     std::string_view raw(reinterpret_cast<const char*>(m_bytes.data() + m_pos), size_t(length));
     m_pos += size_t(length);
-    return Utf16::sanitize(raw);
+    // Nearly every text in a save file is ASCII: only other bytes need the UTF-8 check.
+    for (unsigned char c : raw)
+        if (c >= 0x80) return Utf16::sanitize(raw);
+    return std::string(raw);
 }
 
 char32_t NrbfReader::utf8Char() {
@@ -90,6 +94,8 @@ char32_t NrbfReader::utf8Char() {
 
 NrbfGraph NrbfReader::run() {
     header();
+    // Every object record takes at least five bytes, so dense ids stay below a fifth of the size.
+    m_graph.expectIds(remaining() / 5 + 2);
     for (;;) {
         const uint8_t type = u8();
         const auto record = static_cast<Record>(type);
@@ -119,9 +125,12 @@ void NrbfReader::library() {
     if (!m_graph.libraries.emplace(id, std::move(name)).second) fail("library id used twice");
 }
 
-void NrbfReader::addObject(int32_t id, Object object) {
+Object& NrbfReader::addObject(int32_t id, Object::Kind kind) {
     if (id == 0) fail("object id 0");
-    if (!m_graph.objects.emplace(id, std::move(object)).second) fail("object id used twice");
+    Object* object = m_graph.add(id);
+    if (!object) fail("object id used twice");
+    object->kind = kind;
+    return *object;
 }
 
 int32_t NrbfReader::objectRecord(Record type, int depth) {
@@ -136,10 +145,8 @@ int32_t NrbfReader::objectRecord(Record type, int depth) {
         case Record::ArraySingleString: return arrayRecord(type, depth);
         case Record::BinaryObjectString: {
             const int32_t id = i32();
-            Object object;
-            object.kind = Object::Kind::String;
-            object.string.value = lengthPrefixedString();
-            addObject(id, std::move(object));
+            std::string value = lengthPrefixedString();
+            addObject(id, Object::Kind::String).string.value = std::move(value);
             return id;
         }
         case Record::SystemClassWithMembers:
@@ -207,14 +214,10 @@ int32_t NrbfReader::classRecord(Record type, int depth) {
     }
     m_classInfos[id] = info;
     // Register first so the id is taken before the members are read (they may nest records).
-    Object object;
-    object.kind = Object::Kind::Class;
-    object.klass.info = info;
-    addObject(id, std::move(object));
-    std::vector<Value> values;
-    values.reserve(info->memberTypes.size());
-    for (const MemberType& m : info->memberTypes) values.push_back(memberValue(m, depth + 1));
-    m_graph.objects[id].klass.values = std::move(values);
+    ClassObject& object = addObject(id, Object::Kind::Class).klass;
+    object.info = info;
+    object.values.reserve(info->memberTypes.size());
+    for (const MemberType& m : info->memberTypes) object.values.push_back(memberValue(m, depth + 1));
     return id;
 }
 
@@ -253,11 +256,9 @@ int32_t NrbfReader::arrayRecord(Record type, int depth) {
         array.count *= n;
         if (array.count > std::numeric_limits<int32_t>::max()) fail("array too large");
     }
-    Object object;
-    object.kind = Object::Kind::Array;
-    addObject(id, std::move(object));
+    Object& stored = addObject(id, Object::Kind::Array);
     arrayItems(array, depth + 1);
-    m_graph.objects[id].array = std::move(array);
+    stored.array = std::make_unique<ArrayObject>(std::move(array));
     return id;
 }
 
@@ -322,16 +323,19 @@ Value NrbfReader::primitiveValue(Primitive type) {
         case Primitive::SByte: v.integer = int8_t(u8()); break;
         case Primitive::Char: v.integer = int64_t(utf8Char()); break;
         case Primitive::Int16: v.integer = int16_t(uint16_t(u64(2))); break;
-        case Primitive::UInt16: v.unsignedValue = u64(2), v.integer = int64_t(v.unsignedValue); break;
+        case Primitive::UInt16: v.integer = int64_t(u64(2)); break;
         case Primitive::Int32: v.integer = i32(); break;
-        case Primitive::UInt32: v.unsignedValue = u64(4), v.integer = int64_t(v.unsignedValue); break;
+        case Primitive::UInt32: v.integer = int64_t(u64(4)); break;
         case Primitive::Int64:
         case Primitive::TimeSpan:
         case Primitive::DateTime: v.integer = i64(); break;
-        case Primitive::UInt64: v.unsignedValue = u64(8), v.integer = int64_t(v.unsignedValue); break;
+        case Primitive::UInt64: v.integer = int64_t(u64(8)); break;
         case Primitive::Single: v.real = double(std::bit_cast<float>(uint32_t(u64(4)))); break;
         case Primitive::Double: v.real = std::bit_cast<double>(u64(8)); break;
-        case Primitive::Decimal: v.text = lengthPrefixedString(); break;
+        case Primitive::Decimal:
+            m_graph.decimals.push_back(lengthPrefixedString());
+            v.integer = int64_t(m_graph.decimals.size() - 1);
+            break;
         default: fail("unknown primitive type");
     }
     return v;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_map>
 
 #include "progress/NrbfGraph.h"
 
@@ -41,10 +42,10 @@ private:
     nrbf::Value memberValue(const nrbf::MemberType& type, int depth);
     nrbf::Value recordValue(int depth);
     nrbf::Value primitiveValue(nrbf::Primitive type);
-    void addObject(int32_t id, nrbf::Object object);
+    nrbf::Object& addObject(int32_t id, nrbf::Object::Kind kind);
 
     std::span<const uint8_t> m_bytes;
     size_t m_pos = 0;
     NrbfGraph m_graph;
-    std::map<int32_t, std::shared_ptr<const nrbf::ClassInfo>> m_classInfos;
+    std::unordered_map<int32_t, std::shared_ptr<const nrbf::ClassInfo>> m_classInfos;
 };

@@ -171,20 +171,30 @@ DataState SerializatorBinary::decode(std::span<const uint8_t> bytes) {
     const int32_t version = int32Member(list, "_version");
     const Value& itemsRef = member(list, "_items");
     const Object* arrayObject = itemsRef.kind == Value::Kind::Reference ? g.find(itemsRef.reference) : nullptr;
-    if (!arrayObject || arrayObject->kind != Object::Kind::Array || arrayObject->array.lengths.size() != 1)
+    if (!arrayObject || arrayObject->kind != Object::Kind::Array || !arrayObject->array ||
+        arrayObject->array->lengths.size() != 1)
         throw NrbfError("_items is not an array");
-    const ArrayObject& array = arrayObject->array;
+    const ArrayObject& array = *arrayObject->array;
     if (size < 0 || size > array.count) throw NrbfError("_size does not fit the array");
 
     DataState state;
     state.items.reserve(size_t(size));
+    const ClassInfo* known = nullptr;  // entries share their metadata: look its names up once
+    size_t k = 0, v = 0;
     for (int32_t i = 0; i < size; ++i) {
         if (size_t(i) >= array.items.size() || array.items[size_t(i)].first != i)
             throw NrbfError("entry " + std::to_string(i) + " is null");
         const ClassObject& entry = classAt(g, array.items[size_t(i)].second, "an entry");
-        if (entry.info->name != "SaveData") throw NrbfError("an entry is a " + entry.info->name);
-        state.items.emplace_back(stringAt(g, member(entry, kKeyMember), "a key"),
-                                 stringAt(g, member(entry, kValueMember), "a value"));
+        if (entry.info.get() != known) {
+            if (entry.info->name != "SaveData") throw NrbfError("an entry is a " + entry.info->name);
+            member(entry, kKeyMember);
+            member(entry, kValueMember);
+            known = entry.info.get();
+            k = size_t(known->indexOf(kKeyMember));
+            v = size_t(known->indexOf(kValueMember));
+        }
+        if (std::max(k, v) >= entry.values.size()) throw NrbfError("an entry lacks its members");
+        state.items.emplace_back(stringAt(g, entry.values[k], "a key"), stringAt(g, entry.values[v], "a value"));
     }
     state.restoreListState(int32_t(array.count), version);
     return state;
@@ -202,11 +212,11 @@ std::vector<uint8_t> SerializatorBinary::encodeGrid(const IntGrid& grid) {
 IntGrid SerializatorBinary::decodeGrid(std::span<const uint8_t> bytes) {
     const NrbfGraph g = NrbfReader::read(bytes);
     const Object* o = g.find(g.rootId);
-    if (!o || o->kind != Object::Kind::Array || o->array.lengths.size() != 2 ||
-        o->array.itemType.binary != BinaryType::Primitive || o->array.itemType.primitive != Primitive::Int32)
+    if (!o || o->kind != Object::Kind::Array || !o->array || o->array->lengths.size() != 2 ||
+        o->array->itemType.binary != BinaryType::Primitive || o->array->itemType.primitive != Primitive::Int32)
         throw NrbfError("the root is not a two-dimensional integer array");
-    IntGrid grid(o->array.lengths[0], o->array.lengths[1]);
-    for (const auto& [index, value] : o->array.items) grid.values[size_t(index)] = int32_t(value.integer);
+    IntGrid grid(o->array->lengths[0], o->array->lengths[1]);
+    for (const auto& [index, value] : o->array->items) grid.values[size_t(index)] = int32_t(value.integer);
     return grid;
 }
 

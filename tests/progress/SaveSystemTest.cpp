@@ -74,7 +74,9 @@ TEST_F(SaveSystemTest, CryptIsItsOwnInverseAndKeepsLength) {
         const std::string once = SaveSystem::Crypt(t);
         EXPECT_EQ(SaveSystem::Crypt(once), t);
         EXPECT_EQ(Utf16::fromUtf8(once).size(), Utf16::fromUtf8(t).size());
-        if (!t.empty()) EXPECT_NE(once, t);
+        if (!t.empty()) {
+            EXPECT_NE(once, t);
+        }
     }
     // The key is the shipped setting: changing it would make every player's file unreadable.
     EXPECT_EQ(SaveFileSettings::scrambleKey(), 0x5A);
