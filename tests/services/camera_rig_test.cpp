@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/render/Camera.h"
 #include "engine/services/CameraRig.h"
 #include "engine/testing/TestWorld.h"
 
@@ -51,6 +52,13 @@ TEST_F(CameraRigTest, FollowsTargetPlusOffsetsInHalfViewUnitsAndKeepsDepth) {
     EXPECT_NEAR(cam().y, 50 - 2 - 0.65f * 75.0f, 1e-3);
     EXPECT_EQ(rig->transform().position().z, -10);
     EXPECT_EQ(CameraRig::Instance, rig);
+
+    // A camera on the object sets the unit: zoomed out, the same offset reaches further.
+    auto& lens = rig->gameObject().addComponent<eng::Camera>();
+    lens.orthographicSize = 150;
+    world.step();
+    EXPECT_NEAR(cam().x, 100 + 4 + 0.45f * 150 * 16 / 9.0f, 1e-3);
+    EXPECT_NEAR(cam().y, 50 - 2 - 0.65f * 150, 1e-3);
 }
 
 TEST_F(CameraRigTest, InfluenceFadesInAndOutLinearlyOverTheDuration) {

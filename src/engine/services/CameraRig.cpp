@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/render/Camera.h"
 #include "engine/services/SmoothDamp.h"
 
 namespace eng {
@@ -184,6 +185,9 @@ void CameraRig::onAfterUpdate() { step(Time::deltaTime(), Time::unscaledDeltaTim
 void CameraRig::step(float dt, float realDt) {
     Transform& cam = transform();
     const Vec3 start = cam.position();
+    if (ViewFromCamera)
+        if (const Camera* c = gameObject().getComponent<Camera>())
+            ViewHalfSize = {c->orthographicSize * ViewAspect, c->orthographicSize};
     Vec2 pos = start.xy() - m_shakeApplied;
 
     // Fades, and targets that are gone.

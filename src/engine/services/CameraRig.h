@@ -53,6 +53,11 @@ public:
     float HorizontalOffset = 0;
     float VerticalOffset = 0;
     Vec2 ViewHalfSize{133.33333f, 75.0f};  // half width and half height of the view in pixels
+    // With a Camera on the same object the half height is its orthographic size
+    // (read every step, so zooms carry the offsets along) and the half width that
+    // times ViewAspect; the screen's own aspect is the presenter's business.
+    bool ViewFromCamera = true;
+    float ViewAspect = 16.0f / 9.0f;
     float HorizontalFollowSmoothness = 0.15f;  // seconds of smoothing; 0 follows rigidly
     float VerticalFollowSmoothness = 0.15f;
     bool FollowHorizontal = true;

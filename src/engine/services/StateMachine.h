@@ -47,7 +47,8 @@ public:
         if (m_current && *m_current == state) m_currentHandlers = &m_handlers[state];
     }
 
-    void ChangeState(S next, StateTransition transition = StateTransition::Safe) {
+    // Overwrite is what the game uses for nearly every change, so it is the default.
+    void ChangeState(S next, StateTransition transition = StateTransition::Overwrite) {
         if (transition == StateTransition::Safe && m_depth > 0) {
             m_waiting.push_back(next);
             return;
