@@ -32,7 +32,6 @@ public:
     void onCreate() override;
     void onDisable() override;
     void onDestroy() override;
-    void onAppPause(bool paused) override;
 
     AudioSource(const AudioSource& o) : Copyable<AudioSource>(o), clip(o.clip), loop(o.loop),
         playOnAwake(o.playOnAwake), mute(o.mute), music(o.music), pitch(o.pitch), m_volume(o.m_volume) {}

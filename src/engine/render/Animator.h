@@ -2,8 +2,8 @@
 // Plays an AnimatorController on its object: picks the state's frame for the
 // object's SpriteRenderer or Image each frame, applies property tracks (UI
 // show/hide animations), follows `next` at a clip's end and the transitions whose
-// conditions hold. Frame events call the method of that name bound (bindMethod)
-// on the object's components, and are raised on `events`.
+// conditions hold. Frame events (the controller's "events") are raised on
+// `events` with their name; a component of the object subscribes to act on them.
 // The machine advances in onUpdate, on scaled time unless the controller or
 // `unscaledTime` says otherwise; UI objects (with a RectTransform) default to
 // unscaled time so that windows animate while the game is paused.

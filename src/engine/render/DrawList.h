@@ -16,6 +16,8 @@ struct DrawItem {
     int sx = 0, sy = 0, sw = 0, sh = 0;  // source rectangle in the image
     float x = 0, y = 0, w = 0, h = 0;    // destination in target pixels
     bool flipX = false, flipY = false;
+    float angle = 0;             // degrees clockwise on the target, about (x + cx, y + cy)
+    float cx = 0, cy = 0;
     Color color;
     float flash = 0;
     uint32_t codepoint = 0;      // glyph items (texture kGlyphs): character and pixel size
@@ -42,7 +44,6 @@ public:
 
 private:
     std::vector<DrawItem> m_items;
-    std::vector<DrawItem> m_scratch;
     std::vector<DrawBatch> m_batches;
 };
 

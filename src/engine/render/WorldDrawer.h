@@ -27,12 +27,13 @@ class WorldDrawer {
 public:
     // Builds the passes for a screen of this size in pixels.
     void build(Vec2 screenSize);
-    const std::vector<CameraPass>& cameras() const { return m_passes; }
-    const DrawList& ui() const { return m_ui; }
     size_t cameraCount() const { return m_used; }
+    const CameraPass& camera(size_t i) const { return m_passes[i]; }
+    const DrawList& ui() const { return m_ui; }
 
 private:
     void buildCamera(CameraPass& pass, Camera& cam, Vec2 screenSize);
+    void buildUi(Vec2 screenSize);
     std::vector<CameraPass> m_passes;
     size_t m_used = 0;
     std::vector<Camera*> m_cams;

@@ -26,6 +26,7 @@ public:
 
     void onCreate() override;
     void onAfterUpdate() override;  // keeps the look in step with the state
+    void onDisable() override;
 
     // Pointer handling (UiEvents).
     void setPressed(bool pressed) { m_pressed = pressed; }

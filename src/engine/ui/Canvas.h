@@ -6,7 +6,10 @@
 // The canvas also runs the frame's UI pointer handling (buttons, sliders) once per
 // frame and installs the probe behind Input::isPointerOverUI.
 #include "engine/Component.h"
+#include <vector>
+
 #include "engine/Math.h"
+#include "engine/ui/RectTransform.h"
 
 namespace eng {
 
@@ -30,7 +33,12 @@ public:
     static Vec2 screenSize();
     static void setScreenSize(Vec2 size);
 
+    // Every canvas that exists, in creation order.
+    static const std::vector<Canvas*>& all();
+    UiXform rootXform() const { float s = scale(); return {s, s, 0, 0}; }
+
     void onCreate() override;
+    void onDestroy() override;
     void onUpdate() override;
 };
 

@@ -39,6 +39,11 @@ public:
 
     Canvas* canvas() const;
     RectTransform* parentRect() const;
+
+    // One step of layout: this element inside a parent of `parentSize` whose
+    // local rectangle maps to the screen by `parentX`. Gives the element's
+    // rectangle in the parent's space and its own mapping (origin at its corner).
+    void place(Vec2 parentSize, const UiXform& parentX, Rect& local, UiXform& own) const;
 };
 
 }  // namespace eng

@@ -23,6 +23,8 @@ public:
     void setNormalizedValue(float t) { setValue(minValue + (maxValue - minValue) * t); }
 
     void onAfterUpdate() override;  // places the fill and the handle
+    void onDisable() override;
+    bool isInteractable() const;
 
     Slider(const Slider& o) : Copyable<Slider>(o), minValue(o.minValue), maxValue(o.maxValue),
         wholeNumbers(o.wholeNumbers), interactable(o.interactable), m_value(o.m_value) {}

@@ -28,6 +28,7 @@ public:
     const std::string& text() const { return m_text; }
     void setText(std::string_view text);
     const TextLayout& layout() const;  // for the current rectangle
+    const TextLayout& layoutFor(Vec2 boxSize) const;
     const SpriteSheet* glyphSheet() const;
 
 private:

@@ -11,6 +11,8 @@ public:
     static void process();
     static void reset();
     static Button* pressedButton();
+    // A button or slider going away lets go of the pointer.
+    static void forget(const void* element);
 };
 
 }  // namespace eng

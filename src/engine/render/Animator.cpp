@@ -1,0 +1,292 @@
+#include "engine/render/Animator.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteSheet.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+namespace {
+const std::string kNoState;
+
+float sample(const AnimTrack& tr, float t, int i) {
+    const auto& k = tr.keys;
+    if (t <= k.front().time) return k.front().v[i];
+    for (size_t j = 1; j < k.size(); ++j) {
+        if (t <= k[j].time) {
+            const float span = k[j].time - k[j - 1].time;
+            const float u = span > 0 ? (t - k[j - 1].time) / span : 1;
+            return k[j - 1].v[i] + (k[j].v[i] - k[j - 1].v[i]) * u;
+        }
+    }
+    return k.back().v[i];
+}
+}  // namespace
+
+bool Animator::ensureLoaded() {
+    if (m_controller) return true;
+    if (m_loadTried || controllerPath.empty()) return false;
+    m_loadTried = true;
+    m_controller = AnimatorController::load(controllerPath);
+    if (!m_controller) return false;
+    m_values.assign(m_controller->params().size(), 0.0f);
+    m_triggers.assign(m_controller->params().size(), 0);
+    enter(m_controller->defaultState(), 0);
+    return true;
+}
+
+void Animator::onCreate() {
+    if (ensureLoaded()) applyFrame();
+}
+
+bool Animator::usesUnscaledTime() const {
+    if (unscaledTime >= 0) return unscaledTime == 1;
+    if (m_controller && m_controller->unscaledTime()) return true;
+    return gameObject().getComponent<RectTransform>() != nullptr;
+}
+
+void Animator::onUpdate() {
+    if (!ensureLoaded()) return;
+    advance(usesUnscaledTime() ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
+
+void Animator::enter(int state, float time) {
+    m_state = state;
+    m_time = time;
+    m_lastFrame = -1;
+    const AnimState& st = m_controller->states()[size_t(state)];
+    if (!st.events.empty()) fireEvents(-1, frameAt(m_time));
+    m_lastFrame = frameAt(m_time);
+}
+
+int Animator::frameAt(float t) const {
+    const AnimState& st = m_controller->states()[size_t(m_state)];
+    if (st.clip < 0 || !m_controller->sheet()) return -1;
+    const SpriteSheet& sh = *m_controller->sheet();
+    const SpriteClip& c = sh.clips()[size_t(st.clip)];
+    if (st.duration <= 0) return c.from;
+    if (st.loop) t = std::fmod(t, st.duration);
+    float acc = 0;
+    for (int f = c.from; f <= c.to; ++f) {
+        acc += sh.frames()[size_t(f)].duration;
+        if (t < acc) return f;
+    }
+    return c.to;
+}
+
+void Animator::fireEvents(int fromFrame, int toFrame) {
+    const AnimState& st = m_controller->states()[size_t(m_state)];
+    if (st.clip < 0) return;
+    const int base = m_controller->sheet()->clips()[size_t(st.clip)].from;
+    for (const AnimEvent& e : st.events) {
+        const int f = base + e.frame;
+        // Frames passed since the last step; a loop that wrapped passes the end and the start.
+        const bool hit = fromFrame <= toFrame ? (f > fromFrame && f <= toFrame) : (f > fromFrame || f <= toFrame);
+        if (!hit) continue;
+        events.raise(e.name);
+    }
+}
+
+void Animator::advance(float seconds) {
+    if (!ensureLoaded() || m_state < 0) return;
+    // Several hops per step are allowed (a state shorter than a frame), but not endless ones.
+    for (int hop = 0; hop < 8; ++hop) {
+        const AnimState& st = m_controller->states()[size_t(m_state)];
+        if (takeTransition(false)) continue;
+        const float before = m_time;
+        m_time += seconds * speed * st.speed;
+        seconds = 0;
+        const int frame = frameAt(m_time);
+        if (!st.events.empty() && frame != m_lastFrame) fireEvents(m_lastFrame, frame);
+        m_lastFrame = frame;
+        if (!st.loop && st.duration >= 0 && m_time >= st.duration && before < st.duration + 1e-6f) {
+            if (takeTransition(true)) continue;
+            if (st.next >= 0) {
+                const float over = (m_time - st.duration) / std::max(1e-6f, speed * st.speed);
+                const AnimState& nx = m_controller->states()[size_t(st.next)];
+                enter(st.next, 0);
+                seconds = over;
+                (void)nx;
+                if (seconds > 0) continue;
+            }
+        }
+        break;
+    }
+    applyFrame();
+    applyTracks();
+}
+
+bool Animator::conditionsHold(const AnimTransition& t) const {
+    for (const AnimCondition& c : t.when) {
+        const AnimParam& p = m_controller->params()[size_t(c.param)];
+        const float v = m_values[size_t(c.param)];
+        bool ok = false;
+        switch (p.type) {
+            case AnimParamType::Trigger: ok = m_triggers[size_t(c.param)] != 0; break;
+            case AnimParamType::Bool: ok = (v != 0) == (c.op == AnimCondition::Op::True); break;
+            default:
+                switch (c.op) {
+                    case AnimCondition::Op::Greater: ok = v > c.value; break;
+                    case AnimCondition::Op::Less: ok = v < c.value; break;
+                    case AnimCondition::Op::GreaterEqual: ok = v >= c.value; break;
+                    case AnimCondition::Op::LessEqual: ok = v <= c.value; break;
+                    case AnimCondition::Op::Equal: ok = v == c.value; break;
+                    case AnimCondition::Op::NotEqual: ok = v != c.value; break;
+                    default: ok = v != 0; break;
+                }
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool Animator::takeTransition(bool atEnd) {
+    const AnimState& st = m_controller->states()[size_t(m_state)];
+    for (const AnimTransition& t : m_controller->transitions()) {
+        if (t.from >= 0 && t.from != m_state) continue;
+        if (t.exitTime >= 0 && st.duration > 0 && m_time < t.exitTime * st.duration) continue;
+        if (t.when.empty() && t.exitTime < 0) continue;  // a transition with nothing to wait for is content noise
+        if (!conditionsHold(t)) continue;
+        bool usesTrigger = false;
+        for (const AnimCondition& c : t.when)
+            if (m_controller->params()[size_t(c.param)].type == AnimParamType::Trigger) usesTrigger = true;
+        // From any state, a held bool or float must not restart the state it already leads to.
+        if (t.from < 0 && t.to == m_state && !usesTrigger) continue;
+        for (const AnimCondition& c : t.when)
+            if (m_controller->params()[size_t(c.param)].type == AnimParamType::Trigger) m_triggers[size_t(c.param)] = 0;
+        enter(t.to, 0);
+        return true;
+    }
+    (void)atEnd;
+    return false;
+}
+
+void Animator::applyFrame() {
+    if (m_state < 0) return;
+    const int f = frameAt(m_time);
+    if (f < 0) return;
+    const Sprite s{m_controller->sheet(), f};
+    if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->sprite = s;
+    else if (auto* img = gameObject().getComponent<Image>()) img->sprite = s;
+}
+
+void Animator::applyTracks() {
+    if (m_state < 0) return;
+    const AnimState& st = m_controller->states()[size_t(m_state)];
+    if (st.tracks.empty()) return;
+    float t = m_time;
+    if (st.loop && st.duration > 0) t = std::fmod(t, st.duration);
+    for (const AnimTrack& tr : st.tracks) {
+        switch (tr.target) {
+            case AnimTrack::Target::Scale:
+                transform().setLocalScale({sample(tr, t, 0), sample(tr, t, 1), 1});
+                break;
+            case AnimTrack::Target::Position: {
+                Vec3 p = transform().localPosition();
+                transform().setLocalPosition({sample(tr, t, 0), sample(tr, t, 1), p.z});
+                break;
+            }
+            case AnimTrack::Target::Alpha: {
+                const float a = sample(tr, t, 0);
+                if (auto* g = gameObject().getComponent<CanvasGroup>()) g->alpha = a;
+                else if (auto* gr = gameObject().getComponent<Graphic>()) gr->color.a = a;
+                else if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->color.a = a;
+                break;
+            }
+        }
+    }
+}
+
+void Animator::play(std::string_view state) {
+    if (!ensureLoaded()) return;
+    const int i = m_controller->stateIndex(state);
+    if (i < 0) {
+        Log::info("Animator on " + gameObject().name() + " has no state " + std::string(state));
+        return;
+    }
+    if (i == m_state) return;
+    enter(i, 0);
+    applyFrame();
+    applyTracks();
+}
+
+void Animator::play(std::string_view state, int /*layer*/, float normalizedTime) {
+    if (!ensureLoaded()) return;
+    const int i = m_controller->stateIndex(state);
+    if (i < 0) {
+        Log::info("Animator on " + gameObject().name() + " has no state " + std::string(state));
+        return;
+    }
+    enter(i, normalizedTime * m_controller->states()[size_t(i)].duration);
+    applyFrame();
+    applyTracks();
+}
+
+#define CT_PARAM(name, kind)                                                              \
+    if (!ensureLoaded()) return;                                                          \
+    const int i = m_controller->paramIndex(name);                                         \
+    if (i < 0 || m_controller->params()[size_t(i)].type != kind) {                        \
+        Log::info("Animator on " + gameObject().name() + " has no parameter " + std::string(name)); \
+        return;                                                                           \
+    }
+
+void Animator::setTrigger(std::string_view name) {
+    CT_PARAM(name, AnimParamType::Trigger)
+    m_triggers[size_t(i)] = 1;
+}
+void Animator::resetTrigger(std::string_view name) {
+    CT_PARAM(name, AnimParamType::Trigger)
+    m_triggers[size_t(i)] = 0;
+}
+void Animator::setBool(std::string_view name, bool value) {
+    CT_PARAM(name, AnimParamType::Bool)
+    m_values[size_t(i)] = value ? 1.0f : 0.0f;
+}
+void Animator::setFloat(std::string_view name, float value) {
+    CT_PARAM(name, AnimParamType::Float)
+    m_values[size_t(i)] = value;
+}
+void Animator::setInteger(std::string_view name, int value) {
+    CT_PARAM(name, AnimParamType::Int)
+    m_values[size_t(i)] = float(value);
+}
+#undef CT_PARAM
+
+bool Animator::getBool(std::string_view name) const {
+    const int i = m_controller ? m_controller->paramIndex(name) : -1;
+    return i >= 0 && m_values[size_t(i)] != 0;
+}
+float Animator::getFloat(std::string_view name) const {
+    const int i = m_controller ? m_controller->paramIndex(name) : -1;
+    return i >= 0 ? m_values[size_t(i)] : 0.0f;
+}
+int Animator::getInteger(std::string_view name) const { return int(getFloat(name)); }
+
+const std::string& Animator::currentStateName() const {
+    return m_controller && m_state >= 0 ? m_controller->states()[size_t(m_state)].name : kNoState;
+}
+
+float Animator::normalizedTime() const {
+    if (!m_controller || m_state < 0) return 0;
+    const float d = m_controller->states()[size_t(m_state)].duration;
+    return d > 0 ? m_time / d : 1;
+}
+
+Sprite Animator::currentSprite() const {
+    if (!m_controller || m_state < 0) return {};
+    const int f = frameAt(m_time);
+    return f < 0 ? Sprite{} : Sprite{m_controller->sheet(), f};
+}
+
+bool Animator::hasState(std::string_view name) const {
+    return m_controller ? m_controller->stateIndex(name) >= 0 : false;
+}
+
+}  // namespace eng

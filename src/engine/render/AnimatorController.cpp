@@ -1,0 +1,171 @@
+#include "engine/render/AnimatorController.h"
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/Assets.h"
+#include "engine/ContentError.h"
+#include "engine/Log.h"
+#include "engine/render/SpriteSheet.h"
+
+namespace eng {
+namespace {
+
+AnimCondition::Op opFrom(const std::string& op, const std::string& where) {
+    if (op == ">") return AnimCondition::Op::Greater;
+    if (op == "<") return AnimCondition::Op::Less;
+    if (op == ">=") return AnimCondition::Op::GreaterEqual;
+    if (op == "<=") return AnimCondition::Op::LessEqual;
+    if (op == "==") return AnimCondition::Op::Equal;
+    if (op == "!=") return AnimCondition::Op::NotEqual;
+    throw ContentError(where + ": unknown condition operator '" + op + "'");
+}
+
+void readTrack(AnimState& st, AnimTrack::Target target, const nlohmann::json& keys, int values) {
+    AnimTrack tr;
+    tr.target = target;
+    for (const auto& k : keys) {
+        AnimKey key;
+        key.time = k.at(0).get<float>();
+        for (int i = 0; i < values; ++i) key.v[i] = k.at(size_t(i + 1)).get<float>();
+        tr.keys.push_back(key);
+        st.duration = std::max(st.duration, key.time);
+    }
+    if (!tr.keys.empty()) st.tracks.push_back(std::move(tr));
+}
+
+}  // namespace
+
+AnimatorController AnimatorController::parse(std::string_view text, std::string_view whereView) {
+    const std::string where(whereView);
+    AnimatorController c;
+    c.m_file = where;
+    nlohmann::json d;
+    try {
+        d = nlohmann::json::parse(text);
+    } catch (const std::exception& e) {
+        throw ContentError(where + ": not JSON: " + e.what());
+    }
+    try {
+        if (d.contains("sheet") && d["sheet"].is_string()) {
+            c.m_sheet = SpriteSheet::load(d["sheet"].get<std::string>());
+            if (!c.m_sheet) throw ContentError(where + ": sheet " + d["sheet"].get<std::string>() + " missing");
+        }
+        c.m_unscaled = d.value("unscaledTime", false);
+        for (auto& [name, type] : d.value("params", nlohmann::json::object()).items()) {
+            const std::string t = type.get<std::string>();
+            AnimParam p{name, AnimParamType::Trigger};
+            if (t == "bool") p.type = AnimParamType::Bool;
+            else if (t == "float") p.type = AnimParamType::Float;
+            else if (t == "int") p.type = AnimParamType::Int;
+            else if (t != "trigger") throw ContentError(where + ": param " + name + " has unknown type " + t);
+            c.m_params.push_back(p);
+        }
+        const auto& states = d.at("states");
+        for (auto& [name, s] : states.items()) {
+            AnimState st;
+            st.name = name;
+            st.speed = s.value("speed", 1.0f);
+            st.loop = s.value("loop", true);
+            if (s.contains("clip")) {
+                const std::string clip = s["clip"].get<std::string>();
+                if (!c.m_sheet || (st.clip = c.m_sheet->clipIndex(clip)) < 0)
+                    throw ContentError(where + ": state " + name + " plays missing clip " + clip);
+                const SpriteClip& sc = c.m_sheet->clips()[size_t(st.clip)];
+                for (int f = sc.from; f <= sc.to; ++f) st.duration += c.m_sheet->frames()[size_t(f)].duration;
+            }
+            if (s.contains("tracks")) {
+                const auto& t = s["tracks"];
+                if (t.contains("scale")) readTrack(st, AnimTrack::Target::Scale, t["scale"], 2);
+                if (t.contains("alpha")) readTrack(st, AnimTrack::Target::Alpha, t["alpha"], 1);
+                if (t.contains("position")) readTrack(st, AnimTrack::Target::Position, t["position"], 2);
+            }
+            if (s.contains("duration")) st.duration = s["duration"].get<float>();
+            for (const auto& e : s.value("events", nlohmann::json::array()))
+                st.events.push_back({e.at("frame").get<int>(), e.at("name").get<std::string>()});
+            c.m_states.push_back(std::move(st));
+        }
+        // `next` names another state; resolved once all are known.
+        size_t i = 0;
+        for (auto& [name, s] : states.items()) {
+            if (s.contains("next")) {
+                const std::string next = s["next"].get<std::string>();
+                c.m_states[i].next = c.stateIndex(next);
+                if (c.m_states[i].next < 0) throw ContentError(where + ": state " + name + " goes on to missing " + next);
+            }
+            ++i;
+        }
+        const std::string def = d.value("default", c.m_states.empty() ? std::string() : c.m_states[0].name);
+        c.m_default = c.stateIndex(def);
+        if (c.m_default < 0) throw ContentError(where + ": default state " + def + " missing");
+        for (const auto& t : d.value("transitions", nlohmann::json::array())) {
+            AnimTransition tr;
+            const std::string from = t.at("from").get<std::string>(), to = t.at("to").get<std::string>();
+            tr.from = from == "*" ? -1 : c.stateIndex(from);
+            tr.to = c.stateIndex(to);
+            if ((from != "*" && tr.from < 0) || tr.to < 0)
+                throw ContentError(where + ": transition " + from + " -> " + to + " names a missing state");
+            tr.exitTime = t.value("exitTime", -1.0f);
+            for (const auto& w : t.value("when", nlohmann::json::array())) {
+                AnimCondition cond;
+                const std::string pname = w.at("param").get<std::string>();
+                cond.param = c.paramIndex(pname);
+                if (cond.param < 0) throw ContentError(where + ": transition uses undeclared param " + pname);
+                const AnimParamType type = c.m_params[size_t(cond.param)].type;
+                if (type == AnimParamType::Bool) {
+                    cond.op = w.value("value", true) ? AnimCondition::Op::True : AnimCondition::Op::False;
+                } else if (type == AnimParamType::Float || type == AnimParamType::Int) {
+                    cond.op = opFrom(w.value("op", std::string("==")), where);
+                    cond.value = w.value("value", 0.0f);
+                }
+                tr.when.push_back(cond);
+            }
+            c.m_transitions.push_back(std::move(tr));
+        }
+    } catch (const ContentError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw ContentError(where + ": " + e.what());
+    }
+    return c;
+}
+
+const AnimatorController* AnimatorController::load(std::string_view relativePath) {
+    static std::map<std::string, std::unique_ptr<AnimatorController>, std::less<>> cache;
+    auto it = cache.find(relativePath);
+    if (it != cache.end()) return it->second.get();
+    std::string key(relativePath);
+    std::unique_ptr<AnimatorController> c;
+    std::ifstream in(Assets::path(key));
+    if (!in) {
+        Log::info("Animation controller " + key + " not found");
+    } else {
+        std::stringstream ss;
+        ss << in.rdbuf();
+        try {
+            c = std::make_unique<AnimatorController>(parse(ss.str(), key));
+        } catch (const ContentError& e) {
+            Log::info(e.what());
+        }
+    }
+    const AnimatorController* out = c.get();
+    cache.emplace(std::move(key), std::move(c));
+    return out;
+}
+
+int AnimatorController::stateIndex(std::string_view name) const {
+    for (size_t i = 0; i < m_states.size(); ++i)
+        if (m_states[i].name == name) return int(i);
+    return -1;
+}
+
+int AnimatorController::paramIndex(std::string_view name) const {
+    for (size_t i = 0; i < m_params.size(); ++i)
+        if (m_params[i].name == name) return int(i);
+    return -1;
+}
+
+}  // namespace eng
