@@ -5,10 +5,14 @@
 
 #include "app/sandbox/SandboxPrefabs.h"
 #include "engine/Assets.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MapData.h"
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
+#include "progress/SaveSystemSetup.h"
+#include "progress/SavingScript.h"
+#include "platformer/PlatformerPrefabs.h"
 
 namespace app {
 namespace {
@@ -52,11 +56,16 @@ void registerScenes() {
 void registerPrefabs() {
     registerSandboxPrefabs();
     // Game modules add their classes here as they land.
+    registerPlatformerPrefabs();
 }
 
 void createLongLivedObjects() {
-    // The progress record, save-store setup, loading screen, audio managers and
-    // ad facade are made here as their modules land, so that every scene finds them.
+    // The save store opens first: the record loads from it when it wakes.
+    auto& store = eng::GameObject::create("SaveSystemSetup", false);
+    store.addComponent<SaveSystemSetup>().dontDestroyOnLoad = true;
+    store.setActive(true);
+    eng::GameObject::create("SavingScript").addComponent<SavingScript>();
+    // The loading screen, audio managers and ad facade join here as their modules land.
 }
 
 }  // namespace app

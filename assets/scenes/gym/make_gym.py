@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""Writes ../gym.tmj, the movement gym: every move of the bunny in one room.
+
+Run it after changing the layout below; the map stays editable in Tiled too.
+World coordinates in this file are pixels with y up from the map's bottom.
+"""
+import json
+import os
+
+W, H, T = 96, 20, 16          # tiles
+MAP_H = H * T
+FILL, TOP, ONEWAY, LADDER = 10, 2, 26, 30  # gids in ../../tilesets/world0.tsj
+
+grid = [[0] * W for _ in range(H)]
+
+def tiles(col0, col1, row0, row1, gid):
+    for r in range(row0, row1 + 1):
+        for c in range(col0, col1 + 1):
+            grid[r][c] = gid
+
+# Floor (rows 17-19, top at y 48) with a pit at columns 70-73, and walls at both ends.
+tiles(0, W - 1, 17, 19, FILL)
+tiles(0, W - 1, 17, 17, TOP)
+tiles(70, 73, 17, 19, 0)
+tiles(0, 0, 0, 16, FILL)
+tiles(W - 1, W - 1, 0, 16, FILL)
+# A one-way ledge a full jump up (top at y 80), and another reached by the ladder.
+tiles(8, 11, 15, 15, ONEWAY)
+tiles(15, 18, 12, 12, ONEWAY)
+tiles(14, 14, 12, 16, LADDER)
+# A pillar to slide down and jump off (top at y 112): jump plus double jump clears it.
+tiles(24, 24, 13, 16, FILL)
+
+objects = []
+def obj(cls, left, bottom, w, h, name="", props=None, point=False):
+    oid = len(objects) + 1
+    o = {"id": oid, "name": name, "type": cls, "x": left, "y": MAP_H - bottom - h,
+         "width": w, "height": h, "rotation": 0, "visible": True}
+    if point:
+        o.update({"point": True, "x": left, "y": MAP_H - bottom, "width": 0, "height": 0})
+    if props:
+        o["properties"] = [{"name": k, "type": t, "value": v} for k, (t, v) in props.items()]
+    objects.append(o)
+    return oid
+
+def s(v): return ("string", v)
+def f(v): return ("float", v)
+def i(v): return ("int", v)
+def b(v): return ("bool", v)
+def ref(v): return ("object", v)
+
+GROUND = 48
+obj("GameManager", 0, 200, 16, 16, "GameManager", {"TileSize": s("16,16")})
+obj("Level_Manager", 0, 200, 16, 16, "Level_Manager", {"levelNumber": i(0), "reviveTime": i(5)})
+obj("FirstTapStarter", 0, 200, 16, 16, "FirstTapStarter")
+obj("SpawnPoint", 40, GROUND + 7, 0, 0, "spawnPoint_start", {"tag": s("spawnPoint_start")}, point=True)
+player = obj("Player", 35, GROUND, 10, 14, "Player")
+obj("PixelCameraController", 40, 120, 16, 16, "Camera",
+    {"m_Target": ref(player), "m_XOffset": i(32), "m_EnableBounds": b(True),
+     "m_MinX": i(133), "m_MaxX": i(W * T - 133), "m_MinY": i(75), "m_MaxY": i(MAP_H - 75)})
+
+# One-pixel bumps up and down, then a two-pixel step that turns the bunny round.
+for k, h in enumerate([1, 2, 3, 2, 1]):
+    obj("Box", 440 + 16 * k, GROUND, 16, h, "step", {"layer": s("Solid")})
+# Moving block between bumpers, on the floor's level, carrying and pushing.
+obj("Box", 560, GROUND + 24, 4, 24, "bumper", {"layer": s("Bumper")})
+obj("Box", 676, GROUND + 24, 4, 24, "bumper", {"layer": s("Bumper")})
+obj("MovingBlock", 564, GROUND + 28, 32, 12, "moving block", {"layer": s("Solid"), "Speed": s("30,0")})
+# A moving platform going up and down next to it.
+obj("Box", 700, GROUND + 2, 32, 4, "bumper", {"layer": s("Bumper")})
+obj("Box", 700, GROUND + 96, 32, 4, "bumper", {"layer": s("Bumper")})
+obj("MovingPlatform", 700, GROUND + 40, 32, 6, "moving platform", {"layer": s("OneWay"), "Speed": s("0,30")})
+# Checkpoint half way, facing right.
+cp_spawn = obj("SpawnPoint", 788, GROUND + 7, 0, 0, "checkpoint spawn", point=True)
+obj("Checkpoint", 780, GROUND, 16, 32, "checkpoint", {"layer": s("Trigger"), "spawnDirection": i(1),
+                                                     "checkpoint_idx": i(1), "SpawnPoint": ref(cp_spawn)})
+# Falling platforms over the floor.
+obj("FallingPlatform", 840, GROUND + 30, 32, 8, "falling platform", {"layer": s("Solid")})
+obj("FallingPlatform", 900, GROUND + 40, 32, 8, "falling platform", {"layer": s("Solid")})
+# A push block on the floor.
+obj("PushBlock", 980, GROUND, 16, 16, "push block", {"layer": s("Solid")})
+# A spring and a bumper, then the pit with its kill zone.
+obj("Spring", 1040, GROUND, 16, 6, "spring", {"layer": s("Trigger"), "multiplier": f(1.5)})
+obj("BumperController", 1080, GROUND + 40, 16, 16, "bumper", {"layer": s("Trigger")})
+obj("Refill", 1060, GROUND + 80, 12, 12, "refill", {"layer": s("Trigger")})
+obj("KillBox", 70 * T, 0, 4 * T, 40, "kill zone", {"layer": s("Trigger")})
+
+gym = {
+    "compressionlevel": -1, "height": H, "width": W, "infinite": False, "orientation": "orthogonal",
+    "renderorder": "right-down", "tiledversion": "1.8.2", "tileheight": T, "tilewidth": T,
+    "type": "map", "version": "1.8", "nextlayerid": 3, "nextobjectid": len(objects) + 1,
+    "properties": [
+        {"name": "VariableJumpTime", "type": "float", "value": 0.2},
+        {"name": "VariableDoubleJumpTime", "type": "float", "value": 0.2},
+        {"name": "SpringJumpVariableTime", "type": "float", "value": 0.1},
+        {"name": "RespawnTime", "type": "float", "value": 0.8},
+    ],
+    "tilesets": [{"firstgid": 1, "source": "../tilesets/world0.tsj"}],
+    "layers": [
+        {"id": 1, "name": "ground", "type": "tilelayer", "width": W, "height": H, "x": 0, "y": 0,
+         "opacity": 1, "visible": True, "encoding": "csv", "data": [g for row in grid for g in row]},
+        {"id": 2, "name": "objects", "type": "objectgroup", "draworder": "topdown", "x": 0, "y": 0,
+         "opacity": 1, "visible": True, "objects": objects},
+    ],
+}
+out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "gym.tmj")
+with open(out, "w") as fh:
+    json.dump(gym, fh, indent=1, ensure_ascii=False)
+    fh.write("\n")
