@@ -1,0 +1,108 @@
+#include "engine/sdl/InputBindings.h"
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+
+namespace eng {
+namespace {
+
+void readButton(const nlohmann::json& j, InputBindings::Button& b, const char* keysKey = "keys",
+                const char* padKey = "gamepad") {
+    if (j.contains(keysKey)) {
+        b.keys.clear();
+        for (const auto& k : j[keysKey]) {
+            const SDL_Scancode sc = SDL_GetScancodeFromName(k.get<std::string>().c_str());
+            if (sc == SDL_SCANCODE_UNKNOWN) Log::info("input.json: unknown key " + k.get<std::string>());
+            else b.keys.push_back(sc);
+        }
+    }
+    if (j.contains(padKey)) {
+        b.pad.clear();
+        for (const auto& k : j[padKey]) {
+            const SDL_GameControllerButton pb = SDL_GameControllerGetButtonFromString(k.get<std::string>().c_str());
+            if (pb == SDL_CONTROLLER_BUTTON_INVALID) Log::info("input.json: unknown gamepad button " + k.get<std::string>());
+            else b.pad.push_back(pb);
+        }
+    }
+    if (j.contains("pointer")) b.pointer = j["pointer"].get<bool>();
+}
+
+}  // namespace
+
+InputBindings InputBindings::defaults() {
+    InputBindings b;
+    b.jump.keys = {SDL_SCANCODE_SPACE};
+    b.jump.pad = {SDL_CONTROLLER_BUTTON_A};
+    b.jump.pointer = true;
+    b.doubleJump = b.jump;
+    b.up.keys = {SDL_SCANCODE_UP, SDL_SCANCODE_W};
+    b.up.pad = {SDL_CONTROLLER_BUTTON_DPAD_UP};
+    b.down.keys = {SDL_SCANCODE_DOWN, SDL_SCANCODE_S};
+    b.down.pad = {SDL_CONTROLLER_BUTTON_DPAD_DOWN};
+    b.back.keys = {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_AC_BACK};
+    b.back.pad = {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_BACK};
+    return b;
+}
+
+InputBindings InputBindings::load(const std::filesystem::path& file) {
+    InputBindings b = defaults();
+    std::ifstream in(file);
+    if (!in) {
+        Log::info("No input bindings at " + file.string() + "; using the built-in ones");
+        return b;
+    }
+    try {
+        const nlohmann::json d = nlohmann::json::parse(in);
+        const auto buttons = d.value("buttons", nlohmann::json::object());
+        if (buttons.contains("Jump")) readButton(buttons["Jump"], b.jump);
+        if (buttons.contains("DoubleJump")) readButton(buttons["DoubleJump"], b.doubleJump);
+        if (d.contains("back")) readButton(d["back"], b.back);
+        const auto axes = d.value("axes", nlohmann::json::object());
+        if (axes.contains("Vertical")) {
+            const auto& v = axes["Vertical"];
+            readButton(v, b.up, "positive", "gamepadPositive");
+            readButton(v, b.down, "negative", "gamepadNegative");
+            if (v.contains("gamepadAxis")) {
+                const auto ax = SDL_GameControllerGetAxisFromString(v["gamepadAxis"].get<std::string>().c_str());
+                if (ax != SDL_CONTROLLER_AXIS_INVALID) b.axis = ax;
+            }
+            b.deadZone = v.value("deadZone", b.deadZone);
+        }
+    } catch (const std::exception& e) {
+        Log::info("input.json is not readable (" + std::string(e.what()) + "); using the built-in bindings");
+        return defaults();
+    }
+    return b;
+}
+
+bool InputBindings::held(const Button& b, const Uint8* keys, bool pointer, const std::vector<SDL_GameController*>& pads) {
+    if (b.pointer && pointer) return true;
+    if (keys)
+        for (SDL_Scancode k : b.keys)
+            if (keys[k]) return true;
+    for (SDL_GameController* p : pads)
+        for (SDL_GameControllerButton pb : b.pad)
+            if (SDL_GameControllerGetButton(p, pb)) return true;
+    return false;
+}
+
+void InputBindings::read(const Uint8* keys, bool pointerHeld, const std::vector<SDL_GameController*>& pads,
+                         InputState& out) const {
+    out.jump = held(jump, keys, pointerHeld, pads);
+    out.doubleJump = held(doubleJump, keys, pointerHeld, pads);
+    out.back = held(back, keys, false, pads);
+    float v = 0;
+    if (held(up, keys, false, pads)) v += 1;
+    if (held(down, keys, false, pads)) v -= 1;
+    for (SDL_GameController* p : pads) {
+        // Stick y grows downwards; the game's axis grows upwards.
+        const float a = -float(SDL_GameControllerGetAxis(p, axis)) / 32767.0f;
+        if (std::abs(a) > deadZone && std::abs(a) > std::abs(v)) v = std::clamp(a, -1.0f, 1.0f);
+    }
+    out.vertical = std::clamp(v, -1.0f, 1.0f);
+}
+
+}  // namespace eng

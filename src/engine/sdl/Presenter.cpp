@@ -1,0 +1,416 @@
+#include "engine/sdl/Presenter.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/render/TextureRegistry.h"
+#include "engine/render/WorldDrawer.h"
+#include "engine/sdl/InputBindings.h"
+#include "engine/sdl/SdlAudioDevice.h"
+#include "engine/ui/Canvas.h"
+
+namespace eng {
+
+struct Presenter::Impl {
+    bool headless = false;
+    bool ok = false;
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;  // headless target
+    SDL_Renderer* renderer = nullptr;
+    int width = 1280, height = 720;
+    TTF_Font* font = nullptr;
+    int fontPixels = 16;
+    bool soundOpen = false;
+    bool drewOnce = false;
+
+    struct Tex {
+        SDL_Texture* tex = nullptr;
+        SDL_Texture* white = nullptr;  // silhouette for flashes
+        bool tried = false;
+    };
+    std::vector<Tex> textures;
+    struct Glyph {
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+    };
+    std::unordered_map<uint32_t, Glyph> glyphs;
+    std::vector<SDL_Texture*> targets;  // one per camera pass
+    std::vector<SDL_Point> targetSizes;
+
+    InputBindings bindings;
+    std::vector<SDL_GameController*> pads;
+    bool mouseHeld = false;
+    Vec2 pointer;
+    SDL_FingerID finger = 0;
+    bool fingerDown = false;
+    bool paused = false;
+    WorldDrawer drawer;
+
+    ~Impl();
+    bool init(bool headless, int w, int h);
+    void openFont();
+    SDL_Texture* texture(uint32_t id, bool white);
+    Glyph* glyph(uint32_t cp);
+    void render();
+    void drawList(const DrawList& list);
+    void toggleFullscreen();
+    void setPaused(bool p);
+    void updateSize();
+};
+
+Presenter::Impl::~Impl() {
+    for (auto& t : textures) {
+        if (t.tex) SDL_DestroyTexture(t.tex);
+        if (t.white) SDL_DestroyTexture(t.white);
+    }
+    for (auto& [k, g] : glyphs)
+        if (g.tex) SDL_DestroyTexture(g.tex);
+    for (SDL_Texture* t : targets)
+        if (t) SDL_DestroyTexture(t);
+    for (SDL_GameController* p : pads) SDL_GameControllerClose(p);
+    if (soundOpen) AudioDevice::install(nullptr);
+    if (font) TTF_CloseFont(font);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    if (window) SDL_DestroyWindow(window);
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+bool Presenter::Impl::init(bool hl, int w, int h) {
+    headless = hl;
+    width = std::max(1, w);
+    height = std::max(1, h);
+    // Pixel art: nearest filtering for every scaled copy.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (headless) {
+        if (SDL_Init(0) != 0) {
+            Log::info(std::string("SDL cannot start: ") + SDL_GetError());
+            return false;
+        }
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    } else {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+            Log::info(std::string("SDL cannot start: ") + SDL_GetError());
+            return false;
+        }
+        window = SDL_CreateWindow("Carrot Trail", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window) {
+            Log::info(std::string("No window: ") + SDL_GetError());
+            return false;
+        }
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                      SDL_RENDERER_TARGETTEXTURE);
+        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        soundOpen = SdlAudioDevice::open();
+        if (soundOpen) AudioDevice::install(std::make_unique<SdlAudioDevice>());
+    }
+    if (!renderer) {
+        Log::info(std::string("No renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    IMG_Init(IMG_INIT_PNG);
+    if (TTF_Init() == 0) openFont();
+    bindings = InputBindings::load(Assets::path("config/input.json"));
+    updateSize();
+    return true;
+}
+
+void Presenter::Impl::openFont() {
+    std::vector<std::string> paths;
+    std::ifstream in(Assets::path("config/fonts.json"));
+    if (in) {
+        try {
+            const auto d = nlohmann::json::parse(in);
+            for (const auto& p : d.value("ui", nlohmann::json::array())) paths.push_back(p.get<std::string>());
+            fontPixels = d.value("pixelSize", 16);
+        } catch (const std::exception& e) {
+            Log::info(std::string("fonts.json is not readable: ") + e.what());
+        }
+    }
+    for (const std::string& p : paths) {
+        std::filesystem::path file = p;
+        if (file.is_relative()) file = Assets::path(p);
+        if (!std::filesystem::exists(file)) continue;
+        font = TTF_OpenFont(file.string().c_str(), fontPixels);
+        if (font) return;
+    }
+    Log::info("No UI font found (assets/config/fonts.json); texts are not drawn");
+}
+
+void Presenter::Impl::updateSize() {
+    if (window) SDL_GetRendererOutputSize(renderer, &width, &height);
+    Canvas::setScreenSize({float(width), float(height)});
+}
+
+SDL_Texture* Presenter::Impl::texture(uint32_t id, bool white) {
+    if (id >= textures.size()) textures.resize(id + 1);
+    Tex& t = textures[id];
+    if (!t.tried) {
+        t.tried = true;
+        SDL_Surface* s = nullptr;
+        if (id == TextureRegistry::kWhite) {
+            s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+            if (s) SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+        } else {
+            const auto& path = TextureRegistry::pathOf(id);
+            SDL_Surface* raw = path.empty() ? nullptr : IMG_Load(path.string().c_str());
+            if (!raw && !path.empty()) Log::info("Cannot load image " + path.string() + ": " + IMG_GetError());
+            if (raw) {
+                s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+                SDL_FreeSurface(raw);
+            }
+        }
+        if (s) {
+            t.tex = SDL_CreateTextureFromSurface(renderer, s);
+            // The flash silhouette: every pixel white, alpha kept.
+            SDL_LockSurface(s);
+            for (int y = 0; y < s->h; ++y) {
+                auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+                for (int x = 0; x < s->w; ++x) row[x * 4] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
+            }
+            SDL_UnlockSurface(s);
+            t.white = SDL_CreateTextureFromSurface(renderer, s);
+            SDL_FreeSurface(s);
+            for (SDL_Texture* tx : {t.tex, t.white})
+                if (tx) SDL_SetTextureBlendMode(tx, SDL_BLENDMODE_BLEND);
+        }
+    }
+    return white ? t.white : t.tex;
+}
+
+Presenter::Impl::Glyph* Presenter::Impl::glyph(uint32_t cp) {
+    auto it = glyphs.find(cp);
+    if (it != glyphs.end()) return it->second.tex ? &it->second : nullptr;
+    Glyph g;
+    if (font && TTF_GlyphIsProvided32(font, cp)) {
+        // Solid rendering keeps Unifont's pixels hard; colour comes from the colour mod.
+        SDL_Surface* s = TTF_RenderGlyph32_Solid(font, cp, SDL_Color{255, 255, 255, 255});
+        if (s) {
+            g.tex = SDL_CreateTextureFromSurface(renderer, s);
+            g.w = s->w;
+            g.h = s->h;
+            SDL_FreeSurface(s);
+            if (g.tex) SDL_SetTextureBlendMode(g.tex, SDL_BLENDMODE_BLEND);
+        }
+    }
+    auto& slot = glyphs[cp] = g;
+    return slot.tex ? &slot : nullptr;
+}
+
+void Presenter::Impl::drawList(const DrawList& list) {
+    for (const DrawItem& it : list.items()) {
+        const Uint8 a = Uint8(std::clamp(it.color.a, 0.0f, 1.0f) * 255);
+        auto mod = [&](SDL_Texture* t, bool tint) {
+            if (tint)
+                SDL_SetTextureColorMod(t, Uint8(std::clamp(it.color.r, 0.0f, 1.0f) * 255),
+                                       Uint8(std::clamp(it.color.g, 0.0f, 1.0f) * 255),
+                                       Uint8(std::clamp(it.color.b, 0.0f, 1.0f) * 255));
+            else SDL_SetTextureColorMod(t, 255, 255, 255);
+        };
+        const SDL_RendererFlip flip = SDL_RendererFlip((it.flipX ? SDL_FLIP_HORIZONTAL : 0) | (it.flipY ? SDL_FLIP_VERTICAL : 0));
+        if (it.texture == TextureRegistry::kGlyphs) {
+            Glyph* g = glyph(it.codepoint);
+            if (!g) continue;
+            // Unifont's cells are fontPixels high: scale the cell to the glyph's size.
+            const float k = it.glyphSize / float(fontPixels);
+            SDL_FRect dst{it.x, it.y, std::round(float(g->w) * k), std::round(float(g->h) * k)};
+            mod(g->tex, true);
+            SDL_SetTextureAlphaMod(g->tex, a);
+            SDL_RenderCopyF(renderer, g->tex, nullptr, &dst);
+            continue;
+        }
+        SDL_Texture* tex = texture(it.texture, false);
+        if (!tex) continue;
+        const SDL_Rect src{it.sx, it.sy, it.sw, it.sh};
+        const SDL_FRect dst{it.x, it.y, it.w, it.h};
+        const SDL_FPoint centre{it.cx, it.cy};
+        mod(tex, true);
+        SDL_SetTextureAlphaMod(tex, a);
+        SDL_RenderCopyExF(renderer, tex, &src, &dst, it.angle, it.angle != 0 ? &centre : nullptr, flip);
+        if (it.flash > 0) {
+            if (SDL_Texture* w = texture(it.texture, true)) {
+                SDL_SetTextureAlphaMod(w, Uint8(std::clamp(it.flash, 0.0f, 1.0f) * float(a)));
+                SDL_RenderCopyExF(renderer, w, &src, &dst, it.angle, it.angle != 0 ? &centre : nullptr, flip);
+            }
+        }
+    }
+}
+
+void Presenter::Impl::render() {
+    updateSize();
+    if (!World::exists()) return;
+    drawer.build({float(width), float(height)});
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    if (targets.size() < drawer.cameraCount()) {
+        targets.resize(drawer.cameraCount(), nullptr);
+        targetSizes.resize(drawer.cameraCount(), SDL_Point{0, 0});
+    }
+    for (size_t i = 0; i < drawer.cameraCount(); ++i) {
+        const CameraPass& pass = drawer.camera(i);
+        // Each camera draws at its own pixel size, then scales up with nearest filtering.
+        if (!targets[i] || targetSizes[i].x != pass.targetW || targetSizes[i].y != pass.targetH) {
+            if (targets[i]) SDL_DestroyTexture(targets[i]);
+            targets[i] = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, pass.targetW,
+                                           pass.targetH);
+            targetSizes[i] = {pass.targetW, pass.targetH};
+            if (targets[i]) SDL_SetTextureBlendMode(targets[i], SDL_BLENDMODE_BLEND);
+        }
+        if (!targets[i]) continue;
+        SDL_SetRenderTarget(renderer, targets[i]);
+        const Color c = pass.clears ? pass.clear : Color{0, 0, 0, 0};
+        SDL_SetRenderDrawColor(renderer, Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255), Uint8(c.a * 255));
+        SDL_RenderClear(renderer);
+        drawList(pass.list);
+        SDL_SetRenderTarget(renderer, nullptr);
+        const SDL_FRect dst{pass.screenRect.minX, pass.screenRect.minY, pass.screenRect.maxX - pass.screenRect.minX,
+                            pass.screenRect.maxY - pass.screenRect.minY};
+        SDL_RenderCopyF(renderer, targets[i], nullptr, &dst);
+    }
+    drawList(drawer.ui());
+    drewOnce = true;
+}
+
+void Presenter::Impl::toggleFullscreen() {
+    if (!window) return;
+    const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Presenter::Impl::setPaused(bool p) {
+    if (p == paused) return;
+    paused = p;
+    AudioDevice::current().pauseAll(p);
+    if (!World::exists()) return;
+    if (p) World::current().pauseApp();
+    else World::current().resumeApp();
+}
+
+Presenter::Presenter(bool headless, int width, int height) : m(std::make_unique<Impl>()) {
+    m->ok = m->init(headless, width, height);
+}
+
+Presenter::~Presenter() = default;
+
+bool Presenter::ok() const { return m->ok; }
+int Presenter::width() const { return m->width; }
+int Presenter::height() const { return m->height; }
+
+bool Presenter::pollEvents(InputState& state) {
+    bool open = true;
+    if (!m->ok) return true;
+    if (!m->headless) {
+        SDL_Event e;
+        int winW = m->width, winH = m->height;
+        if (m->window) SDL_GetWindowSize(m->window, &winW, &winH);
+        // Window coordinates to drawable pixels (HiDPI), origin bottom-left as the game wants.
+        const float kx = winW > 0 ? float(m->width) / float(winW) : 1, ky = winH > 0 ? float(m->height) / float(winH) : 1;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT: open = false; break;
+                case SDL_APP_WILLENTERBACKGROUND: m->setPaused(true); break;
+                case SDL_APP_DIDENTERFOREGROUND: m->setPaused(false); break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                        m->setPaused(true);
+                    else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                        m->setPaused(false);
+                    else if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+                    break;
+                case SDL_KEYDOWN:
+                    if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 ||
+                                          (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))))
+                        m->toggleFullscreen();
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) m->mouseHeld = true;
+                    if (e.button.which != SDL_TOUCH_MOUSEID)
+                        m->pointer = {float(e.button.x) * kx, float(m->height) - float(e.button.y) * ky};
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) m->mouseHeld = false;
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (e.motion.which != SDL_TOUCH_MOUSEID)
+                        m->pointer = {float(e.motion.x) * kx, float(m->height) - float(e.motion.y) * ky};
+                    break;
+                case SDL_FINGERDOWN:
+                    // The first finger down is the pointer until it lifts.
+                    if (!m->fingerDown) {
+                        m->fingerDown = true;
+                        m->finger = e.tfinger.fingerId;
+                        m->pointer = {e.tfinger.x * float(m->width), (1 - e.tfinger.y) * float(m->height)};
+                    }
+                    break;
+                case SDL_FINGERMOTION:
+                    if (m->fingerDown && e.tfinger.fingerId == m->finger)
+                        m->pointer = {e.tfinger.x * float(m->width), (1 - e.tfinger.y) * float(m->height)};
+                    break;
+                case SDL_FINGERUP:
+                    if (m->fingerDown && e.tfinger.fingerId == m->finger) m->fingerDown = false;
+                    break;
+                case SDL_CONTROLLERDEVICEADDED:
+                    if (SDL_GameController* p = SDL_GameControllerOpen(e.cdevice.which)) m->pads.push_back(p);
+                    break;
+                case SDL_CONTROLLERDEVICEREMOVED:
+                    for (size_t i = 0; i < m->pads.size(); ++i)
+                        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(m->pads[i])) == e.cdevice.which) {
+                            SDL_GameControllerClose(m->pads[i]);
+                            m->pads.erase(m->pads.begin() + long(i));
+                            break;
+                        }
+                    break;
+                default: break;
+            }
+        }
+    }
+    const bool pointerHeld = m->mouseHeld || m->fingerDown;
+    m->bindings.read(m->headless ? nullptr : SDL_GetKeyboardState(nullptr), pointerHeld, m->pads, state);
+    state.pointer = pointerHeld;
+    state.pointerPos = m->pointer;
+    m->updateSize();
+    return open;
+}
+
+void Presenter::draw() {
+    if (!m->ok) return;
+    m->render();
+    if (!m->headless) SDL_RenderPresent(m->renderer);
+}
+
+bool Presenter::saveScreenshot(const std::filesystem::path& file) {
+    if (!m->ok) return false;
+    if (!m->drewOnce) m->render();
+    if (m->headless) {
+        if (IMG_SavePNG(m->surface, file.string().c_str()) == 0) return true;
+        Log::info("Cannot write " + file.string() + ": " + IMG_GetError());
+        return false;
+    }
+    // The window's back buffer is gone after presenting: draw the frame again and read it.
+    m->render();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, m->width, m->height, 32, SDL_PIXELFORMAT_RGBA32);
+    bool ok = s && SDL_RenderReadPixels(m->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
+              IMG_SavePNG(s, file.string().c_str()) == 0;
+    if (!ok) Log::info("Cannot write " + file.string() + ": " + SDL_GetError());
+    if (s) SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace eng
