@@ -28,8 +28,8 @@ tiles(W - 1, W - 1, 0, 16, FILL)
 tiles(8, 11, 15, 15, ONEWAY)
 tiles(15, 18, 12, 12, ONEWAY)
 tiles(14, 14, 12, 16, LADDER)
-# A pillar to slide down and jump off (top at y 112): jump plus double jump clears it.
-tiles(24, 24, 13, 16, FILL)
+# A pillar to slide down and jump off (top at y 96): jump plus double jump clears it.
+tiles(24, 24, 14, 16, FILL)
 
 objects = []
 def obj(cls, left, bottom, w, h, name="", props=None, point=False):
