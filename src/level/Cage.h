@@ -1,0 +1,25 @@
+#pragma once
+// A chick's cage the bunny breaks by landing on it: the chick is counted in the
+// HUD, the bunny bounces and the game stops for a moment.
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+namespace eng {
+class Animator;
+class Collider;
+}  // namespace eng
+
+class Cage : public eng::Component {
+public:
+    eng::Animator* animator = nullptr;
+    bool cageBroken = false;
+
+    void StopTime();
+    void StartTime();
+
+    void onCreate() override;
+    void onTriggerEnter(eng::Collider& other) override;
+
+private:
+    eng::Routine HitStop();
+};

@@ -1,0 +1,21 @@
+#pragma once
+// Glides a carried pick-up back and forth between two points given relative to
+// the holder; stops for good once the pick-up is collected.
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace eng {
+class Transform;
+}
+
+class CollectibleMovement : public eng::Component {
+public:
+    eng::Vec3 endPoint_1;
+    eng::Vec3 endPoint_2;
+    bool moving = true;
+    bool to1stEndPoint = true;
+    float speed = 20;
+    eng::Transform* sprite = nullptr;
+
+    void onUpdate() override;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// Hit points of the bunny, the enemies and the bosses: damage, healing, a short
+// invincibility after a hit, and the callbacks a scene hangs on them.
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Routine.h"
+
+class Health : public eng::Component {
+public:
+    int maxHealth = 1;
+    int health = 1;
+    bool dead = false;
+    bool invincible = false;
+    bool becomeInvincibleOnHit = false;
+    float invincibleTimeOnHit = 0.5f;
+    float invincibleTimer = 0;
+    float DieEventsAfterTime = 1;
+
+    eng::Event<> OnTakeDamageEvent;
+    eng::Event<> OnTakeHealEvent;
+    eng::Event<> OnDeathEvent;
+
+    // False when the hit did not land (dead or invincible).
+    bool TakeDamage(int amount);
+    // False when there was nothing to heal (dead or already full).
+    bool TakeHeal(int amount);
+    void Die();
+    void SetUIHealthBar();
+    // The bunny's respawn: alive again and back to full health.
+    void Revive();
+
+    void onStart() override;
+    void onUpdate() override;
+
+private:
+    eng::Routine DeathRoutine();
+    eng::RoutineId m_deathRoutine = 0;
+};

@@ -1,0 +1,14 @@
+#include "level/LevelContentHooks.h"
+
+void LevelContentHooks::clear() {
+    AddCarrot = nullptr;
+    AddCoin = nullptr;
+    AddStar = nullptr;
+    AddChick = nullptr;
+    HideTimer = nullptr;
+    StopTimer = nullptr;
+    VictoryPanelStatus = nullptr;
+    DirectionalShake = nullptr;
+    ShowTutorialWindow = nullptr;
+    MeleeAttackDamage = nullptr;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Calls from the level's hazards, pick-ups and devices into the HUD, the level
+// windows, the level timer and the pixel camera. Those pieces plug in their own
+// functions when they exist; an empty slot does nothing, so a level plays (and
+// its tests run) without them.
+#include <functional>
+
+#include "engine/Math.h"
+
+namespace eng {
+class GameObject;
+}
+class Player;
+
+struct LevelContentHooks {
+    // Level_HUD: the level's counters and the timer text.
+    static inline std::function<void()> AddCarrot, AddCoin, AddStar, AddChick, HideTimer;
+    // TimeCounter.StopTimer on the level timer.
+    static inline std::function<void()> StopTimer;
+    // Level_UI.VictoryPanelStatus.
+    static inline std::function<void(bool)> VictoryPanelStatus;
+    // PixelCameraController.DirectionalShake(dir, time).
+    static inline std::function<void(eng::Vec2, float)> DirectionalShake;
+    // Tutorial_Window.ShowWindow on the window object a sign names.
+    static inline std::function<void(eng::GameObject&)> ShowTutorialWindow;
+    // The melee damage of an attacking player (1 when nobody answers).
+    static inline std::function<int(Player&)> MeleeAttackDamage;
+
+    template <typename Fn, typename... Args>
+    static void call(const Fn& fn, Args&&... args) {
+        if (fn) fn(std::forward<Args>(args)...);
+    }
+    static void clear();
+};

@@ -1,0 +1,30 @@
+#pragma once
+// A cannon that fires fireballs from the level's shared pool, one every
+// cool-down, for as long as it exists.
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+namespace eng {
+class Animator;
+}
+class Level_Manager;
+
+class Level_Canon : public eng::Component {
+public:
+    Level_Manager* level_Manager = nullptr;
+    eng::Animator* animator = nullptr;
+    int direction = 1;
+    float coolDown = 2;
+
+    // Takes the first idle fireball of the pool; none idle: this shot is skipped.
+    void SpawnFireball();
+
+    void onCreate() override;
+    void onStart() override;
+
+    int shotsFired() const { return m_shots; }
+
+private:
+    eng::Routine ShotRoutine();
+    int m_shots = 0;
+};

@@ -1,0 +1,27 @@
+#include "level/Level_Collectible.h"
+
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "engine/render/Animator.h"
+#include "level/CollectibleMovement.h"
+
+void Level_Collectible::onCreate() {
+    bindMethod(destroyName(), [this] { gameObject().setActive(false); });
+}
+
+void Level_Collectible::onStart() {
+    anim = gameObject().getComponent<eng::Animator>();
+    collectibleMovement = gameObject().getComponentInParent<CollectibleMovement>();
+    moving = collectibleMovement != nullptr;
+}
+
+void Level_Collectible::onTriggerEnter(eng::Collider& other) {
+    // The bunny has two colliders that may both arrive in one step: count once.
+    if (collected || !(other.compareTag("Player") || other.compareTag("PlayerColl"))) return;
+    collected = true;
+    Count();
+    if (anim) anim->play(collectState());
+    invoke(destroyName(), 1.0f);
+    AfterCollect();
+    if (moving && collectibleMovement) collectibleMovement->moving = false;
+}

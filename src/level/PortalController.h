@@ -1,0 +1,26 @@
+#pragma once
+// One of a pair of portals: the bunny that runs into it comes out of the other
+// one, flung out with a kick; the exit portal ignores it for a second.
+#include "engine/Component.h"
+
+namespace eng {
+class Animator;
+class Collider;
+class GameObject;
+}  // namespace eng
+
+class PortalController : public eng::Component {
+public:
+    eng::GameObject* secondPortal = nullptr;
+    PortalController* secondPortalController = nullptr;
+    eng::Animator* animator = nullptr;
+    int direction = 0;
+    bool disabled = false;
+
+    void DisablePortalForSec();
+    void EnablePortal() { disabled = false; }
+
+    void onCreate() override;
+    void onStart() override;
+    void onTriggerEnter(eng::Collider& other) override;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// A shot that moves a fixed amount per frame in whole pixels and hurts each
+// thing with health once; walls stop it.
+#include <cstdint>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace eng {
+class Collider;
+}
+class Health;
+
+class Projectile : public eng::Copyable<Projectile> {
+public:
+    eng::Vec2 Speed{2, 0};  // pixels per frame
+    int DamageOnHit = 1;
+    uint32_t solid_layer = 0;
+    Health* owner = nullptr;
+    eng::Vec2 Position;
+    eng::Vec2 movementCounter;
+    std::vector<Health*> healthsDamaged;
+
+    void onStart() override;
+    void onUpdate() override;
+    void onTriggerEnter(eng::Collider& other) override;
+
+private:
+    bool m_spent = false;  // destroyed this frame; later contacts of the frame are ignored
+};

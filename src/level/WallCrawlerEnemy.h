@@ -1,0 +1,56 @@
+#pragma once
+// A crawler that clings to any solid surface and goes round outer and inner
+// corners without ever falling. Its surface state names where its top points.
+#include <string>
+
+#include "engine/Math.h"
+#include "platformer/Actor.h"
+#include "platformer/StateRunner.h"
+
+namespace eng {
+class Animator;
+class Collider;
+}  // namespace eng
+class Health;
+
+class WallCrawlerEnemy : public Actor {
+public:
+    enum class States { Left = -2, Right = 0, Normal = 1, Up = 2, Down = 3, Death = 4 };
+
+    bool always_kill = false;
+    float MaxRun = 70;
+    float RunAccel = 1000;
+    int moveX = 0;
+    int moveY = 0;
+    eng::Animator* animator = nullptr;
+    std::string walkAnimName = "Normal";
+    std::string dieAnimName = "Death";
+    StateRunner<States> fsm;
+
+    void Die();
+
+    bool CanCrawlVertical(float targetX, int h, int v);
+    bool CanCrawlHorizontal(float targetY, int h, int v);
+    void CrawlVertical(float targetX, int h, int v, bool ledge);
+    void CrawlHorizontal(float targetY, int h, int v, bool ledge);
+
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onAfterUpdate() override;
+    void onTriggerEnter(eng::Collider& other) override;
+    void onTriggerStay(eng::Collider& other) override;
+
+private:
+    void Normal_Update();
+    void Up_Update() { alongFloor(-1, 1); }
+    void Down_Update() { alongFloor(1, -1); }
+    void Left_Update() { alongWall(1, -1); }
+    void Right_Update() { alongWall(-1, 1); }
+    // On a floor (surface below, top up: surfaceY -1, up 1) or a ceiling (1, -1).
+    void alongFloor(int surfaceY, int up);
+    // On a wall to the right (surfaceX 1, away -1) or to the left (-1, 1).
+    void alongWall(int surfaceX, int away);
+    eng::Vec2 tile() const;
+    Health* m_health = nullptr;
+};

@@ -1,0 +1,54 @@
+#pragma once
+// A worm that walks along floors, turns at walls and ledges and falls under
+// gravity. The bunny kills it by landing on it.
+#include <string>
+
+#include "engine/Math.h"
+#include "platformer/Actor.h"
+#include "platformer/Facings.h"
+#include "platformer/StateRunner.h"
+
+namespace eng {
+class Animator;
+class Collider;
+class Transform;
+}  // namespace eng
+class Health;
+
+class WormEnemy : public Actor {
+public:
+    enum class States { Normal = 0, Death = 1 };
+
+    bool always_kill = false;
+    float Gravity = 900;
+    float MaxFall = -160;
+    float RunReduce = 400;
+    float MaxRun = 90;
+    int damageFromPlayer = 9999;
+    int moveX = 0;
+    Facings Facing = Facings::Right;
+    eng::Transform* SpriteHolder = nullptr;
+    eng::Vec2 SpriteScale{1, 1};
+    eng::Animator* animator = nullptr;
+    std::string walkAnimName = "Worm_Walk";
+    std::string idleAnimName = "Worm_Idle";
+    std::string dieAnimName = "Worm_Death";
+    StateRunner<States> fsm;
+
+    void Die();
+
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onAfterUpdate() override;
+    void onTriggerEnter(eng::Collider& other) override;
+    void onTriggerStay(eng::Collider& other) override;
+
+private:
+    void Normal_Update();
+    void Death_Update();
+    void fall();
+    float reduce() const;
+    void playIfNotCurrent(const std::string& state);
+    Health* m_health = nullptr;
+};
