@@ -8,7 +8,6 @@ void LevelContentHooks::clear() {
     HideTimer = nullptr;
     StopTimer = nullptr;
     VictoryPanelStatus = nullptr;
-    DirectionalShake = nullptr;
     ShowTutorialWindow = nullptr;
     MeleeAttackDamage = nullptr;
 }

@@ -1,11 +1,9 @@
 #pragma once
 // Calls from the level's hazards, pick-ups and devices into the HUD, the level
-// windows, the level timer and the pixel camera. Those pieces plug in their own
+// windows and the level timer. Those pieces plug in their own
 // functions when they exist; an empty slot does nothing, so a level plays (and
 // its tests run) without them.
 #include <functional>
-
-#include "engine/Math.h"
 
 namespace eng {
 class GameObject;
@@ -19,8 +17,6 @@ struct LevelContentHooks {
     static inline std::function<void()> StopTimer;
     // Level_UI.VictoryPanelStatus.
     static inline std::function<void(bool)> VictoryPanelStatus;
-    // PixelCameraController.DirectionalShake(dir, time).
-    static inline std::function<void(eng::Vec2, float)> DirectionalShake;
     // Tutorial_Window.ShowWindow on the window object a sign names.
     static inline std::function<void(eng::GameObject&)> ShowTutorialWindow;
     // The melee damage of an attacking player (1 when nobody answers).

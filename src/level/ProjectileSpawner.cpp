@@ -1,10 +1,10 @@
 #include "level/ProjectileSpawner.h"
 
+#include "camera/PixelCameraController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "level/Health.h"
-#include "level/LevelContentHooks.h"
 #include "level/Projectile.h"
 
 void ProjectileSpawner::onCreate() {
@@ -30,6 +30,6 @@ eng::GameObject* ProjectileSpawner::InstantiateProjectile() {
         p->Speed.x *= s;
     }
     if (!copy.activeSelf()) copy.setActive(true);
-    LevelContentHooks::call(LevelContentHooks::DirectionalShake, eng::Vec2{s, 0}, 0.05f);
+    if (PixelCameraController::instance) PixelCameraController::instance->DirectionalShake({s, 0}, 0.05f);
     return &copy;
 }
