@@ -1,0 +1,23 @@
+#include "level_ui/LevelUiHooks.h"
+
+#include "audio/AudioManager.h"
+#include "engine/World.h"
+
+void LevelUiHooks::loadScene(int scene, bool stopMusic) {
+    if (LoadLevel) {
+        LoadLevel(scene, stopMusic);
+        return;
+    }
+    if (stopMusic && AudioManager::Instance) AudioManager::Instance->StopMusic(0.5f);
+    eng::World::current().loadScene(scene);
+}
+
+void LevelUiHooks::clear() {
+    ShowjmjVideo = nullptr;
+    IsAnyRewardedLoaded = nullptr;
+    RequestNativeAd = nullptr;
+    ReportScore = nullptr;
+    LoadLevel = nullptr;
+    StartFirstBoss = nullptr;
+    ResetLava = nullptr;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Calls from the level windows into pieces of the game that come later: the ad
+// facade (rewarded videos, native slots), the games service's leaderboards, the
+// loading screen, the chasing boss and the last boss's lava. An empty slot does nothing (or, for scene loads,
+// loads the scene directly), so a level plays from tap to victory without them.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+struct LevelUiHooks {
+    // Ad facade: ADSController.ShowjmjVideo(placement) and IsAnyRewardedLoaded().
+    // The facade calls Level_UI_Window_Revive::ReviveByAD for "rewarded_revive" and
+    // Level_UI_Window_Victory::UpdateWindowX2Carrots when "carrots_doubler" is claimed.
+    static inline std::function<void(const std::string& placement)> ShowjmjVideo;
+    static inline std::function<bool()> IsAnyRewardedLoaded;
+    // Native advertisement slots of the advertising layer: "pause" and "results".
+    static inline std::function<void(const std::string& slot)> RequestNativeAd;
+
+    // Games service: a best time for the leaderboard of a level (0-50), whole milliseconds.
+    static inline std::function<void(int leaderboard, int64_t milliseconds)> ReportScore;
+
+    // Loading screen: LoadingScreenControlller.LoadLevel(scene, stopMusic).
+    static inline std::function<void(int scene, bool stopMusic)> LoadLevel;
+
+    // Chase levels 9 and 41: Boss_1.canMove = true and Boss_1.Respawn() at a tap.
+    // (The reset at a resume is GameHooks::ResetFirstBoss.)
+    static inline std::function<void()> StartFirstBoss;
+    // Level 50: DialogueControllerBoss4.ResetLava after a revive.
+    static inline std::function<void()> ResetLava;
+
+    // Loads through the loading screen when there is one, else directly (music
+    // fades out when asked, as the loading screen does).
+    static void loadScene(int scene, bool stopMusic);
+    static void clear();
+};

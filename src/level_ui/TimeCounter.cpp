@@ -1,0 +1,47 @@
+#include "level_ui/TimeCounter.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/Report.h"
+#include "engine/Time.h"
+#include "level/LevelContentHooks.h"
+#include "level_ui/LevelUiHooks.h"
+
+TimeCounter* TimeCounter::Instance = nullptr;
+
+std::string TimeCounter::Format(float seconds) {
+    const long long ms = std::llround(double(seconds) * 1000.0);
+    const long long totalSeconds = ms / 1000;
+    char buf[64];
+    // Minutes within the hour: a run of an hour or more shows only the minutes past it.
+    std::snprintf(buf, sizeof buf, "%02lld:%02lld<voffset=0.5em><size=60%%> %03lld", (totalSeconds / 60) % 60,
+                  totalSeconds % 60, ms % 1000);
+    return buf;
+}
+
+void TimeCounter::onCreate() {
+    Instance = this;
+    LevelContentHooks::StopTimer = [] { if (Instance) Instance->StopTimer(); };
+    timerFormatted = Format(timer);
+    m_report = eng::Report::addProvider([this](nlohmann::json& r) { r["timer"] = timer; });
+}
+
+void TimeCounter::onDestroy() {
+    eng::Report::removeProvider(m_report);
+    if (Instance != this) return;
+    Instance = nullptr;
+    LevelContentHooks::StopTimer = nullptr;
+}
+
+void TimeCounter::onUpdate() {
+    if (!timerStarted) return;
+    timer += eng::Time::deltaTime();
+    timerFormatted = Format(timer);
+}
+
+void TimeCounter::PostScoreToGPGS(int idx, float score) {
+    // Levels past the last leaderboard have nowhere to post.
+    if (idx < 0 || idx >= kLeaderboards || !LevelUiHooks::ReportScore) return;
+    LevelUiHooks::ReportScore(idx, static_cast<int64_t>(double(score) * 1000.0));
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The level's run timer: sums the time of every running span of the level
+// (across deaths and revives), keeps its formatted text and posts best times.
+#include <string>
+
+#include "engine/Component.h"
+
+class TimeCounter : public eng::Component {
+public:
+    static TimeCounter* Instance;
+
+    float timer = 0;
+    std::string timerFormatted;
+    bool timerStarted = false;
+
+    void StartTimer() { timerStarted = true; }
+    void StopTimer() { timerStarted = false; }
+    // Reports `score` seconds to leaderboard `idx` as whole milliseconds (truncated).
+    void PostScoreToGPGS(int idx, float score);
+
+    // "{0:D2}:{1:D2}<voffset=0.5em><size=60%> {2:D3}": minutes within the hour,
+    // seconds, milliseconds, from the time rounded to the nearest millisecond.
+    static std::string Format(float seconds);
+    // Levels with a leaderboard: 0-50.
+    static constexpr int kLeaderboards = 51;
+
+    void onCreate() override;
+    void onUpdate() override;
+    void onDestroy() override;
+
+private:
+    int m_report = 0;
+};
