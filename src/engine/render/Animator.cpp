@@ -42,6 +42,17 @@ bool Animator::ensureLoaded() {
     return true;
 }
 
+void Animator::setController(const AnimatorController* c) {
+    m_controller = c;
+    m_loadTried = true;
+    m_state = -1;
+    if (!c) return;
+    m_values.assign(c->params().size(), 0.0f);
+    m_triggers.assign(c->params().size(), 0);
+    enter(c->defaultState(), 0);
+    applyFrame();
+}
+
 void Animator::onCreate() {
     if (ensureLoaded()) applyFrame();
 }

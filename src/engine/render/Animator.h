@@ -50,6 +50,8 @@ public:
     // The frame the current state shows (invalid for property-only states).
     Sprite currentSprite() const;
     const AnimatorController* controller() const { return m_controller; }
+    // Uses a controller made elsewhere (kept alive by the caller); starts its default state.
+    void setController(const AnimatorController* c);
     bool hasState(std::string_view name) const;
 
     // Advances by `seconds` now (tests, and the frame update).

@@ -55,7 +55,8 @@ AnimatorController AnimatorController::parse(std::string_view text, std::string_
             if (!c.m_sheet) throw ContentError(where + ": sheet " + d["sheet"].get<std::string>() + " missing");
         }
         c.m_unscaled = d.value("unscaledTime", false);
-        for (auto& [name, type] : d.value("params", nlohmann::json::object()).items()) {
+        const nlohmann::json params = d.value("params", nlohmann::json::object());
+        for (auto& [name, type] : params.items()) {
             const std::string t = type.get<std::string>();
             AnimParam p{name, AnimParamType::Trigger};
             if (t == "bool") p.type = AnimParamType::Bool;
@@ -101,7 +102,8 @@ AnimatorController AnimatorController::parse(std::string_view text, std::string_
         const std::string def = d.value("default", c.m_states.empty() ? std::string() : c.m_states[0].name);
         c.m_default = c.stateIndex(def);
         if (c.m_default < 0) throw ContentError(where + ": default state " + def + " missing");
-        for (const auto& t : d.value("transitions", nlohmann::json::array())) {
+        const nlohmann::json transitions = d.value("transitions", nlohmann::json::array());
+        for (const auto& t : transitions) {
             AnimTransition tr;
             const std::string from = t.at("from").get<std::string>(), to = t.at("to").get<std::string>();
             tr.from = from == "*" ? -1 : c.stateIndex(from);

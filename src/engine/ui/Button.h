@@ -31,6 +31,7 @@ public:
     // Pointer handling (UiEvents).
     void setPressed(bool pressed) { m_pressed = pressed; }
 
+    Button() = default;
     Button(const Button& o) : Copyable<Button>(o), interactable(o.interactable), normalSprite(o.normalSprite),
         pressedSprite(o.pressedSprite), disabledSprite(o.disabledSprite) {}
 

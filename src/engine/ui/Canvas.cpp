@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiRaycast.h"
 
@@ -11,6 +12,7 @@ namespace eng {
 namespace {
 Vec2 g_screen{1280, 720};
 int64_t g_lastFrame = -1;
+const void* g_lastWorld = nullptr;
 std::vector<Canvas*>& registry() {
     static std::vector<Canvas*> list;
     return list;
@@ -51,8 +53,10 @@ void Canvas::onDestroy() { std::erase(registry(), this); }
 
 void Canvas::onUpdate() {
     // The first canvas to update this frame runs the pointer handling for all of them.
-    if (g_lastFrame == Time::frameCount()) return;
+    const void* w = &World::current();
+    if (g_lastFrame == Time::frameCount() && g_lastWorld == w) return;
     g_lastFrame = Time::frameCount();
+    g_lastWorld = w;
     UiEvents::process();
 }
 

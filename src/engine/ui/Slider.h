@@ -26,6 +26,7 @@ public:
     void onDisable() override;
     bool isInteractable() const;
 
+    Slider() = default;
     Slider(const Slider& o) : Copyable<Slider>(o), minValue(o.minValue), maxValue(o.maxValue),
         wholeNumbers(o.wholeNumbers), interactable(o.interactable), m_value(o.m_value) {}
 
