@@ -33,7 +33,6 @@ void Level_Canon::SpawnFireball() {
         ball->transform().setPosition({right ? p.x + 6 : p.x - 6, p.y + 11, 0});
         ball->setActive(true);
         if (auto* f = ball->getComponent<Level_Fireball>()) f->direction = right ? eng::Vec2{1, 0} : eng::Vec2{-1, 0};
-        ++m_shots;
         return;
     }
 }

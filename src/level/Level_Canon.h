@@ -22,9 +22,7 @@ public:
     void onCreate() override;
     void onStart() override;
 
-    int shotsFired() const { return m_shots; }
 
 private:
     eng::Routine ShotRoutine();
-    int m_shots = 0;
 };
