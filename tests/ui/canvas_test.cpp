@@ -62,6 +62,7 @@ TEST_F(UiFixture, AnchorsPivotAndScaleLandOnScreen) {
     EXPECT_FLOAT_EQ(r.maxY, 150);
     auto& child = element("Child", panel, {0, 0}, {0, 0}, {0, 0});
     auto& crt = *child.getComponent<eng::RectTransform>();
+    crt.pivot = {0, 0};  // insets must not depend on the pivot
     crt.stretch(10);
     panel.transform().setLocalScale({0.5f, 0.5f, 1});  // about the panel's centre
     const eng::Rect c = crt.screenRect();

@@ -16,7 +16,8 @@ void RectTransform::stretch(float inset) {
     anchorMin = {0, 0};
     anchorMax = {1, 1};
     sizeDelta = {-2 * inset, -2 * inset};
-    setAnchoredPosition({0, 0});
+    // The same inset on every side whatever the pivot.
+    setAnchoredPosition({inset * (1 - 2 * pivot.x), inset * (1 - 2 * pivot.y)});
 }
 
 RectTransform* RectTransform::parentRect() const {
