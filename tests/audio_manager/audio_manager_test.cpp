@@ -1,0 +1,216 @@
+// The audio manager's clip cache, sound pool, music fades and the settings
+// switches; the sound manager's jump guard and the scene music starter.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/AudioManager.h"
+#include "audio/BGM.h"
+#include "audio/SoundManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/testing/TestWorld.h"
+#include "platformer/GameHooks.h"
+#include "progress/SavingScript.h"
+
+namespace {
+
+class AudioManagerTest : public ::testing::Test {
+protected:
+    AudioManagerTest() {
+        eng::Time::setTimeScale(1);
+        audio = &eng::GameObject::create("AudioManager").addComponent<AudioManager>();
+    }
+    ~AudioManagerTest() override { GameHooks::clear(); }
+
+    void seconds(double s) { world.step(int64_t(std::lround(s * 60))); }
+    size_t idle() const { return audio->audioSourcePool.size(); }
+    float musicVolume() const { return audio->musicSource->volume(); }
+
+    eng::testing::TestWorld world;
+    AudioManager* audio = nullptr;
+};
+
+TEST_F(AudioManagerTest, StartsWithTheInitialPoolAndAMusicSourceUnderTheManager) {
+    EXPECT_EQ(AudioManager::Instance, audio);
+    EXPECT_EQ(idle(), 10u);
+    ASSERT_NE(audio->musicSource, nullptr);
+    EXPECT_TRUE(audio->musicSource->loop);
+    EXPECT_EQ(audio->musicSource->gameObject().name(), "MusicSource");
+    EXPECT_EQ(audio->sfxParent->gameObject().name(), "SFXParent");
+    EXPECT_EQ(audio->sfxParent->children().front()->gameObject().name(), "PooledAudioSource");
+    // A second manager gives way to the first.
+    auto& second = eng::GameObject::create("AudioManager2").addComponent<AudioManager>();
+    world.step();
+    EXPECT_EQ(AudioManager::Instance, audio);
+    EXPECT_TRUE(second.gameObject().destroyed());
+}
+
+TEST_F(AudioManagerTest, AWholeClipKeepsItsSourceBusyForTheClipsLength) {
+    const float length = eng::AudioClip::load("Audio/获得金币2")->length();
+    audio->PlaySFX("获得金币2", 1, 0, 0, false);
+    world.step();
+    EXPECT_EQ(idle(), 9u);
+    seconds(length - 2.0 / 60);
+    EXPECT_EQ(idle(), 9u);
+    seconds(3.0 / 60);
+    EXPECT_EQ(idle(), 10u);
+}
+
+TEST_F(AudioManagerTest, TheEleventhOverlappingSoundGrowsThePoolForGood) {
+    for (int i = 0; i < 11; ++i) audio->PlaySFX("获得金币2");
+    world.step();
+    EXPECT_EQ(audio->sourceCount(), 11);
+    EXPECT_EQ(idle(), 0u);
+    seconds(1);
+    EXPECT_EQ(idle(), 11u);
+    EXPECT_EQ(audio->sourceCount(), 11);
+}
+
+TEST_F(AudioManagerTest, DelayCutOffAndFadeOut) {
+    // Delayed: nothing taken from the pool until the delay is over.
+    audio->PlaySFX("获得金币2", 1, 0.5f, 0, false);
+    seconds(0.45);
+    EXPECT_EQ(idle(), 10u);
+    seconds(0.1);
+    EXPECT_EQ(idle(), 9u);
+    seconds(1);
+    // Cut off: the source comes back after `duration`, before the clip's end.
+    audio->PlaySFX("获得金币2", 1, 0, 0.2f, false);
+    seconds(0.15);
+    EXPECT_EQ(idle(), 9u);
+    seconds(0.1);
+    EXPECT_EQ(idle(), 10u);
+    // Faded: the volume falls with the duration.
+    audio->SetSFXVolume(0.8f);
+    audio->PlaySFX("获得金币2", 0.5f, 0, 0.4f, true);
+    eng::AudioSource* busy = nullptr;
+    world.step();
+    for (eng::Transform* t : audio->sfxParent->children()) {
+        auto* s = t->gameObject().getComponent<eng::AudioSource>();
+        if (std::find(audio->audioSourcePool.begin(), audio->audioSourcePool.end(), s) == audio->audioSourcePool.end()) busy = s;
+    }
+    ASSERT_NE(busy, nullptr);
+    seconds(0.2);
+    EXPECT_NEAR(busy->volume(), 0.4f * 0.5f, 0.02f);
+    seconds(0.25);
+    EXPECT_EQ(idle(), 10u);
+    EXPECT_EQ(busy->clip, nullptr);
+}
+
+TEST_F(AudioManagerTest, AMissingClipLogsOneWarningEachTimeAndIsNotCached) {
+    eng::Log::clearRecent();
+    audio->PlaySFX("no_such_sound");
+    audio->PlayMusic("no_such_tune", 1);
+    world.step();
+    int warnings = 0;
+    for (const auto& l : eng::Log::recent())
+        if (l.rfind("warning: ", 0) == 0) ++warnings;
+    EXPECT_EQ(warnings, 2);
+    EXPECT_TRUE(eng::Log::contains("warning: 无法加载音频文件: Audio/no_such_sound"));
+    EXPECT_TRUE(audio->audioClips.empty());
+    EXPECT_EQ(idle(), 10u);
+}
+
+TEST_F(AudioManagerTest, ReplayingTheCurrentTuneFadesOutRestartsAndFadesIn) {
+    // Even the first tune fades the (silent) source out before it comes in.
+    audio->PlayMusic("休闲战斗", 1);
+    seconds(1.05);
+    EXPECT_LT(musicVolume(), 0.1f);
+    seconds(1.05);
+    EXPECT_TRUE(audio->musicSource->isPlaying());
+    EXPECT_NEAR(musicVolume(), 1, 1e-4);
+    seconds(3);
+    const float before = audio->musicSource->time();
+    EXPECT_GT(before, 3.5f);
+    audio->PlayMusic("休闲战斗", 1);
+    seconds(0.5);
+    EXPECT_NEAR(musicVolume(), 0.5f, 0.03f);
+    EXPECT_GT(audio->musicSource->time(), before);  // still the old playthrough
+    seconds(0.55);
+    EXPECT_LT(audio->musicSource->time(), 0.1f);    // restarted from the top
+    EXPECT_LT(musicVolume(), 0.1f);
+    seconds(0.5);
+    EXPECT_NEAR(musicVolume(), 0.5f, 0.06f);
+    seconds(0.6);
+    EXPECT_NEAR(musicVolume(), 1, 1e-4);
+    // Stopping fades out and leaves no clip.
+    audio->StopMusic(0.5f);
+    seconds(0.6);
+    EXPECT_EQ(audio->musicSource->clip, nullptr);
+    EXPECT_FALSE(audio->musicSource->isPlaying());
+}
+
+TEST_F(AudioManagerTest, VolumesAreClampedAndOnlyTheMusicFollowsAtOnce) {
+    audio->PlayMusic("休闲战斗", 0);
+    world.step();
+    audio->SetMasterVolume(1.5f);
+    audio->SetMusicVolume(0.5f);
+    EXPECT_FLOAT_EQ(audio->masterVolume, 1);
+    EXPECT_FLOAT_EQ(musicVolume(), 0.5f);
+    audio->SetMasterVolume(-1);
+    EXPECT_FLOAT_EQ(audio->masterVolume, 0);
+    EXPECT_FLOAT_EQ(musicVolume(), 0);
+}
+
+TEST_F(AudioManagerTest, TheRecordsMuteSwitchesSilenceMusicAndNewSounds) {
+    auto& record = eng::GameObject::create("SavingScript").addComponent<SavingScript>();
+    audio->PlayMusic("休闲战斗", 0);
+    world.step();
+    EXPECT_FLOAT_EQ(musicVolume(), 1);
+    record.musicMuted = 1;
+    world.step();
+    EXPECT_FLOAT_EQ(musicVolume(), 0);
+    EXPECT_TRUE(audio->musicSource->isPlaying());  // silent, not stopped: unmuting picks it up where it is
+    record.musicMuted = 0;
+    world.step();
+    EXPECT_FLOAT_EQ(musicVolume(), 1);
+    // A music fade-in ends at the muted level too.
+    record.musicMuted = 1;
+    audio->PlayMusic("休闲战斗", 0.2f);
+    seconds(0.5);
+    EXPECT_FLOAT_EQ(musicVolume(), 0);
+
+    record.sfxMuted = 1;
+    world.step();
+    GameHooks::PlaySFX("获得金币2", 1, 0, 0, false);
+    world.step();
+    ASSERT_EQ(idle(), 9u);
+    for (eng::Transform* t : audio->sfxParent->children()) {
+        auto* s = t->gameObject().getComponent<eng::AudioSource>();
+        if (s->clip) EXPECT_FLOAT_EQ(s->volume(), 0);
+    }
+    record.sfxMuted = 0;
+    world.step();
+    EXPECT_FLOAT_EQ(audio->sfxLevel(), 1);
+}
+
+TEST_F(AudioManagerTest, SoundManagerGuardsTheSecondJumpSoundForATenthOfASecond) {
+    auto& sm = eng::GameObject::create("SoundManager").addComponent<SoundManager>();
+    auto& extra = eng::GameObject::create("SoundManager2").addComponent<SoundManager>();
+    world.step();
+    EXPECT_EQ(SoundManager::Instance, &sm);
+    EXPECT_TRUE(extra.gameObject().destroyed());
+    GameHooks::BunnyJumpSound();
+    EXPECT_FALSE(sm.jump2SoundActive);
+    seconds(0.08);
+    EXPECT_FALSE(sm.jump2SoundActive);
+    seconds(0.05);
+    EXPECT_TRUE(sm.jump2SoundActive);
+}
+
+TEST_F(AudioManagerTest, BGMStartsTheTuneAndSaysSo) {
+    eng::GameObject::create("BGM").addComponent<BGM>();
+    world.step();
+    EXPECT_TRUE(eng::Log::contains("播放背景音乐"));
+    seconds(1.1);
+    ASSERT_NE(audio->musicSource->clip, nullptr);
+    EXPECT_EQ(audio->musicSource->clip->name(), "休闲战斗");
+    EXPECT_TRUE(audio->musicSource->isPlaying());
+}
+
+}  // namespace
