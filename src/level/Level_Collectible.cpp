@@ -9,7 +9,11 @@ void Level_Collectible::onCreate() {
     bindMethod(destroyName(), [this] { gameObject().setActive(false); });
 }
 
-void Level_Collectible::onStart() {
+void Level_Collectible::onStart() { takeParts(); }
+
+void Level_Collectible::takeParts() {
+    if (m_partsTaken) return;
+    m_partsTaken = true;
     anim = gameObject().getComponent<eng::Animator>();
     collectibleMovement = gameObject().getComponentInParent<CollectibleMovement>();
     moving = collectibleMovement != nullptr;
@@ -19,6 +23,8 @@ void Level_Collectible::onTriggerEnter(eng::Collider& other) {
     // The bunny has two colliders that may both arrive in one step: count once.
     if (collected || !(other.compareTag("Player") || other.compareTag("PlayerColl"))) return;
     collected = true;
+    // A pick-up placed on the bunny's start is touched before its first frame.
+    takeParts();
     Count();
     if (anim) anim->play(collectState());
     invoke(destroyName(), 1.0f);

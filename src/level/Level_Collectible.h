@@ -30,4 +30,8 @@ protected:
     // Adds the pick-up to the HUD or the record.
     virtual void Count() = 0;
     virtual void AfterCollect() {}
+
+private:
+    void takeParts();
+    bool m_partsTaken = false;
 };

@@ -1,0 +1,188 @@
+// Carrots, coins, stars and crowns, their movers, and the finish flag.
+#include <string>
+#include <vector>
+
+#include "LevelFixture.h"
+#include "engine/render/Animator.h"
+#include "engine/services/CameraRig.h"
+#include "level/CollectibleMovement.h"
+#include "level/Level_Collectibles_Carrot.h"
+#include "level/Level_Collectibles_Coin.h"
+#include "level/Level_Collectibles_Crown.h"
+#include "level/Level_Collectibles_Star.h"
+#include "level/Level_FinishFlag.h"
+#include "progress/SavingScript.h"
+
+namespace {
+
+class PickupsTest : public LevelFixture {
+protected:
+    PickupsTest() {
+        LevelContentHooks::AddCarrot = [this] { ++carrots; };
+        LevelContentHooks::AddCoin = [this] { ++coins; };
+        LevelContentHooks::AddStar = [this] { ++stars; };
+        GameHooks::PlaySFX = [this](const std::string& clip, float, float, float, bool) { sounds.push_back(clip); };
+    }
+    template <typename T>
+    T& pickup(const char* art) {
+        auto& o = eng::GameObject::create(art);
+        o.transform().setPosition({8, 8, 0});
+        o.addComponent<eng::BoxCollider>(eng::Vec2{12, 12}).isTrigger = true;
+        o.addComponent<eng::Animator>(std::string("anim/") + art + ".anim.json");
+        return o.addComponent<T>();
+    }
+    int carrots = 0, coins = 0, stars = 0;
+    std::vector<std::string> sounds;
+};
+
+TEST_F(PickupsTest, EachPickupCountsOnceEvenWhenBothBunnyCollidersArriveInOneStep) {
+    auto& carrot = pickup<Level_Collectibles_Carrot>("carrot");
+    Player& p = stillBunny(4, 2);
+    // The bunny's second collider, on a child, overlapping the carrot in the same step.
+    auto& helper = eng::GameObject::create("helper");
+    helper.setTag("PlayerColl");
+    helper.transform().setParent(&p.transform(), false);
+    helper.addComponent<eng::BoxCollider>(eng::Vec2{12, 16});
+    step(3);
+    EXPECT_EQ(carrots, 1);
+    EXPECT_TRUE(carrot.collected);
+}
+
+TEST_F(PickupsTest, PickupsCountTheirKindPlayTheirCollectAndGoAwayASecondLater) {
+    struct Case { const char* art; int carrots, coins, stars; std::vector<std::string> sounds; };
+    for (const Case& c : {Case{"carrot", 1, 0, 0, {}}, Case{"coin", 0, 1, 0, {"获得金币2"}}, Case{"star", 0, 0, 1, {}}}) {
+        carrots = coins = stars = 0;
+        sounds.clear();
+        Level_Collectible* item = nullptr;
+        const std::string art = c.art;
+        if (art == "carrot") item = &pickup<Level_Collectibles_Carrot>(c.art);
+        if (art == "coin") item = &pickup<Level_Collectibles_Coin>(c.art);
+        if (art == "star") item = &pickup<Level_Collectibles_Star>(c.art);
+        eng::GameObject& o = item->gameObject();
+        stillBunny(4, 2, "PlayerColl");
+        step(2);
+        EXPECT_EQ(carrots, c.carrots) << art;
+        EXPECT_EQ(coins, c.coins) << art;
+        EXPECT_EQ(stars, c.stars) << art;
+        EXPECT_EQ(sounds, c.sounds) << art;
+        EXPECT_EQ(o.getComponent<eng::Animator>()->currentStateName(), "coll_" + art + "_collect");
+        step(54);
+        EXPECT_TRUE(o.activeSelf()) << art << " put away too early";
+        step(8);
+        EXPECT_FALSE(o.activeSelf()) << art;
+        clearLevel();
+    }
+}
+
+TEST_F(PickupsTest, OtherCollidersDoNotCollect) {
+    auto& carrot = pickup<Level_Collectibles_Carrot>("carrot");
+    stillBunny(4, 2, "Untagged");
+    step(3);
+    EXPECT_EQ(carrots, 0);
+    EXPECT_FALSE(carrot.collected);
+}
+
+TEST_F(PickupsTest, ACrownIsWrittenToTheRecordAtOnceAndABadIndexIsOnlyReported) {
+    SavingScript record;
+    record.crownsUnlocked.assign(4, 0);
+    SavingScript* before = SavingScript::instance;
+    SavingScript::instance = &record;
+    auto& crown = pickup<Level_Collectibles_Crown>("crown");
+    crown.idx = 2;
+    stillBunny(4, 2);
+    step(2);
+    EXPECT_EQ(record.crownsUnlocked, (std::vector<int32_t>{0, 0, 1, 0}));
+    clearLevel();
+    auto& stray = pickup<Level_Collectibles_Crown>("crown");
+    stray.idx = 9;
+    stillBunny(4, 2);
+    step(2);
+    EXPECT_TRUE(stray.collected);
+    EXPECT_TRUE(eng::Log::contains("idx 9 is outside the record's crown list"));
+    EXPECT_EQ(record.crownsUnlocked, (std::vector<int32_t>{0, 0, 1, 0}));
+    SavingScript::instance = before;
+}
+
+TEST_F(PickupsTest, AMoverGlidesBetweenItsTwoPointsAndStopsWhenItsPickupIsTaken) {
+    auto& holder = eng::GameObject::create("holder");
+    holder.transform().setPosition({100, 50, 0});
+    auto& m = holder.addComponent<CollectibleMovement>();
+    m.endPoint_1 = {0, 0, 0};
+    m.endPoint_2 = {0, -32, 0};
+    m.speed = 32;
+    auto& carrot = pickup<Level_Collectibles_Carrot>("carrot");
+    carrot.transform().setParent(&holder.transform(), false);
+    carrot.transform().setLocalPosition({0, 0, 0});
+    m.sprite = &carrot.transform();
+    float low = 1e9f, high = -1e9f;
+    for (int f = 0; f < 60 * 4; ++f) {
+        step();
+        const float y = carrot.transform().position().y;
+        low = std::min(low, y);
+        high = std::max(high, y);
+        EXPECT_FLOAT_EQ(carrot.transform().position().x, 100);
+    }
+    EXPECT_NEAR(low, 50, 0.6f);
+    EXPECT_NEAR(high, 82, 0.6f);
+    EXPECT_TRUE(carrot.moving);
+    // Taken on the way: the collect animation plays where it was taken.
+    const eng::Vec3 at = carrot.transform().position();
+    stillBunny(at.x - 5, at.y - 7);
+    step(2);
+    EXPECT_FALSE(m.moving);
+    const eng::Vec3 still = carrot.transform().position();
+    step(20);
+    EXPECT_EQ(carrot.transform().position(), still);
+}
+
+class FinishFlagTest : public LevelFixture {
+protected:
+    FinishFlagTest() {
+        LevelContentHooks::StopTimer = [this] { stoppedAt = eng::Time::time(); };
+        LevelContentHooks::HideTimer = [this] { ++timerHidden; };
+        LevelContentHooks::VictoryPanelStatus = [this](bool show) { if (show) victoryAt = eng::Time::time(); };
+    }
+    Level_FinishFlag& flag() {
+        auto& f = triggered<Level_FinishFlag>(0, 0, 16, 48, "flag");
+        for (eng::GameObject** fw : {&f.firework_0, &f.firework_1, &f.firework_2}) *fw = &eng::GameObject::create("firework", false);
+        return f;
+    }
+    float stoppedAt = -1, victoryAt = -1;
+    int timerHidden = 0;
+};
+
+TEST_F(FinishFlagTest, TheBunnyStopsTheTimerAtTheTouchAndTheVictoryWindowOpensOnePointFourSecondsLater) {
+    auto& rig = eng::GameObject::create("camera").addComponent<eng::CameraRig>();
+    Level_FinishFlag& f = flag();
+    Player& p = stillBunny(2, 2);
+    rig.AddCameraTarget(&p.transform());
+    rig.HorizontalOffset = 0.45f;
+    step();
+    const float touched = eng::Time::time();
+    EXPECT_TRUE(p.playerVictory);
+    EXPECT_FLOAT_EQ(stoppedAt, touched);
+    EXPECT_EQ(timerHidden, 1);
+    ASSERT_EQ(rig.CameraTargets().size(), 1u);
+    EXPECT_EQ(rig.CameraTargets()[0].TargetTransform, &f.transform());
+    EXPECT_FLOAT_EQ(rig.HorizontalOffset, 0);
+    EXPECT_FALSE(f.firework_0->activeSelf());
+    stepUntil([&] { return f.firework_0->activeSelf(); });
+    EXPECT_NEAR(eng::Time::time() - touched, 0.6f, 1.5f / 60);
+    EXPECT_FALSE(f.firework_1->activeSelf());
+    stepUntil([&] { return victoryAt >= 0; });
+    EXPECT_NEAR(victoryAt - touched, 1.4f, 2.5f / 60);
+    EXPECT_TRUE(f.firework_1->activeSelf());
+    EXPECT_TRUE(f.firework_2->activeSelf());
+}
+
+TEST_F(FinishFlagTest, TheHelperColliderDoesNotFinishTheLevel) {
+    Level_FinishFlag& f = flag();
+    Player& p = stillBunny(2, 2, "PlayerColl");
+    step(120);
+    EXPECT_FALSE(p.playerVictory);
+    EXPECT_LT(stoppedAt, 0);
+    EXPECT_LT(victoryAt, 0);
+    EXPECT_FALSE(f.firework_0->activeSelf());
+}
+
+}  // namespace
