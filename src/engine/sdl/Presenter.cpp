@@ -32,6 +32,7 @@ struct Presenter::Impl {
     int fontPixels = 16;
     bool soundOpen = false;
     bool drewOnce = false;
+    bool warnedNoCamera = false;
 
     struct Tex {
         SDL_Texture* tex = nullptr;
@@ -285,6 +286,10 @@ void Presenter::Impl::render() {
         SDL_RenderCopyF(renderer, targets[i], nullptr, &dst);
     }
     drawList(drawer.ui());
+    if (drawer.cameraCount() == 0 && !warnedNoCamera) {
+        warnedNoCamera = true;
+        Log::info("No camera in the scene: only the canvases are drawn");
+    }
     drewOnce = true;
 }
 
