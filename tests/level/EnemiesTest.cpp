@@ -1,0 +1,266 @@
+// Health, the stomp-or-kill rule, worms, wall crawlers, potions and hit boxes.
+#include <set>
+#include <vector>
+
+#include "LevelFixture.h"
+#include "engine/PolygonCollider.h"
+#include "level/Health.h"
+#include "level/HealthPotion.h"
+#include "level/HitBoxManager.h"
+#include "level/WallCrawlerEnemy.h"
+#include "level/WormEnemy.h"
+
+namespace {
+
+class EnemiesTest : public LevelFixture {
+protected:
+    Health& health(int maxHealth) {
+        auto& h = eng::GameObject::create("health").addComponent<Health>();
+        h.maxHealth = maxHealth;
+        return h;
+    }
+    // A worm with a 14 x 8 body and the enemy trigger (two pixels wider each side, flush on top).
+    WormEnemy& worm(float left, float bottom, int maxHealth = 1) {
+        auto& o = eng::GameObject::create("worm");
+        o.setLayer(eng::Layers::nameToLayer("Enemy"));
+        o.transform().setPosition(centre(left, bottom, 14, 8));
+        o.addComponent<eng::BoxCollider>(eng::Vec2{14, 8});
+        o.addComponent<eng::BoxCollider>(eng::Vec2{18, 8}).isTrigger = true;
+        o.addComponent<Health>().maxHealth = maxHealth;
+        auto& w = o.addComponent<WormEnemy>();
+        w.solid_layer = mask("Solid");
+        w.oneway_layer = mask("OneWay");
+        w.player_layer = mask("Player");
+        return w;
+    }
+    WallCrawlerEnemy& crawler(float left, float bottom) {
+        auto& o = eng::GameObject::create("crawler");
+        o.setLayer(eng::Layers::nameToLayer("Enemy"));
+        o.transform().setPosition(centre(left, bottom, 8, 8));
+        o.addComponent<eng::BoxCollider>(eng::Vec2{8, 8});
+        o.addComponent<eng::BoxCollider>(eng::Vec2{12, 8}).isTrigger = true;
+        o.addComponent<Health>().maxHealth = 1;
+        auto& c = o.addComponent<WallCrawlerEnemy>();
+        c.solid_layer = mask("Solid");
+        c.player_layer = mask("Player");
+        return c;
+    }
+};
+
+TEST_F(EnemiesTest, DamageHealingDeathAndTheDeathEventASecondLater) {
+    Health& h = health(3);
+    int damaged = 0, healed = 0, deaths = 0;
+    h.OnTakeDamageEvent.add([&] { ++damaged; });
+    h.OnTakeHealEvent.add([&] { ++healed; });
+    h.OnDeathEvent.add([&] { ++deaths; });
+    step();
+    EXPECT_EQ(h.health, 3);
+    EXPECT_FALSE(h.TakeHeal(1));  // already full
+    EXPECT_TRUE(h.TakeDamage(1));
+    EXPECT_TRUE(h.TakeHeal(5));
+    EXPECT_EQ(h.health, 3);
+    EXPECT_TRUE(h.TakeDamage(5));
+    EXPECT_EQ(h.health, 0);
+    EXPECT_TRUE(h.dead);
+    EXPECT_FALSE(h.TakeDamage(1));
+    EXPECT_FALSE(h.TakeHeal(1));
+    EXPECT_EQ(damaged, 2);
+    EXPECT_EQ(healed, 1);
+    step(57);
+    EXPECT_EQ(deaths, 0);
+    step(4);
+    EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(EnemiesTest, InvincibilityAfterAHitRefusesHitsForHalfASecond) {
+    Health& h = health(5);
+    h.becomeInvincibleOnHit = true;
+    step();
+    EXPECT_TRUE(h.TakeDamage(1));
+    step(20);
+    EXPECT_FALSE(h.TakeDamage(1));
+    step(12);
+    EXPECT_TRUE(h.TakeDamage(1));
+    EXPECT_EQ(h.health, 3);
+}
+
+TEST_F(EnemiesTest, ARevivedHealthIsFullAndItsOldDeathEventNeverComes) {
+    Health& h = health(2);
+    int deaths = 0;
+    h.OnDeathEvent.add([&] { ++deaths; });
+    step();
+    h.TakeDamage(2);
+    step(10);
+    h.Revive();
+    EXPECT_FALSE(h.dead);
+    EXPECT_EQ(h.health, 2);
+    step(90);
+    EXPECT_EQ(deaths, 0);
+}
+
+TEST_F(EnemiesTest, ABunnyComingDownOnAWormStompsItAndBouncesFromBelowOrTheSideItDies) {
+    struct Case { const char* how; float left, bottom; eng::Vec2 speed; bool stomps; };
+    for (Case c : {Case{"falling on top", 42, 20, {0, -100}, true}, Case{"rising from below", 42, 2, {0, 150}, false},
+                   Case{"walking into its side", 20, 10, {90, 0}, false}}) {
+        box(-100, -6, 300, 16);  // floor, top at y 10
+        WormEnemy& w = worm(40, 10);
+        w.MaxRun = 0;
+        if (std::string(c.how) == "rising from below") {
+            // The worm hangs from a ledge above the bunny: gravity off, no floor under it.
+            clearLevel();
+            WormEnemy& hang = worm(40, 18);
+            hang.Gravity = 0;
+            hang.MaxRun = 0;
+            Player& p = bunny(c.left, c.bottom);
+            step(2);
+            p.Speed = c.speed;
+            step(30);
+            EXPECT_TRUE(p.playerDead) << c.how;
+            EXPECT_FALSE(hang.gameObject().getComponent<Health>()->dead) << c.how;
+            clearLevel();
+            continue;
+        }
+        Player& p = bunny(c.left, c.bottom);
+        step(2);
+        p.Speed = c.speed;
+        if (c.speed.x > 0) p.StartPlayerRun(1);
+        Health& h = *w.gameObject().getComponent<Health>();
+        bool bounced = false;
+        for (int f = 0; f < 40 && !p.playerDead && !h.dead; ++f) {
+            step();
+            if (h.dead) bounced = p.Speed.y > 100;
+        }
+        EXPECT_EQ(h.dead, c.stomps) << c.how;
+        EXPECT_EQ(p.playerDead, !c.stomps) << c.how;
+        EXPECT_EQ(bounced, c.stomps) << c.how;
+        clearLevel();
+    }
+}
+
+TEST_F(EnemiesTest, AStompOnAnInvincibleWormBouncesWithoutHurtingAndAlwaysKillWinsOverAStomp) {
+    box(-100, -6, 300, 16);
+    WormEnemy& w = worm(40, 10, 3);
+    w.MaxRun = 0;
+    w.damageFromPlayer = 1;
+    Health& h = *w.gameObject().getComponent<Health>();
+    Player& p = bunny(42, 20);
+    step(2);
+    h.invincible = true;  // no timer: stays invincible
+    p.Speed = {0, -100};
+    ASSERT_GT(stepUntil([&] { return p.Speed.y > 100; }, 40), 0);
+    EXPECT_EQ(h.health, 3);
+    EXPECT_FALSE(p.playerDead);
+    clearLevel();
+    box(-100, -6, 300, 16);
+    WormEnemy& spiky = worm(40, 10);
+    spiky.MaxRun = 0;
+    spiky.always_kill = true;
+    Player& q = bunny(42, 20);
+    step(2);
+    q.Speed = {0, -100};
+    stepUntil([&] { return q.playerDead; }, 40);
+    EXPECT_TRUE(q.playerDead);
+}
+
+TEST_F(EnemiesTest, AWormTurnsAtLedgesAndWallsAndOneWithNoRunSpeedStands) {
+    box(0, 0, 16, 16);  // a one-tile platform
+    WormEnemy& w = worm(1, 16);
+    w.Facing = Facings::Right;
+    std::set<int> directions;
+    for (int f = 0; f < 60 * 5; ++f) {
+        step();
+        directions.insert(w.moveX);
+        ASSERT_FLOAT_EQ(w.transform().position().y, 20) << "stepped off at frame " << f;
+    }
+    EXPECT_EQ(directions, (std::set<int>{-1, 1}));
+    clearLevel();
+    box(-100, 0, 300, 16);
+    box(60, 16, 16, 32);  // a wall
+    WormEnemy& walker = worm(20, 16);
+    bool turned = false;
+    for (int f = 0; f < 60 * 2; ++f) {
+        step();
+        turned = turned || walker.moveX == -1;
+        ASSERT_LE(walker.collider()->bounds().maxX, 60);
+    }
+    EXPECT_TRUE(turned);
+    clearLevel();
+    box(-100, 0, 300, 16);
+    WormEnemy& still = worm(20, 16);
+    still.MaxRun = 0;
+    step(60);
+    EXPECT_FLOAT_EQ(still.transform().position().x, 27);
+}
+
+TEST_F(EnemiesTest, ACrawlerGoesAllTheWayRoundAThreeTileBlockWithoutFalling) {
+    box(0, 0, 48, 16);
+    WallCrawlerEnemy& c = crawler(4, 16);
+    c.moveX = 1;
+    std::vector<WallCrawlerEnemy::States> seen;
+    for (int f = 0; f < 60 * 8; ++f) {
+        step();
+        if (seen.empty() || seen.back() != c.fsm.State()) seen.push_back(c.fsm.State());
+        // Always touching the block: its box stays within a pixel of the block's outline.
+        const eng::Rect b = c.collider()->bounds();
+        ASSERT_TRUE(b.maxX >= -1 && b.minX <= 49 && b.maxY >= -1 && b.minY <= 17) << "fell off at frame " << f;
+        ASSERT_FALSE(b.minX > 0.5f && b.maxX < 47.5f && b.minY > 0.5f && b.maxY < 15.5f) << "inside at frame " << f;
+    }
+    using S = WallCrawlerEnemy::States;
+    const std::vector<S> lap{S::Up, S::Right, S::Down, S::Left, S::Up};  // from Normal in its first frame
+    ASSERT_GE(seen.size(), lap.size());
+    EXPECT_EQ(std::vector<S>(seen.begin(), seen.begin() + long(lap.size())), lap);
+    EXPECT_FALSE(c.gameObject().getComponent<Health>()->dead);
+}
+
+TEST_F(EnemiesTest, ACrawlerCrushedIntoASolidDies) {
+    box(0, 0, 48, 16);
+    WallCrawlerEnemy& c = crawler(4, 16);
+    c.moveX = 1;
+    step(3);
+    box(2, 18, 8, 8);  // a block pushed into it
+    step(2);
+    EXPECT_TRUE(c.gameObject().getComponent<Health>()->dead);
+}
+
+TEST_F(EnemiesTest, APotionHealsAHurtBunnyOnceAndStaysForAFullOne) {
+    auto& potion = triggered<HealthPotion>(0, 0, 10, 12, "potion");
+    Player& p = stillBunny(40, 0);
+    Health& h = p.gameObject().addComponent<Health>();
+    h.maxHealth = 3;
+    step();
+    p.transform().setPosition(centre(0, 0, 10, 14));
+    step(3);
+    EXPECT_FALSE(potion.gameObject().destroyed());  // full: left in place
+    h.TakeDamage(2);
+    step(2);  // still standing in it: the next frame of contact heals
+    EXPECT_EQ(h.health, 2);
+    EXPECT_TRUE(potion.gameObject().destroyed());
+}
+
+TEST_F(EnemiesTest, AHitBoxHitsEachHealthOncePerAttackAndNeverItsOwner) {
+    auto& weapon = eng::GameObject::create("weapon");
+    Health& owner = weapon.addComponent<Health>();
+    owner.maxHealth = 3;
+    auto& shape = weapon.addComponent<eng::PolygonCollider>(std::vector<eng::Vec2>{{0, 0}, {20, 0}, {20, 10}, {0, 10}});
+    shape.setEnabled(false);
+    auto& hb = weapon.addComponent<HitBoxManager>();
+    hb.attack1 = &shape;
+    auto& foeObject = eng::GameObject::create("foe");
+    foeObject.transform().setPosition({10, 5, 0});
+    foeObject.addComponent<eng::BoxCollider>(eng::Vec2{6, 6});
+    Health& foe = foeObject.addComponent<Health>();
+    foe.maxHealth = 3;
+    step(2);
+    EXPECT_EQ(foe.health, 3);  // no area before the attack
+    hb.setHitBox(HitBoxManager::hitBoxes::AttackHitBox);
+    step(5);
+    EXPECT_EQ(foe.health, 2);
+    EXPECT_EQ(owner.health, 3);
+    hb.setHitBox(HitBoxManager::hitBoxes::clear);
+    step(2);
+    hb.setHitBox(HitBoxManager::hitBoxes::AttackHitBox);
+    step(2);
+    EXPECT_EQ(foe.health, 1);
+}
+
+}  // namespace
