@@ -241,7 +241,7 @@ GameObject& buildRevive(GameObject& canvas) {
     Level_UI_Window_Revive* self = &win;
     win.button_reviveCarrots = &button(*w.box, "Button_ReviveCarrots", "ui/ui_button_yellow.json", {0.5f, 0.5f}, {0, -40},
                                        {440, 104}, nullptr, "10<sprite=2>", [self] { self->ReviveByCarrots(); });
-    win.text_continuePrice = win.button_reviveCarrots->gameObject().getComponentInChildren<eng::Text>();
+    win.text_continuePrice = win.button_reviveCarrots->gameObject().getComponentInChildren<eng::Text>(true);
     win.button_reviveADS = &button(*w.box, "Button_ReviveADS", "ui/ui_button.json", {0.5f, 0.5f}, {0, -160}, {440, 96},
                                    "video", tr("revive_free", "FREE"), [self] { self->ButtonReviveAD(); });
     return *w.root;

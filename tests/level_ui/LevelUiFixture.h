@@ -1,0 +1,144 @@
+#pragma once
+// A level round made in code: the record in a fresh save folder, the level's
+// managers, a floor with the bunny on it, and the level's HUD and windows as
+// the game builds them. Scene loads are caught instead of run.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "../progress/SaveStoreFixture.h"
+#include "engine/BoxCollider.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Layers.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "level/GameManager.h"
+#include "level/LevelContentHooks.h"
+#include "level/Level_Manager.h"
+#include "level_ui/LevelUiHooks.h"
+#include "level_ui/LevelUiPrefabs.h"
+#include "level_ui/Level_HUD.h"
+#include "level_ui/Level_UI.h"
+#include "level_ui/TimeCounter.h"
+#include "platformer/GameHooks.h"
+#include "platformer/Player.h"
+#include "progress/SaveSystem.h"
+#include "progress/SavingScript.h"
+
+class LevelUiFixture : public SaveStoreFixture {
+protected:
+    void SetUp() override {
+        SaveStoreFixture::SetUp();
+        SaveSystem::Initialize("Profile.bin");
+        eng::Layers::load(CT_SOURCE_DIR "/assets/config/layers.json");
+        eng::Input::reset();
+        eng::Time::setTimeScale(1);
+        LevelUiHooks::LoadLevel = [this](int scene, bool stopMusic) {
+            loads.push_back(scene);
+            EXPECT_TRUE(stopMusic);
+        };
+        LevelUiHooks::RequestNativeAd = [this](const std::string& slot) { adSlots.push_back(slot); };
+        LevelUiHooks::ReportScore = [this](int board, int64_t ms) { scores.push_back({board, ms}); };
+        world = std::make_unique<eng::World>();
+        world->setInputHook([this] { eng::Input::beginFrame(input); });
+    }
+    void TearDown() override {
+        world.reset();
+        GameHooks::clear();
+        LevelContentHooks::clear();
+        LevelUiHooks::clear();
+        eng::Input::reset();
+        eng::Time::setTimeScale(1);
+        SaveStoreFixture::TearDown();
+    }
+
+    // The level with number `level`: its record, managers, bunny and windows.
+    void buildLevel(int level, int reviveTime = 5) {
+        auto& r = eng::GameObject::create("SavingScript").addComponent<SavingScript>();
+        record = &r;
+        world->step();  // the record loads before the level comes up, as it does from scene 0
+        r.actualPlayingLvl = r.targetLvl = level;
+        auto& spawn = eng::GameObject::create("spawn");
+        spawn.setTag("spawnPoint_start");
+        spawn.transform().setPosition({45, 23, 0});
+        auto& managers = eng::GameObject::create("Managers");
+        managers.addComponent<GameManager>();
+        auto& lm = managers.addComponent<Level_Manager>();
+        lm.levelNumber = level;
+        lm.reviveTime = reviveTime;
+        auto& floor = eng::GameObject::create("floor");
+        floor.setLayer(eng::Layers::nameToLayer("Solid"));
+        floor.transform().setPosition({400, 8, 0});
+        floor.addComponent<eng::BoxCollider>(eng::Vec2{800, 16}).isStatic = true;
+        player = &makePlayer(40, 16);
+        canvas = &buildLevelUi();
+        ui = Level_UI::Instance;
+        hud = Level_HUD::Instance;
+        timer = TimeCounter::Instance;
+        world->step();
+    }
+
+    Player& makePlayer(float left, float bottom) {
+        auto& o = eng::GameObject::create("bunny");
+        o.setTag("Player");
+        o.transform().setPosition({left + 5, bottom + 7, 0});
+        auto& normal = o.addComponent<eng::BoxCollider>(eng::Vec2{10, 14});
+        auto& ducking = o.addComponent<eng::BoxCollider>(eng::Vec2{10, 8}, eng::Vec2{0, -3});
+        ducking.setEnabled(false);
+        auto& p = o.addComponent<Player>();
+        p.myNormalCollider = &normal;
+        p.myDuckingCollider = &ducking;
+        p.solid_layer = eng::Layers::mask({"Solid"});
+        p.oneway_layer = eng::Layers::mask({"OneWay"});
+        p.ladder_layer = eng::Layers::mask({"Ladder"});
+        p.player_layer = eng::Layers::mask({"Default"});
+        return p;
+    }
+
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) world->step();
+    }
+    void seconds(double s) { step(int(std::lround(s * 60))); }
+    // One frame with the pointer pressed (a tap or a click), then released.
+    void tap() {
+        input.pointer = true;
+        input.pointerPos = {20, 20};
+        step();
+        input.pointer = false;
+        step();
+    }
+    // One frame of a held key: the jump button (Space) or the back key.
+    void space() {
+        input.jump = input.doubleJump = true;
+        step();
+        input.jump = input.doubleJump = false;
+        step();
+    }
+    void back() {
+        input.back = true;
+        step();
+        input.back = false;
+        step();
+    }
+    // The record as the save file holds it: a fresh store read from disk.
+    int savedInt(const char* key) {
+        SaveSystem::reset();
+        SaveSystem::Initialize("Profile.bin");
+        return SaveSystem::GetInt(key, -1);
+    }
+
+    std::unique_ptr<eng::World> world;
+    eng::InputState input;
+    SavingScript* record = nullptr;
+    Player* player = nullptr;
+    eng::GameObject* canvas = nullptr;
+    Level_UI* ui = nullptr;
+    Level_HUD* hud = nullptr;
+    TimeCounter* timer = nullptr;
+    std::vector<int> loads;
+    std::vector<std::string> adSlots;
+    std::vector<std::pair<int, int64_t>> scores;
+};
