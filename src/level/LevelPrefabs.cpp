@@ -129,9 +129,10 @@ Vec2 enemyBody(GameObject& o, const ObjectDef& def) {
 
 template <typename Enemy>
 void wireEnemyHealth(GameObject& o, Health& h, Enemy& e) {
-    // Down at once when the last hit lands; gone once its death event comes.
+    // Down at once when the last hit lands (the damage callbacks run before the
+    // health marks itself dead); gone once its death event comes.
     h.OnTakeDamageEvent.add([&h, &e] {
-        if (h.dead) e.Die();
+        if (h.health <= 0) e.Die();
     });
     h.OnDeathEvent.add([&o] { eng::destroy(o); });
 }
@@ -303,11 +304,13 @@ void registerLevelPrefabs() {
     });
     PrefabFactory::add("Level_FireWheel", buildFireWheel);
     PrefabFactory::add("Level_Canon", [](GameObject& o, const ObjectDef& def, Properties& p) {
-        auto& c = o.addComponent<Level_Canon>();
-        p.read("direction", c.direction);
-        p.read("coolDown", c.coolDown);
+        int direction = 1;
+        p.read("direction", direction);
         stand(o, def, sizeOr(def, {16, 16}));
-        look(o, c.direction == 1 ? "anim/cannon.anim.json" : "anim/cannon_right.anim.json");
+        look(o, direction == 1 ? "anim/cannon.anim.json" : "anim/cannon_right.anim.json");
+        auto& c = o.addComponent<Level_Canon>();
+        c.direction = direction;
+        p.read("coolDown", c.coolDown);
     });
     PrefabFactory::add("Projectile", [](GameObject& o, const ObjectDef& def, Properties& p) {
         trigger(o, sizeOr(def, {6, 6}));
@@ -354,6 +357,13 @@ void registerLevelPrefabs() {
         });
     });
     PrefabFactory::add("Level_FinishFlag", buildFinishFlag);
+    // The flag's fireworks: place them with "active": false; the flag switches them on.
+    PrefabFactory::add("Firework", [](GameObject& o, const ObjectDef&, Properties& p) {
+        int variant = 0;
+        p.read("variant", variant);
+        if (variant < 0 || variant > 2) p.fail("property variant must be 0, 1 or 2");
+        look(o, "anim/firework_" + std::to_string(variant) + ".anim.json", 4);
+    });
 
     PrefabFactory::add("WormEnemy", buildWorm);
     PrefabFactory::add("WallCrawlerEnemy", buildCrawler);

@@ -1,0 +1,181 @@
+// Level maps place the hazards, pick-ups, enemies and devices by class name;
+// the builders read their fields by name and link the objects they refer to.
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "LevelFixture.h"
+#include "engine/ContentError.h"
+#include "engine/MapData.h"
+#include "engine/PrefabFactory.h"
+#include "engine/SceneRegistry.h"
+#include "engine/TiledMap.h"
+#include "engine/render/Animator.h"
+#include "level/CollectibleMovement.h"
+#include "level/Health.h"
+#include "level/LevelPrefabs.h"
+#include "level/LeverController.h"
+#include "level/Level_Canon.h"
+#include "level/Level_Collectibles_Carrot.h"
+#include "level/Level_Collectibles_Crown.h"
+#include "level/Level_DestructionBlock.h"
+#include "level/Level_FinishFlag.h"
+#include "level/Level_FireWheel.h"
+#include "level/PortalController.h"
+#include "level/ProjectileSpawner.h"
+#include "level/Spike.h"
+#include "level/WormEnemy.h"
+#include "platformer/PlatformerPrefabs.h"
+
+using nlohmann::json;
+
+namespace {
+
+json prop(const char* name, const char* type, json value) { return {{"name", name}, {"type", type}, {"value", value}}; }
+
+class PrefabsTest : public LevelFixture {
+protected:
+    PrefabsTest() {
+        registerPlatformerPrefabs();
+        registerLevelPrefabs();
+        dir = std::filesystem::temp_directory_path() / ("ct_level_prefabs_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        // 40 x 10 tiles; Tiled's y runs down from the top (160 px).
+        map = {{"width", 40}, {"height", 10}, {"tilewidth", 16}, {"tileheight", 16}, {"orientation", "orthogonal"},
+               {"tilesets", json::array()},
+               {"layers", {{{"type", "objectgroup"}, {"name", "things"}, {"objects", json::array()}}}}};
+    }
+    ~PrefabsTest() override {
+        std::filesystem::remove_all(dir);
+        eng::PrefabFactory::clear();
+        eng::SceneRegistry::clear();
+    }
+    void add(int id, const char* cls, float x, float y, float w, float h, json props = json::array()) {
+        map["layers"][0]["objects"].push_back(
+            {{"id", id}, {"type", cls}, {"x", x}, {"y", y}, {"width", w}, {"height", h}, {"properties", props}});
+    }
+    // Straight into the running scene: enough to see content errors.
+    eng::MapData& load() {
+        std::ofstream(dir / "m.tmj") << map.dump();
+        return eng::MapData::loadIntoScene(dir / "m.tmj");
+    }
+    // As a level scene is built: every object wakes up once the whole map is in.
+    const eng::TiledMap& loadScene() {
+        std::ofstream(dir / "m.tmj") << map.dump();
+        const std::filesystem::path file = dir / "m.tmj";
+        eng::SceneRegistry::add(900, "level_prefabs", [file](eng::Scene&) { eng::MapData::loadIntoScene(file); });
+        world.loadSceneNow(900);
+        return eng::MapData::Instance->map();
+    }
+    std::filesystem::path dir;
+    json map;
+};
+
+TEST_F(PrefabsTest, EveryPlaceableClassBuildsFromItsPropertiesAndFindsWhatItRefersTo) {
+    add(1, "Spike", 0, 144, 16, 8, {prop("direction", "int", 1)});
+    add(2, "Level_KillPlayer", 16, 150, 32, 10);
+    add(3, "Level_Fireball", 0, 0, 8, 8, {prop("speed", "float", 75), prop("active", "bool", false)});
+    add(4, "Level_FireWheel", 100, 50, 16, 16,
+        {prop("rotationDir", "int", -1), prop("rotationSpeed", "float", 120), prop("fireball_0", "object", 5)});
+    add(5, "Level_Fireball", 100, 30, 8, 8, {prop("speed", "float", 0)});
+    add(6, "Level_Canon", 200, 128, 16, 16, {prop("direction", "int", -1), prop("coolDown", "float", 3)});
+    add(7, "Projectile", 0, 0, 6, 6,
+        {prop("Speed", "string", "3,0"), prop("DamageOnHit", "int", 2), prop("solid_layer", "string", "Solid"),
+         prop("active", "bool", false)});
+    add(8, "ProjectileSpawner", 300, 100, 4, 4, {prop("projectile", "object", 7), prop("gunBarrel", "object", 9)});
+    add(9, "SpawnPoint", 310, 100, 0, 0);
+    add(10, "Level_DestructionBlock", 320, 80, 16, 16);
+    add(11, "Level_Collectibles_Carrot", 400, 80, 12, 12);
+    add(12, "CollectibleMovement", 400, 80, 12, 12,
+        {prop("endPoint_2", "string", "0,-32"), prop("speed", "float", 20), prop("sprite", "object", 11)});
+    add(13, "Level_Collectibles_Crown", 420, 80, 12, 12, {prop("idx", "int", 3)});
+    add(14, "Level_FinishFlag", 600, 112, 16, 48,
+        {prop("firework_0", "object", 15), prop("firework_1", "object", 16), prop("firework_2", "object", 17)});
+    for (int i = 0; i < 3; ++i)
+        add(15 + i, "Firework", 600, 40, 48, 48, {prop("variant", "int", i), prop("active", "bool", false)});
+    add(18, "WormEnemy", 60, 100, 14, 8, {prop("Facing", "string", "Left"), prop("maxHealth", "int", 2)});
+    add(19, "WallCrawlerEnemy", 80, 100, 8, 8, {prop("MaxRun", "float", 50)});
+    add(20, "PortalController", 450, 100, 12, 28, {prop("secondPortal", "object", 21)});
+    add(21, "PortalController", 500, 100, 12, 28, {prop("secondPortal", "object", 20), prop("direction", "int", 1)});
+    add(22, "LeverController", 520, 128, 16, 16, {prop("leverState", "bool", false), prop("doors", "object", 23)});
+    add(23, "LeverDoor", 540, 112, 16, 32);
+    add(24, "Door", 560, 112, 16, 32);
+    add(25, "Cage", 580, 120, 24, 24);
+    add(26, "HealthPotion", 590, 100, 10, 12, {prop("healAmount", "int", 2)});
+    add(27, "Tutorial_sign", 610, 100, 16, 64);
+    const eng::TiledMap& m = loadScene();
+    step();
+
+    auto* spike = m.objectById(1)->getComponent<Spike>();
+    EXPECT_EQ(spike->direction, Spike::Directions::Down);
+    auto* wheel = m.objectById(4)->getComponent<Level_FireWheel>();
+    ASSERT_EQ(wheel->fireballs.size(), 1u);
+    EXPECT_EQ(wheel->fireballs[0], m.objectById(5));
+    auto* cannon = m.objectById(6)->getComponent<Level_Canon>();
+    EXPECT_FLOAT_EQ(cannon->coolDown, 3);
+    ASSERT_NE(cannon->animator, nullptr);
+    EXPECT_EQ(cannon->animator->currentStateName(), "cannon_right_idle");
+    EXPECT_FLOAT_EQ(m.objectById(6)->transform().position().y, 160 - 144);  // stands on its rectangle's bottom
+    auto* spawner = m.objectById(8)->getComponent<ProjectileSpawner>();
+    EXPECT_EQ(spawner->projectile, m.objectById(7));
+    EXPECT_EQ(spawner->gunBarrel, &m.objectById(9)->transform());
+    auto* block = m.objectById(10)->getComponent<Level_DestructionBlock>();
+    ASSERT_NE(block->myCollider, nullptr);
+    EXPECT_EQ(block->myCollider->gameObject().layer(), eng::Layers::nameToLayer("Solid"));
+    EXPECT_NE(m.objectById(10)->layer(), eng::Layers::nameToLayer("Solid"));  // its trigger must not stop the bunny
+    auto* carrot = m.objectById(11)->getComponent<Level_Collectibles_Carrot>();
+    EXPECT_TRUE(carrot->moving);
+    EXPECT_EQ(carrot->collectibleMovement, m.objectById(12)->getComponent<CollectibleMovement>());
+    EXPECT_EQ(m.objectById(13)->getComponent<Level_Collectibles_Crown>()->idx, 3);
+    auto* flag = m.objectById(14)->getComponent<Level_FinishFlag>();
+    EXPECT_EQ(flag->firework_2, m.objectById(17));
+    EXPECT_FALSE(flag->firework_0->activeSelf());
+    auto* worm = m.objectById(18)->getComponent<WormEnemy>();
+    EXPECT_EQ(worm->Facing, Facings::Left);
+    EXPECT_EQ(m.objectById(18)->layer(), eng::Layers::nameToLayer("Enemy"));
+    EXPECT_EQ(m.objectById(18)->getComponent<Health>()->health, 2);
+    auto* a = m.objectById(20)->getComponent<PortalController>();
+    auto* b = m.objectById(21)->getComponent<PortalController>();
+    EXPECT_EQ(a->secondPortalController, b);
+    EXPECT_EQ(a->direction, -1);
+    EXPECT_EQ(b->direction, 1);
+    auto* lever = m.objectById(22)->getComponent<LeverController>();
+    EXPECT_EQ(lever->doors, m.objectById(23));
+    ASSERT_NE(lever->doorsRen, nullptr);
+    EXPECT_TRUE(lever->sprite_door_open.valid());
+}
+
+TEST_F(PrefabsTest, AStompedWormFromTheMapGoesDownAtOnceAndIsRemovedWithItsDeathEvent) {
+    add(1, "WormEnemy", 60, 100, 14, 8, {prop("MaxRun", "float", 0)});
+    const eng::TiledMap& m = loadScene();
+    eng::GameObject* wormObject = m.objectById(1);
+    auto* worm = wormObject->getComponent<WormEnemy>();
+    step();
+    wormObject->getComponent<Health>()->TakeDamage(worm->damageFromPlayer);
+    EXPECT_EQ(worm->fsm.State(), WormEnemy::States::Death);
+    step(55);
+    EXPECT_FALSE(wormObject->destroyed());
+    step(10);
+    EXPECT_TRUE(wormObject->destroyed());
+}
+
+TEST_F(PrefabsTest, AMisspelledFieldOrABadValueIsAContentError) {
+    struct Case { const char* cls; json props; const char* fragment; };
+    for (const Case& c : {Case{"Level_Canon", {prop("cooldown", "float", 2)}, "unknown property \"cooldown\""},
+                          Case{"WormEnemy", {prop("Facing", "string", "Up")}, "Facing must be Left or Right"},
+                          Case{"Level_DestructionBlock", {prop("player_layer", "string", "Plyer")}, "\"Plyer\""}}) {
+        map["layers"][0]["objects"] = json::array();
+        add(1, c.cls, 0, 0, 16, 16, c.props);
+        std::string error = "no error";
+        try {
+            load();
+        } catch (const eng::ContentError& e) {
+            error = e.what();
+        }
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << c.cls << ": " << error;
+        clearLevel();
+    }
+}
+
+}  // namespace
