@@ -1,0 +1,87 @@
+// A tutorial window placed in a level map: shown by its sign with the game
+// stopped, closed by the next tap, the bunny released 0.3 s later.
+#include <gtest/gtest.h>
+
+#include "LevelUiFixture.h"
+#include "engine/PrefabFactory.h"
+#include "engine/Properties.h"
+#include "engine/Report.h"
+#include "engine/render/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "level_ui/Tutorial_Window.h"
+
+namespace {
+
+using TutorialTest = LevelUiFixture;
+
+TEST_F(TutorialTest, SignShowsTheWindowUntilTheNextTapAndThePauseKeyWaits) {
+    buildLevel(3);
+    registerLevelUiPrefabs();
+    auto& o = eng::GameObject::create("Tutorial_Jump");
+    eng::ObjectDef def;
+    def.className = "Tutorial_Window";
+    def.position = {300, 60};
+    eng::Properties props(nlohmann::json::array({{{"name", "text"}, {"type", "string"}, {"value", "Tap to jump!"}}}),
+                          "test map: object Tutorial_Jump");
+    eng::PrefabFactory::build(o, def, props);
+    props.expectAllRead();
+    step();
+    auto* w = o.getComponent<Tutorial_Window>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_NE(o.getComponentInParent<eng::Canvas>(), nullptr);  // it joined the level's canvas
+    EXPECT_EQ(w->canvasGroup->alpha, 0);
+    EXPECT_FALSE(w->canvasGroup->blocksRaycasts);
+
+    tap();
+    seconds(0.5);
+    ASSERT_TRUE(player->playerStart);
+    // What the sign does: the window through the level's hook, then time stops.
+    LevelContentHooks::ShowTutorialWindow(o);
+    eng::Time::setTimeScale(0);
+    EXPECT_TRUE(w->visible);
+    EXPECT_FALSE(player->playerStart);
+    EXPECT_TRUE(w->canvasGroup->interactable);
+    EXPECT_EQ(w->animator->currentStateName(), "TutorialWindowShow");
+    EXPECT_EQ(eng::Report::make()["panels"], nlohmann::json::array({"tutorial"}));
+    back();  // no pause over a tutorial
+    EXPECT_FALSE(ui->visible_pausePanel);
+    EXPECT_TRUE(w->visible);
+
+    tap();
+    EXPECT_FALSE(w->visible);
+    EXPECT_EQ(eng::Time::timeScale(), 1);
+    EXPECT_EQ(w->animator->currentStateName(), "TutorialWindowHide");
+    seconds(0.25);
+    EXPECT_FALSE(player->playerStart);
+    seconds(0.1);
+    EXPECT_TRUE(player->playerStart);
+    seconds(0.5);
+    EXPECT_FALSE(w->canvasGroup->interactable);
+    EXPECT_EQ(w->canvasGroup->alpha, 0);
+}
+
+TEST_F(TutorialTest, TheTapThatRanIntoTheSignDoesNotCloseTheWindow) {
+    buildLevel(3);
+    registerLevelUiPrefabs();
+    auto& o = eng::GameObject::create("Tutorial");
+    eng::Properties props(nlohmann::json::array(), "test");
+    eng::ObjectDef def;
+    def.className = "Tutorial_Window";
+    eng::PrefabFactory::build(o, def, props);
+    step();
+    tap();
+    // The window opens in a frame whose pointer is down.
+    input.pointer = true;
+    world->setInputHook([this, &o] {
+        eng::Input::beginFrame(input);
+        if (!o.getComponent<Tutorial_Window>()->visible) LevelContentHooks::ShowTutorialWindow(o);
+    });
+    step();
+    input.pointer = false;
+    step();
+    EXPECT_TRUE(o.getComponent<Tutorial_Window>()->visible);
+}
+
+}  // namespace
