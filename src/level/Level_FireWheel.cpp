@@ -16,7 +16,7 @@ void Level_FireWheel::onUpdate() {
         eng::Transform& t = ball->transform();
         const eng::Vec3 p = t.position();
         const float dx = p.x - hub.x, dy = p.y - hub.y;
+        // Only the position turns, so the fireball keeps its own orientation as it circles.
         t.setPosition({hub.x + dx * c - dy * s, hub.y + dx * s + dy * c, p.z});
-        t.setRotation(t.rotation() - angle);
     }
 }

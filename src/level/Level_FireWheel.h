@@ -1,6 +1,6 @@
 #pragma once
-// Carries its fireballs round its own centre; each fireball keeps its own
-// orientation while it circles.
+// Carries its fireballs round its own centre, counter-clockwise for a positive
+// rotationDir; each fireball keeps its own orientation while it circles.
 #include <vector>
 
 #include "engine/Component.h"

@@ -7,6 +7,7 @@
 #include "level/Health.h"
 #include "level/Level_Canon.h"
 #include "level/Level_DestructionBlock.h"
+#include "level/Level_FireWheel.h"
 #include "level/Level_Fireball.h"
 #include "level/Level_KillPlayer.h"
 #include "level/Level_Manager.h"
@@ -145,6 +146,22 @@ TEST_F(HazardsTest, AFireballKillsALiveBunnyButLeavesADeadOneAlone) {
     Player& q = stillBunny(-2, -2);
     step(2);
     EXPECT_TRUE(q.playerDead);
+}
+
+TEST_F(HazardsTest, AFireWheelCarriesItsFireballsRoundItsHubWithoutTurningThem) {
+    auto& hub = eng::GameObject::create("wheel");
+    hub.transform().setPosition({100, 100, 0});
+    auto& w = hub.addComponent<Level_FireWheel>();
+    w.rotationSpeed = 90;
+    w.rotationDir = -1;  // clockwise
+    auto& ball = eng::GameObject::create("ball");
+    ball.transform().setPosition({100, 132, 0});
+    ball.transform().setRotation(30);
+    w.fireballs.push_back(&ball);
+    step(60);  // a quarter turn: from above the hub to its right
+    EXPECT_NEAR(ball.transform().position().x, 132, 0.05f);
+    EXPECT_NEAR(ball.transform().position().y, 100, 0.05f);
+    EXPECT_FLOAT_EQ(ball.transform().rotation(), 30);
 }
 
 // A projectile on a 4 x 4 trigger, its bottom-left corner at (x, 0).
