@@ -4,7 +4,13 @@
 
 #include "LevelFixture.h"
 #include "engine/PolygonCollider.h"
+#include "engine/render/SpriteSheet.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "level/Health.h"
+#include "level/HealthSliderController.h"
+#include "level/UIHealthBar.h"
 #include "level/HealthPotion.h"
 #include "level/HitBoxManager.h"
 #include "level/WallCrawlerEnemy.h"
@@ -261,6 +267,47 @@ TEST_F(EnemiesTest, AHitBoxHitsEachHealthOncePerAttackAndNeverItsOwner) {
     hb.setHitBox(HitBoxManager::hitBoxes::AttackHitBox);
     step(2);
     EXPECT_EQ(foe.health, 1);
+}
+
+TEST_F(EnemiesTest, TheHealthBarShowsRedHeartsForWhatIsLeftAndASecondBarRemovesItself) {
+    const eng::SpriteSheet* hearts = eng::SpriteSheet::load("sprites/heart.json");
+    ASSERT_NE(hearts, nullptr);
+    auto& barObject = eng::GameObject::create("bar");
+    auto& group = barObject.addComponent<eng::CanvasGroup>();
+    std::vector<eng::Image*> images;
+    for (int i = 0; i < 3; ++i) images.push_back(&eng::GameObject::create("heart").addComponent<eng::Image>());
+    auto& bar = barObject.addComponent<UIHealthBar>();
+    bar.redHeart = hearts->firstOfClip("full");
+    bar.greyHeart = hearts->firstOfClip("empty");
+    bar.hearts = {images[0], nullptr, images[1], images[2]};  // a missing image is skipped
+    Health& h = health(4);
+    step();
+    h.TakeDamage(1);
+    h.SetUIHealthBar();
+    // three left: list slots 0 and 2 red, slot 3 grey
+    EXPECT_EQ(images[0]->sprite, bar.redHeart);
+    EXPECT_EQ(images[1]->sprite, bar.redHeart);
+    EXPECT_EQ(images[2]->sprite, bar.greyHeart);
+    bar.SetInVisible();
+    EXPECT_FLOAT_EQ(group.alpha, 0);
+    bar.SetVisible();
+    EXPECT_FLOAT_EQ(group.alpha, 1);
+    auto& second = eng::GameObject::create("second bar");
+    second.addComponent<UIHealthBar>();
+    step();
+    EXPECT_TRUE(second.destroyed());
+    EXPECT_EQ(UIHealthBar::instance, &bar);
+    auto& slider = eng::GameObject::create("slider").addComponent<eng::Slider>();
+    slider.maxValue = 4;
+    auto& boss = eng::GameObject::create("boss");
+    Health& bossHealth = boss.addComponent<Health>();
+    bossHealth.maxHealth = 4;
+    auto& lifeBar = boss.addComponent<HealthSliderController>();
+    lifeBar.sliderHealth = &slider;
+    step();
+    bossHealth.TakeDamage(3);
+    lifeBar.UpdateSlider();
+    EXPECT_FLOAT_EQ(slider.value(), 1);
 }
 
 }  // namespace
