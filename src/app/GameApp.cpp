@@ -20,6 +20,7 @@
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "engine/World.h"
+#include "engine/services/Localization.h"
 
 namespace app {
 
@@ -52,6 +53,8 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
         }
         eng::Log::setFile(eng::Device::dataDir() / "carrot-trail.log");
         eng::Layers::load(eng::Assets::path("config/layers.json"));
+        eng::Localization::loadDefault();
+        eng::Localization::setLanguage(o.lang);
         eng::Random::seed(o.seed ? *o.seed
                                  : o.headless ? 0
                                               : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -65,6 +68,10 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
         if (!o.trace.empty()) eng::Trace::enable(o.trace, &out);
 
         std::unique_ptr<Frontend> front = makeFrontend ? makeFrontend(o) : nullptr;
+        if (!o.headless && !front) {
+            err << "carrot-trail: no window could be opened (the log says why)\n";
+            return 1;
+        }
         eng::World world;
         eng::InputState frameInput;
         world.setInputHook([&] { eng::Input::beginFrame(frameInput); });
@@ -95,6 +102,8 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
                 else if (now - nextFrame > std::chrono::milliseconds(250)) nextFrame = now;
             }
         }
+        // The end of a run is the application quitting, with its quit handlers (saving).
+        if (!world.quitRequested()) world.quitApp();
         const int64_t frames = eng::Time::frameCount();
 
         if (!o.record.empty()) {

@@ -10,6 +10,7 @@
 #include "engine/MapData.h"
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
+#include "engine/World.h"
 #include "progress/SaveSystemSetup.h"
 #include "progress/SavingScript.h"
 #include "platformer/PlatformerPrefabs.h"
@@ -64,7 +65,11 @@ void createLongLivedObjects() {
     auto& store = eng::GameObject::create("SaveSystemSetup", false);
     store.addComponent<SaveSystemSetup>().dontDestroyOnLoad = true;
     store.setActive(true);
-    eng::GameObject::create("SavingScript").addComponent<SavingScript>();
+    // The record keeps itself across loads once it starts; made before the first
+    // scene, it is kept from the outset so that the first load does not end it.
+    auto& record = eng::GameObject::create("SavingScript");
+    record.addComponent<SavingScript>();
+    eng::keepAcrossLoads(record);
     // The loading screen, audio managers and ad facade join here as their modules land.
 }
 

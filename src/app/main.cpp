@@ -1,12 +1,21 @@
 // carrot-trail: the game in a window, or headless for tests, replays and the prover.
+#include <clocale>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "app/sdl/SdlFrontend.h"
+#include "progress/Culture.h"
 
 int main(int argc, char** argv) {
+    // The save file writes numbers as the player's locale does; everything else
+    // (maps, replays, reports) is locale-free. So the locale's separators are
+    // read once and the process goes on in the "C" locale.
+    if (std::setlocale(LC_NUMERIC, "")) Culture::pin(Culture::current());
+    std::setlocale(LC_NUMERIC, "C");
+
     std::vector<std::string> args(argv + 1, argv + argc);
     app::Options options;
     try {
@@ -19,9 +28,14 @@ int main(int argc, char** argv) {
         std::cout << app::CommandLine::usage();
         return 0;
     }
-    if (!options.headless) {
-        std::cerr << "carrot-trail: the window is not built into this program yet; run with --headless\n";
-        return 1;
+    // Headless runs without a screenshot need no drawing at all (the prover makes thousands).
+    app::GameApp::FrontendMaker frontend;
+    if (!options.headless || !options.screenshot.empty()) {
+        frontend = [](const app::Options& o) -> std::unique_ptr<app::Frontend> {
+            auto f = std::make_unique<app::SdlFrontend>(o);
+            if (!f->ok()) return nullptr;
+            return f;
+        };
     }
-    return app::GameApp::run(options, nullptr, std::cout, std::cerr);
+    return app::GameApp::run(options, frontend, std::cout, std::cerr);
 }
