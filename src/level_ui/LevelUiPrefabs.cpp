@@ -251,13 +251,15 @@ GameObject& buildGameOver(GameObject& canvas) {
     Window w = window(canvas, "Panel_GameOver", tr("game_over", "GAME OVER"), {620, 380});
     auto& win = w.root->addComponent<Level_UI_Window_GameOver>();
     Level_UI_Window_GameOver* self = &win;
-    label(*w.box, "Text_Hint", tr("game_over_hint", "The carrots you found are yours to keep."), {0, 80}, {560, 40}, 28);
+    label(*w.box, "Text_Hint", tr("game_over_hint", "The carrots you found are yours to keep."), {0, 80}, {560, 40}, 24);
     win.button_restart = &button(*w.box, "Button_Restart", "ui/ui_button_yellow.json", {0.5f, 0.5f}, {0, -20}, {420, 100},
                                  "retry", tr("restart", "RETRY"), [self] { self->Restart(); });
     win.button_home = &button(*w.box, "Button_Home", "ui/ui_button.json", {0.5f, 0.5f}, {-110, -140}, {200, 96}, "home", "",
                               [self] { self->Home(); });
     win.button_idle = &button(*w.box, "Button_Idle", "ui/ui_button.json", {0.5f, 0.5f}, {110, -140}, {200, 96}, nullptr,
                               "<sprite=1>", [self] { self->Idle(); });
+    // The village has no icon of its own: its chick glyph, drawn as large as the icons.
+    if (auto* t = win.button_idle->gameObject().getComponentInChildren<eng::Text>(true)) t->fontSize = 64;
     return *w.root;
 }
 
