@@ -10,6 +10,7 @@
 #include "engine/Report.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace app {
 
@@ -45,6 +46,7 @@ void SandboxRunner::onUpdate() {
             m_dir = -m_dir;
             m_carryX = 0;
             ++turns;
+            if (auto* sprite = gameObject().getComponent<eng::SpriteRenderer>()) sprite->flipX = m_dir < 0;
             break;
         }
     }
