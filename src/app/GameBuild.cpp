@@ -13,6 +13,11 @@
 #include "engine/World.h"
 #include "progress/SaveSystemSetup.h"
 #include "progress/SavingScript.h"
+#include "audio/AudioManager.h"
+#include "audio/SoundManager.h"
+#include "level/LevelPrefabs.h"
+#include "level_ui/LevelUiPrefabs.h"
+#include "level_ui/RecordReport.h"
 #include "platformer/PlatformerPrefabs.h"
 
 namespace app {
@@ -27,6 +32,15 @@ std::string levelName(int level) {
 // A scene drawn in Tiled: assets/<path>. Missing content is a content error.
 std::function<void(eng::Scene&)> fromMap(std::string path) {
     return [path](eng::Scene&) { eng::MapData::loadIntoScene(path); };
+}
+
+// A level: its map (the bunny, the managers, the camera and everything to meet
+// on the way), with the level's HUD and windows on top.
+std::function<void(eng::Scene&)> levelScene(std::string path) {
+    return [path](eng::Scene&) {
+        eng::MapData::loadIntoScene(path);
+        buildLevelUi();
+    };
 }
 
 // Menu scenes get their maps with the menu and village work; until a map exists
@@ -46,7 +60,7 @@ void registerScenes() {
     eng::SceneRegistry::add(kVillageScene, "IdleScreen", menuScene("scenes/village.tmj"));
     eng::SceneRegistry::add(kMapScene, "WorldMap", menuScene("scenes/world_map.tmj"));
     for (int level = 0; level < kLevelCount; ++level)
-        eng::SceneRegistry::add(kFirstLevelScene + level, levelName(level), fromMap("levels/" + levelName(level) + ".tmj"));
+        eng::SceneRegistry::add(kFirstLevelScene + level, levelName(level), levelScene("levels/" + levelName(level) + ".tmj"));
     eng::SceneRegistry::add(kFurnishingScene, "Furnishing", menuScene("scenes/furnishing.tmj"));
     // Test scenes: a map each, built only from the classes the factory knows.
     int index = kFirstTestScene;
@@ -56,8 +70,9 @@ void registerScenes() {
 
 void registerPrefabs() {
     registerSandboxPrefabs();
-    // Game modules add their classes here as they land.
     registerPlatformerPrefabs();
+    registerLevelPrefabs();
+    registerLevelUiPrefabs();
 }
 
 void createLongLivedObjects() {
@@ -70,7 +85,10 @@ void createLongLivedObjects() {
     auto& record = eng::GameObject::create("SavingScript");
     record.addComponent<SavingScript>();
     eng::keepAcrossLoads(record);
-    // The loading screen, audio managers and ad facade join here as their modules land.
+    eng::GameObject::create("AudioManager").addComponent<AudioManager>();
+    eng::GameObject::create("SoundManager").addComponent<SoundManager>();
+    RecordReport::ensure();
+    // The loading screen and the ad facade join here as their modules land.
 }
 
 }  // namespace app
