@@ -324,13 +324,13 @@ void World::takeDown(GameObject& object) {
     if (object.m_destroyed) return;
     if (object.m_live && object.activeInHierarchy()) object.deactivate();
     std::vector<GameObject*> all;
-    std::vector<GameObject*> todo{&object};
-    while (!todo.empty()) {
-        GameObject* o = todo.back();
-        todo.pop_back();
+    std::vector<GameObject*> pending{&object};
+    while (!pending.empty()) {
+        GameObject* o = pending.back();
+        pending.pop_back();
         if (o->m_destroyed) continue;
         all.push_back(o);
-        for (Transform* child : o->m_transform.children()) todo.push_back(&child->gameObject());
+        for (Transform* child : o->m_transform.children()) pending.push_back(&child->gameObject());
     }
     for (GameObject* o : all) {
         o->m_destroyed = true;
