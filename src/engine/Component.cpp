@@ -64,6 +64,12 @@ bool Component::isInvoking(const std::string& name) const { return World::curren
 void Component::cancelInvoke(const std::string& name) { World::current().cancelScheduled(*this, &name); }
 void Component::cancelInvoke() { World::current().cancelScheduled(*this, nullptr); }
 
+bool Component::hasMethod(const std::string& name) const {
+    for (auto& [n, f] : m_methods)
+        if (n == name && f) return true;
+    return false;
+}
+
 void Component::callMethod(const std::string& name) {
     for (auto& [n, f] : m_methods)
         if (n == name) {

@@ -62,6 +62,7 @@ public:
     void cancelInvoke(const std::string& name);
     void cancelInvoke();
 
+    bool hasMethod(const std::string& name) const;
     // Runs a bound method now (what a scheduled call does when it is due).
     void callMethod(const std::string& name);
 

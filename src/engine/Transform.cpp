@@ -105,6 +105,20 @@ Transform* Transform::find(const std::string& childName) const {
     return nullptr;
 }
 
+int Transform::siblingIndex() const {
+    if (!m_parent) return 0;
+    auto& s = m_parent->m_children;
+    return int(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::setSiblingIndex(int index) {
+    if (!m_parent) return;
+    auto& s = m_parent->m_children;
+    s.erase(std::find(s.begin(), s.end(), this));
+    index = std::clamp(index, 0, int(s.size()));
+    s.insert(s.begin() + index, this);
+}
+
 void Transform::unlink() {
     if (m_parent) std::erase(m_parent->m_children, this);
     m_parent = nullptr;

@@ -37,6 +37,11 @@ public:
     void setParent(Transform* parent, bool worldPositionStays = true);
     const std::vector<Transform*>& children() const { return m_children; }
     Transform* find(const std::string& childName) const;
+    // Place among the parent's children; UI draws and hit-tests children in this order.
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+    void setAsFirstSibling() { setSiblingIndex(0); }
+    void setAsLastSibling() { setSiblingIndex(1 << 30); }
 
     Vec2 transformPoint(Vec2 local) const;
     Vec2 inverseTransformPoint(Vec2 world) const;

@@ -380,13 +380,14 @@ void World::keepAcrossLoads(GameObject& object) {
 }
 
 void World::forEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) {
-    for (Scene* scene : {m_active.get(), m_kept.get()}) {
-        const size_t n = scene->m_objects.size();
-        for (size_t i = 0; i < n && i < scene->m_objects.size(); ++i) {
-            GameObject& o = *scene->m_objects[i];
-            if (o.m_destroyed || (!includeInactive && !o.activeInHierarchy())) continue;
-            fn(o);
-        }
+    // A snapshot, so that the callback may make or destroy objects as it goes.
+    std::vector<GameObject*> objects;
+    objects.reserve(m_active->m_objects.size() + m_kept->m_objects.size());
+    for (Scene* scene : {m_active.get(), m_kept.get()})
+        for (auto& o : scene->m_objects) objects.push_back(o.get());
+    for (GameObject* o : objects) {
+        if (o->m_destroyed || (!includeInactive && !o->activeInHierarchy())) continue;
+        fn(*o);
     }
 }
 

@@ -320,3 +320,34 @@ TEST(EventTest, SubscribersMayLeaveOrRaiseAgainDuringARaise) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Lifecycle, FindingWhileDestroyingVisitsEveryObjectOnce) {
+    for (int i = 0; i < 6; ++i) GameObject::create("o" + std::to_string(i)).setTag("Crate");
+    int visited = 0;
+    // Outside a frame destruction is at once; the walk must not skip the next object.
+    world.forEachObject([&](GameObject& o) {
+        ++visited;
+        eng::destroy(o);
+    });
+    EXPECT_EQ(visited, 6);
+    EXPECT_TRUE(world.findAllWithTag("Crate").empty());
+}
+
+TEST_F(Lifecycle, SiblingOrderCanBeChanged) {
+    auto& parent = GameObject::create("panel");
+    std::vector<GameObject*> kids;
+    for (const char* n : {"a", "b", "c"}) {
+        kids.push_back(&GameObject::create(n));
+        kids.back()->transform().setParent(&parent.transform());
+    }
+    kids[0]->transform().setAsLastSibling();
+    kids[2]->transform().setSiblingIndex(0);
+    std::string order;
+    for (auto* t : parent.transform().children()) order += t->gameObject().name();
+    EXPECT_EQ(order, "cba");
+    EXPECT_EQ(kids[1]->transform().siblingIndex(), 1);
+}
+
+}  // namespace
