@@ -2,6 +2,8 @@
 
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/render/Animator.h"
+#include "engine/render/ParticleEmitter.h"
 
 namespace app {
 
@@ -11,6 +13,8 @@ void SandboxPickup::onTriggerEnter(eng::Collider& other) {
     if (m_hit || !other.compareTag("Player")) return;
     m_hit = true;
     ++taken;
+    if (auto* sparks = gameObject().getComponent<eng::ParticleEmitter>()) sparks->emit(16);
+    if (auto* anim = gameObject().getComponent<eng::Animator>()) anim->play("coll_carrot_collect");
     startRoutine(hideSoon());
 }
 
