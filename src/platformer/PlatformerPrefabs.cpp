@@ -1,6 +1,9 @@
 #include "platformer/PlatformerPrefabs.h"
 
+#include <array>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "camera/BackgroundRotation.h"
 #include "camera/CameraMovement.h"
@@ -15,6 +18,12 @@
 #include "engine/Layers.h"
 #include "engine/PrefabFactory.h"
 #include "engine/TiledMap.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParallaxBackground.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteSheet.h"
 #include "level/BumperController.h"
 #include "level/Checkpoint.h"
 #include "level/GameManager.h"
@@ -28,7 +37,15 @@
 #include "platformer/MapRefBinder.h"
 #include "platformer/MovingBlock.h"
 #include "platformer/MovingPlatform.h"
+#include "platformer/AnimatorEvents.h"
+#include "platformer/Particle.h"
+#include "platformer/ParticleController.h"
 #include "platformer/Player.h"
+#include "platformer/PlayerDustPools.h"
+#include "platformer/PlayerSprite.h"
+#include "platformer/PlayerSpriteAnimationHelper.h"
+#include "platformer/PlayerSpritesHolder.h"
+#include "platformer/PresentationHooks.h"
 #include "platformer/PushBlock.h"
 
 namespace {
@@ -88,6 +105,90 @@ void playerFields(Player& pl, Properties& p) {
     p.read("WallJumpCheckDist", pl.WallJumpCheckDist);
 }
 
+GameObject& child(GameObject& parent, const std::string& name, eng::Vec2 local) {
+    GameObject& c = GameObject::create(parent.name() + "/" + name);
+    c.transform().setParent(&parent.transform(), false);
+    c.transform().setLocalPosition({local.x, local.y, 0});
+    return c;
+}
+
+// A sprite with its animation state machine from the art ("anim/spring.anim.json").
+eng::SpriteRenderer& look(GameObject& o, const std::string& controller, int order = 0) {
+    auto& r = o.addComponent<eng::SpriteRenderer>();
+    r.sortingOrder = order;
+    o.addComponent<eng::Animator>(controller);
+    return r;
+}
+
+// Sorting orders within "Default": devices under the bunny, its dusts over it.
+constexpr int kBunnyOrder = 10, kDustOrder = 20;
+
+// The bunny's sprite object: the bunny art has its feet 8 px under its pivot,
+// so the sprite sits where the collider's bottom is.
+GameObject& bunnySprite(GameObject& o, eng::Vec2 colliderSize) {
+    GameObject& s = child(o, "Sprite", {0, 8 - colliderSize.y / 2});
+    look(s, "anim/bunny.anim.json", kBunnyOrder);
+    s.addComponent<PlayerSpriteAnimationHelper>();
+    s.addComponent<AnimatorEvents>();
+    return s;
+}
+
+// The run dust: small puffs left behind at the feet while running and sliding.
+void runDust(GameObject& o, eng::Vec2 colliderSize) {
+    GameObject& d = child(o, "RunDust", {-4, -colliderSize.y / 2 + 1});
+    auto& e = d.addComponent<eng::ParticleEmitter>();
+    e.playOnAwake = false;
+    e.rateOverTime = 14;
+    e.lifetime = 0.35f;
+    e.velocityMin = {-12, 4};
+    e.velocityMax = {4, 14};
+    e.gravity = {0, -10};
+    e.spawnHalfSize = {1, 0};
+    e.startColor = {1, 1, 1, 0.9f};
+    e.endColor = {1, 1, 1, 0};
+    e.startSize = 5;
+    e.endSize = 2;
+    e.maxParticles = 16;
+    e.sortingOrder = kDustOrder;
+    if (const eng::SpriteSheet* sheet = eng::SpriteSheet::load("sprites/dust_run.json")) e.sprite = sheet->sprite(1);
+}
+
+// Switched-off templates the pools copy: a one-shot puff per jump kind.
+std::array<GameObject*, PlayerDustPools::KindCount> dustTemplates(const std::string& owner) {
+    std::array<GameObject*, PlayerDustPools::KindCount> out{};
+    for (int k = 0; k < PlayerDustPools::KindCount; ++k) {
+        const std::string kind = PlayerDustPools::Names[size_t(k)];
+        GameObject& t = GameObject::create(owner + " dust " + kind, false);
+        look(t, "anim/dust_" + kind + ".anim.json", kDustOrder);
+        t.addComponent<ParticleController>();
+        out[size_t(k)] = &t;
+    }
+    return out;
+}
+
+// The dead bunny: drawn upside down in the bunny's skin, it drops out of the
+// picture and fades (the player destroys its copy after 2 s anyway).
+GameObject& deadBunnyTemplate(const std::string& owner) {
+    GameObject& t = GameObject::create(owner + " bunny_dead", false);
+    GameObject& body = child(t, "body", {0, 0});
+    body.transform().setLocalScale({1, -1, 1});
+    auto& r = body.addComponent<eng::SpriteRenderer>();
+    r.sortingOrder = kDustOrder;
+    if (const eng::SpriteSheet* sheet = eng::SpriteSheet::load("sprites/bunny.json")) r.sprite = sheet->sprite(0);
+    auto& fall = body.addComponent<Particle>();
+    fall.Speed = {0, -1.5f};
+    fall.Life = 2;
+    fall.startingColor = {1, 1, 1, 1};
+    fall.finalColor = {1, 1, 1, 0};
+    return t;
+}
+
+std::vector<SpriteSheetVariant> skinSheets() {
+    std::vector<SpriteSheetVariant> out{SpriteSheetVariant::fromSheet("sprites/bunny.json")};
+    for (int i = 1; i <= 5; ++i) out.push_back(SpriteSheetVariant::fromSheet("sprites/bunny_skin" + std::to_string(i) + ".json"));
+    return out;
+}
+
 void buildPlayer(GameObject& o, const ObjectDef& def, Properties& p) {
     if (o.tag() == "Untagged") o.setTag("Player");
     auto& binder = o.addComponent<MapRefBinder>();
@@ -98,6 +199,8 @@ void buildPlayer(GameObject& o, const ObjectDef& def, Properties& p) {
     auto& ducking = o.addComponent<eng::BoxCollider>(eng::Vec2{def.size.x, duckingHeight},
                                                      eng::Vec2{0, (duckingHeight - def.size.y) / 2});
     ducking.setEnabled(false);
+    // The sprite step comes before the player in each frame (see PlayerSprite.h).
+    o.addComponent<PlayerSprite>();
     auto& pl = o.addComponent<Player>();
     pl.myNormalCollider = &normal;
     pl.myDuckingCollider = &ducking;
@@ -106,13 +209,20 @@ void buildPlayer(GameObject& o, const ObjectDef& def, Properties& p) {
     // Map-wide tuning first, so that the player object can still override it.
     LevelTuning::apply(pl, def.map ? &const_cast<eng::TiledMap*>(def.map)->properties() : nullptr);
     playerFields(pl, p);
+    o.addComponent<PlayerSpritesHolder>().SheetVariants = skinSheets();
+    o.addComponent<PlayerDustPools>().templates = dustTemplates(o.name());
+    // Made after the player, so that the skin swap runs after the player's sprite step.
+    pl.SpriteHolder = &bunnySprite(o, def.size).transform();
+    runDust(o, def.size);
+    pl.bunny_dead = &deadBunnyTemplate(o.name());
     binder.add(MapRef::read(p, "bunny_dead", def), [&pl](GameObject& t) { pl.bunny_dead = &t; });
     binder.add(MapRef::read(p, "SpriteHolder", def), [&pl](GameObject& t) { pl.SpriteHolder = &t.transform(); });
 }
 
 template <typename Solid>
-void buildMovingSolid(GameObject& o, const ObjectDef& def, Properties& p) {
+void buildMovingSolid(GameObject& o, const ObjectDef& def, Properties& p, const std::string& controller) {
     box(o, def, p);
+    look(o, controller);
     auto& s = o.addComponent<Solid>();
     p.read("Speed", s.Speed);
     s.bumper_layer = eng::Layers::mask({"Bumper"});
@@ -121,22 +231,38 @@ void buildMovingSolid(GameObject& o, const ObjectDef& def, Properties& p) {
     readMask(p, "entities_layer", s.entities_layer);
 }
 
+// The checkpoint's flower stands on the checkpoint's foot; its two butterflies
+// rest on it and fly off once the checkpoint is taken.
+void checkpointLook(GameObject& o, const ObjectDef& def, Checkpoint& c) {
+    const float foot = -def.size.y / 2;
+    if (!c.flower) look(*(c.flower = &child(o, "flower", {0, foot})), "anim/checkpoint_flower.anim.json");
+    if (!c.b1) look(*(c.b1 = &child(o, "b1", {-3, foot + 26})), "anim/checkpoint_b1.anim.json", 1);
+    if (!c.b2) look(*(c.b2 = &child(o, "b2", {4, foot + 30})), "anim/checkpoint_b2.anim.json", 1);
+}
+
 }  // namespace
 
 void registerPlatformerPrefabs() {
     using eng::PrefabFactory;
+    installPresentationHooks();
     PrefabFactory::add("Player", buildPlayer);
     PrefabFactory::add("PushBlock", [](GameObject& o, const ObjectDef& def, Properties& p) {
         box(o, def, p);
+        look(o, "anim/push_block.anim.json");
         auto& b = o.addComponent<PushBlock>();
         actorFields(b, p);
         p.read("Gravity", b.Gravity);
         p.read("MaxFall", b.MaxFall);
     });
-    PrefabFactory::add("MovingBlock", buildMovingSolid<MovingBlock>);
-    PrefabFactory::add("MovingPlatform", buildMovingSolid<MovingPlatform>);
+    PrefabFactory::add("MovingBlock", [](GameObject& o, const ObjectDef& def, Properties& p) {
+        buildMovingSolid<MovingBlock>(o, def, p, "anim/moving_block.anim.json");
+    });
+    PrefabFactory::add("MovingPlatform", [](GameObject& o, const ObjectDef& def, Properties& p) {
+        buildMovingSolid<MovingPlatform>(o, def, p, "anim/moving_platform.anim.json");
+    });
     PrefabFactory::add("FallingPlatform", [](GameObject& o, const ObjectDef& def, Properties& p) {
         box(o, def, p);
+        look(o, "anim/falling_platform.anim.json");
         auto& f = o.addComponent<FallingPlatform>();
         p.read("timeBeforeFalling", f.timeBeforeFalling);
         p.read("destroyAfterTime", f.destroyAfterTime);
@@ -173,13 +299,17 @@ void registerPlatformerPrefabs() {
         binder.add(MapRef::read(p, "flower", def), [&c](GameObject& t) { c.flower = &t; });
         binder.add(MapRef::read(p, "b1", def), [&c](GameObject& t) { c.b1 = &t; });
         binder.add(MapRef::read(p, "b2", def), [&c](GameObject& t) { c.b2 = &t; });
+        checkpointLook(o, def, c);
     });
     PrefabFactory::add("Spring", [](GameObject& o, const ObjectDef& def, Properties& p) {
         o.addComponent<eng::BoxCollider>(def.size).isTrigger = true;
+        // The spring art stands on its foot at the bottom of the trigger.
+        look(child(o, "sprite", {0, -def.size.y / 2}), "anim/spring.anim.json");
         p.read("multiplier", o.addComponent<Spring>().multiplier);
     });
     PrefabFactory::add("BumperController", [](GameObject& o, const ObjectDef& def, Properties&) {
         o.addComponent<eng::BoxCollider>(def.size).isTrigger = true;
+        look(o, "anim/bumper.anim.json");
         o.addComponent<BumperController>();
     });
     PrefabFactory::add("Refill", [](GameObject& o, const ObjectDef& def, Properties&) {
@@ -188,6 +318,10 @@ void registerPlatformerPrefabs() {
     });
     PrefabFactory::add("PixelCameraController", [](GameObject& o, const ObjectDef& def, Properties& p) {
         auto& binder = o.addComponent<MapRefBinder>();
+        // The level's view: 150 pixels high, drawn by the presenter as the main camera.
+        if (o.tag() == "Untagged") o.setTag("MainCamera");
+        auto& cam = o.addComponent<eng::Camera>();
+        p.read("orthographicSize", cam.orthographicSize);
         auto& c = o.addComponent<PixelCameraController>();
         p.read("canFollow", c.canFollow);
         p.read("m_XOffset", c.m_XOffset);
@@ -224,6 +358,17 @@ void registerPlatformerPrefabs() {
     });
     PrefabFactory::add("BackgroundRotation", [](GameObject& o, const ObjectDef&, Properties& p) {
         p.read("speed", o.addComponent<BackgroundRotation>().speed);
+    });
+    // A background picture behind the level ("backgrounds/world0_far.png"),
+    // repeating sideways and following the camera by its parallax.
+    PrefabFactory::add("ParallaxBackground", [](GameObject& o, const ObjectDef&, Properties& p) {
+        auto& b = o.addComponent<eng::ParallaxBackground>();
+        p.read("image", b.image);
+        p.read("parallax", b.parallax);
+        p.read("verticalParallax", b.verticalParallax);
+        p.read("yOffset", b.yOffset);
+        p.read("sortingOrder", b.sortingOrder);
+        if (b.image.empty()) p.fail("property image is missing");
     });
     PrefabFactory::add("Rotate", [](GameObject& o, const ObjectDef&, Properties&) { o.addComponent<Rotate>(); });
     PrefabFactory::add("ScreenShake", [](GameObject& o, const ObjectDef&, Properties&) { o.addComponent<ScreenShake>(); });

@@ -1,0 +1,28 @@
+#include "platformer/ParticleController.h"
+
+#include "engine/GameObject.h"
+#include "engine/render/Animator.h"
+
+void ParticleController::onCreate() {
+    animator = gameObject().getComponent<eng::Animator>();
+    bindMethod("SetGOActive", [this] { SetGOActive(); });
+}
+
+void ParticleController::onEnable() {
+    if (animator) {
+        // Our animator keeps a trigger set while its object is off; the "Stop"
+        // of the last switch-off must not cut this puff short.
+        animator->resetTrigger("Stop");
+        animator->setTrigger("Start");
+    }
+    invoke("SetGOActive", setactiveTime);
+}
+
+void ParticleController::onDisable() {
+    if (animator) animator->setTrigger("Stop");
+    // Switched off early (a pool cleared, a scene going): the old timer must not
+    // switch off the next use of this effect.
+    cancelInvoke("SetGOActive");
+}
+
+void ParticleController::SetGOActive() { gameObject().setActive(false); }

@@ -1,0 +1,22 @@
+#pragma once
+// A one-shot effect: switched on, it plays its animation once and switches its
+// object off again after `setactiveTime`, which hands a pooled effect back.
+#include "engine/Component.h"
+
+namespace eng {
+class Animator;
+}
+
+class ParticleController : public eng::Copyable<ParticleController> {
+public:
+    float setactiveTime = 0.5f;
+
+    void SetGOActive();
+
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    eng::Animator* animator = nullptr;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// The bunny's jump dusts: seven kinds, five pooled copies of each kind's
+// template, shown at a fixed place beside the bunny. A kind whose five copies
+// are all still playing shows nothing more.
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace eng {
+class GameObject;
+}
+
+class PlayerDustPools : public eng::Component {
+public:
+    enum Kind { JumpL, JumpR, DJumpL, DJumpR, WJumpL, WJumpR, EJump, KindCount };
+    static constexpr int PoolSize = 5;
+
+    // The kinds' names as the jumps ask for them, and where each dust goes
+    // relative to the bunny's position.
+    static const std::array<const char*, KindCount> Names;
+    static const std::array<eng::Vec2, KindCount> Offsets;
+    // -1 for a name that is no dust.
+    static int kindOf(std::string_view type);
+
+    // Templates from the level data, in table order.
+    std::array<eng::GameObject*, KindCount> templates{};
+
+    void SpawnParticle(std::string_view type);
+    void AddToLists();
+    const std::vector<eng::GameObject*>& pool(Kind k) const { return pools[size_t(k)]; }
+
+    void onCreate() override;
+
+private:
+    std::array<std::vector<eng::GameObject*>, KindCount> pools;
+};

@@ -1,0 +1,109 @@
+#include "platformer/PlayerSprite.h"
+
+#include "engine/GameObject.h"
+#include "engine/render/Animator.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "platformer/Player.h"
+#include "platformer/PlayerSpriteAnimationHelper.h"
+#include "progress/SavingScript.h"
+
+void PlayerSprite::onCreate() {
+    bind();
+    setRunDust(false);
+}
+
+// Map references are linked after the objects are made, so the parts are
+// looked up again before the first frame.
+void PlayerSprite::onStart() { bind(); }
+
+void PlayerSprite::bind() {
+    if (!player) player = gameObject().getComponent<Player>();
+    if (player && player->SpriteHolder && !m_bound) {
+        m_bound = true;
+        eng::GameObject& s = player->SpriteHolder->gameObject();
+        if (!spriteRenderer) spriteRenderer = s.getComponent<eng::SpriteRenderer>();
+        if (!animator) animator = s.getComponent<eng::Animator>();
+        // The skin is read once, when the bunny is made: a skin chosen later shows in the next level.
+        if (auto* helper = s.getComponent<PlayerSpriteAnimationHelper>(); helper && SavingScript::instance)
+            helper->CurrentSheetIndex = SavingScript::instance->currentPlayerSkin;
+    }
+    if (!runParticle) runParticle = gameObject().getComponentInChildren<eng::ParticleEmitter>(true);
+}
+
+void PlayerSprite::onUpdate() {
+    // Touching a wall gives the double jump back, as the player's own step does.
+    if (player && (player->CheckColInDir({1, 0}, player->solid_layer) || player->CheckColInDir({-1, 0}, player->solid_layer)))
+        m_doubleJumped = false;
+}
+
+void PlayerSprite::noteDust(std::string_view type) {
+    if (type == "dJumpL" || type == "dJumpR") m_doubleJumped = true;
+    else if (type == "jumpL" || type == "jumpR" || type == "wJumpL" || type == "wJumpR" || type == "eJump")
+        m_doubleJumped = false;
+}
+
+void PlayerSprite::setRunDust(bool on) {
+    if (runParticle && runParticle->isEmitting() != on) runParticle->setEmitting(on);
+}
+
+void PlayerSprite::showSprite(bool show) {
+    if (spriteRenderer) spriteRenderer->setEnabled(show);
+}
+
+void PlayerSprite::play(const char* state) {
+    if (animator) animator->play(state);
+}
+
+void PlayerSprite::UpdateSprite() {
+    if (!player) return;
+    Player& p = *player;
+    const Player::States state = p.fsm.State();
+    if (state == Player::States::Respawn) return;
+    eng::Transform* holder = p.SpriteHolder;
+    if (holder) {
+        const eng::Vec3 want{p.SpriteScale.x, p.SpriteScale.y, 1};
+        if (!(holder->localScale() == want)) holder->setLocalScale(want);
+    }
+    // Facing left mirrors the whole bunny, its dust emitter included.
+    const eng::Vec3 scale = p.transform().localScale();
+    const float facing = float(toInt(p.Facing));
+    if (scale.x != facing) p.transform().setLocalScale({facing, scale.y, scale.z});
+
+    if (state == Player::States::LadderClimb) {
+        play("LadderClimb");
+        if (animator) animator->setFloat("LadderSpeed", float(p.moveYInput()));
+        return;
+    }
+    if (!p.onGround) {
+        if (p.wallSlideDir != 0) {
+            play("Chicken_WallJump");
+            // Sliding, the bunny faces away from the wall it holds.
+            if (holder) {
+                const eng::Vec3 s = holder->localScale();
+                holder->setLocalScale({-s.x, s.y, s.z});
+            }
+            setRunDust(true);
+        } else if (p.Speed.y > 0) {
+            play(m_doubleJumped ? "Chicken_DoubleJump" : "Chicken_Jump");
+            setRunDust(false);
+        } else {
+            // The start of the fall passes on to the fall by itself.
+            if (!(animator && animator->isInState("Chicken_Fall"))) play("Chicken_StartFall");
+            setRunDust(false);
+        }
+        return;
+    }
+    if (state == Player::States::Ducking) {
+        play("Ducking");
+    } else if (p.moveX != 0 || p.playerDead) {
+        if (p.pushing) {
+            play("Push");
+        } else if (!p.playerDead) {
+            play("Chicken_Run");
+            if (p.playerStart) setRunDust(true);
+        }
+    } else {
+        play("Chicken_Idle");
+    }
+}
