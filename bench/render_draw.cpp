@@ -23,6 +23,12 @@ namespace {
 std::atomic<long> g_allocs{0};
 }
 
+// The counting allocator below hands out malloc'd memory and frees it again;
+// GCC cannot see that the two match.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 void* operator new(std::size_t n) {
     g_allocs.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;

@@ -182,7 +182,9 @@ TEST_F(AudioManagerTest, TheRecordsMuteSwitchesSilenceMusicAndNewSounds) {
     ASSERT_EQ(idle(), 9u);
     for (eng::Transform* t : audio->sfxParent->children()) {
         auto* s = t->gameObject().getComponent<eng::AudioSource>();
-        if (s->clip) EXPECT_FLOAT_EQ(s->volume(), 0);
+        if (s->clip) {
+            EXPECT_FLOAT_EQ(s->volume(), 0);
+        }
     }
     record.sfxMuted = 0;
     world.step();

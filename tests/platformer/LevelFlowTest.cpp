@@ -66,7 +66,9 @@ TEST_F(LevelFlowTest, DeathAndRespawnAtTheLastCheckpointTakeHalfASecondTwiceAndT
     int respawnedAt = -1;
     for (int f = 1; f <= 150 && respawnedAt < 0; ++f) {
         step();
-        if (f == 29) EXPECT_NE(p.fsm.State(), Player::States::Respawn) << "the respawn waits 0.5 s";
+        if (f == 29) {
+            EXPECT_NE(p.fsm.State(), Player::States::Respawn) << "the respawn waits 0.5 s";
+        }
         if (!p.playerRespawning && p.fsm.State() == Player::States::Normal && f > 30) respawnedAt = f;
     }
     // 0.5 s to the respawn call, 0.5 s of waiting, 0.5 s of glide.
