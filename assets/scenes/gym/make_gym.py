@@ -18,10 +18,10 @@ def tiles(col0, col1, row0, row1, gid):
         for c in range(col0, col1 + 1):
             grid[r][c] = gid
 
-# Floor (rows 17-19, top at y 48) with a pit at columns 70-73, and walls at both ends.
+# Floor (rows 17-19, top at y 48) with a pit at columns 70-72, and walls at both ends.
 tiles(0, W - 1, 17, 19, FILL)
 tiles(0, W - 1, 17, 17, TOP)
-tiles(70, 73, 17, 19, 0)
+tiles(70, 72, 17, 19, 0)
 tiles(0, 0, 0, 16, FILL)
 tiles(W - 1, W - 1, 0, 16, FILL)
 # A one-way ledge a full jump up (top at y 80), and another reached by the ladder.
@@ -50,6 +50,7 @@ def b(v): return ("bool", v)
 def ref(v): return ("object", v)
 
 GROUND = 48
+FALL_A, FALL_B, SPRING, BUMPER_X, BUMPER_Y, PUSH, FLAG = 830, 884, 930, 997, 87, 1260, 1420
 obj("GameManager", 0, 200, 16, 16, "GameManager", {"TileSize": s("16,16")})
 obj("Level_Manager", 0, 200, 16, 16, "Level_Manager", {"levelNumber": i(0), "reviveTime": i(5)})
 obj("FirstTapStarter", 0, 200, 16, 16, "FirstTapStarter")
@@ -62,28 +63,35 @@ obj("PixelCameraController", 40, 120, 16, 16, "Camera",
 # One-pixel bumps up and down, then a two-pixel step that turns the bunny round.
 for k, h in enumerate([1, 2, 3, 2, 1]):
     obj("Box", 440 + 16 * k, GROUND, 16, h, "step", {"layer": s("Solid")})
-# Moving block between bumpers, on the floor's level, carrying and pushing.
-obj("Box", 560, GROUND + 24, 4, 24, "bumper", {"layer": s("Bumper")})
-obj("Box", 676, GROUND + 24, 4, 24, "bumper", {"layer": s("Bumper")})
-obj("MovingBlock", 564, GROUND + 28, 32, 12, "moving block", {"layer": s("Solid"), "Speed": s("30,0")})
-# A moving platform going up and down next to it.
-obj("Box", 700, GROUND + 2, 32, 4, "bumper", {"layer": s("Bumper")})
-obj("Box", 700, GROUND + 96, 32, 4, "bumper", {"layer": s("Bumper")})
-obj("MovingPlatform", 700, GROUND + 40, 32, 6, "moving platform", {"layer": s("OneWay"), "Speed": s("0,30")})
+# Moving block between bumpers, over the bunny's head, going to and fro.
+obj("Box", 556, GROUND + 26, 4, 36, "bumper", {"layer": s("Bumper")})
+obj("Box", 680, GROUND + 26, 4, 36, "bumper", {"layer": s("Bumper")})
+obj("MovingBlock", 564, GROUND + 28, 32, 32, "moving block", {"layer": s("Solid"), "Speed": s("30,0")})
+# A moving platform going up and down next to it (one-way: the bunny runs through).
+obj("Box", 700, GROUND + 2, 48, 4, "bumper", {"layer": s("Bumper")})
+obj("Box", 700, GROUND + 96, 48, 4, "bumper", {"layer": s("Bumper")})
+obj("MovingPlatform", 700, GROUND + 40, 48, 8, "moving platform", {"layer": s("OneWay"), "Speed": s("0,30")})
 # Checkpoint half way, facing right.
 cp_spawn = obj("SpawnPoint", 788, GROUND + 7, 0, 0, "checkpoint spawn", point=True)
 obj("Checkpoint", 780, GROUND, 16, 32, "checkpoint", {"layer": s("Trigger"), "spawnDirection": i(1),
                                                      "checkpoint_idx": i(1), "SpawnPoint": ref(cp_spawn)})
-# Falling platforms over the floor.
-obj("FallingPlatform", 840, GROUND + 30, 32, 8, "falling platform", {"layer": s("Solid")})
-obj("FallingPlatform", 900, GROUND + 40, 32, 8, "falling platform", {"layer": s("Solid")})
-# A push block on the floor.
-obj("PushBlock", 980, GROUND, 16, 16, "push block", {"layer": s("Solid")})
-# A spring and a bumper, then the pit with its kill zone.
-obj("Spring", 1040, GROUND, 16, 6, "spring", {"layer": s("Trigger"), "multiplier": f(1.5)})
-obj("BumperController", 1080, GROUND + 40, 16, 16, "bumper", {"layer": s("Trigger")})
-obj("Refill", 1060, GROUND + 80, 12, 12, "refill", {"layer": s("Trigger")})
-obj("KillBox", 70 * T, 0, 4 * T, 40, "kill zone", {"layer": s("Trigger")})
+# Two falling platforms, a step up each: they drop once the bunny has stood on them.
+obj("FallingPlatform", FALL_A, GROUND + 12, 32, 10, "falling platform", {"layer": s("Solid")})
+obj("FallingPlatform", FALL_B, GROUND + 30, 32, 10, "falling platform", {"layer": s("Solid")})
+# Off the second platform onto the spring, past the bumper and over the pit.
+obj("Spring", SPRING, GROUND, 16, 6, "spring", {"layer": s("Trigger"), "multiplier": f(1.2)})
+obj("BumperController", BUMPER_X, BUMPER_Y, 16, 16, "bumper", {"layer": s("Trigger")})
+obj("KillBox", 70 * T, 0, 3 * T, 40, "kill zone", {"layer": s("Trigger")})
+# A push block to shove along, then the finish flag with its fireworks.
+obj("PushBlock", PUSH, GROUND, 16, 16, "push block", {"layer": s("Solid")})
+fw = [obj("Firework", FLAG - 24 + 24 * k, GROUND + 60 + 12 * (k % 2), 16, 16, "firework",
+          {"variant": i(k), "active": b(False)}) for k in range(3)]
+obj("Level_FinishFlag", FLAG, GROUND, 16, 48, "finish flag",
+    {"layer": s("Trigger"), "firework_0": ref(fw[0]), "firework_1": ref(fw[1]), "firework_2": ref(fw[2])})
+# The meadow behind it all: sky, hills and bushes, each following the camera a little more.
+for k, (name, par) in enumerate([("far", 0.1), ("mid", 0.3), ("near", 0.6)]):
+    obj("ParallaxBackground", 0, 240 + 16 * k, 16, 16, "background " + name,
+        {"image": s("backgrounds/world0_%s.png" % name), "parallax": f(par), "sortingOrder": i(k)})
 
 gym = {
     "compressionlevel": -1, "height": H, "width": W, "infinite": False, "orientation": "orthogonal",
