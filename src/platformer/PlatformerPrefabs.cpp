@@ -210,10 +210,11 @@ void buildPlayer(GameObject& o, const ObjectDef& def, Properties& p) {
     LevelTuning::apply(pl, def.map ? &const_cast<eng::TiledMap*>(def.map)->properties() : nullptr);
     playerFields(pl, p);
     o.addComponent<PlayerSpritesHolder>().SheetVariants = skinSheets();
-    o.addComponent<PlayerDustPools>().templates = dustTemplates(o.name());
+    o.addComponent<PlayerDustPools>(dustTemplates(o.name()));
     // Made after the player, so that the skin swap runs after the player's sprite step.
     pl.SpriteHolder = &bunnySprite(o, def.size).transform();
     runDust(o, def.size);
+    o.getComponent<PlayerSprite>()->findParts();
     pl.bunny_dead = &deadBunnyTemplate(o.name());
     binder.add(MapRef::read(p, "bunny_dead", def), [&pl](GameObject& t) { pl.bunny_dead = &t; });
     binder.add(MapRef::read(p, "SpriteHolder", def), [&pl](GameObject& t) { pl.SpriteHolder = &t.transform(); });

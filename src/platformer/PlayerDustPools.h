@@ -25,8 +25,13 @@ public:
     // -1 for a name that is no dust.
     static int kindOf(std::string_view type);
 
+    using Templates = std::array<eng::GameObject*, KindCount>;
+    PlayerDustPools() = default;
+    // The pools are filled when the component is made, so the templates come first.
+    explicit PlayerDustPools(const Templates& t) : templates(t) {}
+
     // Templates from the level data, in table order.
-    std::array<eng::GameObject*, KindCount> templates{};
+    Templates templates{};
 
     void SpawnParticle(std::string_view type);
     void AddToLists();

@@ -9,15 +9,15 @@
 #include "progress/SavingScript.h"
 
 void PlayerSprite::onCreate() {
-    bind();
+    findParts();
     setRunDust(false);
 }
 
 // Map references are linked after the objects are made, so the parts are
 // looked up again before the first frame.
-void PlayerSprite::onStart() { bind(); }
+void PlayerSprite::onStart() { findParts(); }
 
-void PlayerSprite::bind() {
+void PlayerSprite::findParts() {
     if (!player) player = gameObject().getComponent<Player>();
     if (player && player->SpriteHolder && !m_bound) {
         m_bound = true;

@@ -24,6 +24,9 @@ public:
     // The run dust: a continuous emitter, off at start.
     eng::ParticleEmitter* runParticle = nullptr;
 
+    // Finds the sprite, its animation and the run dust under the player (again
+    // once the map's references are linked, before the first frame).
+    void findParts();
     void UpdateSprite();
     void setRunDust(bool on);
     void showSprite(bool show);
@@ -37,7 +40,6 @@ public:
     void onUpdate() override;
 
 private:
-    void bind();
     bool m_bound = false;
     void play(const char* state);
     Player* player = nullptr;
