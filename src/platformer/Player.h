@@ -59,6 +59,7 @@ public:
     Facings Facing = Facings::Right;
     int moveX = 0;
     int wallSlideDir = 0;
+    bool doubleJumped = false;  // the double jump is spent until ground, a wall or a new jump
     bool playerStart = false;
     bool playerDead = false;
     bool playerRespawning = false;
@@ -139,7 +140,7 @@ private:
     float jumpGraceTimer = 0, jumpBufferTimer = 0;
     bool jumpIsInsideBuffer = false;
     float doubleJumpGraceTimer = 0, doubleJumpBufferTimer = 0;
-    bool doubleJumpIsInsideBuffer = false, doubleJumped = false;
+    bool doubleJumpIsInsideBuffer = false;
     float dashCooldownTimer = 0;
     float respawnTimer = 0;
     eng::Vec2 respawnPosition;

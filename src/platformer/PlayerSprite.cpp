@@ -31,18 +31,6 @@ void PlayerSprite::findParts() {
     if (!runParticle) runParticle = gameObject().getComponentInChildren<eng::ParticleEmitter>(true);
 }
 
-void PlayerSprite::onUpdate() {
-    // Touching a wall gives the double jump back, as the player's own step does.
-    if (player && (player->CheckColInDir({1, 0}, player->solid_layer) || player->CheckColInDir({-1, 0}, player->solid_layer)))
-        m_doubleJumped = false;
-}
-
-void PlayerSprite::noteDust(std::string_view type) {
-    if (type == "dJumpL" || type == "dJumpR") m_doubleJumped = true;
-    else if (type == "jumpL" || type == "jumpR" || type == "wJumpL" || type == "wJumpR" || type == "eJump")
-        m_doubleJumped = false;
-}
-
 void PlayerSprite::setRunDust(bool on) {
     if (runParticle && runParticle->isEmitting() != on) runParticle->setEmitting(on);
 }
@@ -85,7 +73,7 @@ void PlayerSprite::UpdateSprite() {
             }
             setRunDust(true);
         } else if (p.Speed.y > 0) {
-            play(m_doubleJumped ? "Chicken_DoubleJump" : "Chicken_Jump");
+            play(p.doubleJumped ? "Chicken_DoubleJump" : "Chicken_Jump");
             setRunDust(false);
         } else {
             // The start of the fall passes on to the fall by itself.

@@ -30,18 +30,12 @@ public:
     void UpdateSprite();
     void setRunDust(bool on);
     void showSprite(bool show);
-    // The jumps report their dust by name; the double jump's dust tells the
-    // sprite that the rise is a double jump until the next jump of another kind.
-    void noteDust(std::string_view type);
-    bool doubleJumped() const { return m_doubleJumped; }
 
     void onCreate() override;
     void onStart() override;
-    void onUpdate() override;
 
 private:
     bool m_bound = false;
     void play(const char* state);
     Player* player = nullptr;
-    bool m_doubleJumped = false;
 };

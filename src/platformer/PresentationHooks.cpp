@@ -27,7 +27,6 @@ void installPresentationHooks() {
         if (auto* s = p.gameObject().getComponent<PlayerSprite>()) s->UpdateSprite();
     };
     GameHooks::Dust = [](Player& p, const std::string& type) {
-        if (auto* s = p.gameObject().getComponent<PlayerSprite>()) s->noteDust(type);
         if (auto* d = p.gameObject().getComponent<PlayerDustPools>()) d->SpawnParticle(type);
     };
     GameHooks::ShowPlayerSprite = [](Player& p, bool show) {

@@ -87,7 +87,7 @@ TEST_F(PresentationTest, EachThingTheBunnyDoesPlaysItsAnimation) {
         p.pushing = c.pushing;
         p.playerDead = c.dead;
         p.playerStart = c.start;
-        if (*c.dust) sprite->noteDust(c.dust);
+        p.doubleJumped = std::string(c.dust) == "dJumpL";
         GameHooks::SpriteStep(p);
         EXPECT_EQ(shown(), c.expected) << c.what;
         EXPECT_EQ(sprite->runParticle->isEmitting(), c.runDust) << c.what;
