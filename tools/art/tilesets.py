@@ -580,7 +580,8 @@ def sky(w):
 
 def clouds(img, rnd, col, shade, n=6, ymax=80):
     for _ in range(n):
-        cx, cy = rnd.randrange(BG_W), rnd.randrange(15, ymax)
+        # Low enough to show in a 16:9 view, which sees the bottom 150 of the 200 rows.
+        cx, cy = rnd.randrange(BG_W), rnd.randrange(58, ymax + 20)
         puffs = [(rnd.randrange(-18, 18), rnd.randrange(-3, 3), rnd.randrange(5, 11)) for _ in range(5)]
 
         def draw(x0):
