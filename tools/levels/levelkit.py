@@ -1,0 +1,334 @@
+"""Builds Carrot Trail level maps (Tiled 1.8 JSON) from a few drawing calls.
+
+A level script draws its ground, platforms and ladders on a grid of 16 px
+tiles, places pick-ups, hazards and devices by tile, and calls `save()`.
+Coordinates are tiles with x to the right and y up from the map's bottom:
+`ground(10, 20, 4)` makes columns 10..20 solid up to a surface at y = 4
+(64 px). Ground tiles are picked by their neighbours (edges, corners,
+pillars, strips), so a script only says where the ground is.
+
+The map stays editable in Tiled afterwards, but the script is the source:
+change the script and run it again (tools/levels/make_levels.py).
+"""
+import json
+import os
+
+T = 16
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+
+
+def _tileset(world):
+    path = os.path.join(ROOT, "assets", "tilesets", "world%d.tsj" % world)
+    with open(path) as fh:
+        ts = json.load(fh)
+    gids = {}
+    kinds = {}
+    for tile in ts["tiles"]:
+        props = {p["name"]: p["value"] for p in tile.get("properties", [])}
+        gids[props["tag"]] = tile["id"] + 1
+        kinds[tile["id"] + 1] = props.get("collision", "")
+    return gids, kinds
+
+
+def _prop(name, value):
+    if isinstance(value, bool):
+        kind = "bool"
+    elif isinstance(value, int):
+        kind = "int"
+    elif isinstance(value, float):
+        kind = "float"
+    elif isinstance(value, Ref):
+        return {"name": name, "type": "object", "value": value.id}
+    else:
+        kind = "string"
+    return {"name": name, "type": kind, "value": value}
+
+
+class Ref:
+    def __init__(self, oid):
+        self.id = oid
+
+
+class Level:
+    # Player tuning shared by every level (the bunny's feel stays the same).
+    TUNING = {"VariableJumpTime": 0.2, "VariableDoubleJumpTime": 0.2, "SpringJumpVariableTime": 0.1,
+              "RespawnTime": 0.8}
+    BACKGROUND = [("far", 0.0, -1), ("mid", 0.25, 0), ("near", 0.5, 1)]
+
+    def __init__(self, number, world, width, height, title):
+        self.number, self.world, self.W, self.H, self.title = number, world, width, height, title
+        self.gids, self.kinds = _tileset(world)
+        self.solid = [[False] * width for _ in range(height)]   # [y][x], y up
+        self.special = {}                                        # (x, y) -> tag of a one-way / ladder tile
+        self.deco = {}                                           # (x, y) -> deco tag
+        self.nodeco = set()                                      # cells kept free of decoration
+        self.objects = []
+        self.checkpoints = 0
+        self.pits = []
+
+    # ---- ground ----------------------------------------------------------
+    def fill(self, x0, x1, y0, y1, solid=True):
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                if 0 <= x < self.W and 0 <= y < self.H:
+                    self.solid[y][x] = solid
+                    if solid:
+                        self.special.pop((x, y), None)
+
+    def ground(self, x0, x1, top):
+        """Columns x0..x1 solid from the map's bottom up to a surface at `top`."""
+        self.fill(x0, x1, 0, self.H - 1, False)
+        self.fill(x0, x1, 0, top - 1)
+
+    def block(self, x0, x1, y0, y1):
+        self.fill(x0, x1, y0, y1)
+
+    def clear(self, x0, x1, y0, y1):
+        self.fill(x0, x1, y0, y1, False)
+
+    def pit(self, x0, x1):
+        """A gap in the ground down to the map's bottom, with a kill zone in it."""
+        self.fill(x0, x1, 0, self.H - 1, False)
+        self.pits.append((x0, x1))
+
+    def oneway(self, x0, x1, y):
+        for x in range(x0, x1 + 1):
+            if x0 == x1:
+                tag = "oneway"
+            else:
+                tag = "oneway_l" if x == x0 else "oneway_r" if x == x1 else "oneway_m"
+            self.special[(x, y)] = tag
+
+    def ladder(self, x, y0, y1):
+        """A ladder from y0 (its foot) to y1 (its top rung)."""
+        for y in range(y0, y1 + 1):
+            self.special[(x, y)] = "ladder_top" if y == y1 else "ladder"
+
+    def decorate(self, x, y, tag):
+        self.deco[(x, y)] = tag
+
+    # ---- objects ---------------------------------------------------------
+    def obj(self, cls, left, bottom, w, h, name="", point=False, **props):
+        """A Tiled object by its world-pixel box (left, bottom, width, height)."""
+        oid = len(self.objects) + 1
+        o = {"id": oid, "name": name or cls, "type": cls, "x": left, "y": self.H * T - bottom - h,
+             "width": w, "height": h, "rotation": 0, "visible": True}
+        if point:
+            o.update({"point": True, "y": self.H * T - bottom, "width": 0, "height": 0})
+        if props:
+            o["properties"] = [_prop(k, v) for k, v in props.items()]
+        self.objects.append(o)
+        return Ref(oid)
+
+    def _mark(self, x, y):
+        self.nodeco.add((x, y))
+
+    def _pickup(self, cls, x, y, size=12):
+        cx, cy = x * T + T / 2, y * T + T / 2
+        return self.obj(cls, cx - size / 2, cy - size / 2, size, size)
+
+    def carrot(self, x, y):
+        return self._pickup("Level_Collectibles_Carrot", x, y)
+
+    def coin(self, x, y):
+        return self._pickup("Level_Collectibles_Coin", x, y)
+
+    def star(self, x, y):
+        return self._pickup("Level_Collectibles_Star", x, y)
+
+    def crown(self, x, y, idx):
+        cx, cy = x * T + T / 2, y * T + T / 2
+        return self.obj("Level_Collectibles_Crown", cx - 6, cy - 6, 12, 12, idx=idx)
+
+    def carrots(self, x0, x1, y, step=1):
+        for x in range(x0, x1 + 1, step):
+            self.carrot(x, y)
+
+    def coins(self, x0, x1, y, step=1):
+        for x in range(x0, x1 + 1, step):
+            self.coin(x, y)
+
+    def arc(self, kind, x0, y0, heights):
+        """Pick-ups along a jump: one per column from x0 at y0 + heights[i]."""
+        for i, h in enumerate(heights):
+            getattr(self, kind)(x0 + i, y0 + h)
+
+    def start(self, x, y):
+        self._mark(x, y)
+        self.obj("SpawnPoint", x * T + 8, y * T + 7, 0, 0, "spawnPoint_start", point=True, tag="spawnPoint_start")
+        self.player = self.obj("Player", x * T + 3, y * T, 10, 14, "Player")
+        return self.player
+
+    def checkpoint(self, x, y, direction=1):
+        self._mark(x, y)
+        self.checkpoints += 1
+        spawn = self.obj("SpawnPoint", x * T + 8, y * T + 7, 0, 0, "checkpoint spawn %d" % self.checkpoints,
+                         point=True)
+        return self.obj("Checkpoint", x * T, y * T, 16, 32, "checkpoint %d" % self.checkpoints, layer="Trigger",
+                        spawnDirection=direction, checkpoint_idx=self.checkpoints, SpawnPoint=spawn)
+
+    def finish(self, x, y):
+        for dx in (-1, 0, 1):
+            self._mark(x + dx, y)
+        works = [self.obj("Firework", x * T - 16 + 24 * i, y * T + 40 + 12 * (i % 2), 48, 48, "firework %d" % i,
+                          variant=i, active=False) for i in range(3)]
+        return self.obj("Level_FinishFlag", x * T, y * T, 16, 48, "finish flag", layer="Trigger",
+                        firework_0=works[0], firework_1=works[1], firework_2=works[2])
+
+    def spikes(self, x0, x1, y, direction=0):
+        for x in range(x0, x1 + 1):
+            self._mark(x, y)
+            if direction == 1:   # hanging from a ceiling at y + 1
+                self.obj("Spike", x * T, y * T + 8, 16, 8, "spike", direction=1)
+            else:
+                self.obj("Spike", x * T, y * T, 16, 8, "spike")
+
+    def spring(self, x, y, multiplier=1.0):
+        self._mark(x, y)
+        return self.obj("Spring", x * T, y * T, 16, 6, "spring", layer="Trigger", multiplier=float(multiplier))
+
+    def worm(self, x, y, facing="Left"):
+        self._mark(x, y)
+        return self.obj("WormEnemy", x * T + 1, y * T, 14, 8, "worm", Facing=facing)
+
+    def cage(self, x, y):
+        self._mark(x, y)
+        self._mark(x + 1, y)
+        return self.obj("Cage", x * T + 4, y * T, 24, 24, "cage")
+
+    def cannon(self, x, y, direction=1, cool_down=2.0):
+        self._mark(x, y)
+        return self.obj("Level_Canon", x * T, y * T, 16, 16, "cannon", direction=direction, coolDown=float(cool_down))
+
+    def falling(self, x, y, w=2):
+        return self.obj("FallingPlatform", x * T, y * T - 8, w * T, 8, "falling platform", layer="Solid")
+
+    def moving(self, x, y, w, dx, dy, speed=30, pause_ends=True):
+        """A one-way platform w tiles wide on row y, travelling dx / dy tiles between two bumpers."""
+        left, top = x * T, y * T + T
+        self.obj("MovingPlatform", left, top - 6, w * T, 6, "moving platform", layer="OneWay",
+                 Speed="%d,%d" % (speed if dx else 0, speed if dy else 0))
+        if dx:
+            self.obj("Box", left - 4, top - 6, 4, 6, "bumper", layer="Bumper")
+            self.obj("Box", left + (w + dx) * T, top - 6, 4, 6, "bumper", layer="Bumper")
+        if dy:
+            self.obj("Box", left, top - 6 - 4, w * T, 4, "bumper", layer="Bumper")
+            self.obj("Box", left, top + dy * T, w * T, 4, "bumper", layer="Bumper")
+
+    def sign(self, x, y, title, text, width=1):
+        """A tutorial sign: the window opens the first time the bunny runs into it."""
+        self.decorate(x, y, "deco_sign")
+        window = self.obj("Tutorial_Window", 0, 0, 16, 16, "tutorial " + title, title=title, text=text)
+        return self.obj("Tutorial_sign", x * T, y * T, 16 * width, 64, "tutorial sign", windowToShow=window)
+
+    # ---- output ----------------------------------------------------------
+    def _tile(self, x, y):
+        def s(xx, yy):
+            if xx < 0 or xx >= self.W or yy < 0:
+                return True
+            if yy >= self.H:
+                return False
+            return self.solid[yy][xx]
+        if not self.solid[y][x]:
+            tag = self.special.get((x, y))
+            return self.gids[tag] if tag else 0
+        up, dn, lf, rt = s(x, y + 1), s(x, y - 1), s(x - 1, y), s(x + 1, y)
+        if not up:
+            if not dn:
+                tag = {(True, True): "strip_m", (False, True): "strip_l", (True, False): "strip_r",
+                       (False, False): "block"}[(lf, rt)]
+            else:
+                tag = {(True, True): "ground_t", (False, True): "ground_tl", (True, False): "ground_tr",
+                       (False, False): "pillar_t"}[(lf, rt)]
+        elif not dn:
+            tag = {(True, True): "ground_b", (False, True): "ground_bl", (True, False): "ground_br",
+                   (False, False): "pillar_b"}[(lf, rt)]
+        elif not lf and not rt:
+            tag = "pillar_m"
+        elif not lf:
+            tag = "ground_l"
+        elif not rt:
+            tag = "ground_r"
+        elif not s(x - 1, y + 1):
+            tag = "inner_nw"
+        elif not s(x + 1, y + 1):
+            tag = "inner_ne"
+        elif not s(x - 1, y - 1):
+            tag = "inner_sw"
+        elif not s(x + 1, y - 1):
+            tag = "inner_se"
+        else:
+            h = (x * 7 + y * 13 + self.number * 5) % 23
+            tag = "fill_c" if h == 3 else "fill_d" if h == 11 else "fill"
+        return self.gids[tag]
+
+    def _auto_deco(self):
+        """Tufts, flowers, bushes and rocks on open ground, in a fixed rhythm per level."""
+        pattern = ["deco_tuft", None, None, "deco_flower", None, "deco_tuft_tall", None, None, "deco_rock", None,
+                   "deco_tuft", None, "deco_bush", None, None, "deco_tuft", "deco_shroom", None, None]
+        for x in range(self.W):
+            for y in range(1, self.H):
+                if self.solid[y][x] or not self.solid[y - 1][x] or (x, y) in self.special or (x, y) in self.deco:
+                    continue
+                if (x, y) in self.nodeco or (x, y - 1) in self.special:
+                    continue
+                tag = pattern[(x * 5 + y * 3 + self.number * 7) % len(pattern)]
+                if tag:
+                    self.deco[(x, y)] = tag
+
+    def save(self, revive_time=5):
+        self._auto_deco()
+        H, W = self.H, self.W
+        ground = [self._tile(x, H - 1 - r) for r in range(H) for x in range(W)]
+        deco = [self.gids[self.deco[(x, H - 1 - r)]] if (x, H - 1 - r) in self.deco else 0
+                for r in range(H) for x in range(W)]
+        # Managers, camera and backgrounds.
+        self.obj("GameManager", 0, H * T - 16, 16, 16, "GameManager", TileSize="16,16")
+        has_cannon = any(o["type"] == "Level_Canon" for o in self.objects)
+        if has_cannon:
+            fireball = self.obj("Level_Fireball", 0, H * T - 40, 8, 8, "fireball", speed=70.0, active=False)
+            self.obj("Level_Manager", 0, H * T - 32, 16, 16, "Level_Manager", levelNumber=self.number,
+                     reviveTime=revive_time, numberOfFireballsToSpawn=6, fireball=fireball)
+        else:
+            self.obj("Level_Manager", 0, H * T - 32, 16, 16, "Level_Manager", levelNumber=self.number,
+                     reviveTime=revive_time)
+        self.obj("PixelCameraController", 40, 120, 16, 16, "Camera", m_Target=self.player, m_XOffset=32,
+                 m_EnableBounds=True, m_MinX=134, m_MaxX=W * T - 134, m_MinY=75, m_MaxY=H * T - 75)
+        for part, parallax, order in self.BACKGROUND:
+            self.obj("ParallaxBackground", 0, 0, 16, 16, "background " + part,
+                     image="backgrounds/world%d_%s.png" % (self.world, part), parallax=parallax,
+                     sortingOrder=order)
+        for x0, x1 in self.pits:
+            self.obj("Level_KillPlayer", x0 * T, 0, (x1 - x0 + 1) * T, 12, "pit")
+        m = {
+            "compressionlevel": -1, "height": H, "width": W, "infinite": False, "orientation": "orthogonal",
+            "renderorder": "right-down", "tiledversion": "1.8.2", "tileheight": T, "tilewidth": T,
+            "type": "map", "version": "1.8", "nextlayerid": 4, "nextobjectid": len(self.objects) + 1,
+            "properties": [_prop(k, v) for k, v in self.TUNING.items()],
+            "tilesets": [{"firstgid": 1, "source": "../tilesets/world%d.tsj" % self.world}],
+            "layers": [
+                {"id": 1, "name": "decoration", "type": "tilelayer", "width": W, "height": H, "x": 0, "y": 0,
+                 "opacity": 1, "visible": True, "encoding": "csv", "data": deco},
+                {"id": 2, "name": "ground", "type": "tilelayer", "width": W, "height": H, "x": 0, "y": 0,
+                 "opacity": 1, "visible": True, "encoding": "csv", "data": ground},
+                {"id": 3, "name": "objects", "type": "objectgroup", "draworder": "topdown", "x": 0, "y": 0,
+                 "opacity": 1, "visible": True, "objects": self.objects},
+            ],
+        }
+        out = os.path.join(ROOT, "assets", "levels", "level_%02d.tmj" % self.number)
+        os.makedirs(os.path.dirname(out), exist_ok=True)
+        with open(out, "w") as fh:
+            json.dump(m, fh, indent=1, ensure_ascii=False)
+            fh.write("\n")
+        return out
+
+    def preview(self):
+        """The map as text (top row first), for a quick look in a terminal."""
+        rows = []
+        for y in range(self.H - 1, -1, -1):
+            row = ""
+            for x in range(self.W):
+                tag = self.special.get((x, y), "")
+                row += "#" if self.solid[y][x] else "=" if tag.startswith("oneway") else "H" if tag else "."
+            rows.append(row)
+        return "\n".join(rows)

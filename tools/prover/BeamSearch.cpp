@@ -1,0 +1,321 @@
+#include "BeamSearch.h"
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bitset>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+#include <limits>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "DistanceField.h"
+#include "LevelRun.h"
+#include "engine/Assets.h"
+
+namespace prover {
+
+namespace {
+
+constexpr size_t kMaxRequired = 256;
+constexpr float kPerItem = 1000;    // an item still to take weighs more than any distance
+constexpr float kDeathCost = 3;     // tiles: a line that ends in a death within the look-ahead
+constexpr float kExtraBonus = 0.25f;  // tiles per pick-up that is not asked for
+
+struct Action {
+    Press kind;
+    int16_t hold;
+};
+
+// What one forked play reports back, in memory shared with the searching process.
+struct Outcome {
+    uint8_t filled;
+    uint8_t dead;
+    uint8_t goal;        // at the flag with everything asked for, no death
+    uint8_t pad;
+    int32_t lastFrame;   // the last frame played
+    int32_t victoryFrame;
+    float best;          // lowest objective seen
+    float x, y, vx, vy;  // where the play ended
+    int32_t extras;      // pick-ups taken that were not asked for
+    uint64_t taken[kMaxRequired / 64];
+};
+
+struct Node {
+    Timeline timeline;
+    float score = 0;
+};
+
+class Objective {
+public:
+    Objective(const LevelRun& run, const LevelGrid& grid, const SearchOptions& o) : m_flag(grid, run.flagPosition()) {
+        const auto& items = run.items();
+        for (size_t i = 0; i < items.size(); ++i) {
+            const ItemKind k = items[i].kind;
+            const bool wanted = k == ItemKind::Star || (k == ItemKind::Carrot && o.carrots) ||
+                                (k == ItemKind::Coin && o.coins) || (k == ItemKind::Cage && o.cage);
+            (wanted ? m_required : m_extra).push_back(i);
+        }
+        if (m_required.size() > kMaxRequired) throw std::runtime_error("too many pick-ups asked for");
+        // Targets in the order the run meets them: furthest from the flag first.
+        std::sort(m_required.begin(), m_required.end(), [&](size_t a, size_t b) {
+            const float da = m_flag.at(items[a].position), db = m_flag.at(items[b].position);
+            return da != db ? da > db : a < b;
+        });
+        for (size_t i : m_required) m_fields.emplace_back(grid, items[i].position);
+    }
+
+    size_t required() const { return m_required.size(); }
+
+    // Lower is better: items still to take, then tiles to the next target.
+    float value(const LevelRun& run, Outcome& out) const {
+        float result = -1;
+        size_t remaining = 0;
+        for (size_t k = 0; k < m_required.size(); ++k) {
+            if (run.collected(m_required[k])) {
+                out.taken[k / 64] |= uint64_t(1) << (k % 64);
+                continue;
+            }
+            if (result < 0) result = m_fields[k].at(run.playerPosition());
+            ++remaining;
+        }
+        if (result < 0) result = m_flag.at(run.playerPosition());
+        int extras = 0;
+        for (size_t i : m_extra) extras += run.collected(i) ? 1 : 0;
+        out.extras = extras;
+        return float(remaining) * kPerItem + result - kExtraBonus * float(extras);
+    }
+    bool allTaken(const Outcome& out) const {
+        for (size_t k = 0; k < m_required.size(); ++k)
+            if (!(out.taken[k / 64] >> (k % 64) & 1)) return false;
+        return true;
+    }
+
+private:
+    DistanceField m_flag;
+    std::vector<size_t> m_required, m_extra;
+    std::vector<DistanceField> m_fields;
+};
+
+// Plays on from the current state until the look-ahead ends, the bunny dies or the flag is reached.
+void playOut(LevelRun& run, const Timeline& t, const Objective& obj, int64_t until, Outcome& out) {
+    while (true) {
+        run.step(t);
+        out.best = std::min(out.best, obj.value(run, out));
+        if (run.deaths() > 0) {
+            out.dead = 1;
+            break;
+        }
+        if (run.victory()) {
+            out.victoryFrame = int32_t(run.frame());
+            out.goal = obj.allTaken(out) ? 1 : 0;
+            if (!out.goal) out.dead = 1;  // the level is over without everything asked for
+            break;
+        }
+        if (run.frame() >= until) break;
+    }
+    const eng::Vec2 p = run.playerPosition(), v = run.playerSpeed();
+    out.lastFrame = int32_t(run.frame());
+    out.x = p.x, out.y = p.y, out.vx = v.x, out.vy = v.y;
+    out.filled = 1;
+}
+
+void reap(int& running) {
+    int status = 0;
+    if (::wait(&status) > 0) --running;
+}
+
+}  // namespace
+
+std::optional<SearchResult> search(const SearchOptions& o, std::string& why) {
+    char name[32];
+    std::snprintf(name, sizeof name, "levels/level_%02d.tmj", o.level);
+    const LevelGrid grid = LevelGrid::load(eng::Assets::path(name));
+    // The pristine level, loaded once; every play starts from a copy of it.
+    auto pristine = std::make_unique<LevelRun>(o.level);
+    const Objective objective(*pristine, grid, o);
+
+    // What a press can be. Holds: a short hop, a middle jump, the full variable jump;
+    // on levels with ladders a short and a long climb, with one-way floors a drop.
+    std::vector<Action> actions{{Press::Tap, 2}, {Press::Tap, 6}, {Press::Tap, 13}};
+    if (grid.hasLadders) {
+        actions.push_back({Press::Up, 40});
+        actions.push_back({Press::Up, 100});
+    }
+    if (grid.hasOneWays) actions.push_back({Press::DownTap, 4});
+
+    const int times = (o.window + o.stride - 1) / o.stride;
+    const size_t perNode = size_t(times) * actions.size() + 1;  // + the node played on without a press
+    const size_t slots = size_t(o.beam) * perNode;
+    void* mem = ::mmap(nullptr, slots * sizeof(Outcome), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (mem == MAP_FAILED) {
+        why = "no shared memory for the outcomes";
+        return std::nullopt;
+    }
+    auto* outcomes = static_cast<Outcome*>(mem);
+    const int jobs = o.jobs > 0 ? o.jobs : std::max(1, int(::sysconf(_SC_NPROCESSORS_ONLN)));
+
+    std::vector<Node> beam{Node{}};
+    SearchResult result;
+    float bestEver = std::numeric_limits<float>::max();
+    for (int gen = 0; gen < o.maxGenerations; ++gen) {
+        std::memset(static_cast<void*>(outcomes), 0, slots * sizeof(Outcome));
+        int running = 0;
+        for (size_t n = 0; n < beam.size(); ++n) {
+            while (running >= jobs) reap(running);
+            std::fflush(nullptr);
+            const pid_t pid = ::fork();
+            if (pid < 0) {
+                why = "fork failed";
+                return std::nullopt;
+            }
+            if (pid > 0) {
+                ++running;
+                continue;
+            }
+            // The node's process: play its timeline up to where a next press may start.
+            LevelRun& run = *pristine;
+            const Timeline& tl = beam[n].timeline;
+            Outcome* mine = outcomes + n * perNode;
+            const int32_t from = std::max<int32_t>(tl.freeFrom(), 12);
+            while (run.frame() < from - 1) run.step(tl);
+            Outcome walk{};
+            walk.best = std::numeric_limits<float>::max();
+            for (int k = 0; k < times; ++k) {
+                const int32_t t = from + k * o.stride;
+                // Catch up to the frame before the press.
+                bool over = false;
+                while (run.frame() < t - 1) {
+                    run.step(tl);
+                    walk.best = std::min(walk.best, objective.value(run, walk));
+                    if (run.deaths() > 0 || run.victory()) {
+                        over = true;
+                        break;
+                    }
+                }
+                if (over) break;
+                for (size_t a = 0; a < actions.size(); ++a) {
+                    std::fflush(nullptr);
+                    const pid_t child = ::fork();
+                    if (child == 0) {
+                        Timeline mine2 = tl;
+                        mine2.events.push_back({t, actions[a].hold, actions[a].kind});
+                        Outcome& out = mine[size_t(k) * actions.size() + a];
+                        Outcome local = walk;
+                        playOut(run, mine2, objective, t + o.horizon, local);
+                        out = local;
+                        ::_exit(0);
+                    }
+                    if (child > 0) {
+                        int status = 0;
+                        ::waitpid(child, &status, 0);
+                    }
+                }
+            }
+            // The node itself, played on without a press: it may already reach the flag.
+            Outcome& self = mine[perNode - 1];
+            Outcome local = walk;
+            if (run.deaths() == 0 && !run.victory()) playOut(run, tl, objective, run.frame() + o.horizon, local);
+            else {
+                local.dead = run.deaths() > 0;
+                if (run.victory()) {
+                    local.victoryFrame = int32_t(run.frame());
+                    local.goal = objective.allTaken(local) && run.deaths() == 0;
+                }
+                local.filled = 1;
+            }
+            self = local;
+            ::_exit(0);
+        }
+        while (running > 0) reap(running);
+
+        // Gather: a goal ends the search (the earliest victory wins), else the best distinct lines go on.
+        struct Cand {
+            float score;
+            int32_t victory;
+            size_t node, slot;
+        };
+        std::vector<Cand> cands;
+        std::optional<Cand> goal;
+        for (size_t n = 0; n < beam.size(); ++n)
+            for (size_t s = 0; s < perNode; ++s) {
+                const Outcome& out = outcomes[n * perNode + s];
+                if (!out.filled) continue;
+                ++result.candidates;
+                if (out.goal) {
+                    Cand c{0, out.victoryFrame, n, s};
+                    if (!goal || c.victory < goal->victory) goal = c;
+                    continue;
+                }
+                if (s == perNode - 1) continue;  // the node played on is the node itself
+                if (out.dead && out.best >= kPerItem * float(objective.required() + 1)) continue;
+                cands.push_back({out.best + (out.dead ? kDeathCost : 0), 0, n, s});
+            }
+        auto lineOf = [&](const Cand& c) {
+            Timeline t = beam[c.node].timeline;
+            if (c.slot != perNode - 1) {
+                const int k = int(c.slot / actions.size());
+                const Action& a = actions[c.slot % actions.size()];
+                const int32_t from = std::max<int32_t>(t.freeFrom(), 12);
+                t.events.push_back({from + k * o.stride, a.hold, a.kind});
+            }
+            return t;
+        };
+        if (goal) {
+            result.timeline = lineOf(*goal);
+            result.victoryFrame = goal->victory;
+            result.generations = gen + 1;
+            ::munmap(mem, slots * sizeof(Outcome));
+            return result;
+        }
+        std::sort(cands.begin(), cands.end(), [](const Cand& a, const Cand& b) {
+            return std::tie(a.score, a.node, a.slot) < std::tie(b.score, b.node, b.slot);
+        });
+        // Distinct lines only: the same place, speed and take is the same line.
+        std::map<std::tuple<int, int, int, int, uint64_t>, bool> seen;
+        std::vector<Node> next;
+        for (const Cand& c : cands) {
+            const Outcome& out = outcomes[c.node * perNode + c.slot];
+            uint64_t h = 1469598103934665603ull;
+            for (uint64_t w : out.taken) h = (h ^ w) * 1099511628211ull;
+            h = (h ^ uint64_t(out.extras)) * 1099511628211ull ^ uint64_t(out.dead);
+            const auto key = std::make_tuple(int(std::lround(out.x / 2)), int(std::lround(out.y / 2)),
+                                             int(std::lround(out.vx / 10)), int(std::lround(out.vy / 10)), h);
+            if (seen.count(key)) continue;
+            seen[key] = true;
+            next.push_back({lineOf(c), c.score});
+            if (int(next.size()) >= o.beam) break;
+        }
+        if (next.empty()) {
+            why = "every line ends in a death (best objective " + std::to_string(bestEver) + ")";
+            ::munmap(mem, slots * sizeof(Outcome));
+            return std::nullopt;
+        }
+        bestEver = std::min(bestEver, next.front().score);
+        if (o.verbose) {
+            const Outcome* top = nullptr;
+            for (const Cand& c : cands)
+                if (c.score == next.front().score) {
+                    top = &outcomes[c.node * perNode + c.slot];
+                    break;
+                }
+            std::fprintf(stderr, "gen %d: %zu lines, best %.2f at (%.0f, %.0f) frame %d, presses %zu\n", gen,
+                         cands.size(), next.front().score, top ? top->x : 0, top ? top->y : 0,
+                         top ? top->lastFrame : 0, next.front().timeline.events.size());
+        }
+        beam = std::move(next);
+    }
+    why = "no line reached the flag within " + std::to_string(o.maxGenerations) + " presses";
+    ::munmap(mem, slots * sizeof(Outcome));
+    return std::nullopt;
+}
+
+}  // namespace prover

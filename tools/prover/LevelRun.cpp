@@ -1,0 +1,121 @@
+#include "LevelRun.h"
+
+#include <filesystem>
+
+#include "app/GameBuild.h"
+#include "engine/Assets.h"
+#include "engine/Device.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Layers.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "engine/services/Localization.h"
+#include "level/Cage.h"
+#include "level/Level_Collectibles_Carrot.h"
+#include "level/Level_Collectibles_Coin.h"
+#include "level/Level_Collectibles_Crown.h"
+#include "level/Level_Collectibles_Star.h"
+#include "level/Level_FinishFlag.h"
+#include "level_ui/Tutorial_Window.h"
+#include "platformer/Player.h"
+
+namespace prover {
+
+namespace {
+constexpr int64_t kStartTap = 10;      // the tap on "tap to start"
+constexpr int64_t kReadingFrames = 40;  // how long a tutorial window stays open before the tap
+
+template <typename T>
+void collect(std::vector<Item>& out, ItemKind kind) {
+    for (T* p : eng::findObjectsOfType<T>()) {
+        const eng::Vec3 at = p->transform().position();
+        out.push_back({kind, {at.x, at.y}, p, nullptr});
+    }
+}
+}  // namespace
+
+void LevelRun::prepare(const std::string& dataDir) {
+    eng::Log::setQuiet(true);
+    std::filesystem::create_directories(dataDir);
+    eng::Device::setDataDir(dataDir);
+    eng::Layers::load(eng::Assets::path("config/layers.json"));
+    eng::Localization::loadDefault();
+    eng::Localization::setLanguage("en");
+    app::registerScenes();
+    app::registerPrefabs();
+}
+
+LevelRun::LevelRun(int level) {
+    // As a headless run of the game: seed 0, the long-lived objects, then the scene.
+    eng::Random::seed(0);
+    m_world = std::make_unique<eng::World>();
+    m_world->setInputHook([this] { eng::Input::beginFrame(m_input); });
+    app::createLongLivedObjects();
+    m_world->loadSceneNow(app::kFirstLevelScene + level);
+    collect<Level_Collectibles_Star>(m_items, ItemKind::Star);
+    collect<Level_Collectibles_Carrot>(m_items, ItemKind::Carrot);
+    collect<Level_Collectibles_Coin>(m_items, ItemKind::Coin);
+    collect<Level_Collectibles_Crown>(m_items, ItemKind::Crown);
+    for (Cage* c : eng::findObjectsOfType<Cage>()) {
+        const eng::Vec3 at = c->transform().position();
+        m_items.push_back({ItemKind::Cage, {at.x, at.y + 12}, nullptr, c});
+    }
+    m_windows = eng::findObjectsOfType<Tutorial_Window>(true);
+    if (auto* flag = eng::findObjectOfType<Level_FinishFlag>()) {
+        const eng::Vec3 at = flag->transform().position();
+        m_flag = {at.x, at.y + 24};
+    }
+}
+
+LevelRun::~LevelRun() = default;
+
+bool LevelRun::tutorialShown() const {
+    for (const Tutorial_Window* w : m_windows)
+        if (w->visible) return true;
+    return false;
+}
+
+void LevelRun::step(const Timeline& timeline) {
+    ++m_frame;
+    eng::InputState in = timeline.at(m_frame);
+    if (m_frame == kStartTap || m_frame == kStartTap + 1) in.jump = true;
+    if (tutorialShown()) {
+        // The window has the input: read it, then one tap closes it.
+        if (m_windowSince < 0) m_windowSince = m_frame;
+        const int64_t t = m_frame - m_windowSince;
+        in = {};
+        in.jump = t == kReadingFrames || t == kReadingFrames + 1;
+    } else {
+        m_windowSince = -1;
+    }
+    m_input = in;
+    m_world->step();
+    if (m_recording) m_recording->record(m_frame, m_input);
+}
+
+void LevelRun::stepRaw(const eng::InputState& input) {
+    ++m_frame;
+    m_input = input;
+    m_world->step();
+}
+
+eng::Vec2 LevelRun::playerPosition() const {
+    if (!Player::Instance) return {};
+    const eng::Vec3 p = Player::Instance->transform().position();
+    return {p.x, p.y};
+}
+
+eng::Vec2 LevelRun::playerSpeed() const { return Player::Instance ? Player::Instance->Speed : eng::Vec2{}; }
+bool LevelRun::dead() const { return !Player::Instance || Player::Instance->playerDead; }
+bool LevelRun::victory() const { return Player::Instance && Player::Instance->playerVictory; }
+int LevelRun::deaths() const { return Player::Instance ? Player::Instance->deaths() : 0; }
+
+bool LevelRun::collected(size_t i) const {
+    const Item& it = m_items[i];
+    if (it.cage) return it.cage->cageBroken;
+    return it.pickup && it.pickup->collected;
+}
+
+}  // namespace prover

@@ -1,0 +1,72 @@
+#pragma once
+// One play of a level in this process, as the game's own loop plays it: the
+// long-lived objects, the level scene, then one world step per frame with the
+// frame's input. The driver adds the presses any player makes without
+// thinking: the tap that starts the run and the tap that closes a tutorial
+// window. Everything the search scores is read straight from the objects.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Timeline.h"
+#include "app/Replay.h"
+#include "engine/Math.h"
+
+namespace eng {
+class World;
+}
+class Level_Collectible;
+class Cage;
+class Tutorial_Window;
+
+namespace prover {
+
+enum class ItemKind : uint8_t { Star, Carrot, Coin, Crown, Cage };
+
+struct Item {
+    ItemKind kind;
+    eng::Vec2 position;
+    Level_Collectible* pickup = nullptr;
+    Cage* cage = nullptr;
+};
+
+class LevelRun {
+public:
+    // Once per process: layers, texts, scenes and prefabs, and a save folder of its own.
+    static void prepare(const std::string& dataDir);
+
+    explicit LevelRun(int level);
+    ~LevelRun();
+
+    void step(const Timeline& timeline);
+    // A frame with exactly this input (a replay being checked): no driver presses.
+    void stepRaw(const eng::InputState& input);
+    int64_t frame() const { return m_frame; }
+
+    eng::Vec2 playerPosition() const;
+    eng::Vec2 playerSpeed() const;
+    bool dead() const;
+    bool victory() const;
+    int deaths() const;
+    bool tutorialShown() const;
+    bool collected(size_t item) const;
+    const std::vector<Item>& items() const { return m_items; }
+    eng::Vec2 flagPosition() const { return m_flag; }
+
+    // The input of every frame so far, as a replay.
+    void keepRecording() { m_recording = std::make_unique<app::Replay>(); }
+    app::Replay* recording() { return m_recording.get(); }
+
+private:
+    std::unique_ptr<eng::World> m_world;
+    std::vector<Item> m_items;
+    std::vector<Tutorial_Window*> m_windows;
+    eng::Vec2 m_flag;
+    int64_t m_frame = 0;
+    int64_t m_windowSince = -1;
+    std::unique_ptr<app::Replay> m_recording;
+    eng::InputState m_input;
+};
+
+}  // namespace prover
