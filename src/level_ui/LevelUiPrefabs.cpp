@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "audio/BGM.h"
 #include "engine/GameObject.h"
@@ -112,7 +113,9 @@ eng::Button& button(GameObject& parent, const std::string& name, const char* she
     if (!caption.empty()) {
         GameObject& t = child(o, "Caption");
         place(t, {0.5f, 0.5f}, {0.5f, 0.5f}, {textX, 2}, {size.x - 2 * std::abs(textX) - 16, size.y - 8});
-        text(t, caption, 32, eng::TextAlign::Center, kWhite);
+        // White reads on the green and red buttons; the yellow ones need the dark ink.
+        const bool pale = std::string_view(sheet).find("yellow") != std::string_view::npos;
+        text(t, caption, 32, eng::TextAlign::Center, pale ? kInk : kWhite);
     }
     return b;
 }
