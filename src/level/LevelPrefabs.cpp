@@ -98,7 +98,8 @@ void actorFields(Actor& a, Properties& p) {
     a.solid_layer = eng::Layers::mask({"Solid"});
     a.oneway_layer = eng::Layers::mask({"OneWay"});
     a.ladder_layer = eng::Layers::mask({"Ladder"});
-    a.player_layer = eng::Layers::mask({"Player"});
+    // The bunny lives on the Default layer, where falling platforms look for riders.
+    a.player_layer = eng::Layers::mask({"Default"});
     readMask(p, "solid_layer", a.solid_layer);
     readMask(p, "oneway_layer", a.oneway_layer);
     readMask(p, "ladder_layer", a.ladder_layer);
@@ -199,7 +200,7 @@ void buildDestructionBlock(GameObject& o, const ObjectDef& def, Properties& p) {
     look(o, "anim/breakable_block.anim.json");
     auto& b = o.addComponent<Level_DestructionBlock>();
     b.myCollider = &body;
-    b.player_layer = eng::Layers::mask({"Player"});
+    b.player_layer = eng::Layers::mask({"Default"});  // the bunny's layer, as for the enemies
     readMask(p, "player_layer", b.player_layer);
 }
 

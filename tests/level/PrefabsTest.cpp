@@ -160,6 +160,25 @@ TEST_F(PrefabsTest, AStompedWormFromTheMapGoesDownAtOnceAndIsRemovedWithItsDeath
     EXPECT_TRUE(wormObject->destroyed());
 }
 
+// Built from the map, the bunny stands on its default layer and the worm looks for it
+// there: falling onto the worm stomps it instead of killing the bunny.
+TEST_F(PrefabsTest, AMapBunnyFallingOnAMapWormStompsIt) {
+    add(1, "Box", 0, 144, 640, 16, {prop("layer", "string", "Solid")});  // the floor, top at y = 16
+    add(2, "WormEnemy", 100, 136, 14, 8, {prop("MaxRun", "float", 0)});  // standing on it
+    add(3, "Player", 102, 90, 10, 14);                                  // above the worm, falling
+    const eng::TiledMap& m = loadScene();
+    auto* bunny = m.objectById(3)->getComponent<Player>();
+    auto* worm = m.objectById(2)->getComponent<Health>();
+    ASSERT_NE(bunny, nullptr);
+    ASSERT_NE(worm, nullptr);
+    bool bounced = false;
+    for (int f = 0; f < 90 && !worm->dead; ++f) step();
+    bounced = bunny->Speed.y > 0;
+    EXPECT_TRUE(worm->dead);
+    EXPECT_FALSE(bunny->playerDead);
+    EXPECT_TRUE(bounced) << "the stomp bounces the bunny up";
+}
+
 TEST_F(PrefabsTest, AMisspelledFieldOrABadValueIsAContentError) {
     struct Case { const char* cls; json props; const char* fragment; };
     for (const Case& c : {Case{"Level_Canon", {prop("cooldown", "float", 2)}, "unknown property \"cooldown\""},
