@@ -136,9 +136,12 @@ void TiledMap::loadTileset(const json& ref, const std::filesystem::path& dir) {
         int id = tile.at("id").get<int>();
         Properties props(tile.contains("properties") ? tile["properties"] : json(),
                          tsName + ": tile " + std::to_string(id));
-        std::string kind, tag;
+        // "colliderTag" is the game tag of the tile's collider ("Floor"); "tag" is
+        // the tile's own name, for the level tools that look tiles up.
+        std::string kind, tag, name;
         props.read("collision", kind);
-        props.read("tag", tag);
+        props.read("colliderTag", tag);
+        props.read("tag", name);
         if (!kind.empty()) {
             if (kind != "solid" && kind != "oneway" && kind != "ladder")
                 props.fail("collision \"" + kind + "\" should be solid, oneway or ladder");

@@ -3,7 +3,8 @@
 //  - tile layers: tiles whose tileset property `collision` is "solid", "oneway" or
 //    "ladder" become merged static box colliders on the layers named "Solid",
 //    "OneWay" and "Ladder" (assets/config/layers.json), tagged with the tile's
-//    `tag` property; every tile layer is also kept for drawing (TileLayer);
+//    `colliderTag` property (else the layer's `tag`); a tile's `tag` is only its
+//    name; every tile layer is also kept for drawing (TileLayer);
 //  - object layers: each object is built by its class through PrefabFactory;
 //  - map properties are the scene's settings.
 // Tiled's y axis points down; the world's points up, with y = 0 at the map's bottom.

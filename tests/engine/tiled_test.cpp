@@ -25,7 +25,7 @@ struct Spring : eng::Component {
     std::string sound;
 };
 
-// A 4x3 map of 16 px tiles. Tile 1 solid, 2 one-way tagged "Plank", 3 decoration.
+// A 4x3 map of 16 px tiles. Tile 1 solid, 2 one-way with colliders tagged "Plank", 3 decoration.
 //   row 0: . . . .
 //   row 1: . 2 2 .
 //   row 2: 1 1 1 3
@@ -39,7 +39,7 @@ public:
         tiles.push_back({{"id", 1},
                          {"properties",
                           {{{"name", "collision"}, {"type", "string"}, {"value", "oneway"}},
-                           {{"name", "tag"}, {"type", "string"}, {"value", "Plank"}}}}});
+                           {{"name", "colliderTag"}, {"type", "string"}, {"value", "Plank"}}}}});
         write("t.tsj", {{"tilecount", 3}, {"columns", 3}, {"tilewidth", 16}, {"tileheight", 16}, {"image", "t.png"},
                         {"tiles", tiles}});
         map = {{"width", 4}, {"height", 3}, {"tilewidth", 16}, {"tileheight", 16}, {"orientation", "orthogonal"},

@@ -519,6 +519,9 @@ def write_tileset(i, w):
         props = []
         if coll:
             props.append({"name": "collision", "type": "string", "value": coll})
+        if coll in ("solid", "oneway"):
+            # The game tag of ground colliders: fireballs and chicks land on "Floor".
+            props.append({"name": "colliderTag", "type": "string", "value": "Floor"})
         if tag != "empty":
             props.append({"name": "tag", "type": "string", "value": tag})
         if props:
