@@ -78,6 +78,7 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
         eng::Device::setQuitHandler([&] { world.quitApp(); });
         createLongLivedObjects();
         world.loadSceneNow(scene);
+        enterStartScene();
 
         std::optional<int64_t> last = o.frames;
         if (!last && replay && replay->end()) last = *replay->end();

@@ -16,6 +16,7 @@
 #include "audio/AudioManager.h"
 #include "audio/SoundManager.h"
 #include "level/LevelPrefabs.h"
+#include "level/Level_Manager.h"
 #include "level_ui/LevelUiPrefabs.h"
 #include "level_ui/RecordReport.h"
 #include "platformer/PlatformerPrefabs.h"
@@ -62,10 +63,12 @@ void registerScenes() {
     for (int level = 0; level < kLevelCount; ++level)
         eng::SceneRegistry::add(kFirstLevelScene + level, levelName(level), levelScene("levels/" + levelName(level) + ".tmj"));
     eng::SceneRegistry::add(kFurnishingScene, "Furnishing", menuScene("scenes/furnishing.tmj"));
-    // Test scenes: a map each, built only from the classes the factory knows.
+    // Test scenes: a map each, built only from the classes the factory knows;
+    // "windows" is a level scene, with the level's HUD and windows.
     int index = kFirstTestScene;
     for (const char* name : {"sandbox", "gym"})
         eng::SceneRegistry::add(index++, name, fromMap(std::string("scenes/") + name + ".tmj"));
+    eng::SceneRegistry::add(index++, "windows", levelScene("scenes/windows.tmj"));
 }
 
 void registerPrefabs() {
@@ -89,6 +92,15 @@ void createLongLivedObjects() {
     eng::GameObject::create("SoundManager").addComponent<SoundManager>();
     RecordReport::ensure();
     // The loading screen and the ad facade join here as their modules land.
+}
+
+void enterStartScene() {
+    SavingScript* record = SavingScript::instance;
+    if (!record || !Level_Manager::Instance) return;
+    // The map loads the record when it opens, and its play button names the level.
+    record->LoadAllData();
+    record->targetLvl = record->actualPlayingLvl = Level_Manager::Instance->levelNumber;
+    record->activeLvl = -1;
 }
 
 }  // namespace app

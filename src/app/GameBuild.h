@@ -11,5 +11,8 @@ void registerScenes();
 void registerPrefabs();
 // Made once before the first scene, whatever scene the command line starts in.
 void createLongLivedObjects();
+// After the first scene is built: a run that starts straight in a level finds the
+// record as the world map leaves it when its play button is pressed.
+void enterStartScene();
 
 }  // namespace app
