@@ -58,6 +58,7 @@ class Objective {
 public:
     Objective(const LevelRun& run, const LevelGrid& grid, const SearchOptions& o) : m_flag(grid, run.flagPosition()) {
         const auto& items = run.items();
+        m_items = items;
         for (size_t i = 0; i < items.size(); ++i) {
             const ItemKind k = items[i].kind;
             const bool wanted = k == ItemKind::Star || (k == ItemKind::Carrot && o.carrots) ||
@@ -74,6 +75,22 @@ public:
     }
 
     size_t required() const { return m_required.size(); }
+
+    // Which target a score is stuck on, for the level's designer.
+    std::string describe(float score) const {
+        const size_t remaining = size_t(score / kPerItem + 0.5f);
+        char text[160];
+        if (remaining == 0 || remaining > m_required.size()) {
+            std::snprintf(text, sizeof text, "the flag not reached (best %.1f tiles away)", score);
+            return text;
+        }
+        const Item& it = m_items[m_required[m_required.size() - remaining]];
+        static const char* names[] = {"star", "carrot", "coin", "crown", "cage"};
+        std::snprintf(text, sizeof text, "%s at tile (%d, %d) not taken (best %.1f tiles away), %zu of %zu items left",
+                      names[int(it.kind)], int(it.position.x / 16), int(it.position.y / 16),
+                      score - float(remaining) * kPerItem, remaining, m_required.size());
+        return text;
+    }
 
     // Lower is better: items still to take, then tiles to the next target.
     float value(const LevelRun& run, Outcome& out) const {
@@ -101,6 +118,7 @@ public:
 
 private:
     DistanceField m_flag;
+    std::vector<Item> m_items;
     std::vector<size_t> m_required, m_extra;
     std::vector<DistanceField> m_fields;
 };
@@ -166,6 +184,8 @@ std::optional<SearchResult> search(const SearchOptions& o, std::string& why) {
     std::vector<Node> beam{Node{}};
     SearchResult result;
     float bestEver = std::numeric_limits<float>::max();
+    int improvedAt = 0;
+    constexpr int kPatience = 30;  // generations without a better line: the target is out of reach
     for (int gen = 0; gen < o.maxGenerations; ++gen) {
         std::memset(static_cast<void*>(outcomes), 0, slots * sizeof(Outcome));
         int running = 0;
@@ -187,6 +207,7 @@ std::optional<SearchResult> search(const SearchOptions& o, std::string& why) {
             Outcome* mine = outcomes + n * perNode;
             const int32_t from = std::max<int32_t>(tl.freeFrom(), 12);
             while (run.frame() < from - 1) run.step(tl);
+            int inFlight = 0;
             Outcome walk{};
             walk.best = std::numeric_limits<float>::max();
             for (int k = 0; k < times; ++k) {
@@ -214,12 +235,14 @@ std::optional<SearchResult> search(const SearchOptions& o, std::string& why) {
                         out = local;
                         ::_exit(0);
                     }
-                    if (child > 0) {
+                    // Two plays at a time per node keep every core busy with a small beam.
+                    if (child > 0 && ++inFlight >= 2) {
                         int status = 0;
-                        ::waitpid(child, &status, 0);
+                        if (::wait(&status) > 0) --inFlight;
                     }
                 }
             }
+            for (int status = 0; inFlight > 0 && ::wait(&status) > 0;) --inFlight;
             // The node itself, played on without a press: it may already reach the flag.
             Outcome& self = mine[perNode - 1];
             Outcome local = walk;
@@ -295,11 +318,18 @@ std::optional<SearchResult> search(const SearchOptions& o, std::string& why) {
             if (int(next.size()) >= o.beam) break;
         }
         if (next.empty()) {
-            why = "every line ends in a death (best objective " + std::to_string(bestEver) + ")";
+            why = "every line ends in a death: " + objective.describe(bestEver);
             ::munmap(mem, slots * sizeof(Outcome));
             return std::nullopt;
         }
-        bestEver = std::min(bestEver, next.front().score);
+        if (next.front().score < bestEver - 0.01f) {
+            bestEver = next.front().score;
+            improvedAt = gen;
+        } else if (gen - improvedAt > kPatience) {
+            why = "stuck for " + std::to_string(kPatience) + " presses: " + objective.describe(bestEver);
+            ::munmap(mem, slots * sizeof(Outcome));
+            return std::nullopt;
+        }
         if (o.verbose) {
             const Outcome* top = nullptr;
             for (const Cand& c : cands)
