@@ -5,7 +5,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <tuple>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/MapData.h"
@@ -222,6 +225,44 @@ TEST(Screenshot, Showcase) {
     const Rgba in = png.at(fillEnd - 6, 720 - 50), out = png.at(fillEnd + 6, 720 - 50);
     EXPECT_NEAR(in.g, 217, 3);
     EXPECT_LT(out.g, 120);
+}
+
+// The six skins side by side, idle, on the meadow: skins.png shows them to a person,
+// and their bodies must not share a colour.
+TEST(Screenshot, SixSkinsStandSideBySide) {
+    eng::World world;
+    auto& camObj = eng::GameObject::create("Main Camera");
+    camObj.setTag("MainCamera");
+    auto& cam = camObj.addComponent<eng::Camera>();
+    cam.orthographicSize = 40;
+    cam.backgroundColor = {0.55f, 0.8f, 0.95f, 1};
+    camObj.transform().setPosition({0, 0, 0});
+    const char* controllers[] = {"anim/bunny.anim.json",       "anim/bunny_skin1.anim.json", "anim/bunny_skin2.anim.json",
+                                 "anim/bunny_skin3.anim.json", "anim/bunny_skin4.anim.json", "anim/bunny_skin5.anim.json"};
+    for (int i = 0; i < 6; ++i) {
+        auto& b = eng::GameObject::create("skin " + std::to_string(i));
+        b.transform().setPosition({-55.0f + 22 * i, -4, 0});
+        b.addComponent<eng::SpriteRenderer>();
+        b.addComponent<eng::Animator>(controllers[i]);
+    }
+    for (int f = 0; f < 3; ++f) world.step();
+    eng::Presenter p(true, 1280, 720);
+    ASSERT_TRUE(p.ok());
+    p.draw();
+    const auto file = outDir() / "skins.png";
+    ASSERT_TRUE(p.saveScreenshot(file));
+    Png png(file);
+    ASSERT_TRUE(png.s);
+    // One world pixel is 9 screen pixels here; sample each bunny a little below its centre.
+    std::vector<std::tuple<int, int, int>> bodies;
+    for (int i = 0; i < 6; ++i) {
+        const int x = 640 + int((-55.0f + 22 * i) * 9), y = 360 + 3 * 9;
+        const Rgba c = png.at(x, y);
+        EXPECT_GT(std::abs(c.r - 140) + std::abs(c.g - 204) + std::abs(c.b - 242), 30) << "skin " << i << " is drawn";
+        bodies.emplace_back(c.r, c.g, c.b);
+    }
+    std::sort(bodies.begin(), bodies.end());
+    EXPECT_EQ(std::unique(bodies.begin(), bodies.end()), bodies.end()) << "every skin has its own colours";
 }
 
 }  // namespace
