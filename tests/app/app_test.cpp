@@ -1,6 +1,7 @@
 // The command line, replay files and whole headless runs of the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -167,6 +168,30 @@ TEST(HeadlessRun, BrokenContentIsOneLineAndExitTwo) {
     r = game("--headless --level 51 --frames 1 --data-dir " + dir.path.string());
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("level_51.tmj: cannot open the map"), std::string::npos) << r.err;
+}
+
+// A whole level round: the committed replay of level 0 wins, and the record holds
+// what the HUD counted, the best time and nothing more.
+TEST(HeadlessRun, LevelZeroReplayEndsInVictoryWithTheCountsInTheRecord) {
+    TempDir dir;
+    GameRun r = game("--headless --level 0 --input " + src("assets/levels/level_00.replay") + " --report " +
+                     (dir / "r.json") + " --data-dir " + dir.path.string());
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::ifstream in(dir / "r.json");
+    auto report = nlohmann::json::parse(in);
+    EXPECT_EQ(report["sceneName"], "level_00");
+    EXPECT_EQ(report["level"], 0);
+    auto panels = report["panels"].get<std::vector<std::string>>();
+    EXPECT_NE(std::find(panels.begin(), panels.end(), "victory"), panels.end());
+    EXPECT_EQ(report["hud"]["stars"], 3);
+    EXPECT_EQ(report["player"]["deaths"], 0);
+    EXPECT_TRUE(report["player"]["victory"].get<bool>());
+    // A fresh record: its currencies are this run's pick-ups, its best time this run's time.
+    EXPECT_GT(report["hud"]["carrots"].get<int>(), 0);
+    EXPECT_EQ(report["record"]["carrots"], report["hud"]["carrots"]);
+    EXPECT_EQ(report["record"]["coins"], report["hud"]["coins"]);
+    EXPECT_NEAR(report["record"]["best_Times"][0].get<double>(), report["timer"].get<double>(), 1e-3);
+    EXPECT_EQ(report["record"]["best_Times"][1].get<double>(), 0.0);
 }
 
 }  // namespace
