@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/ContentError.h"
+#include "engine/Layers.h"
 
 namespace eng {
 
@@ -94,6 +95,22 @@ void Properties::read(const std::string& name, Color& field) {
         fail("property \"" + name + "\" should be a colour #AARRGGBB");
     }
     field = {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+void Properties::readLayerMask(const std::string& name, uint32_t& mask) {
+    if (!has(name)) return;
+    std::string text;
+    read(name, text);
+    mask = 0;
+    std::stringstream in(text);
+    for (std::string item; std::getline(in, item, ',');) {
+        item.erase(0, item.find_first_not_of(' '));
+        item.erase(item.find_last_not_of(' ') + 1);
+        if (item.empty()) continue;
+        const int layer = Layers::nameToLayer(item);
+        if (layer < 0) fail("property " + name + ": layer \"" + item + "\" is not in assets/config/layers.json");
+        mask |= Layers::bit(layer);
+    }
 }
 
 nlohmann::json Properties::take(const std::string& name) {

@@ -2,6 +2,7 @@
 // Custom properties of a Tiled object, map or tile. A prefab builder reads them
 // into component fields by name; reading one of the wrong type, or leaving one
 // unread, is a content error that names the file, layer and object.
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -27,6 +28,8 @@ public:
     void read(const std::string& name, std::string& field);
     void read(const std::string& name, Vec2& field);   // "x,y" string or {x,y} class property
     void read(const std::string& name, Color& field);  // Tiled colour "#AARRGGBB" / "#RRGGBB"
+    // A layer mask given as layer names separated by commas: "Solid, OneWay".
+    void readLayerMask(const std::string& name, uint32_t& mask);
     // The raw value, marked as read; null when absent.
     nlohmann::json take(const std::string& name);
 

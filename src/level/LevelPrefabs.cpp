@@ -39,27 +39,11 @@
 #include "platformer/MapRef.h"
 #include "platformer/MapRefBinder.h"
 #include "platformer/Player.h"
+#include "platformer/PlatformerPrefabs.h"
 
 namespace {
 
 using eng::GameObject, eng::ObjectDef, eng::Properties, eng::Vec2;
-
-// A layer mask property: layer names separated by commas, "Solid,OneWay".
-void readMask(Properties& p, const std::string& name, uint32_t& mask) {
-    if (!p.has(name)) return;
-    std::string text;
-    p.read(name, text);
-    mask = 0;
-    std::stringstream in(text);
-    for (std::string item; std::getline(in, item, ',');) {
-        item.erase(0, item.find_first_not_of(' '));
-        item.erase(item.find_last_not_of(' ') + 1);
-        if (item.empty()) continue;
-        const int layer = eng::Layers::nameToLayer(item);
-        if (layer < 0) p.fail("property " + name + ": layer \"" + item + "\" is not in assets/config/layers.json");
-        mask |= eng::Layers::bit(layer);
-    }
-}
 
 void defaultLayer(GameObject& o, const char* name) {
     if (o.layer() == 0) o.setLayer(std::max(0, eng::Layers::nameToLayer(name)));
@@ -92,18 +76,6 @@ GameObject& child(GameObject& parent, const std::string& name) {
     GameObject& c = GameObject::create(parent.name() + "/" + name);
     c.transform().setParent(&parent.transform(), false);
     return c;
-}
-
-void actorFields(Actor& a, Properties& p) {
-    a.solid_layer = eng::Layers::mask({"Solid"});
-    a.oneway_layer = eng::Layers::mask({"OneWay"});
-    a.ladder_layer = eng::Layers::mask({"Ladder"});
-    // The bunny lives on the Default layer, where falling platforms look for riders.
-    a.player_layer = eng::Layers::mask({"Default"});
-    readMask(p, "solid_layer", a.solid_layer);
-    readMask(p, "oneway_layer", a.oneway_layer);
-    readMask(p, "ladder_layer", a.ladder_layer);
-    readMask(p, "player_layer", a.player_layer);
 }
 
 Health& healthFields(GameObject& o, Properties& p, int maxHealth) {
@@ -159,7 +131,7 @@ void buildWorm(GameObject& o, const ObjectDef& def, Properties& p) {
     look(o, "anim/worm.anim.json", 1);
     Health& h = healthFields(o, p, 1);
     auto& w = o.addComponent<WormEnemy>();
-    actorFields(w, p);
+    readActorFields(w, p);
     p.read("always_kill", w.always_kill);
     p.read("Gravity", w.Gravity);
     p.read("MaxFall", w.MaxFall);
@@ -178,7 +150,7 @@ void buildCrawler(GameObject& o, const ObjectDef& def, Properties& p) {
     look(o, "anim/wall_crawler.anim.json", 1);
     Health& h = healthFields(o, p, 1);
     auto& c = o.addComponent<WallCrawlerEnemy>();
-    actorFields(c, p);
+    readActorFields(c, p);
     p.read("always_kill", c.always_kill);
     p.read("MaxRun", c.MaxRun);
     p.read("RunAccel", c.RunAccel);
@@ -201,7 +173,7 @@ void buildDestructionBlock(GameObject& o, const ObjectDef& def, Properties& p) {
     auto& b = o.addComponent<Level_DestructionBlock>();
     b.myCollider = &body;
     b.player_layer = eng::Layers::mask({"Default"});  // the bunny's layer, as for the enemies
-    readMask(p, "player_layer", b.player_layer);
+    p.readLayerMask("player_layer", b.player_layer);
 }
 
 void buildLeverDoor(GameObject& o, const ObjectDef& def, Properties&) {
@@ -320,7 +292,7 @@ void registerLevelPrefabs() {
         p.read("Speed", pr.Speed);
         p.read("DamageOnHit", pr.DamageOnHit);
         pr.solid_layer = eng::Layers::mask({"Solid"});
-        readMask(p, "solid_layer", pr.solid_layer);
+        p.readLayerMask("solid_layer", pr.solid_layer);
     });
     PrefabFactory::add("ProjectileSpawner", buildSpawner);
     PrefabFactory::add("Level_DestructionBlock", buildDestructionBlock);

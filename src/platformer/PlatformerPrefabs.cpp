@@ -52,40 +52,27 @@ namespace {
 
 using eng::GameObject, eng::ObjectDef, eng::Properties;
 
-// A layer mask property: layer names separated by commas, "Solid,OneWay".
-void readMask(Properties& p, const std::string& name, uint32_t& mask) {
-    std::string text;
-    if (!p.has(name)) return;
-    p.read(name, text);
-    mask = 0;
-    std::stringstream in(text);
-    for (std::string item; std::getline(in, item, ',');) {
-        item.erase(0, item.find_first_not_of(' '));
-        item.erase(item.find_last_not_of(' ') + 1);
-        if (item.empty()) continue;
-        const int layer = eng::Layers::nameToLayer(item);
-        if (layer < 0) p.fail("property " + name + ": layer \"" + item + "\" is not in assets/config/layers.json");
-        mask |= eng::Layers::bit(layer);
-    }
-}
-
 eng::BoxCollider& box(GameObject& o, const ObjectDef& def, Properties& p) {
     auto& b = o.addComponent<eng::BoxCollider>(def.size);
     p.read("isTrigger", b.isTrigger);
     return b;
 }
 
-void actorFields(Actor& a, Properties& p) {
+}  // namespace
+
+void readActorFields(Actor& a, Properties& p) {
     a.solid_layer = eng::Layers::mask({"Solid"});
     a.oneway_layer = eng::Layers::mask({"OneWay"});
     a.ladder_layer = eng::Layers::mask({"Ladder"});
     a.player_layer = eng::Layers::mask({"Default"});
-    readMask(p, "solid_layer", a.solid_layer);
-    readMask(p, "oneway_layer", a.oneway_layer);
-    readMask(p, "ladder_layer", a.ladder_layer);
-    readMask(p, "player_layer", a.player_layer);
+    p.readLayerMask("solid_layer", a.solid_layer);
+    p.readLayerMask("oneway_layer", a.oneway_layer);
+    p.readLayerMask("ladder_layer", a.ladder_layer);
+    p.readLayerMask("player_layer", a.player_layer);
     p.read("canPushBlock", a.canPushBlock);
 }
+
+namespace {
 
 void playerFields(Player& pl, Properties& p) {
     for (auto [name, field] : std::initializer_list<std::pair<const char*, float*>>{
@@ -205,7 +192,7 @@ void buildPlayer(GameObject& o, const ObjectDef& def, Properties& p) {
     pl.myNormalCollider = &normal;
     pl.myDuckingCollider = &ducking;
     pl.canPushBlock = true;
-    actorFields(pl, p);
+    readActorFields(pl, p);
     // Map-wide tuning first, so that the player object can still override it.
     LevelTuning::apply(pl, def.map ? &const_cast<eng::TiledMap*>(def.map)->properties() : nullptr);
     playerFields(pl, p);
@@ -228,8 +215,8 @@ void buildMovingSolid(GameObject& o, const ObjectDef& def, Properties& p, const 
     p.read("Speed", s.Speed);
     s.bumper_layer = eng::Layers::mask({"Bumper"});
     s.entities_layer = eng::Layers::mask({"Default", "Solid", "Entities"});
-    readMask(p, "bumper_layer", s.bumper_layer);
-    readMask(p, "entities_layer", s.entities_layer);
+    p.readLayerMask("bumper_layer", s.bumper_layer);
+    p.readLayerMask("entities_layer", s.entities_layer);
 }
 
 // The checkpoint's flower stands on the checkpoint's foot; its two butterflies
@@ -251,7 +238,7 @@ void registerPlatformerPrefabs() {
         box(o, def, p);
         look(o, "anim/push_block.anim.json");
         auto& b = o.addComponent<PushBlock>();
-        actorFields(b, p);
+        readActorFields(b, p);
         p.read("Gravity", b.Gravity);
         p.read("MaxFall", b.MaxFall);
     });
