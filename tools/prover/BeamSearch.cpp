@@ -165,8 +165,8 @@ std::optional<SearchResult> search(const SearchOptions& o, std::string& why) {
     // on levels with ladders a short and a long climb, with one-way floors a drop.
     std::vector<Action> actions{{Press::Tap, 2}, {Press::Tap, 6}, {Press::Tap, 13}};
     if (grid.hasLadders) {
-        actions.push_back({Press::Up, 40});
-        actions.push_back({Press::Up, 100});
+        actions.push_back({Press::Up, 50});
+        actions.push_back({Press::Up, 150});
     }
     if (grid.hasOneWays) actions.push_back({Press::DownTap, 4});
 
