@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/MenuStandIn.h"
 #include "app/sandbox/SandboxPrefabs.h"
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
@@ -45,11 +46,17 @@ std::function<void(eng::Scene&)> levelScene(std::string path) {
 }
 
 // Menu scenes get their maps with the menu and village work; until a map exists
-// the scene loads empty and says so once in the log.
-std::function<void(eng::Scene&)> menuScene(std::string path) {
-    return [path](eng::Scene& scene) {
-        if (std::filesystem::exists(eng::Assets::path(path))) eng::MapData::loadIntoScene(path);
-        else eng::Log::info("Scene " + scene.name() + " has no map yet (" + path + ")");
+// the scene says what it will be and leads to level 0 (see MenuStandIn).
+std::function<void(eng::Scene&)> menuScene(std::string path, std::string title) {
+    return [path, title](eng::Scene& scene) {
+        if (std::filesystem::exists(eng::Assets::path(path))) {
+            eng::MapData::loadIntoScene(path);
+            return;
+        }
+        eng::Log::info("Scene " + scene.name() + " has no map yet (" + path + ")");
+        auto& standIn = eng::GameObject::create("MenuStandIn").addComponent<MenuStandIn>();
+        standIn.sceneTitle = title;
+        standIn.isStartScene = scene.buildIndex() == kStartScene;
     };
 }
 
@@ -57,12 +64,12 @@ std::function<void(eng::Scene&)> menuScene(std::string path) {
 
 void registerScenes() {
     eng::SceneRegistry::clear();
-    eng::SceneRegistry::add(kStartScene, "Start", menuScene("scenes/start.tmj"));
-    eng::SceneRegistry::add(kVillageScene, "IdleScreen", menuScene("scenes/village.tmj"));
-    eng::SceneRegistry::add(kMapScene, "WorldMap", menuScene("scenes/world_map.tmj"));
+    eng::SceneRegistry::add(kStartScene, "Start", menuScene("scenes/start.tmj", ""));
+    eng::SceneRegistry::add(kVillageScene, "IdleScreen", menuScene("scenes/village.tmj", "The chick village"));
+    eng::SceneRegistry::add(kMapScene, "WorldMap", menuScene("scenes/world_map.tmj", "The world map"));
     for (int level = 0; level < kLevelCount; ++level)
         eng::SceneRegistry::add(kFirstLevelScene + level, levelName(level), levelScene("levels/" + levelName(level) + ".tmj"));
-    eng::SceneRegistry::add(kFurnishingScene, "Furnishing", menuScene("scenes/furnishing.tmj"));
+    eng::SceneRegistry::add(kFurnishingScene, "Furnishing", menuScene("scenes/furnishing.tmj", "The furnishing room"));
     // Test scenes: a map each, built only from the classes the factory knows;
     // "windows" is a level scene, with the level's HUD and windows.
     int index = kFirstTestScene;

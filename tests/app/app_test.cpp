@@ -194,4 +194,20 @@ TEST(HeadlessRun, LevelZeroReplayEndsInVictoryWithTheCountsInTheRecord) {
     EXPECT_EQ(report["record"]["best_Times"][1].get<double>(), 0.0);
 }
 
+// Until the title, village and map have their maps, the start scene moves on to the
+// village's stand-in, and a tap there leads to level 0.
+TEST(HeadlessRun, StartLeadsThroughTheVillageStandInToLevelZero) {
+    TempDir dir;
+    std::ofstream(dir / "tap.replay") << "60 P=640,360\n62\n120 End\n";
+    const std::string base = " --report " + (dir / "r.json") + " --data-dir " + dir.path.string();
+    auto sceneAfter = [&](const std::string& args) {
+        GameRun r = game("--headless" + args + base);
+        EXPECT_EQ(r.code, 0) << r.err;
+        std::ifstream in(dir / "r.json");
+        return nlohmann::json::parse(in)["sceneName"].get<std::string>();
+    };
+    EXPECT_EQ(sceneAfter(" --frames 30"), "IdleScreen");
+    EXPECT_EQ(sceneAfter(" --input " + (dir / "tap.replay")), "level_00");
+}
+
 }  // namespace
