@@ -1,0 +1,110 @@
+"""Level 8, "Chick rescue" (forest): cages.
+
+A chick is locked in each cage; the bunny frees it by landing on the cage,
+and the cage's spring throws the bunny up again. The first cage stands on
+the path with nothing else around it; later ones sit where the forest's
+earlier dangers guard them: a worm's ledge, a moving platform over a pit,
+a cannon's line of fire, a crawler's pillar and a spring's high perch.
+"""
+from levelkit import Level, T
+
+
+def worm(L, x, y, facing="Left", speed=30):
+    """A worm that walks at a bunny-readable pace and turns at ledges."""
+    L._mark(x, y)
+    return L.obj("WormEnemy", x * T + 1, y * T, 14, 8, "worm", Facing=facing, MaxRun=float(speed))
+
+
+def crawler(L, x, y, direction=1, speed=35):
+    """A wall crawler starting on the surface at row y, going round its block."""
+    L._mark(x, y)
+    return L.obj("WallCrawlerEnemy", x * T + 1, y * T, 14, 8, "wall crawler", moveX=direction,
+                 MaxRun=float(speed))
+
+
+def build():
+    L = Level(8, world=1, width=214, height=20, title="Chick rescue")
+    G = 3
+    L.ground(0, 213, G)
+    L.block(0, 0, G, 19)
+    L.start(3, G)
+    L.sign(7, G, "Cages", "A chick is locked in the cage. Land on top of it to set the chick free.")
+    L.coins(9, 11, G)
+
+    # The first cage, alone on the path: jump, come down on it, bounce off.
+    L.arc("coin", 12, G, [1, 2, 2])
+    L.cage(15, G)
+    L.arc("carrot", 17, G, [2, 1, 0, 0])
+
+    # A worm walks the ledge in front of the second cage.
+    L.ground(24, 35, G + 2)
+    L.arc("coin", 21, G, [1, 2, 3])
+    worm(L, 29, G + 2)
+    L.carrots(25, 27, G + 2)
+    L.cage(33, G + 2)
+
+    # A pit with a moving platform; the cage waits on the island behind it, a star above the pit.
+    L.pit(36, 45)
+    L.moving(38, G + 1, 2, 3, 0, speed=35)
+    L.arc("carrot", 36, G + 3, [0, 1, 1, 1])
+    L.star(44, G + 5)
+    L.ground(46, 52, G + 1)
+    L.cage(48, G + 1)
+    L.coins(50, 52, G + 1)
+    L.checkpoint(56, G)
+
+    # A cannon on a long ledge fires along it: hop its fireballs, free the chick halfway.
+    L.coins(58, 61, G)
+    L.ground(64, 86, G + 3)
+    L.arc("coin", 61, G, [1, 2, 3])
+    L.carrots(66, 69, G + 3)
+    L.cage(75, G + 3)
+    L.carrots(79, 82, G + 3)
+    L.cannon(86, G + 3, direction=-1, cool_down=2.5)
+    L.star(73, G + 6)
+    L.pit(87, 89)
+    L.arc("carrot", 87, G + 2, [1, 1, 0])
+
+    # A crawler circles a pillar with a cage on the ground behind it.
+    L.ground(94, 95, G + 3)
+    crawler(L, 94, G + 3, direction=-1)
+    L.coins(97, 99, G)
+    L.cage(101, G)
+    L.coins(104, 106, G)
+    L.checkpoint(110, G)
+
+    # A spring up to a high perch, a cage on it, and the crown above a tree gap.
+    L.spring(117, G)
+    L.arc("coin", 114, G, [1, 1, 2])
+    L.ground(121, 130, G + 5)
+    L.carrots(122, 124, G + 5)
+    L.cage(127, G + 5)
+    L.coins(128, 130, G + 7)
+    L.crown(133, G + 8, 8)
+    L.ground(136, 139, G + 5)
+    L.ground(140, 146, G + 3)
+    worm(L, 143, G + 3, facing="Left")
+    L.carrots(141, 142, G + 3)
+
+    # Two platforms over a long pit; the last cage sits on a pillar in the middle.
+    L.pit(147, 170)
+    L.moving(148, G + 2, 2, 4, 0, speed=40)
+    L.ground(157, 158, G + 4)
+    L.cage(157, G + 4)
+    L.star(158, G + 8)
+    L.moving(161, G + 3, 2, 0, 3, speed=30)
+    L.moving(165, G + 2, 2, 3, 0, speed=40)
+    L.arc("carrot", 150, G + 4, [0, 1, 1, 1, 0])
+    L.arc("coin", 171, G, [2, 1, 0])
+    # A last worm on a mound, kept away from the flag where the bunny stops.
+    L.ground(178, 184, G + 1)
+    worm(L, 181, G + 1)
+    L.carrots(179, 180, G + 1)
+    L.coins(186, 192, G)
+    L.finish(200, G)
+    L.block(213, 213, G, 19)
+    return L
+
+
+if __name__ == "__main__":
+    print(build().save())
