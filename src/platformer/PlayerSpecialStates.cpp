@@ -108,7 +108,6 @@ void Player::Die() {
             GameHooks::call(GameHooks::DressDeadBunny, copy);
             eng::destroy(copy, 2);
         }
-        eng::Log::info("Game Over");
     }
     playerDead = true;
     GameHooks::call(GameHooks::RunParticle, *this, false);
