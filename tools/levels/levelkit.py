@@ -65,6 +65,9 @@ class Level:
         self.objects = []
         self.checkpoints = 0
         self.pits = []
+        # Tag the ground's colliders "Floor", the walls and floors fireballs burst
+        # on. Without it a fireball flies on through everything until the pool runs dry.
+        self.floor_tag = False
 
     # ---- ground ----------------------------------------------------------
     def fill(self, x0, x1, y0, y1, solid=True):
@@ -182,6 +185,12 @@ class Level:
                 self.obj("Spike", x * T, y * T + 8, 16, 8, "spike", direction=1)
             else:
                 self.obj("Spike", x * T, y * T, 16, 8, "spike")
+
+    def brambles(self, x0, x1, y):
+        """A kill zone one tile per cell, drawn, lying on the floor at y."""
+        for x in range(x0, x1 + 1):
+            self._mark(x, y)
+            self.obj("Level_KillPlayer", x * T, y * T, 16, 8, "brambles", visible=True)
 
     def spring(self, x, y, multiplier=1.0):
         self._mark(x, y)
@@ -310,7 +319,8 @@ class Level:
                 {"id": 1, "name": "decoration", "type": "tilelayer", "width": W, "height": H, "x": 0, "y": 0,
                  "opacity": 1, "visible": True, "encoding": "csv", "data": deco},
                 {"id": 2, "name": "ground", "type": "tilelayer", "width": W, "height": H, "x": 0, "y": 0,
-                 "opacity": 1, "visible": True, "encoding": "csv", "data": ground},
+                 "opacity": 1, "visible": True, "encoding": "csv", "data": ground,
+                 **({"properties": [_prop("tag", "Floor")]} if self.floor_tag else {})},
                 {"id": 3, "name": "objects", "type": "objectgroup", "draworder": "topdown", "x": 0, "y": 0,
                  "opacity": 1, "visible": True, "objects": self.objects},
             ],
