@@ -62,7 +62,8 @@ public:
         for (size_t i = 0; i < items.size(); ++i) {
             const ItemKind k = items[i].kind;
             const bool wanted = k == ItemKind::Star || (k == ItemKind::Carrot && o.carrots) ||
-                                (k == ItemKind::Coin && o.coins) || (k == ItemKind::Cage && o.cage);
+                                (k == ItemKind::Coin && o.coins) || (k == ItemKind::Cage && o.cage) ||
+                                (k == ItemKind::Crown && o.crowns);
             (wanted ? m_required : m_extra).push_back(i);
         }
         if (m_required.size() > kMaxRequired) throw std::runtime_error("too many pick-ups asked for");

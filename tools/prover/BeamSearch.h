@@ -20,6 +20,7 @@ struct SearchOptions {
     bool carrots = false;  // every carrot too
     bool coins = false;    // every coin too
     bool cage = false;     // the level's cage(s) too
+    bool crowns = false;   // the level's crown(s) too
     int beam = 12;
     int jobs = 0;          // processes at once (0: the number of cores)
     int window = 90;       // frames ahead in which the next press may start

@@ -2,7 +2,7 @@
 // asked, every carrot, every coin and the cage) by playing the real game in
 // this process, and writes it as assets/levels/level_NN.replay.
 //
-//   level-prover --level N [--carrots] [--coins] [--cage] [--beam W] [--jobs J]
+//   level-prover --level N [--carrots] [--coins] [--cage] [--crowns] [--beam W] [--jobs J]
 //                [--window F] [--stride F] [--horizon F] [--out FILE] [--verbose]
 //
 // The search is deterministic: the same level and options give the same replay.
@@ -27,7 +27,7 @@ namespace {
 constexpr int kVictoryWindowFrames = 84 + 36;  // the flag's fireworks, then the window is up a while
 
 int usage() {
-    std::cerr << "usage: level-prover --level N [--carrots] [--coins] [--cage] [--beam W] [--jobs J]\n"
+    std::cerr << "usage: level-prover --level N [--carrots] [--coins] [--cage] [--crowns] [--beam W] [--jobs J]\n"
                  "                    [--window F] [--stride F] [--horizon F] [--out FILE] [--verbose]\n";
     return 2;
 }
@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
         } else if (a == "--carrots") o.carrots = true;
         else if (a == "--coins") o.coins = true;
         else if (a == "--cage") o.cage = true;
+        else if (a == "--crowns") o.crowns = true;
         else if (a == "--verbose") o.verbose = true;
         else if (a == "--beam") { if (!number(o.beam) || o.beam < 1) return usage(); }
         else if (a == "--jobs") { if (!number(o.jobs)) return usage(); }
@@ -104,10 +105,10 @@ int main(int argc, char** argv) {
             run.recording()->finish(end);
             char head[512];
             std::snprintf(head, sizeof head,
-                          "# %s: found by level-prover --level %d%s%s%s (beam %d, window %d, stride %d, horizon %d)\n"
+                          "# %s: found by level-prover --level %d%s%s%s%s (beam %d, window %d, stride %d, horizon %d)\n"
                           "# %zu presses; the flag is reached on frame %lld (%.1f s of play)\n",
                           name + 7, o.level, o.carrots ? " --carrots" : "", o.coins ? " --coins" : "",
-                          o.cage ? " --cage" : "", o.beam, o.window, o.stride, o.horizon,
+                          o.cage ? " --cage" : "", o.crowns ? " --crowns" : "", o.beam, o.window, o.stride, o.horizon,
                           found->timeline.events.size(), (long long)found->victoryFrame, double(found->victoryFrame) / 60);
             text = head + run.recording()->text();
         }
