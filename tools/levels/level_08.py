@@ -86,15 +86,15 @@ def build():
     worm(L, 143, G + 3, facing="Left")
     L.carrots(141, 142, G + 3)
 
-    # Two platforms over a long pit; the last cage sits on a pillar in the middle.
+    # Platforms over a long pit, each one meetable wherever it is; the last cage sits on a pillar in the middle.
     L.pit(147, 170)
-    L.moving(148, G + 2, 2, 4, 0, speed=40)
-    L.ground(157, 158, G + 4)
-    L.cage(157, G + 4)
-    L.star(158, G + 8)
-    L.moving(161, G + 3, 2, 0, 3, speed=30)
-    L.moving(165, G + 2, 2, 3, 0, speed=40)
-    L.arc("carrot", 150, G + 4, [0, 1, 1, 1, 0])
+    L.moving(148, G + 2, 3, 3, 0, speed=40)
+    L.ground(155, 156, G + 4)
+    L.cage(155, G + 4)
+    L.star(156, G + 8)
+    L.moving(159, G + 3, 2, 0, 3, speed=30)
+    L.moving(163, G + 2, 3, 2, 0, speed=40)
+    L.arc("carrot", 149, G + 4, [0, 1, 1, 1, 0])
     L.arc("coin", 171, G, [2, 1, 0])
     # A last worm on a mound, kept away from the flag where the bunny stops.
     L.ground(178, 184, G + 1)
