@@ -58,6 +58,7 @@ def build():
     L.arc("carrot", 145, G + 4, [1, 2, 2, 2, 1])
     L.checkpoint(154, G + 3)
     L.brambles(164, 165, G + 3)
+    L.crown(165, G + 7, 6)
     L.coins(167, 172, G + 3)
     L.finish(186, G + 3)
     L.block(199, 199, G, 19)
