@@ -51,6 +51,7 @@ def build():
     # Low ceilings over the steps: the second jump must come late, at the top of the first.
     L.ground(118, 124, G + 3)
     L.block(121, 124, G + 8, G + 9)
+    L.crown(123, G + 7, 1)
     L.ground(125, 131, G + 5)
     L.carrots(126, 130, G + 5)
     L.pit(132, 137)

@@ -40,6 +40,7 @@ def build():
     # Chimney 2, taller, with a star half way up.
     wall = chimney(L, 58, 3, G, G + 13, G + 12)
     L.star(60, G + 10)
+    L.crown(62, G + 13, 2)
     L.carrot(60, G + 5)
     L.carrot(60, G + 8)
     L.coins(wall, wall + 7, G + 12)

@@ -43,6 +43,7 @@ def build():
     L.spring(100, G, 1.6)
     L.block(103, 112, G + 6, G + 8)
     L.star(108, G + 10)
+    L.crown(112, G + 12, 4)
     L.carrots(104, 111, G + 9)
     L.arc("coin", 113, G + 5, [3, 2, 1, 0])
     L.coins(116, 122, G)
