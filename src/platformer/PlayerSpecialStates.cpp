@@ -92,7 +92,9 @@ void Player::LadderClimb_Update() {
 // ---- Death and respawn -----------------------------------------------------
 
 void Player::Die() {
-    if (playerRespawning) return;
+    // A bunny that has reached the flag has won: a worm walking into it there must
+    // not open the revive offer over the victory window.
+    if (playerRespawning || playerVictory) return;
     Speed = {0, 0};
     if (GameManager::instance) GameManager::instance->PlayerDead();
     moveX = 0;

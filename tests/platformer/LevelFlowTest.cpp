@@ -248,4 +248,15 @@ TEST_F(LevelFlowTest, FallingPlatformGivesWayOnlyUnderSomethingThatLandsOnIt) {
     EXPECT_FALSE(fp.isTriggered);
 }
 
+TEST_F(LevelFlowTest, ABunnyThatReachedTheFlagCannotDieAnyMore) {
+    floor();
+    manager({55, 23});
+    Player& p = readyBunny(300);
+    p.playerVictory = true;
+    p.Die();
+    step(90);
+    EXPECT_FALSE(p.playerDead);
+    EXPECT_FALSE(eng::Log::contains("Player Dead"));
+}
+
 }  // namespace
