@@ -6,6 +6,8 @@
 #include <string>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/services/Localization.h"
@@ -116,6 +118,34 @@ TEST_F(LocalizationTest, ShippedTableHasEveryTermInBothLanguages) {
         for (auto& k : keys) EXPECT_TRUE(Localization::has(k) && !Localization::get(k).empty()) << k;
     }
     EXPECT_TRUE(eng::Log::recent().empty()) << eng::Log::recent().front();  // no fallbacks were needed
+}
+
+// Every tutorial window placed in a level names its title and text by terms the
+// table has in both languages, so a level never shows English in the Chinese game.
+TEST_F(LocalizationTest, EveryLevelTutorialIsInBothLanguages) {
+    eng::Assets::setRoot(fs::path(CT_SOURCE_DIR) / "assets");
+    ASSERT_TRUE(Localization::loadDefault());
+    int windows = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(CT_SOURCE_DIR) / "assets" / "levels")) {
+        if (entry.path().extension() != ".tmj") continue;
+        std::ifstream in(entry.path());
+        const auto map = nlohmann::json::parse(in);
+        for (const auto& layer : map["layers"])
+            for (const auto& o : layer.value("objects", nlohmann::json::array())) {
+                if (o.value("type", o.value("class", std::string())) != "Tutorial_Window") continue;
+                ++windows;
+                for (const auto& p : o.value("properties", nlohmann::json::array())) {
+                    const std::string text = p["value"].is_string() ? p["value"].get<std::string>() : "";
+                    if (p["name"] != "title" && p["name"] != "text") continue;
+                    Localization::setLanguage(Language::SimplifiedChinese);
+                    const std::string zh = Localization::get(text);
+                    Localization::setLanguage(Language::English);
+                    EXPECT_TRUE(Localization::has(text) && zh != Localization::get(text))
+                        << entry.path().filename() << ": \"" << text << "\" has no Chinese text";
+                }
+            }
+    }
+    EXPECT_GT(windows, 0);
 }
 
 }  // namespace
