@@ -3,7 +3,7 @@
 Wooden boards let the bunny jump up through them from below and stand on
 them; holding down and tapping drops it through. The level climbs a stair of
 boards over a gap, then puts a wall across a high board so that the way on
-(and a star) lies below it, and hides the last star under a bridge.
+(and a star) lies below it, hides the last star under a bridge, and ends with a first ladder up a cliff.
 """
 from levelkit import Level
 
@@ -63,13 +63,18 @@ def build():
     L.ground(132, 195, G)
     L.checkpoint(136, G)
 
-    # Boards over a last gap, up and down.
-    L.pit(145, 168)
-    L.oneway(145, 149, G + 2)
-    L.oneway(152, 156, G + 4)
-    L.oneway(159, 163, G + 2)
-    L.oneway(165, 168, G + 3)
-    L.arc("carrot", 145, G + 3, [0, 0, 0, 1, 2, 2, 1, 1, 2, 2, 2, 1, 0, 0, 0, 0, 0, 1, 1, 1, 1])
+    # A ladder up a cliff, then boards down over a last gap.
+    L.sign(138, G, "Ladders", "Jump at the wall by a ladder, then hold up to climb.")
+    L.wall_ladder(141, G, G + 6)
+    L.ground(142, 150, G + 7)
+    L.carrot(141, G + 3)
+    L.carrot(141, G + 5)
+    L.coins(143, 149, G + 7)
+    L.pit(151, 168)
+    L.oneway(152, 155, G + 6)
+    L.oneway(158, 161, G + 4)
+    L.oneway(164, 167, G + 2)
+    L.arc("carrot", 151, G + 8, [0, 0, -1, -1, -1, -2, -2, -3, -3, -3, -4, -4, -5, -5, -5, -6])
     L.coins(171, 176, G)
     L.finish(184, G)
     L.block(195, 195, G, 21)

@@ -107,6 +107,15 @@ class Level:
         for y in range(y0, y1 + 1):
             self.special[(x, y)] = "ladder_top" if y == y1 else "ladder"
 
+    def wall_ladder(self, x, y0, y1):
+        """A ladder at column x against the wall at column x + 1.
+
+        A running bunny keeps its speed on a ladder; a 2 px solid strip on the
+        wall's face stops it while it is still on the ladder's middle, so the
+        climb holds (jump at the wall, then hold up)."""
+        self.ladder(x, y0, y1)
+        self.obj("Box", (x + 1) * T - 2, y0 * T, 2, (y1 - y0 + 1) * T, "ladder stop", layer="Solid")
+
     def decorate(self, x, y, tag):
         self.deco[(x, y)] = tag
 

@@ -166,8 +166,9 @@ std::optional<SearchResult> search(const SearchOptions& o, std::string& why) {
     // on levels with ladders a short and a long climb, with one-way floors a drop.
     std::vector<Action> actions{{Press::Tap, 2}, {Press::Tap, 6}, {Press::Tap, 13}};
     if (grid.hasLadders) {
-        actions.push_back({Press::Up, 50});
-        actions.push_back({Press::Up, 150});
+        // Climbs are chained: the bunny stays on the ladder between two presses.
+        actions.push_back({Press::Up, 12});
+        actions.push_back({Press::Up, 40});
     }
     if (grid.hasOneWays) actions.push_back({Press::DownTap, 4});
 
@@ -266,6 +267,7 @@ std::optional<SearchResult> search(const SearchOptions& o, std::string& why) {
             float score;
             int32_t victory;
             size_t node, slot;
+            int32_t freeAt;  // the frame after the new press: of two equal lines, the one free sooner
         };
         std::vector<Cand> cands;
         std::optional<Cand> goal;
@@ -275,13 +277,15 @@ std::optional<SearchResult> search(const SearchOptions& o, std::string& why) {
                 if (!out.filled) continue;
                 ++result.candidates;
                 if (out.goal) {
-                    Cand c{0, out.victoryFrame, n, s};
+                    Cand c{0, out.victoryFrame, n, s, 0};
                     if (!goal || c.victory < goal->victory) goal = c;
                     continue;
                 }
                 if (s == perNode - 1) continue;  // the node played on is the node itself
                 if (out.dead && out.best >= kPerItem * float(objective.required() + 1)) continue;
-                cands.push_back({out.best + (out.dead ? kDeathCost : 0), 0, n, s});
+                const int32_t from = std::max<int32_t>(beam[n].timeline.freeFrom(), 12);
+                const int32_t freeAt = from + int32_t(s / actions.size()) * o.stride + actions[s % actions.size()].hold;
+                cands.push_back({out.best + (out.dead ? kDeathCost : 0), 0, n, s, freeAt});
             }
         auto lineOf = [&](const Cand& c) {
             Timeline t = beam[c.node].timeline;
@@ -301,7 +305,7 @@ std::optional<SearchResult> search(const SearchOptions& o, std::string& why) {
             return result;
         }
         std::sort(cands.begin(), cands.end(), [](const Cand& a, const Cand& b) {
-            return std::tie(a.score, a.node, a.slot) < std::tie(b.score, b.node, b.slot);
+            return std::tie(a.score, a.freeAt, a.node, a.slot) < std::tie(b.score, b.freeAt, b.node, b.slot);
         });
         // Distinct lines only: the same place, speed and take is the same line.
         std::map<std::tuple<int, int, int, int, uint64_t>, bool> seen;
