@@ -64,7 +64,6 @@ def build():
     L.checkpoint(136, G)
 
     # A ladder up a cliff, then boards down over a last gap.
-    L.sign(138, G, "Ladders", "Jump at the wall by a ladder, then hold up to climb.")
     L.wall_ladder(141, G, G + 6)
     L.ground(142, 150, G + 7)
     L.carrot(141, G + 3)
