@@ -110,6 +110,7 @@ void Player::Die() {
             GameHooks::call(GameHooks::DressDeadBunny, copy);
             eng::destroy(copy, 2);
         }
+        eng::Log::info("Game Over");  // the first death before a respawn writes its game-over line
     }
     playerDead = true;
     GameHooks::call(GameHooks::RunParticle, *this, false);
