@@ -9,19 +9,6 @@ a cannon's line of fire, a crawler's pillar and a spring's high perch.
 from levelkit import Level, T
 
 
-def worm(L, x, y, facing="Left", speed=30):
-    """A worm that walks at a bunny-readable pace and turns at ledges."""
-    L._mark(x, y)
-    return L.obj("WormEnemy", x * T + 1, y * T, 14, 8, "worm", Facing=facing, MaxRun=float(speed))
-
-
-def crawler(L, x, y, direction=1, speed=35):
-    """A wall crawler starting on the surface at row y, going round its block."""
-    L._mark(x, y)
-    return L.obj("WallCrawlerEnemy", x * T + 1, y * T, 14, 8, "wall crawler", moveX=direction,
-                 MaxRun=float(speed))
-
-
 def build():
     L = Level(8, world=1, width=214, height=20, title="Chick rescue")
     G = 3
@@ -39,7 +26,7 @@ def build():
     # A worm walks the ledge in front of the second cage.
     L.ground(24, 35, G + 2)
     L.arc("coin", 21, G, [1, 2, 3])
-    worm(L, 29, G + 2)
+    L.worm(29, G + 2, speed=30)
     L.carrots(25, 27, G + 2)
     L.cage(33, G + 2)
 
@@ -67,7 +54,7 @@ def build():
 
     # A crawler circles a pillar with a cage on the ground behind it.
     L.ground(94, 95, G + 3)
-    crawler(L, 94, G + 3, direction=-1)
+    L.crawler(94, G + 3, direction=-1)
     L.coins(97, 99, G)
     L.cage(101, G)
     L.coins(104, 106, G)
@@ -83,7 +70,7 @@ def build():
     L.crown(133, G + 8, 8)
     L.ground(136, 139, G + 5)
     L.ground(140, 146, G + 3)
-    worm(L, 143, G + 3, facing="Left")
+    L.worm(143, G + 3, facing="Left", speed=30)
     L.carrots(141, 142, G + 3)
 
     # Platforms over a long pit, each one meetable wherever it is; the last cage sits on a pillar in the middle.
@@ -98,7 +85,7 @@ def build():
     L.arc("coin", 171, G, [2, 1, 0])
     # A last worm on a mound, kept away from the flag where the bunny stops.
     L.ground(178, 184, G + 1)
-    worm(L, 181, G + 1)
+    L.worm(181, G + 1, speed=30)
     L.carrots(179, 180, G + 1)
     L.coins(186, 192, G)
     L.finish(200, G)

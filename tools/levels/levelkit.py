@@ -205,9 +205,18 @@ class Level:
         self._mark(x, y)
         return self.obj("Spring", x * T, y * T, 16, 6, "spring", layer="Trigger", multiplier=float(multiplier))
 
-    def worm(self, x, y, facing="Left"):
+    def worm(self, x, y, facing="Left", speed=None):
+        """A worm that turns at ledges; a speed (px/s) slows it to a pace the player can read."""
         self._mark(x, y)
-        return self.obj("WormEnemy", x * T + 1, y * T, 14, 8, "worm", Facing=facing)
+        if speed is None:
+            return self.obj("WormEnemy", x * T + 1, y * T, 14, 8, "worm", Facing=facing)
+        return self.obj("WormEnemy", x * T + 1, y * T, 14, 8, "worm", Facing=facing, MaxRun=float(speed))
+
+    def crawler(self, x, y, direction=1, speed=35):
+        """A wall crawler starting on the surface at row y, going round its block."""
+        self._mark(x, y)
+        return self.obj("WallCrawlerEnemy", x * T + 1, y * T, 14, 8, "wall crawler", moveX=direction,
+                        MaxRun=float(speed))
 
     def cage(self, x, y):
         self._mark(x, y)
