@@ -29,20 +29,21 @@ void Actor::onUpdate() { pushing = false; }
 
 int Actor::roundToPixel(float v) { return static_cast<int>(std::nearbyint(v)); }
 
+int Actor::takeWholePixels(float& counter, float move) {
+    counter += move;
+    const int step = roundToPixel(counter);
+    counter -= float(step);
+    return step;
+}
+
 bool Actor::MoveH(float moveH) {
-    movementCounter.x += moveH;
-    int step = roundToPixel(movementCounter.x);
-    if (step == 0) return false;
-    movementCounter.x -= float(step);
-    return MoveHExact(step);
+    const int step = takeWholePixels(movementCounter.x, moveH);
+    return step != 0 && MoveHExact(step);
 }
 
 bool Actor::MoveV(float moveV) {
-    movementCounter.y += moveV;
-    int step = roundToPixel(movementCounter.y);
-    if (step == 0) return false;
-    movementCounter.y -= float(step);
-    return MoveVExact(step);
+    const int step = takeWholePixels(movementCounter.y, moveV);
+    return step != 0 && MoveVExact(step);
 }
 
 bool Actor::MoveHExact(int moveH) {

@@ -47,6 +47,9 @@ public:
 
     // Rounds to the nearest whole pixel, halves to the even neighbour.
     static int roundToPixel(float v);
+    // Adds a move to a sub-pixel counter and takes out the whole pixels it now
+    // holds (rounded as above); the remainder stays for the next frame.
+    static int takeWholePixels(float& counter, float move);
 
 protected:
     eng::Collider* myCollider = nullptr;

@@ -20,19 +20,13 @@ void MovingBlock::onAfterUpdate() {
 }
 
 bool MovingBlock::MoveHPlatform(float moveH) {
-    movementCounter.x += moveH;
-    const int step = Actor::roundToPixel(movementCounter.x);
-    if (step == 0) return false;
-    movementCounter.x -= float(step);
-    return MoveHExact(step);
+    const int step = Actor::takeWholePixels(movementCounter.x, moveH);
+    return step != 0 && MoveHExact(step);
 }
 
 bool MovingBlock::MoveVPlatform(float moveV) {
-    movementCounter.y += moveV;
-    const int step = Actor::roundToPixel(movementCounter.y);
-    if (step == 0) return false;
-    movementCounter.y -= float(step);
-    return MoveVExact(step);
+    const int step = Actor::takeWholePixels(movementCounter.y, moveV);
+    return step != 0 && MoveVExact(step);
 }
 
 bool MovingBlock::MoveHExact(int moveH) {
