@@ -12,20 +12,6 @@
 #include "engine/ui/Text.h"
 
 namespace app {
-namespace {
-
-eng::GameObject& element(const char* name, eng::GameObject& parent, eng::Vec2 size, float y = 0) {
-    auto& o = eng::GameObject::create(name);
-    o.transform().setParent(&parent.transform(), false);
-    auto& rt = o.addComponent<eng::RectTransform>();
-    rt.setAnchors({0.5f, 0.5f});
-    rt.pivot = {0.5f, 0.5f};
-    rt.sizeDelta = size;
-    rt.setAnchoredPosition({0, y});
-    return o;
-}
-
-}  // namespace
 
 void MenuStandIn::onCreate() {
     if (isStartScene) {
@@ -39,7 +25,7 @@ void MenuStandIn::onCreate() {
     auto& canvas = gameObject();
     canvas.addComponent<eng::RectTransform>();
     canvas.addComponent<eng::Canvas>();
-    auto& panel = element("Panel", canvas, {820, 330});
+    auto& panel = eng::RectTransform::createChild("Panel", canvas, {0.5f, 0.5f}, {0, 0}, {820, 330});
     panel.addComponent<eng::Image>(eng::SpriteSheet::load("ui/ui_panel.json")->sprite(0), eng::Image::Type::Sliced);
     const eng::Color ink{0.23f, 0.14f, 0.09f, 1};
     const struct {
@@ -48,8 +34,10 @@ void MenuStandIn::onCreate() {
         float y;
     } lines[] = {{"CARROT TRAIL", 64, 90}, {sceneTitle + " is on its way.", 32, 20},
                  {"<sprite=2> Tap to play level 0 <sprite=2>", 32, -40}, {"点击开始第一关", 32, -95}};
-    for (const auto& line : lines)
-        element("Line", panel, {760, 64}, line.y).addComponent<eng::Text>(line.text, line.size, eng::TextAlign::Center).color = ink;
+    for (const auto& line : lines) {
+        auto& o = eng::RectTransform::createChild("Line", panel, {0.5f, 0.5f}, {0, line.y}, {760, 64});
+        o.addComponent<eng::Text>(line.text, line.size, eng::TextAlign::Center).color = ink;
+    }
 }
 
 void MenuStandIn::onUpdate() {

@@ -58,14 +58,7 @@ std::filesystem::path outDir() {
 }
 
 eng::GameObject& uiElement(const char* name, eng::GameObject& parent, eng::Vec2 anchor, eng::Vec2 pos, eng::Vec2 size) {
-    auto& o = eng::GameObject::create(name);
-    o.transform().setParent(&parent.transform(), false);
-    auto& rt = o.addComponent<eng::RectTransform>();
-    rt.setAnchors(anchor);
-    rt.pivot = anchor;
-    rt.sizeDelta = size;
-    rt.setAnchoredPosition(pos);
-    return o;
+    return eng::RectTransform::createChild(name, parent, anchor, pos, size);
 }
 
 TEST(Screenshot, FixtureColoursLandOnTheirPixels) {

@@ -15,45 +15,31 @@
 #include "engine/ui/Text.h"
 
 namespace app {
-namespace {
-
-eng::GameObject& element(const char* name, eng::GameObject& parent, eng::Vec2 anchor, eng::Vec2 pos, eng::Vec2 size) {
-    auto& o = eng::GameObject::create(name);
-    o.transform().setParent(&parent.transform(), false);
-    auto& rt = o.addComponent<eng::RectTransform>();
-    rt.setAnchors(anchor);
-    rt.pivot = anchor;
-    rt.sizeDelta = size;
-    rt.setAnchoredPosition(pos);
-    return o;
-}
-
-}  // namespace
 
 void SandboxHud::onCreate() {
     auto& canvas = gameObject();
     if (!canvas.getComponent<eng::RectTransform>()) canvas.addComponent<eng::RectTransform>();
     if (!canvas.getComponent<eng::Canvas>()) canvas.addComponent<eng::Canvas>();
 
-    auto& panel = element("Counters", canvas, {0, 1}, {16, -16}, {430, 120});
+    auto& panel = eng::RectTransform::createChild("Counters", canvas, {0, 1}, {16, -16}, {430, 120});
     panel.addComponent<eng::Image>(eng::SpriteSheet::load("ui/ui_panel.json")->sprite(0), eng::Image::Type::Sliced);
-    auto& text = element("Text", panel, {0, 1}, {24, -22}, {390, 90});
+    auto& text = eng::RectTransform::createChild("Text", panel, {0, 1}, {24, -22}, {390, 90});
     m_text = &text.addComponent<eng::Text>("", 32);
     m_text->color = {0.3f, 0.17f, 0.08f, 1};
 
-    auto& bar = element("Ticks", canvas, {0, 0}, {24, 28}, {400, 36});
+    auto& bar = eng::RectTransform::createChild("Ticks", canvas, {0, 0}, {24, 28}, {400, 36});
     bar.addComponent<eng::Image>().color = {0.15f, 0.1f, 0.2f, 0.85f};
     m_slider = &bar.addComponent<eng::Slider>();
-    auto& fill = element("Fill", bar, {0, 0}, {0, 0}, {0, 0});
+    auto& fill = eng::RectTransform::createChild("Fill", bar, {0, 0}, {0, 0}, {0, 0});
     fill.addComponent<eng::Image>().color = {0.35f, 0.85f, 0.3f, 1};
     auto& fillRect = *fill.getComponent<eng::RectTransform>();
     fillRect.stretch(4);
     m_slider->fillRect = &fillRect;
 
-    auto& button = element("Button", canvas, {1, 0}, {-24, 24}, {260, 100});
+    auto& button = eng::RectTransform::createChild("Button", canvas, {1, 0}, {-24, 24}, {260, 100});
     button.addComponent<eng::Image>(eng::SpriteSheet::load("ui/ui_button.json")->sprite(0), eng::Image::Type::Sliced);
     button.addComponent<eng::Button>();
-    auto& label = element("Label", button, {0.5f, 0.5f}, {0, 4}, {260, 40});
+    auto& label = eng::RectTransform::createChild("Label", button, {0.5f, 0.5f}, {0, 4}, {260, 40});
     label.addComponent<eng::Text>("SANDBOX", 32, eng::TextAlign::Center).color = {0.2f, 0.12f, 0.05f, 1};
 }
 

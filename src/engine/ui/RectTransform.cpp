@@ -54,11 +54,8 @@ void parentFrame(const RectTransform& rt, Vec2& size, UiXform& x) {
             x = c->rootXform();
             return;
         }
-        Vec2 ps;
-        UiXform px;
-        parentFrame(*p, ps, px);
         Rect l;
-        p->place(ps, px, l, x);
+        p->layout(l, x);
         size = l.size();
         return;
     }
@@ -72,25 +69,38 @@ void parentFrame(const RectTransform& rt, Vec2& size, UiXform& x) {
 }
 }  // namespace
 
-Rect RectTransform::rect() const {
-    if (Canvas* c = gameObject().getComponent<Canvas>()) return c->rect();
+GameObject& RectTransform::createChild(const std::string& name, GameObject& parent, Vec2 anchor, Vec2 position,
+                                       Vec2 size) {
+    auto& o = GameObject::create(name);
+    o.transform().setParent(&parent.transform(), false);
+    auto& rt = o.addComponent<RectTransform>();
+    rt.setAnchors(anchor);
+    rt.pivot = anchor;
+    rt.sizeDelta = size;
+    rt.setAnchoredPosition(position);
+    return o;
+}
+
+void RectTransform::layout(Rect& local, UiXform& own) const {
     Vec2 ps;
     UiXform px;
     parentFrame(*this, ps, px);
+    place(ps, px, local, own);
+}
+
+Rect RectTransform::rect() const {
+    if (Canvas* c = gameObject().getComponent<Canvas>()) return c->rect();
     Rect l;
     UiXform own;
-    place(ps, px, l, own);
+    layout(l, own);
     return l;
 }
 
 UiXform RectTransform::screenXform() const {
     if (Canvas* c = gameObject().getComponent<Canvas>()) return c->rootXform();
-    Vec2 ps;
-    UiXform px;
-    parentFrame(*this, ps, px);
     Rect l;
     UiXform own;
-    place(ps, px, l, own);
+    layout(l, own);
     return own;
 }
 

@@ -4,6 +4,8 @@
 // anchored position is the object's local position (x, y) and the scale is its
 // local scale, so game code may move and scale UI objects through the Transform.
 // Canvas units, y up; children draw in the parent's child order (sibling order).
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -19,6 +21,10 @@ struct UiXform {
 
 class RectTransform : public Copyable<RectTransform> {
 public:
+    // A new fixed-size element under `parent`, anchored and pivoted at `anchor`
+    // (0..1 of the parent), `position` away from that point.
+    static GameObject& createChild(const std::string& name, GameObject& parent, Vec2 anchor, Vec2 position, Vec2 size);
+
     Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 sizeDelta{100, 100};
@@ -44,6 +50,8 @@ public:
     // local rectangle maps to the screen by `parentX`. Gives the element's
     // rectangle in the parent's space and its own mapping (origin at its corner).
     void place(Vec2 parentSize, const UiXform& parentX, Rect& local, UiXform& own) const;
+    // The whole chain from the canvas down to this element, then `place`.
+    void layout(Rect& local, UiXform& own) const;
 };
 
 }  // namespace eng
