@@ -19,7 +19,7 @@
 #include "progress/SaveFileSettings.h"
 #include "progress/SaveSystem.h"
 #include "progress/SavingScript.h"
-#include "progress/SerializatorBinary.h"
+#include "progress/BinarySerializer.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ void BM_VersusMono(benchmark::State& state) {
     const DataState& s = fullRecord();
     std::filesystem::create_directories(kDir);
     const std::string file = (kDir / "record.bin").string();
-    SerializatorBinary::SaveBinary(s, file);
+    BinarySerializer::SaveBinary(s, file);
     const std::string exe = (kDir / (SaveFileSettings::libraryName() + ".exe")).string();
     const bool haveMono =
         !run({"mcs", "-nologo", "-out:" + exe, std::string(CT_SOURCE_DIR) + "/tests/interop/SaveInterop.cs"}).empty() ||
@@ -84,14 +84,14 @@ void BM_VersusMono(benchmark::State& state) {
     for (auto _ : state) {
         using Clock = std::chrono::steady_clock;
         std::vector<uint8_t> bytes;
-        for (int i = 0; i < 50; ++i) benchmark::DoNotOptimize(SerializatorBinary::decode(SerializatorBinary::encode(s)));  // the same warm-up as the other side
+        for (int i = 0; i < 50; ++i) benchmark::DoNotOptimize(BinarySerializer::decode(BinarySerializer::encode(s)));  // the same warm-up as the other side
         auto t0 = Clock::now();
         for (int i = 0; i < kRounds; ++i) {
-            bytes = SerializatorBinary::encode(s);
+            bytes = BinarySerializer::encode(s);
             benchmark::DoNotOptimize(bytes.data());
         }
         auto t1 = Clock::now();
-        for (int i = 0; i < kRounds; ++i) benchmark::DoNotOptimize(SerializatorBinary::decode(bytes));
+        for (int i = 0; i < kRounds; ++i) benchmark::DoNotOptimize(BinarySerializer::decode(bytes));
         auto t2 = Clock::now();
         const double oursSave = std::chrono::duration<double, std::nano>(t1 - t0).count() / kRounds;
         const double oursLoad = std::chrono::duration<double, std::nano>(t2 - t1).count() / kRounds;
@@ -114,14 +114,14 @@ BENCHMARK(BM_VersusMono)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_EncodeRecord(benchmark::State& state) {
     const DataState& s = fullRecord();
-    for (auto _ : state) benchmark::DoNotOptimize(SerializatorBinary::encode(s));
+    for (auto _ : state) benchmark::DoNotOptimize(BinarySerializer::encode(s));
     state.counters["entries"] = double(s.items.size());
 }
 BENCHMARK(BM_EncodeRecord);
 
 void BM_DecodeRecord(benchmark::State& state) {
-    const auto bytes = SerializatorBinary::encode(fullRecord());
-    for (auto _ : state) benchmark::DoNotOptimize(SerializatorBinary::decode(bytes));
+    const auto bytes = BinarySerializer::encode(fullRecord());
+    for (auto _ : state) benchmark::DoNotOptimize(BinarySerializer::decode(bytes));
     state.counters["bytes"] = double(bytes.size());
 }
 BENCHMARK(BM_DecodeRecord);
@@ -141,7 +141,7 @@ BENCHMARK(BM_RecordSaveKeys);
 void BM_SaveBinaryToDisk(benchmark::State& state) {
     std::filesystem::create_directories(kDir);
     const std::string path = (kDir / "Profile.bin").string();
-    for (auto _ : state) SerializatorBinary::SaveBinary(fullRecord(), path);
+    for (auto _ : state) BinarySerializer::SaveBinary(fullRecord(), path);
 }
 BENCHMARK(BM_SaveBinaryToDisk)->Unit(benchmark::kMicrosecond);
 

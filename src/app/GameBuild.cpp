@@ -17,7 +17,7 @@
 #include "audio/AudioManager.h"
 #include "audio/SoundManager.h"
 #include "level/LevelPrefabs.h"
-#include "level/Level_Manager.h"
+#include "level/LevelManager.h"
 #include "level_ui/LevelUiPrefabs.h"
 #include "level_ui/RecordReport.h"
 #include "platformer/PlatformerPrefabs.h"
@@ -103,10 +103,10 @@ void createLongLivedObjects() {
 
 void enterStartScene() {
     SavingScript* record = SavingScript::instance;
-    if (!record || !Level_Manager::Instance) return;
+    if (!record || !LevelManager::Instance) return;
     // The map loads the record when it opens, and its play button names the level.
     record->LoadAllData();
-    record->targetLvl = record->actualPlayingLvl = Level_Manager::Instance->levelNumber;
+    record->targetLvl = record->actualPlayingLvl = LevelManager::Instance->levelNumber;
     record->activeLvl = -1;
 }
 

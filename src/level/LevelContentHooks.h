@@ -11,13 +11,13 @@ class GameObject;
 class Player;
 
 struct LevelContentHooks {
-    // Level_HUD: the level's counters and the timer text.
+    // LevelHud: the level's counters and the timer text.
     static inline std::function<void()> AddCarrot, AddCoin, AddStar, AddChick, HideTimer;
     // TimeCounter.StopTimer on the level timer.
     static inline std::function<void()> StopTimer;
-    // Level_UI.VictoryPanelStatus.
+    // LevelUi.VictoryPanelStatus.
     static inline std::function<void(bool)> VictoryPanelStatus;
-    // Tutorial_Window.ShowWindow on the window object a sign names.
+    // TutorialWindow.ShowWindow on the window object a sign names.
     static inline std::function<void(eng::GameObject&)> ShowTutorialWindow;
     // The melee damage of an attacking player (1 when nobody answers).
     static inline std::function<int(Player&)> MeleeAttackDamage;

@@ -12,29 +12,29 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSheet.h"
-#include "level/Cage.h"
-#include "level/CollectibleMovement.h"
-#include "level/Door.h"
-#include "level/Health.h"
-#include "level/HealthPotion.h"
-#include "level/LeverController.h"
-#include "level/Level_Canon.h"
-#include "level/Level_Collectibles_Carrot.h"
-#include "level/Level_Collectibles_Coin.h"
-#include "level/Level_Collectibles_Crown.h"
-#include "level/Level_Collectibles_Star.h"
-#include "level/Level_DestructionBlock.h"
-#include "level/Level_FinishFlag.h"
-#include "level/Level_FireWheel.h"
-#include "level/Level_Fireball.h"
-#include "level/Level_KillPlayer.h"
-#include "level/PortalController.h"
-#include "level/Projectile.h"
-#include "level/ProjectileSpawner.h"
-#include "level/Spike.h"
-#include "level/Tutorial_sign.h"
-#include "level/WallCrawlerEnemy.h"
-#include "level/WormEnemy.h"
+#include "level/pickups/Cage.h"
+#include "level/pickups/CollectibleMovement.h"
+#include "level/devices/Door.h"
+#include "level/health/Health.h"
+#include "level/health/HealthPotion.h"
+#include "level/devices/LeverController.h"
+#include "level/hazards/Cannon.h"
+#include "level/pickups/Carrot.h"
+#include "level/pickups/Coin.h"
+#include "level/pickups/Crown.h"
+#include "level/pickups/Star.h"
+#include "level/devices/BreakableBlock.h"
+#include "level/devices/FinishFlag.h"
+#include "level/hazards/FireWheel.h"
+#include "level/hazards/Fireball.h"
+#include "level/hazards/KillZone.h"
+#include "level/devices/PortalController.h"
+#include "level/hazards/Projectile.h"
+#include "level/hazards/ProjectileSpawner.h"
+#include "level/hazards/Spike.h"
+#include "level/devices/TutorialSign.h"
+#include "level/enemies/WallCrawlerEnemy.h"
+#include "level/enemies/WormEnemy.h"
 #include "platformer/GameHooks.h"
 #include "platformer/MapRef.h"
 #include "platformer/MapRefBinder.h"
@@ -170,7 +170,7 @@ void buildDestructionBlock(GameObject& o, const ObjectDef& def, Properties& p) {
     body.isStatic = true;
     trigger(o, {size.x, size.y + 1}, {0, -0.5f});
     look(o, "anim/breakable_block.anim.json");
-    auto& b = o.addComponent<Level_DestructionBlock>();
+    auto& b = o.addComponent<BreakableBlock>();
     b.myCollider = &body;
     b.player_layer = eng::Layers::mask({"Default"});  // the bunny's layer, as for the enemies
     p.readLayerMask("player_layer", b.player_layer);
@@ -220,7 +220,7 @@ void buildFinishFlag(GameObject& o, const ObjectDef& def, Properties& p) {
     const Vec2 size = sizeOr(def, {16, 48});
     trigger(o, size, stand(o, def, size));
     look(o, "anim/finish_flag.anim.json");
-    auto& f = o.addComponent<Level_FinishFlag>();
+    auto& f = o.addComponent<FinishFlag>();
     binder.add(MapRef::read(p, "firework_0", def), [&f](GameObject& t) { f.firework_0 = &t; });
     binder.add(MapRef::read(p, "firework_1", def), [&f](GameObject& t) { f.firework_1 = &t; });
     binder.add(MapRef::read(p, "firework_2", def), [&f](GameObject& t) { f.firework_2 = &t; });
@@ -229,7 +229,7 @@ void buildFinishFlag(GameObject& o, const ObjectDef& def, Properties& p) {
 void buildFireWheel(GameObject& o, const ObjectDef& def, Properties& p) {
     auto& binder = o.addComponent<MapRefBinder>();
     look(o, "anim/fire_wheel.anim.json");
-    auto& w = o.addComponent<Level_FireWheel>();
+    auto& w = o.addComponent<FireWheel>();
     p.read("rotationDir", w.rotationDir);
     p.read("rotationSpeed", w.rotationSpeed);
     // The carried fireballs: fireball_0, fireball_1, ... in order.
@@ -261,27 +261,27 @@ void registerLevelPrefabs() {
         p.read("direction", dir);
         s.direction = Spike::Directions(dir);
     });
-    PrefabFactory::add("Level_KillPlayer", [](GameObject& o, const ObjectDef& def, Properties& p) {
+    PrefabFactory::add("KillZone", [](GameObject& o, const ObjectDef& def, Properties& p) {
         trigger(o, sizeOr(def, {16, 16}));
         bool visible = false;  // most kill zones are the unseen floor of a pit
         p.read("visible", visible);
         if (visible) look(o, "anim/killzone.anim.json");
-        o.addComponent<Level_KillPlayer>();
+        o.addComponent<KillZone>();
     });
-    PrefabFactory::add("Level_Fireball", [](GameObject& o, const ObjectDef& def, Properties& p) {
+    PrefabFactory::add("Fireball", [](GameObject& o, const ObjectDef& def, Properties& p) {
         trigger(o, sizeOr(def, {8, 8}));
         look(o, "anim/fireball.anim.json", 3);
-        auto& f = o.addComponent<Level_Fireball>();
+        auto& f = o.addComponent<Fireball>();
         p.read("direction", f.direction);
         p.read("speed", f.speed);
     });
-    PrefabFactory::add("Level_FireWheel", buildFireWheel);
-    PrefabFactory::add("Level_Canon", [](GameObject& o, const ObjectDef& def, Properties& p) {
+    PrefabFactory::add("FireWheel", buildFireWheel);
+    PrefabFactory::add("Cannon", [](GameObject& o, const ObjectDef& def, Properties& p) {
         int direction = 1;
         p.read("direction", direction);
         stand(o, def, sizeOr(def, {16, 16}));
         look(o, direction == 1 ? "anim/cannon.anim.json" : "anim/cannon_right.anim.json");
-        auto& c = o.addComponent<Level_Canon>();
+        auto& c = o.addComponent<Cannon>();
         c.direction = direction;
         p.read("coolDown", c.coolDown);
     });
@@ -295,21 +295,21 @@ void registerLevelPrefabs() {
         p.readLayerMask("solid_layer", pr.solid_layer);
     });
     PrefabFactory::add("ProjectileSpawner", buildSpawner);
-    PrefabFactory::add("Level_DestructionBlock", buildDestructionBlock);
+    PrefabFactory::add("BreakableBlock", buildDestructionBlock);
 
-    PrefabFactory::add("Level_Collectibles_Carrot", [](GameObject& o, const ObjectDef& def, Properties&) {
-        pickup<Level_Collectibles_Carrot>(o, def, "carrot");
+    PrefabFactory::add("Carrot", [](GameObject& o, const ObjectDef& def, Properties&) {
+        pickup<Carrot>(o, def, "carrot");
     });
-    PrefabFactory::add("Level_Collectibles_Coin", [](GameObject& o, const ObjectDef& def, Properties&) {
-        pickup<Level_Collectibles_Coin>(o, def, "coin");
+    PrefabFactory::add("Coin", [](GameObject& o, const ObjectDef& def, Properties&) {
+        pickup<Coin>(o, def, "coin");
     });
-    PrefabFactory::add("Level_Collectibles_Star", [](GameObject& o, const ObjectDef& def, Properties&) {
-        pickup<Level_Collectibles_Star>(o, def, "star");
+    PrefabFactory::add("Star", [](GameObject& o, const ObjectDef& def, Properties&) {
+        pickup<Star>(o, def, "star");
     });
-    PrefabFactory::add("Level_Collectibles_Crown", [](GameObject& o, const ObjectDef& def, Properties& p) {
+    PrefabFactory::add("Crown", [](GameObject& o, const ObjectDef& def, Properties& p) {
         GameObject& ray = child(o, "sunRay");
         look(ray, "anim/crown_sunray.anim.json", 1);
-        auto& c = pickup<Level_Collectibles_Crown>(o, def, "crown");
+        auto& c = pickup<Crown>(o, def, "crown");
         p.read("idx", c.idx);
         p.read("rotationSpeed", c.rotationSpeed);
         c.sunRay = &ray.transform();
@@ -329,7 +329,7 @@ void registerLevelPrefabs() {
             m.sprite = &t.transform();
         });
     });
-    PrefabFactory::add("Level_FinishFlag", buildFinishFlag);
+    PrefabFactory::add("FinishFlag", buildFinishFlag);
     // The flag's fireworks: place them with "active": false; the flag switches them on.
     PrefabFactory::add("Firework", [](GameObject& o, const ObjectDef&, Properties& p) {
         int variant = 0;
@@ -361,10 +361,10 @@ void registerLevelPrefabs() {
         look(o, "anim/cage.anim.json", 1);
         o.addComponent<Cage>();
     });
-    PrefabFactory::add("Tutorial_sign", [](GameObject& o, const ObjectDef& def, Properties& p) {
+    PrefabFactory::add("TutorialSign", [](GameObject& o, const ObjectDef& def, Properties& p) {
         auto& binder = o.addComponent<MapRefBinder>();
         trigger(o, sizeOr(def, {16, 64}));
-        auto& s = o.addComponent<Tutorial_sign>();
+        auto& s = o.addComponent<TutorialSign>();
         binder.add(MapRef::read(p, "windowToShow", def), [&s](GameObject& t) { s.windowToShow = &t; });
     });
 

@@ -9,8 +9,8 @@
 
 struct LevelUiHooks {
     // Ad facade: ADSController.ShowjmjVideo(placement) and IsAnyRewardedLoaded().
-    // The facade calls Level_UI_Window_Revive::ReviveByAD for "rewarded_revive" and
-    // Level_UI_Window_Victory::UpdateWindowX2Carrots when "carrots_doubler" is claimed.
+    // The facade calls ReviveWindow::ReviveByAD for "rewarded_revive" and
+    // VictoryWindow::UpdateWindowX2Carrots when "carrots_doubler" is claimed.
     static inline std::function<void(const std::string& placement)> ShowjmjVideo;
     static inline std::function<bool()> IsAnyRewardedLoaded;
     // Native advertisement slots of the advertising layer: "pause" and "results".

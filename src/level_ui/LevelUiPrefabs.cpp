@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "audio/BGM.h"
+#include "audio/BackgroundMusic.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
 #include "engine/Properties.h"
@@ -19,14 +19,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "level_ui/Level_HUD.h"
-#include "level_ui/Level_UI.h"
-#include "level_ui/Level_UI_Window_GameOver.h"
-#include "level_ui/Level_UI_Window_Revive.h"
-#include "level_ui/Level_UI_Window_Victory.h"
+#include "level_ui/LevelHud.h"
+#include "level_ui/LevelUi.h"
+#include "level_ui/GameOverWindow.h"
+#include "level_ui/ReviveWindow.h"
+#include "level_ui/VictoryWindow.h"
 #include "level_ui/RecordReport.h"
 #include "level_ui/TimeCounter.h"
-#include "level_ui/Tutorial_Window.h"
+#include "level_ui/TutorialWindow.h"
 
 using eng::GameObject;
 using eng::Vec2;
@@ -159,11 +159,11 @@ GameObject& starImage(GameObject& parent, const std::string& name, bool big, Vec
 
 // ---- the HUD -----------------------------------------------------------------
 
-Level_HUD& buildHud(GameObject& canvas, Level_UI& ui) {
+LevelHud& buildHud(GameObject& canvas, LevelUi& ui) {
     GameObject& panel = child(canvas, "Panel_HUD");
     fill(panel);
     panel.addComponent<eng::CanvasGroup>();
-    auto& hud = panel.addComponent<Level_HUD>();
+    auto& hud = panel.addComponent<LevelHud>();
 
     // Timer: a banner at the top with the run time; fades in at the tap.
     GameObject& timer = child(panel, "Timer");
@@ -215,7 +215,7 @@ GameObject& buildTapToStart(GameObject& canvas) {
     return panel;
 }
 
-GameObject& buildPause(GameObject& canvas, Level_UI& ui) {
+GameObject& buildPause(GameObject& canvas, LevelUi& ui) {
     Window w = window(canvas, "Panel_Pause", tr("paused", "PAUSED"), {560, 400});
     ui.button_resume = &button(*w.box, "Button_Resume", "ui/ui_button_yellow.json", {0.5f, 0.5f}, {0, 30}, {400, 104},
                                "play", tr("resume", "RESUME"), [&ui] { ui.ResumeButton(); });
@@ -226,7 +226,7 @@ GameObject& buildPause(GameObject& canvas, Level_UI& ui) {
 
 GameObject& buildRevive(GameObject& canvas) {
     Window w = window(canvas, "Panel_Revive", tr("continue", "CONTINUE?"), {640, 470});
-    auto& win = w.root->addComponent<Level_UI_Window_Revive>();
+    auto& win = w.root->addComponent<ReviveWindow>();
     win.text_carrots = &label(*w.box, "Text_Carrots", "0<sprite=2>", {0, 120}, {560, 48}, 36);
     // The countdown bar.
     GameObject& bar = child(*w.box, "Slider_Time");
@@ -241,7 +241,7 @@ GameObject& buildRevive(GameObject& canvas) {
     slider.setValue(5);
     win.slider_time = &slider;
 
-    Level_UI_Window_Revive* self = &win;
+    ReviveWindow* self = &win;
     win.button_reviveCarrots = &button(*w.box, "Button_ReviveCarrots", "ui/ui_button_yellow.json", {0.5f, 0.5f}, {0, -40},
                                        {440, 104}, nullptr, "10<sprite=2>", [self] { self->ReviveByCarrots(); });
     win.text_continuePrice = win.button_reviveCarrots->gameObject().getComponentInChildren<eng::Text>(true);
@@ -252,8 +252,8 @@ GameObject& buildRevive(GameObject& canvas) {
 
 GameObject& buildGameOver(GameObject& canvas) {
     Window w = window(canvas, "Panel_GameOver", tr("game_over", "GAME OVER"), {620, 380});
-    auto& win = w.root->addComponent<Level_UI_Window_GameOver>();
-    Level_UI_Window_GameOver* self = &win;
+    auto& win = w.root->addComponent<GameOverWindow>();
+    GameOverWindow* self = &win;
     label(*w.box, "Text_Hint", tr("game_over_hint", "The carrots you found are yours to keep."), {0, 80}, {560, 40}, 24);
     win.button_restart = &button(*w.box, "Button_Restart", "ui/ui_button_yellow.json", {0.5f, 0.5f}, {0, -20}, {420, 100},
                                  "retry", tr("restart", "RETRY"), [self] { self->Restart(); });
@@ -266,11 +266,11 @@ GameObject& buildGameOver(GameObject& canvas) {
     return *w.root;
 }
 
-GameObject& buildRatePanel(GameObject& parent, Level_UI_Window_Victory& victory) {
+GameObject& buildRatePanel(GameObject& parent, VictoryWindow& victory) {
     Window w = window(parent, "Panel_Rate", tr("rate_title", "ENJOYING THE GAME?"), {600, 360});
     label(*w.box, "Text_Stars", "<sprite=5><sprite=5><sprite=5><sprite=5><sprite=5>", {0, 70}, {520, 64}, 56);
     label(*w.box, "Text_Ask", tr("rate_ask", "Tell us with a rating!"), {0, 10}, {540, 40}, 30);
-    Level_UI_Window_Victory* self = &victory;
+    VictoryWindow* self = &victory;
     victory.button_rate = &button(*w.box, "Button_Rate", "ui/ui_button_yellow.json", {0.5f, 0.5f}, {-120, -100}, {220, 96},
                                   nullptr, tr("rate", "RATE"), [self] { self->RateGame(); });
     button(*w.box, "Button_Later", "ui/ui_button.json", {0.5f, 0.5f}, {120, -100}, {220, 96}, "close", "",
@@ -280,8 +280,8 @@ GameObject& buildRatePanel(GameObject& parent, Level_UI_Window_Victory& victory)
 
 GameObject& buildVictory(GameObject& canvas) {
     Window w = window(canvas, "Panel_Victory", tr("level_complete", "LEVEL COMPLETE"), {760, 560});
-    auto& win = w.root->addComponent<Level_UI_Window_Victory>();
-    Level_UI_Window_Victory* self = &win;
+    auto& win = w.root->addComponent<VictoryWindow>();
+    VictoryWindow* self = &win;
     GameObject& box = *w.box;
     win.star_l = &starImage(box, "Star_L", false, {-140, 170}, 4);
     win.star_m = &starImage(box, "Star_M", true, {0, 190}, 4);
@@ -326,9 +326,9 @@ GameObject& buildLevelUi() {
     c.referenceResolution = {1280, 720};
     c.sortingOrder = 10;
     canvas.addComponent<TimeCounter>();
-    canvas.addComponent<BGM>();
-    auto& ui = canvas.addComponent<Level_UI>();
-    Level_HUD& hud = buildHud(canvas, ui);
+    canvas.addComponent<BackgroundMusic>();
+    auto& ui = canvas.addComponent<LevelUi>();
+    LevelHud& hud = buildHud(canvas, ui);
     ui.panel_hud = &hud.gameObject();
     ui.panel_tapToStart = &buildTapToStart(canvas);
     ui.panel_tapToStart->setActive(false);
@@ -367,12 +367,12 @@ void buildTutorialWindow(GameObject& o, const eng::ObjectDef&, eng::Properties& 
     auto& bt = text(bodyText, term(body), 32, eng::TextAlign::Center, kInk);
     bt.wrap = true;
     label(box, "Text_Tap", tr("tap_to_continue", "Tap to continue"), {0, -150}, {600, 36}, 26);
-    o.addComponent<Tutorial_Window>();
+    o.addComponent<TutorialWindow>();
 }
 
 }  // namespace
 
 void registerLevelUiPrefabs() {
-    eng::PrefabFactory::add("Tutorial_Window", buildTutorialWindow);
-    eng::PrefabFactory::add("BGM", [](GameObject& o, const eng::ObjectDef&, eng::Properties&) { o.addComponent<BGM>(); });
+    eng::PrefabFactory::add("TutorialWindow", buildTutorialWindow);
+    eng::PrefabFactory::add("BackgroundMusic", [](GameObject& o, const eng::ObjectDef&, eng::Properties&) { o.addComponent<BackgroundMusic>(); });
 }

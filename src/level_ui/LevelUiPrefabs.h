@@ -1,6 +1,6 @@
 #pragma once
 // The level's HUD and windows as one prefab built into the active scene, and
-// the map classes of this module ("Tutorial_Window", "BGM").
+// the map classes of this module ("TutorialWindow", "BackgroundMusic").
 namespace eng {
 class GameObject;
 }

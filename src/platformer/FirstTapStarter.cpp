@@ -2,8 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "level/Checkpoint.h"
-#include "level/GameManager.h"
+#include "platformer/Checkpoint.h"
+#include "platformer/GameManager.h"
 #include "platformer/GameHooks.h"
 #include "platformer/Player.h"
 

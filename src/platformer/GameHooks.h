@@ -41,9 +41,9 @@ struct GameHooks {
     // Audio manager: PlayMusic(clip, fade-in seconds).
     static inline std::function<void(const std::string&, float)> PlayMusic;
 
-    // Level HUD: Level_HUD.ResetTextsTimer.
+    // Level HUD: LevelHud.ResetTextsTimer.
     static inline std::function<void()> ResetTextsTimer;
-    // Level windows: Level_UI.RevivePanelStatus / TapToStartStatus.
+    // Level windows: LevelUi.RevivePanelStatus / TapToStartStatus.
     static inline std::function<void(bool)> RevivePanelStatus, TapToStartStatus;
     // Health of the player: dead = false and TakeHeal(maxHealth).
     static inline std::function<void(Player&)> ReviveHealth;

@@ -24,12 +24,12 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSheet.h"
-#include "level/BumperController.h"
-#include "level/Checkpoint.h"
-#include "level/GameManager.h"
-#include "level/Level_Manager.h"
-#include "level/Refill.h"
-#include "level/Spring.h"
+#include "platformer/BumperController.h"
+#include "platformer/Checkpoint.h"
+#include "platformer/GameManager.h"
+#include "level/LevelManager.h"
+#include "platformer/Refill.h"
+#include "platformer/Spring.h"
 #include "platformer/FallingPlatform.h"
 #include "platformer/FirstTapStarter.h"
 #include "platformer/KillBox.h"
@@ -269,9 +269,9 @@ void registerPlatformerPrefabs() {
     PrefabFactory::add("GameManager", [](GameObject& o, const ObjectDef&, Properties& p) {
         p.read("TileSize", o.addComponent<GameManager>().TileSize);
     });
-    PrefabFactory::add("Level_Manager", [](GameObject& o, const ObjectDef& def, Properties& p) {
+    PrefabFactory::add("LevelManager", [](GameObject& o, const ObjectDef& def, Properties& p) {
         auto& binder = o.addComponent<MapRefBinder>();
-        auto& m = o.addComponent<Level_Manager>();
+        auto& m = o.addComponent<LevelManager>();
         p.read("levelNumber", m.levelNumber);
         p.read("reviveTime", m.reviveTime);
         p.read("numberOfFireballsToSpawn", m.numberOfFireballsToSpawn);

@@ -9,8 +9,8 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/services/CameraRig.h"
-#include "level/GameManager.h"
-#include "level/Level_Manager.h"
+#include "platformer/GameManager.h"
+#include "level/LevelManager.h"
 #include "platformer/Calc.h"
 #include "platformer/GameHooks.h"
 #include "platformer/Player.h"
@@ -162,7 +162,7 @@ void Player::Respawn_Exit() {
     respawnTimer = 0;
     transform().setPosition({respawnPosition.x, respawnPosition.y, 0});
     GameHooks::call(GameHooks::ShowPlayerSprite, *this, true);
-    if (Level_Manager::Instance && (Level_Manager::Instance->levelNumber == 9 || Level_Manager::Instance->levelNumber == 41))
+    if (LevelManager::Instance && (LevelManager::Instance->levelNumber == 9 || LevelManager::Instance->levelNumber == 41))
         GameHooks::call(GameHooks::ResetFirstBoss);
     if (GameManager::instance) GameManager::instance->PlayerRespawn();
     GameHooks::call(GameHooks::ReviveHealth, *this);

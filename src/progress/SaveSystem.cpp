@@ -10,7 +10,7 @@
 #include "progress/NrbfError.h"
 #include "progress/NumberText.h"
 #include "progress/SaveFileSettings.h"
-#include "progress/SerializatorBinary.h"
+#include "progress/BinarySerializer.h"
 #include "progress/Utf16.h"
 
 namespace {
@@ -49,7 +49,7 @@ void SaveSystem::Load() {
     const std::string path = GetPath();
     eng::Log::info("[SaveGame] --> Loading the save file: " + path);
     try {
-        data = SerializatorBinary::LoadBinary(path);
+        data = BinarySerializer::LoadBinary(path);
     } catch (const NrbfError& e) {
         data = DataState{};
         moveAside(path, e.what());
@@ -82,7 +82,7 @@ void SaveSystem::SaveToDisk() {
         return;
     }
     const std::string path = GetPath();
-    if (SerializatorBinary::SaveBinary(data, path)) eng::Log::info("[SaveGame] --> Save game data: " + path);
+    if (BinarySerializer::SaveBinary(data, path)) eng::Log::info("[SaveGame] --> Save game data: " + path);
 }
 
 const SaveData* SaveSystem::find(const std::string& name) {

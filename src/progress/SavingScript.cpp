@@ -19,7 +19,7 @@
 #include "progress/NrbfError.h"
 #include "progress/NumberText.h"
 #include "progress/SaveSystem.h"
-#include "progress/SerializatorBinary.h"
+#include "progress/BinarySerializer.h"
 #include "services/NotificationHooks.h"
 
 namespace {
@@ -272,14 +272,14 @@ void SavingScript::SaveString(const std::string& Value, const std::string& Name)
 std::string SavingScript::LoadString(const std::string& Name) { return SaveSystem::GetString(Name); }
 
 std::string SavingScript::generateAStringFromAnArray(const IntGrid& arrayToSave) {
-    return Base64::encode(SerializatorBinary::encodeGrid(arrayToSave));
+    return Base64::encode(BinarySerializer::encodeGrid(arrayToSave));
 }
 
 std::optional<IntGrid> SavingScript::loadAnArrayFromString(const std::string& s) {
     const auto bytes = Base64::decode(s);
     if (!bytes || bytes->empty()) return std::nullopt;
     try {
-        return SerializatorBinary::decodeGrid(*bytes);
+        return BinarySerializer::decodeGrid(*bytes);
     } catch (const NrbfError& e) {
         eng::Log::info(std::string("SavingScript: not an integer array text (") + e.what() + ")");
         return std::nullopt;

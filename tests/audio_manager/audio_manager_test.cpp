@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "audio/AudioManager.h"
-#include "audio/BGM.h"
+#include "audio/BackgroundMusic.h"
 #include "audio/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -206,7 +206,7 @@ TEST_F(AudioManagerTest, SoundManagerGuardsTheSecondJumpSoundForATenthOfASecond)
 }
 
 TEST_F(AudioManagerTest, BGMStartsTheTuneAndSaysSo) {
-    eng::GameObject::create("BGM").addComponent<BGM>();
+    eng::GameObject::create("BackgroundMusic").addComponent<BackgroundMusic>();
     world.step();
     EXPECT_TRUE(eng::Log::contains("播放背景音乐"));
     seconds(1.1);

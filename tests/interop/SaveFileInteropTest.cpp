@@ -15,7 +15,7 @@
 #include "progress/Culture.h"
 #include "progress/LocalDate.h"
 #include "progress/NumberText.h"
-#include "progress/SerializatorBinary.h"
+#include "progress/BinarySerializer.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ TEST_F(SaveFileInterop, OurFilesLoadThereWithTheSameEntriesInOrder) {
     for (int n : {0, 1, 4, 5, 37}) {
         const DataState ours = sample(n);
         const std::string file = dir + "/ours" + std::to_string(n) + ".bin";
-        ASSERT_TRUE(SerializatorBinary::SaveBinary(ours, file));
+        ASSERT_TRUE(BinarySerializer::SaveBinary(ours, file));
         const Listing there = parseListing(mono->call({"read", file}));
         EXPECT_EQ(there.items, ours.items) << n << " entries";
         EXPECT_EQ(there.capacity, ours.capacity());
@@ -84,7 +84,7 @@ TEST_F(SaveFileInterop, OurFilesLoadThereWithTheSameEntriesInOrder) {
     DataState roomy = sample(3);
     roomy.restoreListState(1024, 41);
     const std::string file = dir + "/roomy.bin";
-    ASSERT_TRUE(SerializatorBinary::SaveBinary(roomy, file));
+    ASSERT_TRUE(BinarySerializer::SaveBinary(roomy, file));
     const Listing there = parseListing(mono->call({"read", file}));
     EXPECT_EQ(there.items, roomy.items);
     EXPECT_EQ(there.capacity, 1024);
@@ -100,7 +100,7 @@ TEST_F(SaveFileInterop, TheirFilesLoadHere) {
     }
     const std::string file = dir + "/theirs.bin";
     mono->call({"write", file, list});
-    const DataState here = SerializatorBinary::LoadBinary(file);
+    const DataState here = BinarySerializer::LoadBinary(file);
     EXPECT_EQ(here.items, expected.items);
     EXPECT_EQ(here.capacity(), 32);
     EXPECT_EQ(here.version(), 23);
@@ -109,16 +109,16 @@ TEST_F(SaveFileInterop, TheirFilesLoadHere) {
 TEST_F(SaveFileInterop, ListStateCarriesAcrossBothWays) {
     // Five entries in capacity eight, four more keys: size 9, capacity 16, version up by 4 — on either side.
     const std::string file = dir + "/five.bin";
-    ASSERT_TRUE(SerializatorBinary::SaveBinary(sample(5), file));
+    ASSERT_TRUE(BinarySerializer::SaveBinary(sample(5), file));
     mono->call({"append", file, "4"});
-    DataState here = SerializatorBinary::LoadBinary(file);
+    DataState here = BinarySerializer::LoadBinary(file);
     EXPECT_EQ(here.items.size(), 9u);
     EXPECT_EQ(here.capacity(), 16);
     EXPECT_EQ(here.version(), 9);
     EXPECT_EQ(here.items[8], SaveData("N3", "v3"));
 
     for (int i = 0; i < 8; ++i) here.AddItem(SaveData("M" + std::to_string(i), "m"));
-    ASSERT_TRUE(SerializatorBinary::SaveBinary(here, file));
+    ASSERT_TRUE(BinarySerializer::SaveBinary(here, file));
     const Listing there = parseListing(mono->call({"read", file}));
     EXPECT_EQ(there.count, 17);
     EXPECT_EQ(there.capacity, 32);
@@ -128,7 +128,7 @@ TEST_F(SaveFileInterop, ListStateCarriesAcrossBothWays) {
 TEST_F(SaveFileInterop, IntegerGridTextsBothWays) {
     IntGrid g(3, 4);
     for (int i = 0; i < 12; ++i) g.values[size_t(i)] = (i - 5) * 100003;
-    const std::string ours = Base64::encode(SerializatorBinary::encodeGrid(g));
+    const std::string ours = Base64::encode(BinarySerializer::encodeGrid(g));
     EXPECT_EQ(mono->call({"grid-decode", ours}), "3 4 -500015 -400012 -300009 -200006 -100003 0 100003 200006 300009 400012 500015 600018\n");
     std::vector<std::string> args{"grid-encode", "2", "2", "7", "-8", "9", "2147483647"};
     std::string theirs = mono->call(args);
@@ -137,8 +137,8 @@ TEST_F(SaveFileInterop, IntegerGridTextsBothWays) {
     ASSERT_TRUE(bytes);
     IntGrid expected(2, 2);
     expected.values = {7, -8, 9, 2147483647};
-    EXPECT_EQ(SerializatorBinary::decodeGrid(*bytes), expected);
-    EXPECT_EQ(Base64::encode(SerializatorBinary::encodeGrid(expected)), theirs);
+    EXPECT_EQ(BinarySerializer::decodeGrid(*bytes), expected);
+    EXPECT_EQ(Base64::encode(BinarySerializer::encodeGrid(expected)), theirs);
 }
 
 TEST_F(SaveFileInterop, FloatAndDoubleTextsMatchTheirFormatting) {

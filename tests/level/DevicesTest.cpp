@@ -1,12 +1,12 @@
 // Portals, levers with their doors, plain doors, cages and tutorial signs.
 #include "LevelFixture.h"
 #include "engine/render/SpriteRenderer.h"
-#include "level/Cage.h"
-#include "level/Door.h"
-#include "level/GameManager.h"
-#include "level/LeverController.h"
-#include "level/PortalController.h"
-#include "level/Tutorial_sign.h"
+#include "level/pickups/Cage.h"
+#include "level/devices/Door.h"
+#include "platformer/GameManager.h"
+#include "level/devices/LeverController.h"
+#include "level/devices/PortalController.h"
+#include "level/devices/TutorialSign.h"
 
 namespace {
 
@@ -150,7 +150,7 @@ TEST_F(DevicesTest, ATutorialSignShowsItsWindowOnceAndNotToADeadBunny) {
     int shown = 0;
     LevelContentHooks::ShowTutorialWindow = [&](eng::GameObject&) { ++shown; };
     auto& window = eng::GameObject::create("window");
-    auto& sign = triggered<Tutorial_sign>(0, 0, 16, 64, "sign");
+    auto& sign = triggered<TutorialSign>(0, 0, 16, 64, "sign");
     sign.windowToShow = &window;
     Player& p = stillBunny(60, 0);
     p.playerDead = true;

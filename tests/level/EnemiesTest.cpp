@@ -8,13 +8,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "level/Health.h"
-#include "level/HealthSliderController.h"
-#include "level/UIHealthBar.h"
-#include "level/HealthPotion.h"
-#include "level/HitBoxManager.h"
-#include "level/WallCrawlerEnemy.h"
-#include "level/WormEnemy.h"
+#include "level/health/Health.h"
+#include "level/health/HealthSliderController.h"
+#include "level/health/HealthBar.h"
+#include "level/health/HealthPotion.h"
+#include "level/enemies/HitBoxManager.h"
+#include "level/enemies/WallCrawlerEnemy.h"
+#include "level/enemies/WormEnemy.h"
 
 namespace {
 
@@ -276,7 +276,7 @@ TEST_F(EnemiesTest, TheHealthBarShowsRedHeartsForWhatIsLeftAndASecondBarRemovesI
     auto& group = barObject.addComponent<eng::CanvasGroup>();
     std::vector<eng::Image*> images;
     for (int i = 0; i < 3; ++i) images.push_back(&eng::GameObject::create("heart").addComponent<eng::Image>());
-    auto& bar = barObject.addComponent<UIHealthBar>();
+    auto& bar = barObject.addComponent<HealthBar>();
     bar.redHeart = hearts->firstOfClip("full");
     bar.greyHeart = hearts->firstOfClip("empty");
     bar.hearts = {images[0], nullptr, images[1], images[2]};  // a missing image is skipped
@@ -293,10 +293,10 @@ TEST_F(EnemiesTest, TheHealthBarShowsRedHeartsForWhatIsLeftAndASecondBarRemovesI
     bar.SetVisible();
     EXPECT_FLOAT_EQ(group.alpha, 1);
     auto& second = eng::GameObject::create("second bar");
-    second.addComponent<UIHealthBar>();
+    second.addComponent<HealthBar>();
     step();
     EXPECT_TRUE(second.destroyed());
-    EXPECT_EQ(UIHealthBar::instance, &bar);
+    EXPECT_EQ(HealthBar::instance, &bar);
     auto& slider = eng::GameObject::create("slider").addComponent<eng::Slider>();
     slider.maxValue = 4;
     auto& boss = eng::GameObject::create("boss");

@@ -4,15 +4,15 @@
 
 #include "LevelFixture.h"
 #include "engine/render/SpriteRenderer.h"
-#include "level/Health.h"
-#include "level/Level_Canon.h"
-#include "level/Level_DestructionBlock.h"
-#include "level/Level_FireWheel.h"
-#include "level/Level_Fireball.h"
-#include "level/Level_KillPlayer.h"
-#include "level/Level_Manager.h"
-#include "level/Projectile.h"
-#include "level/Spike.h"
+#include "level/health/Health.h"
+#include "level/hazards/Cannon.h"
+#include "level/devices/BreakableBlock.h"
+#include "level/hazards/FireWheel.h"
+#include "level/hazards/Fireball.h"
+#include "level/hazards/KillZone.h"
+#include "level/LevelManager.h"
+#include "level/hazards/Projectile.h"
+#include "level/hazards/Spike.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ TEST_F(HazardsTest, SpikesAndKillZonesKillOnlyTheCollidersTaggedPlayer) {
     for (bool spike : {true, false}) {
         for (Case c : {Case{"Player", true}, Case{"PlayerColl", false}, Case{"Untagged", false}}) {
             if (spike) triggered<Spike>(0, 0, 16, 8);
-            else triggered<Level_KillPlayer>(0, 0, 16, 8);
+            else triggered<KillZone>(0, 0, 16, 8);
             Player& p = stillBunny(3, 4, c.tag);
             step(2);
             EXPECT_EQ(p.playerDead, c.dies) << (spike ? "spike, " : "kill zone, ") << c.tag;
@@ -63,27 +63,27 @@ TEST_F(HazardsTest, SpikesSnapToWholePixelsAndTurnToTheirDirectionATenthOfASecon
 }
 
 // A level manager whose pool holds `n` copies of a fireball template.
-Level_Manager& pool(int n, float speed) {
+LevelManager& pool(int n, float speed) {
     auto& tpl = eng::GameObject::create("fireball", false);
     tpl.addComponent<eng::BoxCollider>(eng::Vec2{8, 8}).isTrigger = true;
-    tpl.addComponent<Level_Fireball>().speed = speed;
+    tpl.addComponent<Fireball>().speed = speed;
     auto& o = eng::GameObject::create("level manager", false);
-    auto& m = o.addComponent<Level_Manager>();
+    auto& m = o.addComponent<LevelManager>();
     m.fireball = &tpl;
     m.numberOfFireballsToSpawn = n;
     o.setActive(true);
     return m;
 }
 
-int activeCount(const Level_Manager& m) {
+int activeCount(const LevelManager& m) {
     int n = 0;
     for (auto* f : m.fireballs) n += f->activeInHierarchy() ? 1 : 0;
     return n;
 }
 
 TEST_F(HazardsTest, CannonFiresAfterTwoPointThreeTwoSecondsThenEveryTwoPointOneSixUntilThePoolRunsDry) {
-    Level_Manager& m = pool(3, 60);
-    auto& c = eng::GameObject::create("cannon").addComponent<Level_Canon>();
+    LevelManager& m = pool(3, 60);
+    auto& c = eng::GameObject::create("cannon").addComponent<Cannon>();
     c.coolDown = 2;
     c.direction = 1;
     std::vector<float> shots;
@@ -102,14 +102,14 @@ TEST_F(HazardsTest, CannonFiresAfterTwoPointThreeTwoSecondsThenEveryTwoPointOneS
     EXPECT_NEAR(shots[2] - shots[1], 2.16f, 1.5f * frame);
     // Fired from the muzzle to the right.
     auto* first = m.fireballs[0];
-    EXPECT_FLOAT_EQ(first->getComponent<Level_Fireball>()->direction.x, 1);
+    EXPECT_FLOAT_EQ(first->getComponent<Fireball>()->direction.x, 1);
 }
 
 TEST_F(HazardsTest, AFireballIsRetiredSixTenthsAfterTouchingTheFloorAndTheCannonReusesIt) {
-    Level_Manager& m = pool(1, 60);
+    LevelManager& m = pool(1, 60);
     auto& cannon = eng::GameObject::create("cannon");
     cannon.transform().setPosition({0, 0, 0});
-    auto& c = cannon.addComponent<Level_Canon>();
+    auto& c = cannon.addComponent<Cannon>();
     c.coolDown = 2;
     c.direction = -1;  // fires to the left, from x - 6
     box(-8, -20, 4, 60, "Default", "Floor");  // under the muzzle: touched inside the grace
@@ -134,7 +134,7 @@ TEST_F(HazardsTest, AFireballIsRetiredSixTenthsAfterTouchingTheFloorAndTheCannon
 }
 
 TEST_F(HazardsTest, AFireballKillsALiveBunnyButLeavesADeadOneAlone) {
-    auto& f = triggered<Level_Fireball>(0, 0, 8, 8);
+    auto& f = triggered<Fireball>(0, 0, 8, 8);
     f.speed = 0;
     Player& p = stillBunny(-2, -2);
     p.playerDead = true;
@@ -142,7 +142,7 @@ TEST_F(HazardsTest, AFireballKillsALiveBunnyButLeavesADeadOneAlone) {
     step(3);
     EXPECT_EQ(p.deaths(), deathsBefore);
     clearLevel();
-    triggered<Level_Fireball>(0, 0, 8, 8).speed = 0;
+    triggered<Fireball>(0, 0, 8, 8).speed = 0;
     Player& q = stillBunny(-2, -2);
     step(2);
     EXPECT_TRUE(q.playerDead);
@@ -151,7 +151,7 @@ TEST_F(HazardsTest, AFireballKillsALiveBunnyButLeavesADeadOneAlone) {
 TEST_F(HazardsTest, AFireWheelCarriesItsFireballsRoundItsHubWithoutTurningThem) {
     auto& hub = eng::GameObject::create("wheel");
     hub.transform().setPosition({100, 100, 0});
-    auto& w = hub.addComponent<Level_FireWheel>();
+    auto& w = hub.addComponent<FireWheel>();
     w.rotationSpeed = 90;
     w.rotationDir = -1;  // clockwise
     auto& ball = eng::GameObject::create("ball");
@@ -244,7 +244,7 @@ TEST_F(HazardsTest, ABreakableBlockBreaksOnlyWhenTheBunnyTouchesItsUnderside) {
         body.isStatic = true;
         // A trigger one pixel larger all round, so every case makes contact.
         block.addComponent<eng::BoxCollider>(eng::Vec2{18, 18}).isTrigger = true;
-        auto& b = block.addComponent<Level_DestructionBlock>();
+        auto& b = block.addComponent<BreakableBlock>();
         b.myCollider = &body;
         b.player_layer = mask("Player");
         // A "PlayerColl" collider counts when its object (or a child) carries the bunny.

@@ -5,12 +5,12 @@
 #include "LevelFixture.h"
 #include "engine/render/Animator.h"
 #include "engine/services/CameraRig.h"
-#include "level/CollectibleMovement.h"
-#include "level/Level_Collectibles_Carrot.h"
-#include "level/Level_Collectibles_Coin.h"
-#include "level/Level_Collectibles_Crown.h"
-#include "level/Level_Collectibles_Star.h"
-#include "level/Level_FinishFlag.h"
+#include "level/pickups/CollectibleMovement.h"
+#include "level/pickups/Carrot.h"
+#include "level/pickups/Coin.h"
+#include "level/pickups/Crown.h"
+#include "level/pickups/Star.h"
+#include "level/devices/FinishFlag.h"
 #include "progress/SavingScript.h"
 
 namespace {
@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(PickupsTest, EachPickupCountsOnceEvenWhenBothBunnyCollidersArriveInOneStep) {
-    auto& carrot = pickup<Level_Collectibles_Carrot>("carrot");
+    auto& carrot = pickup<Carrot>("carrot");
     Player& p = stillBunny(4, 2);
     // The bunny's second collider, on a child, overlapping the carrot in the same step.
     auto& helper = eng::GameObject::create("helper");
@@ -53,11 +53,11 @@ TEST_F(PickupsTest, PickupsCountTheirKindPlayTheirCollectAndGoAwayASecondLater) 
     for (const Case& c : {Case{"carrot", 1, 0, 0, {}}, Case{"coin", 0, 1, 0, {"获得金币2"}}, Case{"star", 0, 0, 1, {}}}) {
         carrots = coins = stars = 0;
         sounds.clear();
-        Level_Collectible* item = nullptr;
+        Collectible* item = nullptr;
         const std::string art = c.art;
-        if (art == "carrot") item = &pickup<Level_Collectibles_Carrot>(c.art);
-        if (art == "coin") item = &pickup<Level_Collectibles_Coin>(c.art);
-        if (art == "star") item = &pickup<Level_Collectibles_Star>(c.art);
+        if (art == "carrot") item = &pickup<Carrot>(c.art);
+        if (art == "coin") item = &pickup<Coin>(c.art);
+        if (art == "star") item = &pickup<Star>(c.art);
         eng::GameObject& o = item->gameObject();
         stillBunny(4, 2, "PlayerColl");
         step(2);
@@ -75,7 +75,7 @@ TEST_F(PickupsTest, PickupsCountTheirKindPlayTheirCollectAndGoAwayASecondLater) 
 }
 
 TEST_F(PickupsTest, OtherCollidersDoNotCollect) {
-    auto& carrot = pickup<Level_Collectibles_Carrot>("carrot");
+    auto& carrot = pickup<Carrot>("carrot");
     stillBunny(4, 2, "Untagged");
     step(3);
     EXPECT_EQ(carrots, 0);
@@ -87,13 +87,13 @@ TEST_F(PickupsTest, ACrownIsWrittenToTheRecordAtOnceAndABadIndexIsOnlyReported) 
     record.crownsUnlocked.assign(4, 0);
     SavingScript* before = SavingScript::instance;
     SavingScript::instance = &record;
-    auto& crown = pickup<Level_Collectibles_Crown>("crown");
+    auto& crown = pickup<Crown>("crown");
     crown.idx = 2;
     stillBunny(4, 2);
     step(2);
     EXPECT_EQ(record.crownsUnlocked, (std::vector<int32_t>{0, 0, 1, 0}));
     clearLevel();
-    auto& stray = pickup<Level_Collectibles_Crown>("crown");
+    auto& stray = pickup<Crown>("crown");
     stray.idx = 9;
     stillBunny(4, 2);
     step(2);
@@ -110,7 +110,7 @@ TEST_F(PickupsTest, AMoverGlidesBetweenItsTwoPointsAndStopsWhenItsPickupIsTaken)
     m.endPoint_1 = {0, 0, 0};
     m.endPoint_2 = {0, -32, 0};
     m.speed = 32;
-    auto& carrot = pickup<Level_Collectibles_Carrot>("carrot");
+    auto& carrot = pickup<Carrot>("carrot");
     carrot.transform().setParent(&holder.transform(), false);
     carrot.transform().setLocalPosition({0, 0, 0});
     m.sprite = &carrot.transform();
@@ -142,8 +142,8 @@ protected:
         LevelContentHooks::HideTimer = [this] { ++timerHidden; };
         LevelContentHooks::VictoryPanelStatus = [this](bool show) { if (show) victoryAt = eng::Time::time(); };
     }
-    Level_FinishFlag& flag() {
-        auto& f = triggered<Level_FinishFlag>(0, 0, 16, 48, "flag");
+    FinishFlag& flag() {
+        auto& f = triggered<FinishFlag>(0, 0, 16, 48, "flag");
         for (eng::GameObject** fw : {&f.firework_0, &f.firework_1, &f.firework_2}) *fw = &eng::GameObject::create("firework", false);
         return f;
     }
@@ -153,7 +153,7 @@ protected:
 
 TEST_F(FinishFlagTest, TheBunnyStopsTheTimerAtTheTouchAndTheVictoryWindowOpensOnePointFourSecondsLater) {
     auto& rig = eng::GameObject::create("camera").addComponent<eng::CameraRig>();
-    Level_FinishFlag& f = flag();
+    FinishFlag& f = flag();
     Player& p = stillBunny(2, 2);
     rig.AddCameraTarget(&p.transform());
     rig.HorizontalOffset = 0.45f;
@@ -176,7 +176,7 @@ TEST_F(FinishFlagTest, TheBunnyStopsTheTimerAtTheTouchAndTheVictoryWindowOpensOn
 }
 
 TEST_F(FinishFlagTest, TheHelperColliderDoesNotFinishTheLevel) {
-    Level_FinishFlag& f = flag();
+    FinishFlag& f = flag();
     Player& p = stillBunny(2, 2, "PlayerColl");
     step(120);
     EXPECT_FALSE(p.playerVictory);

@@ -12,20 +12,20 @@
 #include "engine/SceneRegistry.h"
 #include "engine/TiledMap.h"
 #include "engine/render/Animator.h"
-#include "level/CollectibleMovement.h"
-#include "level/Health.h"
+#include "level/pickups/CollectibleMovement.h"
+#include "level/health/Health.h"
 #include "level/LevelPrefabs.h"
-#include "level/LeverController.h"
-#include "level/Level_Canon.h"
-#include "level/Level_Collectibles_Carrot.h"
-#include "level/Level_Collectibles_Crown.h"
-#include "level/Level_DestructionBlock.h"
-#include "level/Level_FinishFlag.h"
-#include "level/Level_FireWheel.h"
-#include "level/PortalController.h"
-#include "level/ProjectileSpawner.h"
-#include "level/Spike.h"
-#include "level/WormEnemy.h"
+#include "level/devices/LeverController.h"
+#include "level/hazards/Cannon.h"
+#include "level/pickups/Carrot.h"
+#include "level/pickups/Crown.h"
+#include "level/devices/BreakableBlock.h"
+#include "level/devices/FinishFlag.h"
+#include "level/hazards/FireWheel.h"
+#include "level/devices/PortalController.h"
+#include "level/hazards/ProjectileSpawner.h"
+#include "level/hazards/Spike.h"
+#include "level/enemies/WormEnemy.h"
 #include "platformer/PlatformerPrefabs.h"
 
 using nlohmann::json;
@@ -74,23 +74,23 @@ protected:
 
 TEST_F(PrefabsTest, EveryPlaceableClassBuildsFromItsPropertiesAndFindsWhatItRefersTo) {
     add(1, "Spike", 0, 144, 16, 8, {prop("direction", "int", 1)});
-    add(2, "Level_KillPlayer", 16, 150, 32, 10);
-    add(3, "Level_Fireball", 0, 0, 8, 8, {prop("speed", "float", 75), prop("active", "bool", false)});
-    add(4, "Level_FireWheel", 100, 50, 16, 16,
+    add(2, "KillZone", 16, 150, 32, 10);
+    add(3, "Fireball", 0, 0, 8, 8, {prop("speed", "float", 75), prop("active", "bool", false)});
+    add(4, "FireWheel", 100, 50, 16, 16,
         {prop("rotationDir", "int", -1), prop("rotationSpeed", "float", 120), prop("fireball_0", "object", 5)});
-    add(5, "Level_Fireball", 100, 30, 8, 8, {prop("speed", "float", 0)});
-    add(6, "Level_Canon", 200, 128, 16, 16, {prop("direction", "int", -1), prop("coolDown", "float", 3)});
+    add(5, "Fireball", 100, 30, 8, 8, {prop("speed", "float", 0)});
+    add(6, "Cannon", 200, 128, 16, 16, {prop("direction", "int", -1), prop("coolDown", "float", 3)});
     add(7, "Projectile", 0, 0, 6, 6,
         {prop("Speed", "string", "3,0"), prop("DamageOnHit", "int", 2), prop("solid_layer", "string", "Solid"),
          prop("active", "bool", false)});
     add(8, "ProjectileSpawner", 300, 100, 4, 4, {prop("projectile", "object", 7), prop("gunBarrel", "object", 9)});
     add(9, "SpawnPoint", 310, 100, 0, 0);
-    add(10, "Level_DestructionBlock", 320, 80, 16, 16);
-    add(11, "Level_Collectibles_Carrot", 400, 80, 12, 12);
+    add(10, "BreakableBlock", 320, 80, 16, 16);
+    add(11, "Carrot", 400, 80, 12, 12);
     add(12, "CollectibleMovement", 400, 80, 12, 12,
         {prop("endPoint_2", "string", "0,-32"), prop("speed", "float", 20), prop("sprite", "object", 11)});
-    add(13, "Level_Collectibles_Crown", 420, 80, 12, 12, {prop("idx", "int", 3)});
-    add(14, "Level_FinishFlag", 600, 112, 16, 48,
+    add(13, "Crown", 420, 80, 12, 12, {prop("idx", "int", 3)});
+    add(14, "FinishFlag", 600, 112, 16, 48,
         {prop("firework_0", "object", 15), prop("firework_1", "object", 16), prop("firework_2", "object", 17)});
     for (int i = 0; i < 3; ++i)
         add(15 + i, "Firework", 600, 40, 48, 48, {prop("variant", "int", i), prop("active", "bool", false)});
@@ -103,16 +103,16 @@ TEST_F(PrefabsTest, EveryPlaceableClassBuildsFromItsPropertiesAndFindsWhatItRefe
     add(24, "Door", 560, 112, 16, 32);
     add(25, "Cage", 580, 120, 24, 24);
     add(26, "HealthPotion", 590, 100, 10, 12, {prop("healAmount", "int", 2)});
-    add(27, "Tutorial_sign", 610, 100, 16, 64);
+    add(27, "TutorialSign", 610, 100, 16, 64);
     const eng::TiledMap& m = loadScene();
     step();
 
     auto* spike = m.objectById(1)->getComponent<Spike>();
     EXPECT_EQ(spike->direction, Spike::Directions::Down);
-    auto* wheel = m.objectById(4)->getComponent<Level_FireWheel>();
+    auto* wheel = m.objectById(4)->getComponent<FireWheel>();
     ASSERT_EQ(wheel->fireballs.size(), 1u);
     EXPECT_EQ(wheel->fireballs[0], m.objectById(5));
-    auto* cannon = m.objectById(6)->getComponent<Level_Canon>();
+    auto* cannon = m.objectById(6)->getComponent<Cannon>();
     EXPECT_FLOAT_EQ(cannon->coolDown, 3);
     ASSERT_NE(cannon->animator, nullptr);
     EXPECT_EQ(cannon->animator->currentStateName(), "cannon_right_idle");
@@ -120,15 +120,15 @@ TEST_F(PrefabsTest, EveryPlaceableClassBuildsFromItsPropertiesAndFindsWhatItRefe
     auto* spawner = m.objectById(8)->getComponent<ProjectileSpawner>();
     EXPECT_EQ(spawner->projectile, m.objectById(7));
     EXPECT_EQ(spawner->gunBarrel, &m.objectById(9)->transform());
-    auto* block = m.objectById(10)->getComponent<Level_DestructionBlock>();
+    auto* block = m.objectById(10)->getComponent<BreakableBlock>();
     ASSERT_NE(block->myCollider, nullptr);
     EXPECT_EQ(block->myCollider->gameObject().layer(), eng::Layers::nameToLayer("Solid"));
     EXPECT_NE(m.objectById(10)->layer(), eng::Layers::nameToLayer("Solid"));  // its trigger must not stop the bunny
-    auto* carrot = m.objectById(11)->getComponent<Level_Collectibles_Carrot>();
+    auto* carrot = m.objectById(11)->getComponent<Carrot>();
     EXPECT_TRUE(carrot->moving);
     EXPECT_EQ(carrot->collectibleMovement, m.objectById(12)->getComponent<CollectibleMovement>());
-    EXPECT_EQ(m.objectById(13)->getComponent<Level_Collectibles_Crown>()->idx, 3);
-    auto* flag = m.objectById(14)->getComponent<Level_FinishFlag>();
+    EXPECT_EQ(m.objectById(13)->getComponent<Crown>()->idx, 3);
+    auto* flag = m.objectById(14)->getComponent<FinishFlag>();
     EXPECT_EQ(flag->firework_2, m.objectById(17));
     EXPECT_FALSE(flag->firework_0->activeSelf());
     auto* worm = m.objectById(18)->getComponent<WormEnemy>();
@@ -181,9 +181,9 @@ TEST_F(PrefabsTest, AMapBunnyFallingOnAMapWormStompsIt) {
 
 TEST_F(PrefabsTest, AMisspelledFieldOrABadValueIsAContentError) {
     struct Case { const char* cls; json props; const char* fragment; };
-    for (const Case& c : {Case{"Level_Canon", {prop("cooldown", "float", 2)}, "unknown property \"cooldown\""},
+    for (const Case& c : {Case{"Cannon", {prop("cooldown", "float", 2)}, "unknown property \"cooldown\""},
                           Case{"WormEnemy", {prop("Facing", "string", "Up")}, "Facing must be Left or Right"},
-                          Case{"Level_DestructionBlock", {prop("player_layer", "string", "Plyer")}, "\"Plyer\""}}) {
+                          Case{"BreakableBlock", {prop("player_layer", "string", "Plyer")}, "\"Plyer\""}}) {
         map["layers"][0]["objects"] = json::array();
         add(1, c.cls, 0, 0, 16, 16, c.props);
         std::string error = "no error";

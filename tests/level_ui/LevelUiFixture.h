@@ -15,13 +15,13 @@
 #include "engine/Layers.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "level/GameManager.h"
+#include "platformer/GameManager.h"
 #include "level/LevelContentHooks.h"
-#include "level/Level_Manager.h"
+#include "level/LevelManager.h"
 #include "level_ui/LevelUiHooks.h"
 #include "level_ui/LevelUiPrefabs.h"
-#include "level_ui/Level_HUD.h"
-#include "level_ui/Level_UI.h"
+#include "level_ui/LevelHud.h"
+#include "level_ui/LevelUi.h"
 #include "level_ui/TimeCounter.h"
 #include "platformer/GameHooks.h"
 #include "platformer/Player.h"
@@ -66,7 +66,7 @@ protected:
         spawn.transform().setPosition({45, 23, 0});
         auto& managers = eng::GameObject::create("Managers");
         managers.addComponent<GameManager>();
-        auto& lm = managers.addComponent<Level_Manager>();
+        auto& lm = managers.addComponent<LevelManager>();
         lm.levelNumber = level;
         lm.reviveTime = reviveTime;
         auto& floor = eng::GameObject::create("floor");
@@ -75,8 +75,8 @@ protected:
         floor.addComponent<eng::BoxCollider>(eng::Vec2{800, 16}).isStatic = true;
         player = &makePlayer(40, 16);
         canvas = &buildLevelUi();
-        ui = Level_UI::Instance;
-        hud = Level_HUD::Instance;
+        ui = LevelUi::Instance;
+        hud = LevelHud::Instance;
         timer = TimeCounter::Instance;
         world->step();
     }
@@ -135,8 +135,8 @@ protected:
     SavingScript* record = nullptr;
     Player* player = nullptr;
     eng::GameObject* canvas = nullptr;
-    Level_UI* ui = nullptr;
-    Level_HUD* hud = nullptr;
+    LevelUi* ui = nullptr;
+    LevelHud* hud = nullptr;
     TimeCounter* timer = nullptr;
     std::vector<int> loads;
     std::vector<std::string> adSlots;

@@ -10,7 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "level_ui/Tutorial_Window.h"
+#include "level_ui/TutorialWindow.h"
 
 namespace {
 
@@ -21,14 +21,14 @@ TEST_F(TutorialTest, SignShowsTheWindowUntilTheNextTapAndThePauseKeyWaits) {
     registerLevelUiPrefabs();
     auto& o = eng::GameObject::create("Tutorial_Jump");
     eng::ObjectDef def;
-    def.className = "Tutorial_Window";
+    def.className = "TutorialWindow";
     def.position = {300, 60};
     eng::Properties props(nlohmann::json::array({{{"name", "text"}, {"type", "string"}, {"value", "Tap to jump!"}}}),
                           "test map: object Tutorial_Jump");
     eng::PrefabFactory::build(o, def, props);
     props.expectAllRead();
     step();
-    auto* w = o.getComponent<Tutorial_Window>();
+    auto* w = o.getComponent<TutorialWindow>();
     ASSERT_NE(w, nullptr);
     EXPECT_NE(o.getComponentInParent<eng::Canvas>(), nullptr);  // it joined the level's canvas
     EXPECT_EQ(w->canvasGroup->alpha, 0);
@@ -68,7 +68,7 @@ TEST_F(TutorialTest, TheTapThatRanIntoTheSignDoesNotCloseTheWindow) {
     auto& o = eng::GameObject::create("Tutorial");
     eng::Properties props(nlohmann::json::array(), "test");
     eng::ObjectDef def;
-    def.className = "Tutorial_Window";
+    def.className = "TutorialWindow";
     eng::PrefabFactory::build(o, def, props);
     step();
     tap();
@@ -76,12 +76,12 @@ TEST_F(TutorialTest, TheTapThatRanIntoTheSignDoesNotCloseTheWindow) {
     input.pointer = true;
     world->setInputHook([this, &o] {
         eng::Input::beginFrame(input);
-        if (!o.getComponent<Tutorial_Window>()->visible) LevelContentHooks::ShowTutorialWindow(o);
+        if (!o.getComponent<TutorialWindow>()->visible) LevelContentHooks::ShowTutorialWindow(o);
     });
     step();
     input.pointer = false;
     step();
-    EXPECT_TRUE(o.getComponent<Tutorial_Window>()->visible);
+    EXPECT_TRUE(o.getComponent<TutorialWindow>()->visible);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "level_ui/Level_UI_Window_Victory.h"
+#include "level_ui/VictoryWindow.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ protected:
         for (int i = 0; i < chicks; ++i) hud->AddChick();
         for (int i = 0; i < coins; ++i) hud->AddCoin();
         ui->VictoryPanelStatus(true);
-        victory = Level_UI_Window_Victory::Instance;
+        victory = VictoryWindow::Instance;
     }
     // The same window shown again for another run of the level.
     void winAgain(float runSeconds) {
@@ -33,7 +33,7 @@ protected:
     }
     bool badge() const { return victory->timer_best_badge->activeSelf(); }
 
-    Level_UI_Window_Victory* victory = nullptr;
+    VictoryWindow* victory = nullptr;
 };
 
 TEST_F(VictoryTest, BestTimeFirstFasterAndSlower) {
@@ -143,7 +143,7 @@ TEST_F(VictoryTest, WorldEndsWithAClosedLockGoToTheMap) {
     for (const Case& c : cases) {
         r.unlockedLocks = {1, 0, 0, 0, 0, 0, 0};
         if (c.lock >= 0) r.unlockedLocks[size_t(c.lock)] = 1;
-        EXPECT_EQ(Level_UI_Window_Victory::GoesToMap(c.level, r), c.map) << c.level;
+        EXPECT_EQ(VictoryWindow::GoesToMap(c.level, r), c.map) << c.level;
     }
 }
 

@@ -13,8 +13,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "level_ui/Level_UI_Window_GameOver.h"
-#include "level_ui/Level_UI_Window_Revive.h"
+#include "level_ui/GameOverWindow.h"
+#include "level_ui/ReviveWindow.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ TEST_F(WindowsTest, DeathOpensTheReviveOfferAndPaidRevivesCostOneThreeFiveTimesT
     buildLevel(3);
     record->revivePrice[3] = 10;
     record->carrots = 200;
-    auto* revive = Level_UI_Window_Revive::Instance;
+    auto* revive = ReviveWindow::Instance;
     tap();
     seconds(0.5);
     player->Die();
@@ -154,7 +154,7 @@ TEST_F(WindowsTest, DeathOpensTheReviveOfferAndPaidRevivesCostOneThreeFiveTimesT
 TEST_F(WindowsTest, TheCarrotButtonNeedsMoreCarrotsThanThePrice) {
     buildLevel(3);
     record->revivePrice[3] = 10;
-    auto* revive = Level_UI_Window_Revive::Instance;
+    auto* revive = ReviveWindow::Instance;
     for (auto [carrots, usable] : {std::pair{9, false}, {10, false}, {11, true}}) {
         record->carrots = carrots;
         ui->RevivePanelStatus(true);
@@ -165,7 +165,7 @@ TEST_F(WindowsTest, TheCarrotButtonNeedsMoreCarrotsThanThePrice) {
 
 TEST_F(WindowsTest, TheCountdownEndsInGameOverFivePointEightSecondsAfterTheOffer) {
     buildLevel(3, 5);
-    auto* revive = Level_UI_Window_Revive::Instance;
+    auto* revive = ReviveWindow::Instance;
     tap();
     ui->RevivePanelStatus(true);
     int frames = 0;
@@ -195,10 +195,10 @@ TEST_F(WindowsTest, AVideoReviveBeforeTheCountdownBeganKeepsTheGameOverAway) {
     tap();
     ui->RevivePanelStatus(true);
     seconds(0.4);
-    Level_UI_Window_Revive::Instance->ReviveByAD();
+    ReviveWindow::Instance->ReviveByAD();
     seconds(8);
     EXPECT_FALSE(ui->visible_gameOverPanel);
-    EXPECT_FALSE(Level_UI_Window_Revive::Instance->timerActive);
+    EXPECT_FALSE(ReviveWindow::Instance->timerActive);
 }
 
 TEST_F(WindowsTest, GameOverWaysOutLoadTheMapAndTheVillage) {

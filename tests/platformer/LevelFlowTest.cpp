@@ -1,10 +1,10 @@
 // Death and respawn, checkpoints, springs and bumpers, moving and falling
 // solids, driven on small levels made in code.
 #include "PlatformerFixture.h"
-#include "level/BumperController.h"
-#include "level/Checkpoint.h"
-#include "level/GameManager.h"
-#include "level/Spring.h"
+#include "platformer/BumperController.h"
+#include "platformer/Checkpoint.h"
+#include "platformer/GameManager.h"
+#include "platformer/Spring.h"
 #include "platformer/FallingPlatform.h"
 #include "platformer/MovingBlock.h"
 #include "platformer/MovingPlatform.h"

@@ -13,7 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "progress/SavingScript.h"
-#include "progress/SerializatorBinary.h"
+#include "progress/BinarySerializer.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ std::vector<uint8_t> mutate(std::vector<uint8_t> b, std::mt19937& rng) {
 using DamagedFileTest = SaveStoreFixture;
 
 TEST_F(DamagedFileTest, DamagedFilesLoadOrAreSetAsideAndTheNextSaveIsGood) {
-    const std::vector<uint8_t> good = SerializatorBinary::encode(fullRecord(7));
+    const std::vector<uint8_t> good = BinarySerializer::encode(fullRecord(7));
     std::mt19937 rng(5);
     int setAside = 0;
     for (int round = 0; round < 400; ++round) {
@@ -70,7 +70,7 @@ TEST_F(DamagedFileTest, DamagedFilesLoadOrAreSetAsideAndTheNextSaveIsGood) {
         }
         SaveSystem::SetInt("A1", round);
         SaveSystem::SaveToDisk();
-        const DataState back = SerializatorBinary::LoadBinary(profile().string());
+        const DataState back = BinarySerializer::LoadBinary(profile().string());
         ASSERT_FALSE(back.items.empty());
         EXPECT_EQ(SaveSystem::GetInt("A1"), round);
     }
@@ -82,7 +82,7 @@ TEST_F(DamagedFileTest, ForeignFilesAreSetAside) {
     const std::vector<std::vector<uint8_t>> foreign = {
         {},                                                   // empty
         {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0},  // another kind of file
-        SerializatorBinary::encodeGrid(IntGrid(2, 2)),        // a graph whose root is not a DataState
+        BinarySerializer::encodeGrid(IntGrid(2, 2)),        // a graph whose root is not a DataState
     };
     for (const auto& bytes : foreign) {
         for (auto& f : filesInDir()) std::filesystem::remove(dir / f);
@@ -98,11 +98,11 @@ TEST_F(DamagedFileTest, ForeignFilesAreSetAside) {
 TEST_F(DamagedFileTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewRecord) {
     const DataState oldRecord = fullRecord(100);
     const DataState newRecord = fullRecord(200);
-    ASSERT_NE(SerializatorBinary::encode(oldRecord), SerializatorBinary::encode(newRecord));
+    ASSERT_NE(BinarySerializer::encode(oldRecord), BinarySerializer::encode(newRecord));
     std::mt19937 rng(11);
     int sawNew = 0;
     for (int round = 0; round < 200; ++round) {
-        ASSERT_TRUE(SerializatorBinary::SaveBinary(oldRecord, profile().string()));
+        ASSERT_TRUE(BinarySerializer::SaveBinary(oldRecord, profile().string()));
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
@@ -110,7 +110,7 @@ TEST_F(DamagedFileTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewRecord) {
             ::close(ready[0]);
             const char go = 1;
             if (::write(ready[1], &go, 1) != 1) ::_exit(3);
-            for (;;) SerializatorBinary::SaveBinary(newRecord, profile().string());
+            for (;;) BinarySerializer::SaveBinary(newRecord, profile().string());
         }
         ::close(ready[1]);
         char go = 0;
@@ -121,7 +121,7 @@ TEST_F(DamagedFileTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewRecord) {
         int status = 0;
         ::waitpid(child, &status, 0);
 
-        const DataState back = SerializatorBinary::LoadBinary(profile().string());
+        const DataState back = BinarySerializer::LoadBinary(profile().string());
         const bool isOld = back.items == oldRecord.items;
         const bool isNew = back.items == newRecord.items;
         ASSERT_TRUE(isOld || isNew) << "round " << round;

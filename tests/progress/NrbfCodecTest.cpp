@@ -10,7 +10,7 @@
 #include "progress/NrbfError.h"
 #include "progress/NrbfReader.h"
 #include "progress/NrbfWriter.h"
-#include "progress/SerializatorBinary.h"
+#include "progress/BinarySerializer.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ Bytes prologue() {
 
 TEST(NrbfCodec, EmptyStoreMatchesTheFormattersOwnBytes) {
     // Captured from the reference formatter for `new DataState()` under the library name "CarrotTrail".
-    const Bytes bytes = SerializatorBinary::encode(DataState{});
+    const Bytes bytes = BinarySerializer::encode(DataState{});
     ASSERT_EQ(bytes.size(), 0x1BDu);
     const uint8_t tail[] = {0x07, 0x04, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
                             0x04, 0x08, 'S',  'a',  'v',  'e',  'D',  'a',  't',  'a',  0x02, 0x00, 0x00, 0x00, 0x0b};
@@ -50,7 +50,7 @@ TEST(NrbfCodec, EmptyStoreMatchesTheFormattersOwnBytes) {
 
 TEST(NrbfCodec, RoundTripKeepsEntriesOrderCapacityAndVersion) {
     DataState s = stateOf({{"A1", "k"}, {"", ""}, {"DateString", "wjijnhbclo"}, {"名前", "üñï €"}, {"A5", "x"}});
-    const DataState back = SerializatorBinary::decode(SerializatorBinary::encode(s));
+    const DataState back = BinarySerializer::decode(BinarySerializer::encode(s));
     EXPECT_EQ(back.items, s.items);
     EXPECT_EQ(back.capacity(), 8);
     EXPECT_EQ(back.version(), 5);
@@ -59,9 +59,9 @@ TEST(NrbfCodec, RoundTripKeepsEntriesOrderCapacityAndVersion) {
 TEST(NrbfCodec, LoadedListGrowsLikeTheFormattersList) {
     DataState s = stateOf({{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}, {"e", "5"}});
     ASSERT_EQ(s.capacity(), 8);
-    DataState loaded = SerializatorBinary::decode(SerializatorBinary::encode(s));
+    DataState loaded = BinarySerializer::decode(BinarySerializer::encode(s));
     for (const char* k : {"f", "g", "h", "i"}) loaded.AddItem(SaveData(k, "v"));
-    const DataState next = SerializatorBinary::decode(SerializatorBinary::encode(loaded));
+    const DataState next = BinarySerializer::decode(BinarySerializer::encode(loaded));
     EXPECT_EQ(next.items.size(), 9u);
     EXPECT_EQ(next.capacity(), 16);
     EXPECT_EQ(next.version(), 9);
@@ -85,11 +85,11 @@ TEST(NrbfCodec, ReadsSharedStringsAndNullValuesAsTheFormatterWritesThem) {
     nrbf::ClassInfo root{"DataState", {"items"}, {}, 2, false};
     nrbf::MemberType listType;
     listType.binary = nrbf::BinaryType::SystemClass;
-    listType.className = SerializatorBinary::listTypeName();
+    listType.className = BinarySerializer::listTypeName();
     root.memberTypes = {listType};
     w.classWithMembersAndTypes(1, root);
     w.memberReference(3);
-    nrbf::ClassInfo list{SerializatorBinary::listTypeName(), {"_items", "_size", "_version"}, {}, 0, true};
+    nrbf::ClassInfo list{BinarySerializer::listTypeName(), {"_items", "_size", "_version"}, {}, 0, true};
     nrbf::MemberType arrayType;
     arrayType.binary = nrbf::BinaryType::Class;
     arrayType.className = "SaveData[]";
@@ -126,7 +126,7 @@ TEST(NrbfCodec, ReadsSharedStringsAndNullValuesAsTheFormatterWritesThem) {
     const Bytes rest = w.take();
     b.insert(b.end(), rest.begin(), rest.end());
 
-    const DataState s = SerializatorBinary::decode(b);
+    const DataState s = BinarySerializer::decode(b);
     ASSERT_EQ(s.items.size(), 3u);
     EXPECT_EQ(s.items[1], SaveData("A2", "xy"));
     EXPECT_EQ(s.items[2], SaveData("A3", ""));
@@ -143,15 +143,15 @@ TEST(NrbfCodec, GridMatchesTheFormattersBytesAndRoundTrips) {
                             0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x00, 0x08, 0x01, 0x00, 0x00, 0x00, 0x02,
                             0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x05, 0x00, 0x00,
                             0x00, 0x06, 0x00, 0x00, 0x00, 0x0b};
-    EXPECT_EQ(SerializatorBinary::encodeGrid(g), expected);
-    EXPECT_EQ(SerializatorBinary::decodeGrid(expected), g);
-    EXPECT_EQ(SerializatorBinary::decodeGrid(SerializatorBinary::encodeGrid(IntGrid(0, 0))), IntGrid(0, 0));
-    EXPECT_THROW(SerializatorBinary::decodeGrid(SerializatorBinary::encode(DataState{})), NrbfError);
-    EXPECT_THROW(SerializatorBinary::decode(expected), NrbfError);
+    EXPECT_EQ(BinarySerializer::encodeGrid(g), expected);
+    EXPECT_EQ(BinarySerializer::decodeGrid(expected), g);
+    EXPECT_EQ(BinarySerializer::decodeGrid(BinarySerializer::encodeGrid(IntGrid(0, 0))), IntGrid(0, 0));
+    EXPECT_THROW(BinarySerializer::decodeGrid(BinarySerializer::encode(DataState{})), NrbfError);
+    EXPECT_THROW(BinarySerializer::decode(expected), NrbfError);
 }
 
 TEST(NrbfCodec, RefusesMalformedStreams) {
-    const Bytes good = SerializatorBinary::encode(stateOf({{"A1", "k"}, {"A2", "j"}}));
+    const Bytes good = BinarySerializer::encode(stateOf({{"A1", "k"}, {"A2", "j"}}));
     struct Case {
         const char* name;
         Bytes bytes;
@@ -227,7 +227,7 @@ TEST(NrbfCodec, RefusesMalformedStreams) {
     }
     {
         DataState s;
-        Bytes b = SerializatorBinary::encode(stateOf({{"A1", "k"}}));
+        Bytes b = BinarySerializer::encode(stateOf({{"A1", "k"}}));
         // Point the list's _size (right after the array reference) beyond the array.
         const Bytes needle = {0x09, 0x04, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00};
         auto it = std::search(b.begin(), b.end(), needle.begin(), needle.end());
@@ -235,7 +235,7 @@ TEST(NrbfCodec, RefusesMalformedStreams) {
         it[5] = 9;
         cases.push_back({"size beyond capacity", b});
     }
-    for (const auto& c : cases) EXPECT_THROW(SerializatorBinary::decode(c.bytes), NrbfError) << c.name;
+    for (const auto& c : cases) EXPECT_THROW(BinarySerializer::decode(c.bytes), NrbfError) << c.name;
 }
 
 TEST(NrbfCodec, RefusesAForeignRoot) {
@@ -249,7 +249,7 @@ TEST(NrbfCodec, RefusesAForeignRoot) {
     const Bytes rest = w.take();
     b.insert(b.end(), rest.begin(), rest.end());
     try {
-        SerializatorBinary::decode(b);
+        BinarySerializer::decode(b);
         FAIL() << "a Settings root was accepted";
     } catch (const NrbfError& e) {
         EXPECT_NE(std::string(e.what()).find("not a DataState"), std::string::npos) << e.what();

@@ -9,7 +9,7 @@
 #include "progress/NumberText.h"
 #include "progress/SaveFileSettings.h"
 #include "progress/SaveSystemSetup.h"
-#include "progress/SerializatorBinary.h"
+#include "progress/BinarySerializer.h"
 #include "progress/Utf16.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -119,7 +119,7 @@ TEST_F(SaveSystemTest, UnreadableFileIsMovedAsideAndTheGameStartsEmpty) {
 
     SaveSystem::SetInt("A1", 3);
     SaveSystem::SaveToDisk();
-    EXPECT_EQ(SerializatorBinary::LoadBinary(profile().string()).items.size(), 1u);
+    EXPECT_EQ(BinarySerializer::LoadBinary(profile().string()).items.size(), 1u);
 }
 
 TEST_F(SaveSystemTest, AFailedWriteKeepsThePreviousFile) {
@@ -147,7 +147,7 @@ TEST_F(SaveSystemTest, SetupComponentOpensTheStoreAndWritesAtQuit) {
     EXPECT_EQ(SaveSystem::file, "Profile.bin");
     SaveSystem::SetInt("A1", 4);
     world.quitApp();
-    EXPECT_EQ(SerializatorBinary::LoadBinary(profile().string()).items.size(), 1u);
+    EXPECT_EQ(BinarySerializer::LoadBinary(profile().string()).items.size(), 1u);
 }
 
 TEST(NumberText, FormatsLikeTheRuntimeTheFileComesFrom) {

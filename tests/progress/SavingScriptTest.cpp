@@ -10,7 +10,7 @@
 #include "engine/World.h"
 #include "progress/LocalDate.h"
 #include "progress/SavingScript.h"
-#include "progress/SerializatorBinary.h"
+#include "progress/BinarySerializer.h"
 #include "services/NotificationHooks.h"
 
 namespace {
@@ -126,7 +126,7 @@ TEST_F(SavingScriptTest, SaveWritesSubscribersThenDateThenTheRecordInOrder) {
     list("A31_", r.unlockedSkins.size(), 1);
     for (const char* k : {"A32", "A33", "A34", "A35"}) expected.push_back(k);
     EXPECT_EQ(storeKeys(), expected);
-    EXPECT_EQ(SerializatorBinary::LoadBinary(profile().string()).items.size(), expected.size());
+    EXPECT_EQ(BinarySerializer::LoadBinary(profile().string()).items.size(), expected.size());
 
     r.canSave = false;  // no event, no write
     bool raised = false;

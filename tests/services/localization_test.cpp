@@ -132,7 +132,7 @@ TEST_F(LocalizationTest, EveryLevelTutorialIsInBothLanguages) {
         const auto map = nlohmann::json::parse(in);
         for (const auto& layer : map["layers"])
             for (const auto& o : layer.value("objects", nlohmann::json::array())) {
-                if (o.value("type", o.value("class", std::string())) != "Tutorial_Window") continue;
+                if (o.value("type", o.value("class", std::string())) != "TutorialWindow") continue;
                 ++windows;
                 for (const auto& p : o.value("properties", nlohmann::json::array())) {
                     const std::string text = p["value"].is_string() ? p["value"].get<std::string>() : "";

@@ -6,7 +6,7 @@
 
 #include "engine/Log.h"
 #include "progress/NrbfError.h"
-#include "progress/SerializatorBinary.h"
+#include "progress/BinarySerializer.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     eng::Log::setQuiet(true);
@@ -16,15 +16,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::span<const uint8_t> bytes(data, size);
     try {
-        const DataState state = SerializatorBinary::decode(bytes);
+        const DataState state = BinarySerializer::decode(bytes);
         // Whatever loads must write and load back to the same entries.
-        const DataState again = SerializatorBinary::decode(SerializatorBinary::encode(state));
+        const DataState again = BinarySerializer::decode(BinarySerializer::encode(state));
         if (again.items != state.items || again.capacity() != state.capacity() || again.version() != state.version())
             __builtin_trap();
     } catch (const NrbfError&) {
     }
     try {
-        SerializatorBinary::decodeGrid(bytes);
+        BinarySerializer::decodeGrid(bytes);
     } catch (const NrbfError&) {
     }
     return 0;

@@ -140,17 +140,17 @@ class Level:
         return self.obj(cls, cx - size / 2, cy - size / 2, size, size)
 
     def carrot(self, x, y):
-        return self._pickup("Level_Collectibles_Carrot", x, y)
+        return self._pickup("Carrot", x, y)
 
     def coin(self, x, y):
-        return self._pickup("Level_Collectibles_Coin", x, y)
+        return self._pickup("Coin", x, y)
 
     def star(self, x, y):
-        return self._pickup("Level_Collectibles_Star", x, y)
+        return self._pickup("Star", x, y)
 
     def crown(self, x, y, idx):
         cx, cy = x * T + T / 2, y * T + T / 2
-        return self.obj("Level_Collectibles_Crown", cx - 6, cy - 6, 12, 12, idx=idx)
+        return self.obj("Crown", cx - 6, cy - 6, 12, 12, idx=idx)
 
     def carrots(self, x0, x1, y, step=1):
         for x in range(x0, x1 + 1, step):
@@ -184,7 +184,7 @@ class Level:
             self._mark(x + dx, y)
         works = [self.obj("Firework", x * T - 16 + 24 * i, y * T + 40 + 12 * (i % 2), 48, 48, "firework %d" % i,
                           variant=i, active=False) for i in range(3)]
-        return self.obj("Level_FinishFlag", x * T, y * T, 16, 48, "finish flag", layer="Trigger",
+        return self.obj("FinishFlag", x * T, y * T, 16, 48, "finish flag", layer="Trigger",
                         firework_0=works[0], firework_1=works[1], firework_2=works[2])
 
     def spikes(self, x0, x1, y, direction=0):
@@ -199,7 +199,7 @@ class Level:
         """A kill zone one tile per cell, drawn, lying on the floor at y."""
         for x in range(x0, x1 + 1):
             self._mark(x, y)
-            self.obj("Level_KillPlayer", x * T, y * T, 16, 8, "brambles", visible=True)
+            self.obj("KillZone", x * T, y * T, 16, 8, "brambles", visible=True)
 
     def spring(self, x, y, multiplier=1.0):
         self._mark(x, y)
@@ -225,7 +225,7 @@ class Level:
 
     def cannon(self, x, y, direction=1, cool_down=2.0):
         self._mark(x, y)
-        return self.obj("Level_Canon", x * T, y * T, 16, 16, "cannon", direction=direction, coolDown=float(cool_down))
+        return self.obj("Cannon", x * T, y * T, 16, 16, "cannon", direction=direction, coolDown=float(cool_down))
 
     def falling(self, x, y, w=2):
         return self.obj("FallingPlatform", x * T, y * T - 8, w * T, 8, "falling platform", layer="Solid")
@@ -245,8 +245,8 @@ class Level:
     def sign(self, x, y, title, text, width=1):
         """A tutorial sign: the window opens the first time the bunny runs into it."""
         self.decorate(x, y, "deco_sign")
-        window = self.obj("Tutorial_Window", 0, 0, 16, 16, "tutorial " + title, title=title, text=text)
-        return self.obj("Tutorial_sign", x * T, y * T, 16 * width, 64, "tutorial sign", windowToShow=window)
+        window = self.obj("TutorialWindow", 0, 0, 16, 16, "tutorial " + title, title=title, text=text)
+        return self.obj("TutorialSign", x * T, y * T, 16 * width, 64, "tutorial sign", windowToShow=window)
 
     # ---- output ----------------------------------------------------------
     def _tile(self, x, y):
@@ -311,13 +311,13 @@ class Level:
                 for r in range(H) for x in range(W)]
         # Managers, camera and backgrounds.
         self.obj("GameManager", 0, H * T - 16, 16, 16, "GameManager", TileSize="16,16")
-        has_cannon = any(o["type"] == "Level_Canon" for o in self.objects)
+        has_cannon = any(o["type"] == "Cannon" for o in self.objects)
         if has_cannon:
-            fireball = self.obj("Level_Fireball", 0, H * T - 40, 8, 8, "fireball", speed=70.0, active=False)
-            self.obj("Level_Manager", 0, H * T - 32, 16, 16, "Level_Manager", levelNumber=self.number,
+            fireball = self.obj("Fireball", 0, H * T - 40, 8, 8, "fireball", speed=70.0, active=False)
+            self.obj("LevelManager", 0, H * T - 32, 16, 16, "LevelManager", levelNumber=self.number,
                      reviveTime=revive_time, numberOfFireballsToSpawn=6, fireball=fireball)
         else:
-            self.obj("Level_Manager", 0, H * T - 32, 16, 16, "Level_Manager", levelNumber=self.number,
+            self.obj("LevelManager", 0, H * T - 32, 16, 16, "LevelManager", levelNumber=self.number,
                      reviveTime=revive_time)
         self.obj("PixelCameraController", 40, 120, 16, 16, "Camera", m_Target=self.player, m_XOffset=32,
                  m_EnableBounds=True, m_MinX=134, m_MaxX=W * T - 134, m_MinY=75, m_MaxY=H * T - 75)
@@ -326,7 +326,7 @@ class Level:
                      image="backgrounds/world%d_%s.png" % (self.world, part), parallax=parallax,
                      sortingOrder=order)
         for x0, x1 in self.pits:
-            self.obj("Level_KillPlayer", x0 * T, 0, (x1 - x0 + 1) * T, 12, "pit")
+            self.obj("KillZone", x0 * T, 0, (x1 - x0 + 1) * T, 12, "pit")
         m = {
             "compressionlevel": -1, "height": H, "width": W, "infinite": False, "orientation": "orthogonal",
             "renderorder": "right-down", "tiledversion": "1.8.2", "tileheight": T, "tilewidth": T,

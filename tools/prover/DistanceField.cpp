@@ -61,7 +61,7 @@ LevelGrid LevelGrid::load(const std::filesystem::path& mapFile) {
             for (const json& o : layer.at("objects")) {
                 const std::string cls = o.value("type", o.value("class", ""));
                 if (cls == "MovingPlatform") g.hasOneWays = true;
-                if (cls == "Spike" || cls == "Level_KillPlayer" || cls == "KillBox")
+                if (cls == "Spike" || cls == "KillZone" || cls == "KillBox")
                     blockRect(o.at("x"), o.at("y"), o.at("width"), o.at("height"));
             }
         }

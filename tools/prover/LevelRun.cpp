@@ -12,13 +12,13 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/services/Localization.h"
-#include "level/Cage.h"
-#include "level/Level_Collectibles_Carrot.h"
-#include "level/Level_Collectibles_Coin.h"
-#include "level/Level_Collectibles_Crown.h"
-#include "level/Level_Collectibles_Star.h"
-#include "level/Level_FinishFlag.h"
-#include "level_ui/Tutorial_Window.h"
+#include "level/pickups/Cage.h"
+#include "level/pickups/Carrot.h"
+#include "level/pickups/Coin.h"
+#include "level/pickups/Crown.h"
+#include "level/pickups/Star.h"
+#include "level/devices/FinishFlag.h"
+#include "level_ui/TutorialWindow.h"
 #include "platformer/Player.h"
 
 namespace prover {
@@ -54,16 +54,16 @@ LevelRun::LevelRun(int level) {
     m_world->setInputHook([this] { eng::Input::beginFrame(m_input); });
     app::createLongLivedObjects();
     m_world->loadSceneNow(app::kFirstLevelScene + level);
-    collect<Level_Collectibles_Star>(m_items, ItemKind::Star);
-    collect<Level_Collectibles_Carrot>(m_items, ItemKind::Carrot);
-    collect<Level_Collectibles_Coin>(m_items, ItemKind::Coin);
-    collect<Level_Collectibles_Crown>(m_items, ItemKind::Crown);
+    collect<Star>(m_items, ItemKind::Star);
+    collect<Carrot>(m_items, ItemKind::Carrot);
+    collect<Coin>(m_items, ItemKind::Coin);
+    collect<Crown>(m_items, ItemKind::Crown);
     for (Cage* c : eng::findObjectsOfType<Cage>()) {
         const eng::Vec3 at = c->transform().position();
         m_items.push_back({ItemKind::Cage, {at.x, at.y + 12}, nullptr, c});
     }
-    m_windows = eng::findObjectsOfType<Tutorial_Window>(true);
-    if (auto* flag = eng::findObjectOfType<Level_FinishFlag>()) {
+    m_windows = eng::findObjectsOfType<TutorialWindow>(true);
+    if (auto* flag = eng::findObjectOfType<FinishFlag>()) {
         const eng::Vec3 at = flag->transform().position();
         m_flag = {at.x, at.y + 24};
     }
@@ -72,7 +72,7 @@ LevelRun::LevelRun(int level) {
 LevelRun::~LevelRun() = default;
 
 bool LevelRun::tutorialShown() const {
-    for (const Tutorial_Window* w : m_windows)
+    for (const TutorialWindow* w : m_windows)
         if (w->visible) return true;
     return false;
 }

@@ -16,9 +16,9 @@
 namespace eng {
 class World;
 }
-class Level_Collectible;
+class Collectible;
 class Cage;
-class Tutorial_Window;
+class TutorialWindow;
 
 namespace prover {
 
@@ -27,7 +27,7 @@ enum class ItemKind : uint8_t { Star, Carrot, Coin, Crown, Cage };
 struct Item {
     ItemKind kind;
     eng::Vec2 position;
-    Level_Collectible* pickup = nullptr;
+    Collectible* pickup = nullptr;
     Cage* cage = nullptr;
 };
 
@@ -61,7 +61,7 @@ public:
 private:
     std::unique_ptr<eng::World> m_world;
     std::vector<Item> m_items;
-    std::vector<Tutorial_Window*> m_windows;
+    std::vector<TutorialWindow*> m_windows;
     eng::Vec2 m_flag;
     int64_t m_frame = 0;
     int64_t m_windowSince = -1;

@@ -52,7 +52,7 @@ def ref(v): return ("object", v)
 GROUND = 48
 FALL_A, FALL_B, SPRING, BUMPER_X, BUMPER_Y, PUSH, FLAG = 830, 884, 930, 997, 87, 1260, 1420
 obj("GameManager", 0, 200, 16, 16, "GameManager", {"TileSize": s("16,16")})
-obj("Level_Manager", 0, 200, 16, 16, "Level_Manager", {"levelNumber": i(0), "reviveTime": i(5)})
+obj("LevelManager", 0, 200, 16, 16, "LevelManager", {"levelNumber": i(0), "reviveTime": i(5)})
 obj("FirstTapStarter", 0, 200, 16, 16, "FirstTapStarter")
 obj("SpawnPoint", 40, GROUND + 7, 0, 0, "spawnPoint_start", {"tag": s("spawnPoint_start")}, point=True)
 player = obj("Player", 35, GROUND, 10, 14, "Player")
@@ -86,7 +86,7 @@ obj("KillBox", 70 * T, 0, 3 * T, 40, "kill zone", {"layer": s("Trigger")})
 obj("PushBlock", PUSH, GROUND, 16, 16, "push block", {"layer": s("Solid")})
 fw = [obj("Firework", FLAG - 24 + 24 * k, GROUND + 60 + 12 * (k % 2), 16, 16, "firework",
           {"variant": i(k), "active": b(False)}) for k in range(3)]
-obj("Level_FinishFlag", FLAG, GROUND, 16, 48, "finish flag",
+obj("FinishFlag", FLAG, GROUND, 16, 48, "finish flag",
     {"layer": s("Trigger"), "firework_0": ref(fw[0]), "firework_1": ref(fw[1]), "firework_2": ref(fw[2])})
 # The meadow behind it all: sky, hills and bushes, each following the camera a little more.
 for k, (name, par) in enumerate([("far", 0.1), ("mid", 0.3), ("near", 0.6)]):

@@ -25,17 +25,17 @@ for y in range(0, 13):  # walls at both ends
     ground[y * W + 0] = ground[y * W + W - 1] = gid["block"]
 
 # The level's own rig, taken from level 0: spawn, bunny, managers, camera, backgrounds.
-rig = {"SpawnPoint", "Player", "GameManager", "Level_Manager", "PixelCameraController", "ParallaxBackground"}
+rig = {"SpawnPoint", "Player", "GameManager", "LevelManager", "PixelCameraController", "ParallaxBackground"}
 objects = []
 for layer in level0["layers"]:
     if layer["type"] == "objectgroup":
         for o in layer["objects"]:
-            if o.get("type") in rig and o.get("name") in ("spawnPoint_start", "Player", "GameManager", "Level_Manager",
+            if o.get("type") in rig and o.get("name") in ("spawnPoint_start", "Player", "GameManager", "LevelManager",
                                                         "Camera", "background far", "background mid", "background near"):
                 objects.append(o)
 for o in objects:
     for p in o.get("properties") or []:
-        if o["type"] == "Level_Manager" and p["name"] == "levelNumber":
+        if o["type"] == "LevelManager" and p["name"] == "levelNumber":
             p["value"] = 1
         if o["type"] == "PixelCameraController" and p["name"] == "m_MaxX":
             p["value"] = W * 16 - 134
@@ -46,9 +46,9 @@ def add(cls, x, y, w, h, props=()):
     objects.append({"id": next_id, "name": cls, "type": cls, "x": x, "y": y, "width": w, "height": h,
                     "rotation": 0, "visible": True, "properties": list(props)})
 for i in range(6):
-    add("Level_Collectibles_Carrot", 120 + 24 * i, 190, 12, 12)
-add("Level_Collectibles_Coin", 264, 190, 12, 12)
-add("Level_KillPlayer", PIT[0] * 16, 244, len(PIT) * 16, 12)
+    add("Carrot", 120 + 24 * i, 190, 12, 12)
+add("Coin", 264, 190, 12, 12)
+add("KillZone", PIT[0] * 16, 244, len(PIT) * 16, 12)
 
 doc = {"type": "map", "version": "1.8", "tiledversion": "1.8.2", "orientation": "orthogonal",
        "renderorder": "right-down", "width": W, "height": H, "tilewidth": 16, "tileheight": 16, "infinite": False,

@@ -1,8 +1,0 @@
-#pragma once
-// Starts the background music of the scene it is in.
-#include "engine/Component.h"
-
-class BGM : public eng::Component {
-public:
-    void onStart() override;
-};

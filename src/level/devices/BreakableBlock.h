@@ -1,0 +1,26 @@
+#pragma once
+// A block the bunny smashes by jumping into its underside. Standing on it or
+// pushing against its side leaves it whole.
+#include <cstdint>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace eng {
+class Collider;
+}
+
+class BreakableBlock : public eng::Component {
+public:
+    eng::Collider* myCollider = nullptr;
+    uint32_t player_layer = 0;
+
+    // Whether a collider of `layer` lies in the thin strip beside one side of the block.
+    bool CheckColInDir(eng::Vec2 dir, uint32_t layer);
+
+    void onCreate() override;
+    void onTriggerEnter(eng::Collider& other) override;
+
+private:
+    void PlayerTest();
+};

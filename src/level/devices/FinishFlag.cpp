@@ -1,0 +1,38 @@
+#include "level/devices/FinishFlag.h"
+
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "engine/render/Animator.h"
+#include "engine/services/CameraRig.h"
+#include "level/LevelContentHooks.h"
+#include "platformer/Player.h"
+
+void FinishFlag::onCreate() { anim = gameObject().getComponent<eng::Animator>(); }
+
+void FinishFlag::onTriggerEnter(eng::Collider& other) {
+    // Only the bunny's own collider finishes the level, not its helper collider.
+    if (!other.compareTag("Player")) return;
+    if (anim) anim->play("FinishFlag_Show");
+    Player* player = other.gameObject().getComponent<Player>();
+    if (player) player->playerVictory = true;
+    if (eng::CameraRig* rig = eng::CameraRig::Instance) {
+        rig->RemoveCameraTarget(&other.gameObject().transform(), 0);
+        rig->HorizontalOffset = 0;
+        rig->VerticalOffset = 0;
+        rig->AddCameraTarget(&transform(), 1, 1, 0, {0, 0});
+    }
+    startRoutine(Finish());
+    // The victory window shows the time of this moment, not of 1.4 s later.
+    LevelContentHooks::call(LevelContentHooks::HideTimer);
+    LevelContentHooks::call(LevelContentHooks::StopTimer);
+}
+
+eng::Routine FinishFlag::Finish() {
+    co_await eng::wait(0.6f);
+    if (firework_0) firework_0->setActive(true);
+    co_await eng::wait(0.4f);
+    if (firework_1) firework_1->setActive(true);
+    co_await eng::wait(0.4f);
+    if (firework_2) firework_2->setActive(true);
+    LevelContentHooks::call(LevelContentHooks::VictoryPanelStatus, true);
+}

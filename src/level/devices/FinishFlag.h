@@ -1,0 +1,25 @@
+#pragma once
+// The end of a level: the camera turns to the flag, three fireworks go off and
+// the victory window opens 1.4 s after the bunny touched it.
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+namespace eng {
+class Animator;
+class Collider;
+class GameObject;
+}  // namespace eng
+
+class FinishFlag : public eng::Component {
+public:
+    eng::Animator* anim = nullptr;
+    eng::GameObject* firework_0 = nullptr;
+    eng::GameObject* firework_1 = nullptr;
+    eng::GameObject* firework_2 = nullptr;
+
+    void onCreate() override;
+    void onTriggerEnter(eng::Collider& other) override;
+
+private:
+    eng::Routine Finish();
+};

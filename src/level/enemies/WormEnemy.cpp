@@ -1,0 +1,92 @@
+#include "level/enemies/WormEnemy.h"
+
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/render/Animator.h"
+#include "level/enemies/EnemyContact.h"
+#include "platformer/GameManager.h"
+#include "level/health/Health.h"
+#include "platformer/Calc.h"
+
+void WormEnemy::onCreate() {
+    Actor::onCreate();
+    if (!animator) animator = gameObject().getComponentInChildren<eng::Animator>();
+    m_health = gameObject().getComponent<Health>();
+    fsm.bind(States::Normal, {nullptr, [this] { Normal_Update(); }, nullptr});
+    fsm.bind(States::Death, {nullptr, [this] { Death_Update(); }, nullptr});
+}
+
+void WormEnemy::onStart() {
+    fsm.ChangeState(States::Normal, StateTransition::Safe);
+    moveX = Facing == Facings::Left ? -1 : 1;
+}
+
+void WormEnemy::onUpdate() {
+    Actor::onUpdate();
+    wasOnGround = onGround;
+    onGround = OnGround();
+    fsm.Update();
+}
+
+float WormEnemy::reduce() const { return RunReduce * (onGround ? 1.0f : 0.65f) * eng::Time::deltaTime(); }
+
+void WormEnemy::fall() {
+    if (!onGround) Speed.y = Calc::Approach(Speed.y, MaxFall, Gravity * eng::Time::deltaTime());
+}
+
+void WormEnemy::Normal_Update() {
+    const eng::Vec2 t = GameManager::instance ? GameManager::instance->TileSize : eng::Vec2{16, 16};
+    if (moveX == 0 && MaxRun > 0) moveX = eng::Random::range(-1, 2);
+    if (moveX != 0) {
+        if (CheckColInDir({float(moveX), 0}, solid_layer)) {
+            moveX = -moveX;
+        } else {
+            // Nothing to stand on half a tile ahead: a ledge, turn before stepping off.
+            const eng::Vec3 p = transform().position();
+            const eng::Vec2 probe{p.x + (0.5f * t.x + 2) * float(moveX), p.y - t.y};
+            if (!CollisionAtPlace(probe, solid_layer | oneway_layer)) moveX = -moveX;
+        }
+    }
+    Speed.x = Calc::Approach(Speed.x, MaxRun * float(moveX), reduce());
+    if (onGround) {
+        if (moveX != 0) Facing = facingFrom(moveX);
+    } else {
+        fall();
+    }
+}
+
+void WormEnemy::Death_Update() {
+    Speed.x = Calc::Approach(Speed.x, 0, reduce());
+    fall();
+}
+
+void WormEnemy::onAfterUpdate() {
+    const float dt = eng::Time::deltaTime();
+    if (MoveH(Speed.x * dt)) Speed.x = 0;
+    if (MoveV(Speed.y * dt)) Speed.y = 0;
+    SpriteScale.x = Calc::Approach(SpriteScale.x, 1, 0.04f);
+    SpriteScale.y = Calc::Approach(SpriteScale.y, 1, 0.04f);
+    if (SpriteHolder) SpriteHolder->setLocalScale({SpriteScale.x, SpriteScale.y, 1});
+    // Mirrored by its facing while it walks.
+    eng::Vec3 s = transform().localScale();
+    s.x = moveX != 0 ? -float(toInt(Facing)) : 1.0f;
+    transform().setLocalScale(s);
+    if (fsm.State() == States::Death) playIfNotCurrent(dieAnimName);
+    else if (onGround) playIfNotCurrent(moveX != 0 ? walkAnimName : idleAnimName);
+}
+
+void WormEnemy::playIfNotCurrent(const std::string& state) {
+    if (animator && animator->currentStateName() != state) animator->play(state);
+}
+
+void WormEnemy::Die() { fsm.ChangeState(States::Death, StateTransition::Overwrite); }
+
+void WormEnemy::onTriggerEnter(eng::Collider& other) {
+    EnemyContact::StompOrKill(*this, m_health, other, always_kill, damageFromPlayer);
+}
+
+void WormEnemy::onTriggerStay(eng::Collider& other) {
+    EnemyContact::StompOrKill(*this, m_health, other, always_kill, damageFromPlayer);
+}

@@ -1,0 +1,38 @@
+#include "level/hazards/Cannon.h"
+
+#include "engine/GameObject.h"
+#include "engine/render/Animator.h"
+#include "level/hazards/Fireball.h"
+#include "level/LevelManager.h"
+
+void Cannon::onCreate() { animator = gameObject().getComponent<eng::Animator>(); }
+
+void Cannon::onStart() {
+    level_Manager = LevelManager::Instance;
+    startRoutine(ShotRoutine());
+}
+
+eng::Routine Cannon::ShotRoutine() {
+    co_await eng::wait(0.16f);
+    co_await eng::wait(coolDown);
+    for (;;) {
+        // The "left" cannon stands on the left and shoots to the right.
+        if (animator) animator->play(direction == 1 ? "cannon_left_shoot" : "cannon_right_shoot", 0, 0);
+        co_await eng::wait(0.16f);
+        SpawnFireball();
+        co_await eng::wait(coolDown);
+    }
+}
+
+void Cannon::SpawnFireball() {
+    if (!level_Manager) return;
+    for (eng::GameObject* ball : level_Manager->fireballs) {
+        if (!ball || ball->destroyed() || ball->activeInHierarchy()) continue;
+        const eng::Vec3 p = transform().position();
+        const bool right = direction == 1;
+        ball->transform().setPosition({right ? p.x + 6 : p.x - 6, p.y + 11, 0});
+        ball->setActive(true);
+        if (auto* f = ball->getComponent<Fireball>()) f->direction = right ? eng::Vec2{1, 0} : eng::Vec2{-1, 0};
+        return;
+    }
+}

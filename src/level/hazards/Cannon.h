@@ -1,0 +1,28 @@
+#pragma once
+// A cannon that fires fireballs from the level's shared pool, one every
+// cool-down, for as long as it exists.
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+namespace eng {
+class Animator;
+}
+class LevelManager;
+
+class Cannon : public eng::Component {
+public:
+    LevelManager* level_Manager = nullptr;
+    eng::Animator* animator = nullptr;
+    int direction = 1;
+    float coolDown = 2;
+
+    // Takes the first idle fireball of the pool; none idle: this shot is skipped.
+    void SpawnFireball();
+
+    void onCreate() override;
+    void onStart() override;
+
+
+private:
+    eng::Routine ShotRoutine();
+};

@@ -1,0 +1,33 @@
+#include "level/hazards/Fireball.h"
+
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "platformer/Player.h"
+
+void Fireball::onCreate() {
+    bindMethod("SetColliderActive", [this] { SetColliderActive(); });
+    bindMethod("SetActiveFalse", [this] { SetActiveFalse(); });
+}
+
+void Fireball::onEnable() {
+    // A retirement left over from an earlier flight must not end this one.
+    cancelInvoke("SetActiveFalse");
+    // Fired from a cannon standing on the floor: the first floor contact must not count.
+    activeCollider = false;
+    invoke("SetColliderActive", 0.2f);
+}
+
+void Fireball::onUpdate() {
+    const float step = speed * eng::Time::deltaTime();
+    const eng::Vec3 p = transform().position();
+    transform().setPosition({p.x + direction.x * step, p.y + direction.y * step, p.z});
+}
+
+void Fireball::SetActiveFalse() { gameObject().setActive(false); }
+
+void Fireball::onTriggerEnter(eng::Collider& other) {
+    if (other.compareTag("Floor") && activeCollider) invoke("SetActiveFalse", 0.6f);
+    if (other.compareTag("Player"))
+        if (Player* p = other.gameObject().getComponent<Player>(); p && !p->playerDead) p->Die();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// A fireball from the level's shared pool: it flies straight on until a little
+// while after it meets the floor, then goes back to the pool.
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace eng {
+class Collider;
+}
+
+class Fireball : public eng::Copyable<Fireball> {
+public:
+    eng::Vec2 direction{1, 0};
+    float speed = 80;
+    bool activeCollider = true;
+
+    void SetColliderActive() { activeCollider = true; }
+    void SetActiveFalse();
+
+    void onCreate() override;
+    void onEnable() override;
+    void onUpdate() override;
+    void onTriggerEnter(eng::Collider& other) override;
+};

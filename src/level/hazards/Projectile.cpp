@@ -1,0 +1,50 @@
+#include "level/hazards/Projectile.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "engine/Layers.h"
+#include "engine/World.h"
+#include "level/health/Health.h"
+
+void Projectile::onStart() {
+    const eng::Vec3 p = transform().position();
+    Position = {std::nearbyint(p.x), std::nearbyint(p.y)};
+    transform().setPosition({Position.x, Position.y, 0});
+}
+
+void Projectile::onUpdate() {
+    // Per frame, not per second: shots keep the same rhythm whatever the frame time.
+    movementCounter += Speed;
+    const float mx = std::nearbyint(movementCounter.x);
+    if (mx != 0) {
+        movementCounter.x -= mx;
+        Position.x += mx;
+    }
+    const float my = std::nearbyint(movementCounter.y);
+    if (my != 0) {
+        movementCounter.y -= my;
+        Position.y += my;
+    }
+    transform().setPosition({Position.x, Position.y, 0});
+}
+
+void Projectile::onTriggerEnter(eng::Collider& other) {
+    if (m_spent) return;
+    if (solid_layer & eng::Layers::bit(other.gameObject().layer())) {
+        m_spent = true;
+        eng::destroy(gameObject());
+        return;
+    }
+    Health* h = other.gameObject().getComponent<Health>();
+    if (!h || h == owner) return;
+    if (std::find(healthsDamaged.begin(), healthsDamaged.end(), h) != healthsDamaged.end()) return;
+    // Remembered even when the hit is refused, so one shot never tries the same target twice.
+    healthsDamaged.push_back(h);
+    if (h->TakeDamage(DamageOnHit)) {
+        m_spent = true;
+        eng::destroy(gameObject());
+    }
+}

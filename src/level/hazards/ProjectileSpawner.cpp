@@ -1,0 +1,35 @@
+#include "level/hazards/ProjectileSpawner.h"
+
+#include "camera/PixelCameraController.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "level/health/Health.h"
+#include "level/hazards/Projectile.h"
+
+void ProjectileSpawner::onCreate() {
+    if (!owner) owner = gameObject().getComponentInParent<Health>();
+    if (!owner) eng::Log::info("This projectileSpawner has no owner/health attached to it");
+    bindMethod("InstantiateProjectile", [this] { InstantiateProjectile(); });
+}
+
+eng::GameObject* ProjectileSpawner::InstantiateProjectile() {
+    if (!projectile) return nullptr;
+    eng::GameObject& copy = eng::instantiate(*projectile);
+    const eng::Vec3 at = gunBarrel ? gunBarrel->position() : transform().position();
+    copy.transform().setPosition(at);
+    copy.transform().setRotation(0);
+    // The shooter turns round by mirroring its object, the spawner's parent.
+    const eng::Transform* shooter = transform().parent() ? transform().parent() : &transform();
+    const float s = shooter->localScale().x >= 0 ? 1.0f : -1.0f;
+    eng::Vec3 scale = copy.transform().localScale();
+    scale.x *= s;
+    copy.transform().setLocalScale(scale);
+    if (auto* p = copy.getComponent<Projectile>()) {
+        if (owner) p->owner = owner;
+        p->Speed.x *= s;
+    }
+    if (!copy.activeSelf()) copy.setActive(true);
+    if (PixelCameraController::instance) PixelCameraController::instance->DirectionalShake({s, 0}, 0.05f);
+    return &copy;
+}

@@ -1,0 +1,46 @@
+#include "level/hazards/Spike.h"
+
+#include <cmath>
+
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "platformer/Player.h"
+
+void Spike::onCreate() {
+    if (!Sprite) Sprite = gameObject().getComponent<eng::SpriteRenderer>();
+    if (!Sprite) eng::Log::info("There is no sprite renderer attached/Assigned to this spike");
+    bindMethod("DelayedStart", [this] { DelayedStart(); });
+}
+
+void Spike::onStart() {
+    // Spikes sit on the pixel grid in front of the tiles they stand on.
+    const eng::Vec3 p = transform().position();
+    transform().setPosition({std::nearbyint(p.x), std::nearbyint(p.y), 1});
+    invoke("DelayedStart", 0.1f);
+}
+
+void Spike::DelayedStart() {
+    if (!isSetup) SetUp(direction);
+}
+
+void Spike::SetUp(Directions dir) {
+    direction = dir;
+    switch (dir) {
+        case Directions::Up: break;
+        case Directions::Down:
+            if (Sprite) Sprite->flipY = true;
+            break;
+        case Directions::Left: transform().setLocalRotation(90); break;
+        case Directions::Right: transform().setLocalRotation(270); break;
+        default: return;  // not a direction: leave the spike as it is
+    }
+    isSetup = true;
+}
+
+void Spike::onTriggerEnter(eng::Collider& other) {
+    if (!other.compareTag("Player")) return;
+    // Whatever the bunny is doing: its own Die decides what a second death means.
+    if (Player* p = other.gameObject().getComponent<Player>()) p->Die();
+}

@@ -1,0 +1,32 @@
+#include "level/pickups/Cage.h"
+
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/render/Animator.h"
+#include "level/LevelContentHooks.h"
+#include "platformer/Player.h"
+
+void Cage::onCreate() { animator = gameObject().getComponent<eng::Animator>(); }
+
+void Cage::StopTime() { eng::Time::setTimeScale(0); }
+void Cage::StartTime() { eng::Time::setTimeScale(1); }
+
+void Cage::onTriggerEnter(eng::Collider& other) {
+    if (!other.compareTag("Player")) return;
+    Player* player = other.gameObject().getComponent<Player>();
+    if (!player || player->Speed.y >= 0 || cageBroken) return;
+    cageBroken = true;
+    startRoutine(HitStop());
+    if (animator) animator->play("lvl_cage_brake");
+    LevelContentHooks::call(LevelContentHooks::AddChick);
+    player->EnemyJump();
+}
+
+eng::Routine Cage::HitStop() {
+    // Real time: the pause itself stops scaled time.
+    co_await eng::waitRealtime(0.2f);
+    StopTime();
+    co_await eng::waitRealtime(1.2f);
+    StartTime();
+}

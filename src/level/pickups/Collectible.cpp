@@ -1,0 +1,33 @@
+#include "level/pickups/Collectible.h"
+
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "engine/render/Animator.h"
+#include "level/pickups/CollectibleMovement.h"
+
+void Collectible::onCreate() {
+    bindMethod(destroyName(), [this] { gameObject().setActive(false); });
+}
+
+void Collectible::onStart() { takeParts(); }
+
+void Collectible::takeParts() {
+    if (m_partsTaken) return;
+    m_partsTaken = true;
+    anim = gameObject().getComponent<eng::Animator>();
+    collectibleMovement = gameObject().getComponentInParent<CollectibleMovement>();
+    moving = collectibleMovement != nullptr;
+}
+
+void Collectible::onTriggerEnter(eng::Collider& other) {
+    // The bunny has two colliders that may both arrive in one step: count once.
+    if (collected || !(other.compareTag("Player") || other.compareTag("PlayerColl"))) return;
+    collected = true;
+    // A pick-up placed on the bunny's start is touched before its first frame.
+    takeParts();
+    Count();
+    if (anim) anim->play(collectState());
+    invoke(destroyName(), 1.0f);
+    AfterCollect();
+    if (moving && collectibleMovement) collectibleMovement->moving = false;
+}

@@ -1,0 +1,31 @@
+#include "level/pickups/Crown.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "progress/SavingScript.h"
+
+void Crown::DestroyCrown() { gameObject().setActive(false); }
+
+void Crown::onStart() {
+    Collectible::onStart();
+    savingScript = SavingScript::instance;
+}
+
+void Crown::onUpdate() {
+    if (sunRay) sunRay->setLocalRotation(sunRay->localRotation() + rotationSpeed * eng::Time::deltaTime());
+}
+
+void Crown::Count() {
+    if (!savingScript) savingScript = SavingScript::instance;
+    if (!savingScript) return;
+    auto& crowns = savingScript->crownsUnlocked;
+    if (idx < 0 || size_t(idx) >= crowns.size()) {
+        eng::Log::info("This crown's idx " + std::to_string(idx) + " is outside the record's crown list");
+        return;
+    }
+    crowns[size_t(idx)] = 1;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The revive offer after a death: pay carrots at a price that rises with each
+// paid revive, or watch a rewarded video, before the countdown bar runs out
+// and the game-over window opens.
+#include "engine/Component.h"
+
+namespace eng {
+class Button;
+class Slider;
+class Text;
+}  // namespace eng
+class LevelManager;
+class LevelUi;
+class Player;
+class SavingScript;
+
+class ReviveWindow : public eng::Component {
+public:
+    static ReviveWindow* Instance;
+
+    SavingScript* savingScript = nullptr;
+    LevelManager* level_Manager = nullptr;
+    LevelUi* level_UI = nullptr;
+    Player* player = nullptr;
+
+    eng::Text* text_continuePrice = nullptr;
+    eng::Text* text_carrots = nullptr;
+    eng::Slider* slider_time = nullptr;
+    eng::Button* button_reviveCarrots = nullptr;
+    eng::Button* button_reviveADS = nullptr;
+
+    bool timerActive = false;
+    int reviveTries = 1;
+
+    void SetUpWindow();
+    void StartTimer();
+    void ReviveTimer();
+    void ReviveByCarrots();
+    void ButtonReviveAD();
+    void ReviveByAD();
+
+    // The current price: the level's base price times reviveTries.
+    int Price() const;
+
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onDestroy() override;
+
+private:
+    void Revive();
+    int levelNumber() const;
+
+    float m_timeLeft = 0;  // the bar's value, kept apart from the bar's own clamping
+};

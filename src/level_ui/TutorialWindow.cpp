@@ -1,0 +1,71 @@
+#include "level_ui/TutorialWindow.h"
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/render/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "level/LevelContentHooks.h"
+#include "level_ui/LevelUi.h"
+#include "platformer/Player.h"
+
+void TutorialWindow::onCreate() {
+    canvasGroup = gameObject().getComponent<eng::CanvasGroup>();
+    animator = gameObject().getComponent<eng::Animator>();
+    bindMethod("UnactivePanel", [this] { UnactivePanel(); });
+    bindMethod("PlayerStart", [this] { PlayerStart(); });
+}
+
+void TutorialWindow::onStart() {
+    // Signs name their window; showing goes through the window on that object.
+    LevelContentHooks::ShowTutorialWindow = [](eng::GameObject& window) {
+        if (auto* w = window.getComponent<TutorialWindow>()) w->ShowWindow();
+    };
+    // A window placed in the level map joins the level's canvas, where it is drawn.
+    if (!gameObject().getComponentInParent<eng::Canvas>() && LevelUi::Instance) {
+        transform().setParent(&LevelUi::Instance->transform(), false);
+        transform().setLocalPosition({0, 0, 0});
+    }
+}
+
+bool TutorialWindow::AnyVisible() {
+    if (!eng::World::exists()) return false;
+    for (TutorialWindow* w : eng::findObjectsOfType<TutorialWindow>())
+        if (w->visible) return true;
+    return false;
+}
+
+void TutorialWindow::ShowWindow() {
+    visible = true;
+    m_shownAt = eng::Time::frameCount();
+    if (Player::Instance) Player::Instance->playerStart = false;
+    if (canvasGroup) canvasGroup->show();
+    if (animator) animator->play("TutorialWindowShow", 0, 0);
+    cancelInvoke();
+}
+
+void TutorialWindow::onUpdate() {
+    // The tap (or jump) that ran the bunny into the sign does not close the window.
+    if (!visible || eng::Time::frameCount() <= m_shownAt) return;
+    if (eng::Input::pointerDown() || LevelUi::ConfirmPressed()) ExitWindow();
+}
+
+void TutorialWindow::ExitWindow() {
+    StartTime();
+    if (animator) animator->play("TutorialWindowHide", 0, 0);
+    invoke("UnactivePanel", 0.8f);
+    invoke("PlayerStart", 0.3f);
+    visible = false;
+}
+
+void TutorialWindow::PlayerStart() {
+    if (Player::Instance) Player::Instance->playerStart = true;
+}
+
+void TutorialWindow::UnactivePanel() {
+    if (canvasGroup) canvasGroup->hide();
+}
+
+void TutorialWindow::StartTime() { eng::Time::setTimeScale(1); }

@@ -1,0 +1,34 @@
+#pragma once
+// A tutorial explanation on a window panel: shown by a tutorial sign (the game
+// stops and the bunny waits), closed by a tap anywhere.
+#include <cstdint>
+
+#include "engine/Component.h"
+
+namespace eng {
+class Animator;
+class CanvasGroup;
+}  // namespace eng
+
+class TutorialWindow : public eng::Component {
+public:
+    eng::CanvasGroup* canvasGroup = nullptr;
+    eng::Animator* animator = nullptr;
+    bool visible = false;
+
+    void ShowWindow();
+    void ExitWindow();
+    void PlayerStart();
+    void UnactivePanel();
+    void StartTime();
+
+    // Any tutorial window shown in the scene (for the report).
+    static bool AnyVisible();
+
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+
+private:
+    int64_t m_shownAt = -1;  // frame of the last ShowWindow
+};

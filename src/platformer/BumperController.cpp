@@ -1,0 +1,21 @@
+#include "platformer/BumperController.h"
+
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "platformer/GameHooks.h"
+#include "platformer/Player.h"
+
+void BumperController::onCreate() {
+    if (!animator) animator = &gameObject();
+}
+
+void BumperController::onTriggerEnter(eng::Collider& other) {
+    if (!other.compareTag("Player")) return;
+    Player* p = other.gameObject().getComponent<Player>();
+    if (!p) return;
+    // The bunny is never rotated, so its own axes are the world's.
+    const eng::Vec2 d = p->transform().position().xy() - transform().position().xy();
+    GameHooks::call(GameHooks::PlayAnimation, *animator, std::string("Bumper_hit"));
+    p->Speed = d * 20;  // not normalised on purpose
+    p->moveX = d.x > 0 ? 1 : -1;
+}

@@ -1,0 +1,40 @@
+#include "platformer/Checkpoint.h"
+
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "platformer/GameManager.h"
+#include "platformer/GameHooks.h"
+#include "platformer/Player.h"
+#include "progress/SavingScript.h"
+
+void Checkpoint::onCreate() {
+    if (!SpawnPoint) {
+        eng::Log::info("This Check point has no spawnpoint transform attached to it and it will be set to it's own transform");
+        SpawnPoint = &transform();
+    }
+}
+
+void Checkpoint::onTriggerEnter(eng::Collider& other) { onTriggerStay(other); }
+
+void Checkpoint::onTriggerStay(eng::Collider& other) {
+    if (!Pickable || !other.compareTag("Player")) return;
+    if (Player* p = other.gameObject().getComponent<Player>()) OnPlayerTrigger(*p);
+}
+
+void Checkpoint::OnPlayerTrigger(Player&) {
+    if (!GameManager::instance) {
+        eng::Log::info("There is no instance of the GameManager so the checkpoint won't work");
+        return;
+    }
+    Pickable = false;
+    if (SavingScript::instance) SavingScript::instance->lastCheckpoint_idx = checkpoint_idx;
+    SetAsActive();
+}
+
+void Checkpoint::SetAsActive() {
+    if (flower) GameHooks::call(GameHooks::PlayAnimation, *flower, std::string("checkpoint_new_unlock"));
+    if (b1) GameHooks::call(GameHooks::PlayAnimation, *b1, std::string("checkpoint_new_b1_unlock"));
+    if (b2) GameHooks::call(GameHooks::PlayAnimation, *b2, std::string("checkpoint_new_b2_start"));
+    if (GameManager::instance) GameManager::instance->LevelSpawnPoint = SpawnPoint;
+}

@@ -1,0 +1,64 @@
+#include "platformer/GameManager.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "platformer/FallingPlatform.h"
+#include "platformer/GameHooks.h"
+#include "platformer/Player.h"
+#include "progress/SavingScript.h"
+
+GameManager* GameManager::instance = nullptr;
+
+void GameManager::onCreate() {
+    if (instance && instance != this) {
+        eng::destroy(gameObject());
+        return;
+    }
+    instance = this;
+    if (eng::GameObject* start = eng::World::current().findWithTag("spawnPoint_start")) LevelSpawnPoint = &start->transform();
+    else eng::Log::info("There is no object tagged spawnPoint_start; the player will respawn at the world origin");
+    eng::Time::setTargetFrameRate(60);
+}
+
+void GameManager::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameManager::PlayerDead() {
+    eng::Log::info("Player Dead");
+    // The first level has no revive window: the bunny simply comes back.
+    if (SavingScript::instance && SavingScript::instance->actualPlayingLvl != 0)
+        GameHooks::call(GameHooks::RevivePanelStatus, true);
+    else if (Player::Instance)
+        Player::Instance->InvokeRespawn();
+}
+
+void GameManager::PlayerRespawn() {
+    eng::Log::info("Player Respawn");
+    GameHooks::call(GameHooks::TapToStartStatus, true);
+}
+
+void GameManager::NextLevel() { eng::Log::info("Next Level"); }
+
+void GameManager::ResetFallingPlatforms() {
+    for (FallingPlatform* p : eng::findObjectsOfType<FallingPlatform>())
+        if (p->isActiveAndEnabled()) p->ResetPlatform();
+}
+
+void GameManager::Emit(const eng::GameObject& prefab, int amount, eng::Vec2 position, eng::Vec2 positionRange) {
+    for (int i = 0; i < amount; ++i) {
+        eng::Vec2 at{eng::Random::range(position.x - positionRange.x, position.x + positionRange.x),
+                     eng::Random::range(position.y - positionRange.y, position.y + positionRange.y)};
+        Emit(prefab, at);
+    }
+}
+
+void GameManager::Emit(const eng::GameObject& prefab, eng::Vec2 position) {
+    eng::GameObject& copy = eng::instantiate(prefab);
+    copy.transform().setPosition({position.x, position.y, 0});
+    copy.transform().setRotation(0);
+    if (!copy.activeSelf()) copy.setActive(true);
+}

@@ -1,0 +1,35 @@
+#include "platformer/Refill.h"
+
+#include "camera/PixelCameraController.h"
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "platformer/GameHooks.h"
+#include "platformer/Player.h"
+
+void Refill::onCreate() {
+    if (GameHooks::HasSprite && !GameHooks::HasSprite(gameObject()))
+        eng::Log::info("This refill has no spriterenderer attached to it");
+}
+
+void Refill::onTriggerEnter(eng::Collider& other) { onTriggerStay(other); }
+
+void Refill::onTriggerStay(eng::Collider& other) {
+    if (!Pickable || !other.compareTag("Player")) return;
+    Player* p = other.gameObject().getComponent<Player>();
+    if (!p || !p->UseRefillDash()) return;
+    Pickable = false;
+    GameHooks::call(GameHooks::ShowSprite, gameObject(), false);
+    RespawnTimer = 2.5f;
+    if (PixelCameraController::instance) PixelCameraController::instance->Shake(0.1f);
+}
+
+void Refill::onUpdate() {
+    if (RespawnTimer <= 0) return;
+    RespawnTimer -= eng::Time::deltaTime();
+    if (RespawnTimer <= 0) {
+        Pickable = true;
+        GameHooks::call(GameHooks::ShowSprite, gameObject(), true);
+    }
+}
