@@ -16,10 +16,10 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "progress/BinarySerializer.h"
 #include "progress/SaveFileSettings.h"
 #include "progress/SaveSystem.h"
 #include "progress/SavingScript.h"
-#include "progress/BinarySerializer.h"
 
 namespace {
 

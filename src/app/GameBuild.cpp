@@ -5,6 +5,8 @@
 
 #include "app/MenuStandIn.h"
 #include "app/sandbox/SandboxPrefabs.h"
+#include "audio/AudioManager.h"
+#include "audio/SoundManager.h"
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -12,15 +14,13 @@
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
 #include "engine/World.h"
-#include "progress/SaveSystemSetup.h"
-#include "progress/SavingScript.h"
-#include "audio/AudioManager.h"
-#include "audio/SoundManager.h"
-#include "level/LevelPrefabs.h"
 #include "level/LevelManager.h"
+#include "level/LevelPrefabs.h"
 #include "level_ui/LevelUiPrefabs.h"
 #include "level_ui/RecordReport.h"
 #include "platformer/PlatformerPrefabs.h"
+#include "progress/SaveSystemSetup.h"
+#include "progress/SavingScript.h"
 
 namespace app {
 namespace {

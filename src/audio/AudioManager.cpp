@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "audio/AudioHooks.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "platformer/GameHooks.h"
-#include "progress/SavingScript.h"
 
 AudioManager* AudioManager::Instance = nullptr;
 
@@ -25,15 +24,19 @@ void AudioManager::onCreate() {
     Instance = this;
     InitializeAudioManager();
     eng::keepAcrossLoads(gameObject());
-    GameHooks::PlaySFX = [](const std::string& clip, float volume, float delay, float duration, bool fadeOut) {
+    AudioHooks::PlaySFX = [](const std::string& clip, float volume, float delay, float duration, bool fadeOut) {
         if (Instance) Instance->PlaySFX(clip, volume, delay, duration, fadeOut);
+    };
+    AudioHooks::PlayMusic = [](const std::string& clip, float fadeInTime) {
+        if (Instance) Instance->PlayMusic(clip, fadeInTime);
     };
 }
 
 void AudioManager::onDestroy() {
     if (Instance != this) return;
     Instance = nullptr;
-    GameHooks::PlaySFX = nullptr;
+    AudioHooks::PlaySFX = nullptr;
+    AudioHooks::PlayMusic = nullptr;
 }
 
 void AudioManager::InitializeAudioManager() {
@@ -87,9 +90,10 @@ float AudioManager::musicLevel() const { return musicMuted ? 0.0f : masterVolume
 float AudioManager::sfxLevel() const { return sfxMuted ? 0.0f : masterVolume * sfxVolume; }
 
 void AudioManager::FollowMuteSwitches() {
-    const SavingScript* record = SavingScript::instance;
-    if (!record) return;
-    const bool music = record->musicMuted != 0, sfx = record->sfxMuted != 0;
+    if (!AudioHooks::ReadMuteSwitches) return;
+    const std::optional<MuteSwitches> switches = AudioHooks::ReadMuteSwitches();
+    if (!switches) return;
+    const bool music = switches->music, sfx = switches->sfx;
     const bool musicChanged = music != musicMuted;
     musicMuted = music;
     sfxMuted = sfx;

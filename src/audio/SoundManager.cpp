@@ -1,8 +1,8 @@
 #include "audio/SoundManager.h"
 
+#include "audio/AudioHooks.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "platformer/GameHooks.h"
 
 SoundManager* SoundManager::Instance = nullptr;
 
@@ -13,8 +13,8 @@ void SoundManager::onCreate() {
     }
     Instance = this;
     bindMethod("Jump2SoundActive", [this] { jump2SoundActive = true; });
-    GameHooks::BunnyJumpSound = [] { if (Instance) Instance->BunnyJumpSound(); };
-    GameHooks::BunnyJump2Sound = [] { if (Instance) Instance->BunnyJump2Sound(); };
+    AudioHooks::BunnyJumpSound = [] { if (Instance) Instance->BunnyJumpSound(); };
+    AudioHooks::BunnyJump2Sound = [] { if (Instance) Instance->BunnyJump2Sound(); };
 }
 
 void SoundManager::onStart() {
@@ -24,8 +24,8 @@ void SoundManager::onStart() {
 void SoundManager::onDestroy() {
     if (Instance != this) return;
     Instance = nullptr;
-    GameHooks::BunnyJumpSound = nullptr;
-    GameHooks::BunnyJump2Sound = nullptr;
+    AudioHooks::BunnyJumpSound = nullptr;
+    AudioHooks::BunnyJump2Sound = nullptr;
 }
 
 void SoundManager::BunnyJumpSound() {

@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <string>
 
+#include "camera/CameraSubject.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/services/SmoothDamp.h"
-#include "platformer/Player.h"
 
 void CameraMovement::onStart() {
     // A constant view width of 266.67 pixels whatever the screen's shape.
     orthographicSize = 133.33333f / aspect;
     eng::Log::info("ASPECT: " + std::to_string(aspect));
-    if (target) player = target->gameObject().getComponent<Player>();
+    if (target) subject = CameraSubject::of(target->gameObject());
 }
 
 void CameraMovement::onUpdate() {
-    if (!target || dropCamera || (player && player->playerVictory)) return;
+    if (!target || dropCamera || (subject && subject->cameraStays())) return;
     const eng::Vec3 cam = transform().position();
     const eng::Vec3 t = target->position();
     const eng::Vec2 goal = moveYAxis ? t.xy() : eng::Vec2{t.x, aspect > 2 ? -10.0f : 0.0f};

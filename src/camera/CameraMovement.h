@@ -8,7 +8,7 @@
 namespace eng {
 class Transform;
 }
-class Player;
+class CameraSubject;
 
 class CameraMovement : public eng::Component {
 public:
@@ -34,7 +34,7 @@ public:
 private:
     eng::Routine zoom();
     eng::Routine move();
-    Player* player = nullptr;
+    CameraSubject* subject = nullptr;
     float elapsed = 0, movElapsed = 0;
     bool transition = false, movTransition = false;
 };

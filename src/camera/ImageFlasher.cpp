@@ -1,7 +1,7 @@
 #include "camera/ImageFlasher.h"
 
+#include "camera/FlashAmount.h"
 #include "engine/GameObject.h"
-#include "platformer/GameHooks.h"
 
 void ImageFlasher::onCreate() {
     if (!image) image = &gameObject();
@@ -13,8 +13,8 @@ void ImageFlasher::FlashMe() {
 }
 
 eng::Routine ImageFlasher::flash() {
-    GameHooks::call(GameHooks::SetFlashAmount, *image, 1.0f);
+    FlashAmount::set(*image, 1.0f);
     co_await eng::wait(timeToFlashFor);
-    GameHooks::call(GameHooks::SetFlashAmount, *image, 0.0f);
+    FlashAmount::set(*image, 0.0f);
     m_flash = 0;
 }

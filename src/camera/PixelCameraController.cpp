@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "camera/CameraSubject.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "platformer/Player.h"
 
 PixelCameraController* PixelCameraController::instance = nullptr;
 
@@ -32,7 +32,7 @@ void PixelCameraController::onStart() {
         if (eng::GameObject* tagged = eng::World::current().findWithTag("Player")) m_Target = &tagged->transform();
         else eng::Log::info("There is no camera target");
     }
-    if (m_Target) player = m_Target->gameObject().getComponent<Player>();
+    if (m_Target) subject = CameraSubject::of(m_Target->gameObject());
 }
 
 float PixelCameraController::follow(float position, float goal, float damp, bool bounded, int lo, int hi) const {
@@ -57,9 +57,9 @@ void PixelCameraController::onUpdate() {
         shakeTimer -= float(dt);
         if (shakeTimer <= 0) shakeVector = {0, 0};
     }
-    if (!m_Target || !canFollow || (player && player->playerVictory)) return;
+    if (!m_Target || !canFollow || (subject && subject->cameraStays())) return;
     // No look-ahead while the bunny stands or wall-slides.
-    temp_M_XOffset = player ? m_XOffset * player->moveX * player->cameraVariable : 0;
+    temp_M_XOffset = subject ? m_XOffset * subject->cameraLookAhead() : 0;
     const eng::Vec3 target = m_Target->position();
     Position.x = follow(Position.x, float(temp_M_XOffset) + std::trunc(target.x), m_XDampTime, m_EnableBounds, m_MinX, m_MaxX);
     Position.y = follow(Position.y, float(m_YOffset) + std::trunc(target.y), m_YDampTime, m_EnableBounds, m_MinY, m_MaxY);

@@ -9,7 +9,7 @@
 namespace eng {
 class Transform;
 }
-class Player;
+class CameraSubject;
 
 class PixelCameraController : public eng::Component {
 public:
@@ -22,7 +22,7 @@ public:
     bool m_EnableBounds = false;
     int m_MinX = 0, m_MaxX = 0, m_MinY = 0, m_MaxY = 0;
     eng::Vec2 Position;
-    Player* player = nullptr;
+    CameraSubject* subject = nullptr;
 
     void Shake(float time);
     void DirectionalShake(eng::Vec2 dir, float time);

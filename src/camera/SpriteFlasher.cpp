@@ -1,7 +1,7 @@
 #include "camera/SpriteFlasher.h"
 
+#include "camera/FlashAmount.h"
 #include "engine/GameObject.h"
-#include "platformer/GameHooks.h"
 
 void SpriteFlasher::onCreate() {
     if (!spriteRenderer) spriteRenderer = &gameObject();
@@ -13,8 +13,8 @@ void SpriteFlasher::FlashMe() {
 }
 
 eng::Routine SpriteFlasher::flash() {
-    GameHooks::call(GameHooks::SetFlashAmount, *spriteRenderer, 1.0f);
+    FlashAmount::set(*spriteRenderer, 1.0f);
     co_await eng::wait(timeToFlashFor);
-    GameHooks::call(GameHooks::SetFlashAmount, *spriteRenderer, 0.0f);
+    FlashAmount::set(*spriteRenderer, 0.0f);
     m_flash = 0;
 }

@@ -12,34 +12,35 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSheet.h"
-#include "level/pickups/Cage.h"
-#include "level/pickups/CollectibleMovement.h"
-#include "level/devices/Door.h"
-#include "level/health/Health.h"
-#include "level/health/HealthPotion.h"
-#include "level/devices/LeverController.h"
-#include "level/hazards/Cannon.h"
-#include "level/pickups/Carrot.h"
-#include "level/pickups/Coin.h"
-#include "level/pickups/Crown.h"
-#include "level/pickups/Star.h"
+#include "level/LevelManager.h"
 #include "level/devices/BreakableBlock.h"
+#include "level/devices/Door.h"
 #include "level/devices/FinishFlag.h"
-#include "level/hazards/FireWheel.h"
-#include "level/hazards/Fireball.h"
-#include "level/hazards/KillZone.h"
+#include "level/devices/LeverController.h"
 #include "level/devices/PortalController.h"
-#include "level/hazards/Projectile.h"
-#include "level/hazards/ProjectileSpawner.h"
-#include "level/hazards/Spike.h"
 #include "level/devices/TutorialSign.h"
 #include "level/enemies/WallCrawlerEnemy.h"
 #include "level/enemies/WormEnemy.h"
+#include "level/hazards/Cannon.h"
+#include "level/hazards/FireWheel.h"
+#include "level/hazards/Fireball.h"
+#include "level/hazards/KillZone.h"
+#include "level/hazards/Projectile.h"
+#include "level/hazards/ProjectileSpawner.h"
+#include "level/hazards/Spike.h"
+#include "level/health/Health.h"
+#include "level/health/HealthPotion.h"
+#include "level/pickups/Cage.h"
+#include "level/pickups/Carrot.h"
+#include "level/pickups/Coin.h"
+#include "level/pickups/CollectibleMovement.h"
+#include "level/pickups/Crown.h"
+#include "level/pickups/Star.h"
 #include "platformer/GameHooks.h"
 #include "platformer/MapRef.h"
 #include "platformer/MapRefBinder.h"
-#include "platformer/Player.h"
 #include "platformer/PlatformerPrefabs.h"
+#include "platformer/Player.h"
 
 namespace {
 
@@ -253,6 +254,14 @@ void buildSpawner(GameObject& o, const ObjectDef& def, Properties& p) {
 
 void registerLevelPrefabs() {
     using eng::PrefabFactory;
+    PrefabFactory::add("LevelManager", [](GameObject& o, const ObjectDef& def, Properties& p) {
+        auto& binder = o.addComponent<MapRefBinder>();
+        auto& m = o.addComponent<LevelManager>();
+        p.read("levelNumber", m.levelNumber);
+        p.read("reviveTime", m.reviveTime);
+        p.read("numberOfFireballsToSpawn", m.numberOfFireballsToSpawn);
+        binder.add(MapRef::read(p, "fireball", def), [&m](GameObject& t) { m.fireball = &t; });
+    });
     PrefabFactory::add("Spike", [](GameObject& o, const ObjectDef& def, Properties& p) {
         trigger(o, sizeOr(def, {16, 8}));
         look(o, "anim/spikes.anim.json");

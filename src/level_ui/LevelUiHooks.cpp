@@ -13,7 +13,7 @@ void LevelUiHooks::loadScene(int scene, bool stopMusic) {
 }
 
 void LevelUiHooks::clear() {
-    ShowjmjVideo = nullptr;
+    ShowRewardedVideo = nullptr;
     IsAnyRewardedLoaded = nullptr;
     RequestNativeAd = nullptr;
     ReportScore = nullptr;

@@ -8,10 +8,10 @@
 #include <string>
 
 struct LevelUiHooks {
-    // Ad facade: ADSController.ShowjmjVideo(placement) and IsAnyRewardedLoaded().
+    // Ad facade: ShowRewardedVideo(placement) and IsAnyRewardedLoaded().
     // The facade calls ReviveWindow::ReviveByAD for "rewarded_revive" and
     // VictoryWindow::UpdateWindowX2Carrots when "carrots_doubler" is claimed.
-    static inline std::function<void(const std::string& placement)> ShowjmjVideo;
+    static inline std::function<void(const std::string& placement)> ShowRewardedVideo;
     static inline std::function<bool()> IsAnyRewardedLoaded;
     // Native advertisement slots of the advertising layer: "pause" and "results".
     static inline std::function<void(const std::string& slot)> RequestNativeAd;

@@ -19,14 +19,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "level_ui/GameOverWindow.h"
 #include "level_ui/LevelHud.h"
 #include "level_ui/LevelUi.h"
-#include "level_ui/GameOverWindow.h"
-#include "level_ui/ReviveWindow.h"
-#include "level_ui/VictoryWindow.h"
 #include "level_ui/RecordReport.h"
+#include "level_ui/ReviveWindow.h"
 #include "level_ui/TimeCounter.h"
 #include "level_ui/TutorialWindow.h"
+#include "level_ui/VictoryWindow.h"
 
 using eng::GameObject;
 using eng::Vec2;

@@ -8,8 +8,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "level/LevelManager.h"
-#include "level_ui/LevelUiHooks.h"
 #include "level_ui/LevelUi.h"
+#include "level_ui/LevelUiHooks.h"
 #include "platformer/Calc.h"
 #include "platformer/Player.h"
 #include "progress/SavingScript.h"
@@ -94,7 +94,7 @@ void ReviveWindow::ReviveByCarrots() {
 }
 
 void ReviveWindow::ButtonReviveAD() {
-    if (LevelUiHooks::ShowjmjVideo) LevelUiHooks::ShowjmjVideo("rewarded_revive");
+    if (LevelUiHooks::ShowRewardedVideo) LevelUiHooks::ShowRewardedVideo("rewarded_revive");
 }
 
 void ReviveWindow::ReviveByAD() { Revive(); }

@@ -40,7 +40,7 @@ void TimeCounter::onUpdate() {
     timerFormatted = Format(timer);
 }
 
-void TimeCounter::PostScoreToGPGS(int idx, float score) {
+void TimeCounter::PostScore(int idx, float score) {
     // Levels past the last leaderboard have nowhere to post.
     if (idx < 0 || idx >= kLeaderboards || !LevelUiHooks::ReportScore) return;
     LevelUiHooks::ReportScore(idx, static_cast<int64_t>(double(score) * 1000.0));

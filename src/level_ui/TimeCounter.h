@@ -16,7 +16,7 @@ public:
     void StartTimer() { timerStarted = true; }
     void StopTimer() { timerStarted = false; }
     // Reports `score` seconds to leaderboard `idx` as whole milliseconds (truncated).
-    void PostScoreToGPGS(int idx, float score);
+    void PostScore(int idx, float score);
 
     // "{0:D2}:{1:D2}<voffset=0.5em><size=60%> {2:D3}": minutes within the hour,
     // seconds, milliseconds, from the time rounded to the nearest millisecond.

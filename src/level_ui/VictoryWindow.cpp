@@ -85,7 +85,7 @@ void VictoryWindow::SetWindow(int stars, int carrots, int chicks, int coins) {
         if (text_timer_best) text_timer_best->setText(formatted);
         if (timer_best_badge) timer_best_badge->setActive(true);
         best = t;
-        if (timeCounter) timeCounter->PostScoreToGPGS(level, t);
+        if (timeCounter) timeCounter->PostScore(level, t);
     } else {
         if (text_timer_best) text_timer_best->setText(TimeCounter::Format(best));
         if (timer_best_badge) timer_best_badge->setActive(false);
@@ -105,7 +105,7 @@ eng::Routine VictoryWindow::FillStars(int n) {
 }
 
 void VictoryWindow::X2CarrotsbyAD() {
-    if (LevelUiHooks::ShowjmjVideo) LevelUiHooks::ShowjmjVideo("rewarded_double_carrots");
+    if (LevelUiHooks::ShowRewardedVideo) LevelUiHooks::ShowRewardedVideo("rewarded_double_carrots");
 }
 
 void VictoryWindow::UpdateWindowX2Carrots() {

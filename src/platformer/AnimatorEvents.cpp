@@ -20,5 +20,5 @@ void AnimatorEvents::onDisable() {
 }
 
 void AnimatorEvents::PlayerBackToNormalState() {
-    if (Player* p = gameObject().getComponentInParent<Player>()) p->fsm.ChangeState(Player::States::Normal, StateTransition::Overwrite);
+    if (Player* p = gameObject().getComponentInParent<Player>()) p->fsm.ChangeState(Player::States::Normal, eng::StateTransition::Overwrite);
 }

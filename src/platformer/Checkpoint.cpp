@@ -3,8 +3,8 @@
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "platformer/GameManager.h"
 #include "platformer/GameHooks.h"
+#include "platformer/GameManager.h"
 #include "platformer/Player.h"
 #include "progress/SavingScript.h"
 

@@ -3,8 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "platformer/Checkpoint.h"
-#include "platformer/GameManager.h"
 #include "platformer/GameHooks.h"
+#include "platformer/GameManager.h"
 #include "platformer/Player.h"
 
 void FirstTapStarter::onCreate() {

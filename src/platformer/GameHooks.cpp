@@ -1,9 +1,6 @@
 #include "platformer/GameHooks.h"
 
 void GameHooks::clear() {
-    BunnyJumpSound = nullptr;
-    BunnyJump2Sound = nullptr;
-    PlaySFX = nullptr;
     Dust = nullptr;
     SpriteStep = nullptr;
     ShowPlayerSprite = nullptr;
@@ -13,8 +10,6 @@ void GameHooks::clear() {
     ShowSprite = nullptr;
     FindAnimator = nullptr;
     HasSprite = nullptr;
-    SetFlashAmount = nullptr;
-    PlayMusic = nullptr;
     ResetTextsTimer = nullptr;
     RevivePanelStatus = nullptr;
     TapToStartStatus = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // Calls from the platformer and the level flow into pieces of the game that
-// plug in later: sounds, the bunny's sprites and dusts, the HUD, the level
+// plug in later: the bunny's sprites and dusts, the HUD, the level
 // windows, health and the chasing boss. Every slot is empty until its module
 // sets it, and an empty slot does nothing, so the bunny runs, dies and
 // respawns without them.
@@ -13,11 +13,6 @@ class GameObject;
 class Player;
 
 struct GameHooks {
-    // Sound manager and audio manager: "BunnyJumpSound", "BunnyJump2Sound", and
-    // PlaySFX(clip, volume, delay, duration, fadeOut).
-    static inline std::function<void()> BunnyJumpSound, BunnyJump2Sound;
-    static inline std::function<void(const std::string&, float, float, float, bool)> PlaySFX;
-
     // Player presentation: dust by name ("jumpL", "dJumpR", "wJumpL", "eJump", ...),
     // the sprite step after each move, showing and hiding the bunny's sprite,
     // the run particle, and dressing a dead-bunny copy in the current skin.
@@ -36,18 +31,14 @@ struct GameHooks {
     // Whether the object has a sprite renderer to show and hide.
     static inline std::function<bool(eng::GameObject&)> HasSprite;
 
-    // The material parameter "_FlashAmount" of the object's sprite renderer or UI image.
-    static inline std::function<void(eng::GameObject&, float)> SetFlashAmount;
-    // Audio manager: PlayMusic(clip, fade-in seconds).
-    static inline std::function<void(const std::string&, float)> PlayMusic;
-
     // Level HUD: LevelHud.ResetTextsTimer.
     static inline std::function<void()> ResetTextsTimer;
     // Level windows: LevelUi.RevivePanelStatus / TapToStartStatus.
     static inline std::function<void(bool)> RevivePanelStatus, TapToStartStatus;
     // Health of the player: dead = false and TakeHeal(maxHealth).
     static inline std::function<void(Player&)> ReviveHealth;
-    // The first boss of the chase levels: canMove = false and Boss_1.Respawn.
+    // The first boss of the chase levels: canMove = false and Boss_1.Respawn. The boss
+    // fills the slot while it exists (only the chase levels have one) and empties it when destroyed.
     static inline std::function<void()> ResetFirstBoss;
 
     template <typename Fn, typename... Args>

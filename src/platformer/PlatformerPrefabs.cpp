@@ -24,20 +24,17 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSheet.h"
+#include "platformer/AnimatorEvents.h"
 #include "platformer/BumperController.h"
 #include "platformer/Checkpoint.h"
-#include "platformer/GameManager.h"
-#include "level/LevelManager.h"
-#include "platformer/Refill.h"
-#include "platformer/Spring.h"
 #include "platformer/FallingPlatform.h"
 #include "platformer/FirstTapStarter.h"
+#include "platformer/GameManager.h"
 #include "platformer/KillBox.h"
 #include "platformer/LevelTuning.h"
 #include "platformer/MapRefBinder.h"
 #include "platformer/MovingBlock.h"
 #include "platformer/MovingPlatform.h"
-#include "platformer/AnimatorEvents.h"
 #include "platformer/Particle.h"
 #include "platformer/ParticleController.h"
 #include "platformer/Player.h"
@@ -47,6 +44,8 @@
 #include "platformer/PlayerSpritesHolder.h"
 #include "platformer/PresentationHooks.h"
 #include "platformer/PushBlock.h"
+#include "platformer/Refill.h"
+#include "platformer/Spring.h"
 
 namespace {
 
@@ -268,14 +267,6 @@ void registerPlatformerPrefabs() {
     });
     PrefabFactory::add("GameManager", [](GameObject& o, const ObjectDef&, Properties& p) {
         p.read("TileSize", o.addComponent<GameManager>().TileSize);
-    });
-    PrefabFactory::add("LevelManager", [](GameObject& o, const ObjectDef& def, Properties& p) {
-        auto& binder = o.addComponent<MapRefBinder>();
-        auto& m = o.addComponent<LevelManager>();
-        p.read("levelNumber", m.levelNumber);
-        p.read("reviveTime", m.reviveTime);
-        p.read("numberOfFireballsToSpawn", m.numberOfFireballsToSpawn);
-        binder.add(MapRef::read(p, "fireball", def), [&m](GameObject& t) { m.fireball = &t; });
     });
     PrefabFactory::add("Checkpoint", [](GameObject& o, const ObjectDef& def, Properties& p) {
         auto& binder = o.addComponent<MapRefBinder>();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "audio/AudioHooks.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -13,10 +14,9 @@
 #include "engine/Trace.h"
 #include "engine/World.h"
 #include "engine/services/CameraRig.h"
-#include "platformer/GameManager.h"
-#include "level/LevelManager.h"
 #include "platformer/Calc.h"
 #include "platformer/GameHooks.h"
+#include "platformer/GameManager.h"
 #include "platformer/GridQuery.h"
 #include "progress/SavingScript.h"
 
@@ -74,7 +74,7 @@ void Player::onStart() {
         r->AddCameraTarget(&transform(), 1, 1, 0);
         r->HorizontalOffset = 0;
     }
-    fsm.ChangeState(States::LadderClimb, StateTransition::Safe);
+    fsm.ChangeState(States::LadderClimb, eng::StateTransition::Safe);
     GameHooks::call(GameHooks::RunParticle, *this, false);
     if (SavingScript::instance) SavingScript::instance->lastCheckpoint_idx = 0;
 }
@@ -266,8 +266,8 @@ void Player::Jump() {
     Speed.x += JumpHBoost * float(moveX);
     jumpedThisFrame = true;
     GameHooks::call(GameHooks::Dust, *this, std::string(moveX > 0 ? "jumpL" : "jumpR"));
-    GameHooks::call(GameHooks::BunnyJumpSound);
-    GameHooks::call(GameHooks::PlaySFX, std::string("跳跃"), 1.0f, 0.0f, 0.0f, false);
+    AudioHooks::call(AudioHooks::BunnyJumpSound);
+    AudioHooks::call(AudioHooks::PlaySFX, std::string("跳跃"), 1.0f, 0.0f, 0.0f, false);
 }
 
 void Player::DoubleJump() {
@@ -280,8 +280,8 @@ void Player::DoubleJump() {
     varDoubleJumpSpeed = DoubleJumpSpeed;
     Speed.x += DoubleJumpHBoost * float(moveX);
     GameHooks::call(GameHooks::Dust, *this, std::string(moveX > 0 ? "dJumpL" : "dJumpR"));
-    GameHooks::call(GameHooks::BunnyJump2Sound);
-    GameHooks::call(GameHooks::PlaySFX, std::string("跳跃"), 1.0f, 0.0f, 0.0f, false);
+    AudioHooks::call(AudioHooks::BunnyJump2Sound);
+    AudioHooks::call(AudioHooks::PlaySFX, std::string("跳跃"), 1.0f, 0.0f, 0.0f, false);
 }
 
 bool Player::WallJumpCheck(int dir) {
@@ -307,7 +307,7 @@ void Player::WallJump(int dir) {
     if (!playerVictory)
         if (eng::CameraRig* r = rig()) r->VerticalOffset = kOffsetY;
     if (GameManager::instance) GameHooks::call(GameHooks::Dust, *this, std::string(dir == 1 ? "wJumpL" : "wJumpR"));
-    GameHooks::call(GameHooks::BunnyJumpSound);
+    AudioHooks::call(AudioHooks::BunnyJumpSound);
 }
 
 // ---- after-frame step ------------------------------------------------------

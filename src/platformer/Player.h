@@ -5,10 +5,11 @@
 // state, and after everything else the pixel moves and the crush test.
 #include <string>
 
+#include "camera/CameraSubject.h"
 #include "engine/Math.h"
+#include "engine/services/StateMachine.h"
 #include "platformer/Actor.h"
 #include "platformer/Facings.h"
-#include "platformer/StateRunner.h"
 
 namespace eng {
 class BoxCollider;
@@ -17,8 +18,12 @@ class Transform;
 class CameraRig;
 }  // namespace eng
 
-class Player : public Actor {
+class Player : public Actor, public CameraSubject {
 public:
+    // What the level camera follows: it stays once the flag is reached, and looks ahead in the run.
+    bool cameraStays() const override { return playerVictory; }
+    int cameraLookAhead() const override { return moveX * cameraVariable; }
+
     enum class States { Normal = 0, Ducking = 1, LadderClimb = 2, Dash = 3, Respawn = 4, LedgeGrab = 5, LedgeClimb = 6,
                         Attack = 7, BowAttack = 8, DoubleJump = 9 };
     static const char* stateName(States s);
@@ -66,7 +71,7 @@ public:
     bool playerVictory = false;
     bool uiTouched = false;
     int cameraVariable = 1;
-    StateRunner<States> fsm;
+    eng::StateMachine<States> fsm;
 
     // References from the level data.
     eng::BoxCollider* myNormalCollider = nullptr;

@@ -9,10 +9,9 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/services/CameraRig.h"
-#include "platformer/GameManager.h"
-#include "level/LevelManager.h"
 #include "platformer/Calc.h"
 #include "platformer/GameHooks.h"
+#include "platformer/GameManager.h"
 #include "platformer/Player.h"
 
 // ---- Ducking ---------------------------------------------------------------
@@ -162,8 +161,7 @@ void Player::Respawn_Exit() {
     respawnTimer = 0;
     transform().setPosition({respawnPosition.x, respawnPosition.y, 0});
     GameHooks::call(GameHooks::ShowPlayerSprite, *this, true);
-    if (LevelManager::Instance && (LevelManager::Instance->levelNumber == 9 || LevelManager::Instance->levelNumber == 41))
-        GameHooks::call(GameHooks::ResetFirstBoss);
+    GameHooks::call(GameHooks::ResetFirstBoss);  // set by the chasing boss, which only the chase levels have
     if (GameManager::instance) GameManager::instance->PlayerRespawn();
     GameHooks::call(GameHooks::ReviveHealth, *this);
     playerRespawning = false;

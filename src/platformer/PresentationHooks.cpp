@@ -3,7 +3,6 @@
 #include "engine/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Graphic.h"
 #include "platformer/GameHooks.h"
 #include "platformer/Player.h"
 #include "platformer/PlayerDustPools.h"
@@ -55,9 +54,4 @@ void installPresentationHooks() {
         return a ? &a->gameObject() : nullptr;
     };
     GameHooks::HasSprite = [](eng::GameObject& o) { return onOrUnder<eng::SpriteRenderer>(o) != nullptr; };
-    GameHooks::SetFlashAmount = [](eng::GameObject& o, float amount) {
-        if (auto* r = o.getComponent<eng::SpriteRenderer>()) r->setFloat("_FlashAmount", amount);
-        else if (auto* g = o.getComponent<eng::Graphic>()) g->setFloat("_FlashAmount", amount);
-        else if (auto* c = o.getComponentInChildren<eng::SpriteRenderer>(true)) c->setFloat("_FlashAmount", amount);
-    };
 }

@@ -6,11 +6,11 @@
 
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "progress/BinarySerializer.h"
 #include "progress/Culture.h"
 #include "progress/NrbfError.h"
 #include "progress/NumberText.h"
 #include "progress/SaveFileSettings.h"
-#include "progress/BinarySerializer.h"
 #include "progress/Utf16.h"
 
 namespace {

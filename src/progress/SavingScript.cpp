@@ -7,20 +7,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "audio/AudioHooks.h"
 #include "engine/Assets.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/services/Reminders.h"
 #include "progress/Base64.h"
+#include "progress/BinarySerializer.h"
 #include "progress/Culture.h"
 #include "progress/LocalDate.h"
 #include "progress/NrbfError.h"
 #include "progress/NumberText.h"
 #include "progress/SaveSystem.h"
-#include "progress/BinarySerializer.h"
-#include "services/NotificationHooks.h"
 
 namespace {
 
@@ -76,6 +77,10 @@ void SavingScript::configure(const std::string& configPath) {
 void SavingScript::onCreate() {
     if (!instance) {
         instance = this;
+        AudioHooks::ReadMuteSwitches = [] {
+            return instance ? std::optional<MuteSwitches>({instance->musicMuted != 0, instance->sfxMuted != 0})
+                            : std::nullopt;
+        };
     } else if (instance != this) {
         // A scene that carries its own copy keeps the record of the first scene.
         eng::destroy(gameObject());
@@ -93,13 +98,14 @@ void SavingScript::onStart() {
 }
 
 void SavingScript::onDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    AudioHooks::ReadMuteSwitches = nullptr;
 }
 
 void SavingScript::scheduleReminders() {
     if (completedLvls < 3) return;
-    NotificationHooks::RequestAndroidNotifications();
-    NotificationHooks::RequestiOSNotifications();
+    Reminders::request();
 }
 
 void SavingScript::onAppPause(bool paused) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/AudioHooks.h"
 #include "audio/AudioManager.h"
 #include "audio/BackgroundMusic.h"
 #include "audio/SoundManager.h"
@@ -14,7 +15,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/testing/TestWorld.h"
-#include "platformer/GameHooks.h"
 #include "progress/SavingScript.h"
 
 namespace {
@@ -25,7 +25,7 @@ protected:
         eng::Time::setTimeScale(1);
         audio = &eng::GameObject::create("AudioManager").addComponent<AudioManager>();
     }
-    ~AudioManagerTest() override { GameHooks::clear(); }
+    ~AudioManagerTest() override { AudioHooks::clear(); }
 
     void seconds(double s) { world.step(int64_t(std::lround(s * 60))); }
     size_t idle() const { return audio->audioSourcePool.size(); }
@@ -177,7 +177,7 @@ TEST_F(AudioManagerTest, TheRecordsMuteSwitchesSilenceMusicAndNewSounds) {
 
     record.sfxMuted = 1;
     world.step();
-    GameHooks::PlaySFX("获得金币2", 1, 0, 0, false);
+    AudioHooks::PlaySFX("获得金币2", 1, 0, 0, false);
     world.step();
     ASSERT_EQ(idle(), 9u);
     for (eng::Transform* t : audio->sfxParent->children()) {
@@ -197,7 +197,7 @@ TEST_F(AudioManagerTest, SoundManagerGuardsTheSecondJumpSoundForATenthOfASecond)
     world.step();
     EXPECT_EQ(SoundManager::Instance, &sm);
     EXPECT_TRUE(extra.gameObject().destroyed());
-    GameHooks::BunnyJumpSound();
+    AudioHooks::BunnyJumpSound();
     EXPECT_FALSE(sm.jump2SoundActive);
     seconds(0.08);
     EXPECT_FALSE(sm.jump2SoundActive);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/BoxCollider.h"
 #include "engine/Body.h"
+#include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
 #include "engine/PolygonCollider.h"

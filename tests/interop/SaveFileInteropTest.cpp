@@ -12,10 +12,10 @@
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "progress/Base64.h"
+#include "progress/BinarySerializer.h"
 #include "progress/Culture.h"
 #include "progress/LocalDate.h"
 #include "progress/NumberText.h"
-#include "progress/BinarySerializer.h"
 
 namespace {
 

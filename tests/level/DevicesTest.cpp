@@ -1,12 +1,12 @@
 // Portals, levers with their doors, plain doors, cages and tutorial signs.
 #include "LevelFixture.h"
 #include "engine/render/SpriteRenderer.h"
-#include "level/pickups/Cage.h"
 #include "level/devices/Door.h"
-#include "platformer/GameManager.h"
 #include "level/devices/LeverController.h"
 #include "level/devices/PortalController.h"
 #include "level/devices/TutorialSign.h"
+#include "level/pickups/Cage.h"
+#include "platformer/GameManager.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "level/health/Health.h"
-#include "level/health/HealthSliderController.h"
-#include "level/health/HealthBar.h"
-#include "level/health/HealthPotion.h"
 #include "level/enemies/HitBoxManager.h"
 #include "level/enemies/WallCrawlerEnemy.h"
 #include "level/enemies/WormEnemy.h"
+#include "level/health/Health.h"
+#include "level/health/HealthBar.h"
+#include "level/health/HealthPotion.h"
+#include "level/health/HealthSliderController.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 
 #include "LevelFixture.h"
 #include "engine/render/SpriteRenderer.h"
-#include "level/health/Health.h"
-#include "level/hazards/Cannon.h"
+#include "level/LevelManager.h"
 #include "level/devices/BreakableBlock.h"
+#include "level/hazards/Cannon.h"
 #include "level/hazards/FireWheel.h"
 #include "level/hazards/Fireball.h"
 #include "level/hazards/KillZone.h"
-#include "level/LevelManager.h"
 #include "level/hazards/Projectile.h"
 #include "level/hazards/Spike.h"
+#include "level/health/Health.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioHooks.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -36,6 +37,7 @@ protected:
     ~LevelFixture() override {
         eng::Time::setTimeScale(1);
         GameHooks::clear();
+        AudioHooks::clear();
         LevelContentHooks::clear();
     }
 

@@ -3,14 +3,15 @@
 #include <vector>
 
 #include "LevelFixture.h"
+#include "audio/AudioHooks.h"
 #include "engine/render/Animator.h"
 #include "engine/services/CameraRig.h"
-#include "level/pickups/CollectibleMovement.h"
+#include "level/devices/FinishFlag.h"
 #include "level/pickups/Carrot.h"
 #include "level/pickups/Coin.h"
+#include "level/pickups/CollectibleMovement.h"
 #include "level/pickups/Crown.h"
 #include "level/pickups/Star.h"
-#include "level/devices/FinishFlag.h"
 #include "progress/SavingScript.h"
 
 namespace {
@@ -21,7 +22,7 @@ protected:
         LevelContentHooks::AddCarrot = [this] { ++carrots; };
         LevelContentHooks::AddCoin = [this] { ++coins; };
         LevelContentHooks::AddStar = [this] { ++stars; };
-        GameHooks::PlaySFX = [this](const std::string& clip, float, float, float, bool) { sounds.push_back(clip); };
+        AudioHooks::PlaySFX = [this](const std::string& clip, float, float, float, bool) { sounds.push_back(clip); };
     }
     template <typename T>
     T& pickup(const char* art) {

@@ -37,9 +37,9 @@ TEST_F(HudTest, TimerRunsOnlyWhileStartedAndPostsTruncatedMilliseconds) {
     // The HUD shows what the timer formatted.
     EXPECT_EQ(hud->text_timer->text(), timer->timerFormatted);
 
-    timer->PostScoreToGPGS(5, 0.7899f);
-    timer->PostScoreToGPGS(51, 12);  // level 51 has no leaderboard
-    timer->PostScoreToGPGS(-1, 12);
+    timer->PostScore(5, 0.7899f);
+    timer->PostScore(51, 12);  // level 51 has no leaderboard
+    timer->PostScore(-1, 12);
     ASSERT_EQ(scores.size(), 1u);
     EXPECT_EQ(scores[0], (std::pair<int, int64_t>{5, 789}));
 }

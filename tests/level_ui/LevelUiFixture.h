@@ -9,21 +9,22 @@
 #include <vector>
 
 #include "../progress/SaveStoreFixture.h"
+#include "audio/AudioHooks.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Layers.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "platformer/GameManager.h"
 #include "level/LevelContentHooks.h"
 #include "level/LevelManager.h"
-#include "level_ui/LevelUiHooks.h"
-#include "level_ui/LevelUiPrefabs.h"
 #include "level_ui/LevelHud.h"
 #include "level_ui/LevelUi.h"
+#include "level_ui/LevelUiHooks.h"
+#include "level_ui/LevelUiPrefabs.h"
 #include "level_ui/TimeCounter.h"
 #include "platformer/GameHooks.h"
+#include "platformer/GameManager.h"
 #include "platformer/Player.h"
 #include "progress/SaveSystem.h"
 #include "progress/SavingScript.h"
@@ -48,6 +49,7 @@ protected:
     void TearDown() override {
         world.reset();
         GameHooks::clear();
+        AudioHooks::clear();
         LevelContentHooks::clear();
         LevelUiHooks::clear();
         eng::Input::reset();

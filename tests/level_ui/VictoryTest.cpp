@@ -192,7 +192,7 @@ TEST_F(VictoryTest, DoublingCreditsTheCarrotsOnceMoreAndDisablesTheButton) {
     bool videoReady = true;
     std::vector<std::string> videos;
     LevelUiHooks::IsAnyRewardedLoaded = [&] { return videoReady; };
-    LevelUiHooks::ShowjmjVideo = [&](const std::string& placement) { videos.push_back(placement); };
+    LevelUiHooks::ShowRewardedVideo = [&](const std::string& placement) { videos.push_back(placement); };
     buildLevel(4);
     record->carrots = 0;
     win(30, 3, 3);  // 6 carrots

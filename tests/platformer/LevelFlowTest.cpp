@@ -1,14 +1,14 @@
 // Death and respawn, checkpoints, springs and bumpers, moving and falling
 // solids, driven on small levels made in code.
 #include "PlatformerFixture.h"
+#include "engine/Physics.h"
 #include "platformer/BumperController.h"
 #include "platformer/Checkpoint.h"
-#include "platformer/GameManager.h"
-#include "platformer/Spring.h"
 #include "platformer/FallingPlatform.h"
+#include "platformer/GameManager.h"
 #include "platformer/MovingBlock.h"
 #include "platformer/MovingPlatform.h"
-#include "engine/Physics.h"
+#include "platformer/Spring.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "audio/AudioHooks.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -30,6 +31,7 @@ protected:
     ~PlatformerFixture() override {
         eng::Input::reset();
         GameHooks::clear();
+        AudioHooks::clear();
     }
 
     // The bunny: a 10 x 14 standing box and a 10 x 8 ducking box, bottom-left at (left, bottom).

@@ -12,8 +12,8 @@
 #include "SaveStoreFixture.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "progress/SavingScript.h"
 #include "progress/BinarySerializer.h"
+#include "progress/SavingScript.h"
 
 namespace {
 

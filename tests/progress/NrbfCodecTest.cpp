@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "progress/BinarySerializer.h"
 #include "progress/DataState.h"
 #include "progress/NrbfError.h"
 #include "progress/NrbfReader.h"
 #include "progress/NrbfWriter.h"
-#include "progress/BinarySerializer.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <cstdlib>
 
 #include "SaveStoreFixture.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "progress/BinarySerializer.h"
 #include "progress/NumberText.h"
 #include "progress/SaveFileSettings.h"
 #include "progress/SaveSystemSetup.h"
-#include "progress/BinarySerializer.h"
 #include "progress/Utf16.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/services/Reminders.h"
+#include "progress/BinarySerializer.h"
 #include "progress/LocalDate.h"
 #include "progress/SavingScript.h"
-#include "progress/BinarySerializer.h"
-#include "services/NotificationHooks.h"
 
 namespace {
 
@@ -27,14 +27,12 @@ protected:
         now = kStart;
         eng::Device::setClock([this] { return now; });
         eng::Device::setUtcOffset(7200s);
-        NotificationHooks::android = [this] { ++androidRequests; };
-        NotificationHooks::iOS = [this] { ++iosRequests; };
+        Reminders::schedule = [this] { ++reminderRequests; };
         SaveSystem::Initialize("Profile.bin");
     }
     void TearDown() override {
         world.reset();
-        NotificationHooks::android = nullptr;
-        NotificationHooks::iOS = nullptr;
+        Reminders::schedule = nullptr;
         eng::Device::setClock(nullptr);
         eng::Device::setUtcOffset(std::nullopt);
         SaveStoreFixture::TearDown();
@@ -66,7 +64,7 @@ protected:
 
     eng::Device::Clock::time_point now;
     std::unique_ptr<eng::World> world;
-    int androidRequests = 0, iosRequests = 0;
+    int reminderRequests = 0;
 };
 
 }  // namespace
@@ -271,14 +269,13 @@ TEST_F(SavingScriptTest, RemindersFromThreeCompletedLevels) {
     world->pauseApp();
     world->resumeApp();
     r.onAppQuit();
-    EXPECT_EQ(androidRequests + iosRequests, 0);
+    EXPECT_EQ(reminderRequests, 0);
     r.completedLvls = 3;
     world->pauseApp();
-    EXPECT_EQ(androidRequests, 1);
-    EXPECT_EQ(iosRequests, 1);
+    EXPECT_EQ(reminderRequests, 1);
     world->resumeApp();
     world->quitApp();
-    EXPECT_EQ(androidRequests, 2);
+    EXPECT_EQ(reminderRequests, 2);
     EXPECT_TRUE(std::filesystem::exists(profile()));
 }
 

@@ -5,8 +5,8 @@
 #include <span>
 
 #include "engine/Log.h"
-#include "progress/NrbfError.h"
 #include "progress/BinarySerializer.h"
+#include "progress/NrbfError.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     eng::Log::setQuiet(true);

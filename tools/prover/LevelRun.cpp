@@ -12,12 +12,12 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/services/Localization.h"
+#include "level/devices/FinishFlag.h"
 #include "level/pickups/Cage.h"
 #include "level/pickups/Carrot.h"
 #include "level/pickups/Coin.h"
 #include "level/pickups/Crown.h"
 #include "level/pickups/Star.h"
-#include "level/devices/FinishFlag.h"
 #include "level_ui/TutorialWindow.h"
 #include "platformer/Player.h"
 

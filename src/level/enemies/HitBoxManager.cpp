@@ -4,8 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PolygonCollider.h"
-#include "level/health/Health.h"
 #include "level/LevelContentHooks.h"
+#include "level/health/Health.h"
 #include "platformer/Player.h"
 
 void HitBoxManager::onCreate() {

@@ -7,9 +7,9 @@
 #include "engine/Transform.h"
 #include "engine/render/Animator.h"
 #include "level/enemies/EnemyContact.h"
-#include "platformer/GameManager.h"
 #include "level/health/Health.h"
 #include "platformer/Calc.h"
+#include "platformer/GameManager.h"
 
 namespace {
 // Corner moves walk the crawler back onto its new surface one pixel at a time;
@@ -28,7 +28,7 @@ void WallCrawlerEnemy::onCreate() {
     fsm.bind(States::Right, {nullptr, [this] { Right_Update(); }, nullptr});
 }
 
-void WallCrawlerEnemy::onStart() { fsm.ChangeState(States::Normal, StateTransition::Safe); }
+void WallCrawlerEnemy::onStart() { fsm.ChangeState(States::Normal, eng::StateTransition::Safe); }
 
 void WallCrawlerEnemy::onUpdate() {
     Actor::onUpdate();
@@ -151,7 +151,7 @@ void WallCrawlerEnemy::onAfterUpdate() {
 }
 
 void WallCrawlerEnemy::Die() {
-    fsm.ChangeState(States::Death, StateTransition::Overwrite);
+    fsm.ChangeState(States::Death, eng::StateTransition::Overwrite);
     if (myCollider) myCollider->setEnabled(false);
     moveX = moveY = 0;
     Speed = {0, 0};

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "engine/services/StateMachine.h"
 #include "platformer/Actor.h"
-#include "platformer/StateRunner.h"
 
 namespace eng {
 class Animator;
@@ -25,7 +25,7 @@ public:
     eng::Animator* animator = nullptr;
     std::string walkAnimName = "Normal";
     std::string dieAnimName = "Death";
-    StateRunner<States> fsm;
+    eng::StateMachine<States> fsm;
 
     void Die();
 

@@ -6,9 +6,9 @@
 #include "engine/Transform.h"
 #include "engine/render/Animator.h"
 #include "level/enemies/EnemyContact.h"
-#include "platformer/GameManager.h"
 #include "level/health/Health.h"
 #include "platformer/Calc.h"
+#include "platformer/GameManager.h"
 
 void WormEnemy::onCreate() {
     Actor::onCreate();
@@ -19,7 +19,7 @@ void WormEnemy::onCreate() {
 }
 
 void WormEnemy::onStart() {
-    fsm.ChangeState(States::Normal, StateTransition::Safe);
+    fsm.ChangeState(States::Normal, eng::StateTransition::Safe);
     moveX = Facing == Facings::Left ? -1 : 1;
 }
 
@@ -81,7 +81,7 @@ void WormEnemy::playIfNotCurrent(const std::string& state) {
     if (animator && animator->currentStateName() != state) animator->play(state);
 }
 
-void WormEnemy::Die() { fsm.ChangeState(States::Death, StateTransition::Overwrite); }
+void WormEnemy::Die() { fsm.ChangeState(States::Death, eng::StateTransition::Overwrite); }
 
 void WormEnemy::onTriggerEnter(eng::Collider& other) {
     EnemyContact::StompOrKill(*this, m_health, other, always_kill, damageFromPlayer);

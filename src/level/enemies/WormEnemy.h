@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "engine/services/StateMachine.h"
 #include "platformer/Actor.h"
 #include "platformer/Facings.h"
-#include "platformer/StateRunner.h"
 
 namespace eng {
 class Animator;
@@ -33,7 +33,7 @@ public:
     std::string walkAnimName = "Worm_Walk";
     std::string idleAnimName = "Worm_Idle";
     std::string dieAnimName = "Worm_Death";
-    StateRunner<States> fsm;
+    eng::StateMachine<States> fsm;
 
     void Die();
 

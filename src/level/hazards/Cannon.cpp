@@ -2,8 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/render/Animator.h"
-#include "level/hazards/Fireball.h"
 #include "level/LevelManager.h"
+#include "level/hazards/Fireball.h"
 
 void Cannon::onCreate() { animator = gameObject().getComponent<eng::Animator>(); }
 

@@ -4,8 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "level/health/Health.h"
 #include "level/hazards/Projectile.h"
+#include "level/health/Health.h"
 
 void ProjectileSpawner::onCreate() {
     if (!owner) owner = gameObject().getComponentInParent<Health>();

@@ -1,0 +1,35 @@
+#pragma once
+// Calls from the game into its sound: the jump sounds of the sound manager, and
+// the audio manager's effects and music. The managers fill these slots while
+// they exist; an empty slot does nothing, so a level plays (and its tests run)
+// without any sound. The audio manager asks the player's mute switches through
+// the last slot, which the progress record fills.
+#include <functional>
+#include <optional>
+#include <string>
+
+struct MuteSwitches {
+    bool music = false, sfx = false;
+};
+
+struct AudioHooks {
+    // Sound manager: "BunnyJumpSound", "BunnyJump2Sound".
+    static inline std::function<void()> BunnyJumpSound, BunnyJump2Sound;
+    // Audio manager: PlaySFX(clip, volume, delay, duration, fadeOut) and PlayMusic(clip, fade-in seconds).
+    static inline std::function<void(const std::string&, float, float, float, bool)> PlaySFX;
+    static inline std::function<void(const std::string&, float)> PlayMusic;
+    // The record's "musicMuted" and "sfxMuted"; nothing while there is no record.
+    static inline std::function<std::optional<MuteSwitches>()> ReadMuteSwitches;
+
+    static void clear() {
+        BunnyJumpSound = BunnyJump2Sound = nullptr;
+        PlaySFX = nullptr;
+        PlayMusic = nullptr;
+        ReadMuteSwitches = nullptr;
+    }
+
+    template <typename Fn, typename... Args>
+    static void call(const Fn& fn, Args&&... args) {
+        if (fn) fn(std::forward<Args>(args)...);
+    }
+};
