@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "progress/SaveFolder.h"
+
 namespace app {
 namespace {
 
@@ -63,6 +65,15 @@ Options CommandLine::parse(const std::vector<std::string>& args) {
     if (o.headless && !o.frames && o.input.empty()) throw UsageError("--headless needs --frames N or --input FILE");
     if (!o.trace.empty() && o.trace != "player") throw UsageError("--trace knows 'player', not '" + o.trace + "'");
     return o;
+}
+
+void CommandLine::checkOutputs(const Options& o, const std::filesystem::path& dataDir) {
+    const std::pair<const char*, const std::string*> outputs[] = {
+        {"--record", &o.record}, {"--screenshot", &o.screenshot}, {"--report", &o.report}};
+    for (const auto& [option, path] : outputs)
+        if (!path->empty() && SaveFolder::isReserved(*path, dataDir))
+            throw UsageError(std::string(option) + " '" + *path + "' would write over the saved game in " +
+                             dataDir.string());
 }
 
 }  // namespace app

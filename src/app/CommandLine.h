@@ -1,6 +1,7 @@
 #pragma once
 // The program's options. Anything wrong is one line for the user and exit code 2.
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -30,6 +31,9 @@ struct Options {
 class CommandLine {
 public:
     static Options parse(const std::vector<std::string>& args);
+    // Refuses outputs (--record, --screenshot, --report) that would write over the
+    // save file, its temporaries or the lock in the data folder `dataDir`.
+    static void checkOutputs(const Options& options, const std::filesystem::path& dataDir);
     static const char* usage();
 };
 

@@ -21,6 +21,9 @@
 #include "engine/Trace.h"
 #include "engine/World.h"
 #include "engine/services/Localization.h"
+#include "progress/SaveFolder.h"
+#include "progress/SaveFolderLock.h"
+#include "progress/SavingScript.h"
 
 namespace app {
 
@@ -47,11 +50,25 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
         }
     } unhook;
     try {
-        if (!o.dataDir.empty()) {
-            std::filesystem::create_directories(o.dataDir);
-            eng::Device::setDataDir(o.dataDir);
-        }
-        eng::Log::setFile(eng::Device::dataDir() / "carrot-trail.log");
+        if (!o.dataDir.empty()) eng::Device::setDataDir(o.dataDir);
+        const std::filesystem::path dataDir = eng::Device::dataDir();
+        CommandLine::checkOutputs(o, dataDir);
+        // One game per data folder, held until the run has saved for the last time.
+        SaveFolderLock folderLock;
+        std::error_code dirError;
+        std::filesystem::create_directories(dataDir, dirError);
+        if (dirError && !o.dataDir.empty())
+            throw UsageError("--data-dir '" + o.dataDir + "' cannot be used as a folder (" + dirError.message() + ")");
+        const SaveFolderLock::Result lock = folderLock.take(dataDir);
+        if (lock == SaveFolderLock::Result::HeldElsewhere)
+            throw UsageError("another game is already running on the data folder " + dataDir.string());
+        if (lock == SaveFolderLock::Result::Refused) throw UsageError("cannot lock the data folder: " + folderLock.problem());
+        eng::Log::setFile(dataDir / "carrot-trail.log");
+        if (lock == SaveFolderLock::Result::Unavailable)
+            eng::Log::warning("The data folder cannot be locked (" + folderLock.problem() +
+                              "); nothing keeps a second game out of it");
+        else
+            SaveFolder::removeLeftoverTemporaries(dataDir);
         eng::Layers::load(eng::Assets::path("config/layers.json"));
         eng::Localization::loadDefault();
         eng::Localization::setLanguage(o.lang);
@@ -77,6 +94,8 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
         world.setInputHook([&] { eng::Input::beginFrame(frameInput); });
         eng::Device::setQuitHandler([&] { world.quitApp(); });
         createLongLivedObjects();
+        // The saved game, before any scene is built and whatever scene that is.
+        if (SavingScript::instance) SavingScript::instance->LoadAtStartUp();
         world.loadSceneNow(scene);
         enterStartScene();
 

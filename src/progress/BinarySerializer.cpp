@@ -4,7 +4,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +12,8 @@
 #include "progress/NrbfReader.h"
 #include "progress/NrbfWriter.h"
 #include "progress/SaveFileSettings.h"
+#include "progress/SaveFileUnreadable.h"
+#include "progress/SaveFolder.h"
 
 using namespace nrbf;
 
@@ -223,18 +224,25 @@ IntGrid BinarySerializer::decodeGrid(std::span<const uint8_t> bytes) {
 bool BinarySerializer::SaveBinary(const DataState& state, const std::string& dataPath) {
     const std::vector<uint8_t> bytes = encode(state);
     const std::filesystem::path target(dataPath);
-    const std::filesystem::path temp(dataPath + ".tmp");
     std::error_code ec;
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
 
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A name of its own, created here and now: a second writer never truncates this
+    // one's file, and a link left under the name is never followed out of the folder.
+    std::filesystem::path temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temp = SaveFolder::temporaryFor(target);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     bool ok = fd >= 0;
     int error = ok ? 0 : errno;
     if (ok && !(writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0)) ok = false, error = errno;
     if (fd >= 0 && ::close(fd) != 0 && ok) ok = false, error = errno;
     if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false, error = errno;
     if (!ok) {
-        ::unlink(temp.c_str());
+        if (fd >= 0) ::unlink(temp.c_str());
         eng::Log::info("[SaveGame] --> Could not write the save file: " + dataPath + " (" + std::strerror(error) +
                        "); the previous file is kept");
         return false;
@@ -244,14 +252,26 @@ bool BinarySerializer::SaveBinary(const DataState& state, const std::string& dat
 }
 
 DataState BinarySerializer::LoadBinary(const std::string& dataPath) {
-    std::ifstream in(dataPath, std::ios::binary);
-    if (!in) throw NrbfError("cannot open the file");
-    in.seekg(0, std::ios::end);
-    const auto size = static_cast<std::streamoff>(in.tellg());
-    if (size < 0) throw NrbfError("cannot read the file");
-    if (size_t(size) > kMaxFileSize) throw NrbfError("the file is too large to be a save file");
-    in.seekg(0);
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) throw NrbfError("cannot read the file");
+    // Not waited on: a pipe under the save's name would otherwise hold the start for ever.
+    const int fd = ::open(dataPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw SaveFileUnreadable(std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st;
+    if (::fstat(fd, &st) != 0) throw SaveFileUnreadable(std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) throw SaveFileUnreadable("not a plain file");
+    if (uint64_t(st.st_size) > kMaxFileSize) throw NrbfError("the file is too large to be a save file");
+    std::vector<uint8_t> bytes(size_t(st.st_size));
+    size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw SaveFileUnreadable(std::strerror(errno));
+        if (n == 0) break;  // shorter than it was a moment ago: what is there is the file
+        got += size_t(n);
+    }
+    bytes.resize(got);
     return decode(bytes);
 }

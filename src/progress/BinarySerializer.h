@@ -1,8 +1,9 @@
 #pragma once
 // Reads and writes the save file: the DataState as a binary-formatter object
 // graph (root "DataState", its generic list of "SaveData", the list's array).
-// Writing goes through a temporary file that is flushed to storage and then
-// renamed over the old one, so a save cut short leaves the previous file whole.
+// Writing goes through a temporary file of its own that is flushed to storage and
+// then renamed over the old one, so a save cut short, or two saves at once, leave
+// a whole file: the previous one or the new one.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -15,7 +16,8 @@ class BinarySerializer {
 public:
     // False (with a log line) when the file could not be written; the old file is then untouched.
     static bool SaveBinary(const DataState& state, const std::string& dataPath);
-    // Throws NrbfError when the file cannot be read or is not a DataState graph.
+    // Throws SaveFileUnreadable when the file cannot be opened or read, or is not a
+    // plain file; NrbfError when it was read and is not a DataState graph.
     static DataState LoadBinary(const std::string& dataPath);
 
     static std::vector<uint8_t> encode(const DataState& state);

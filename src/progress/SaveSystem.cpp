@@ -11,6 +11,7 @@
 #include "progress/NrbfError.h"
 #include "progress/NumberText.h"
 #include "progress/SaveFileSettings.h"
+#include "progress/SaveFileUnreadable.h"
 #include "progress/Utf16.h"
 
 namespace {
@@ -35,11 +36,11 @@ std::vector<float> components(const std::string& text, size_t count) {
 void SaveSystem::Initialize(const std::string& fileName) {
     if (loaded) return;
     file = fileName;
+    data = DataState{};
+    // Anything but "no such file" may be a save we cannot see yet: Load says which.
     std::error_code ec;
-    if (std::filesystem::exists(GetPath(), ec))
-        Load();
-    else
-        data = DataState{};
+    const auto status = std::filesystem::symlink_status(GetPath(), ec);
+    if (std::filesystem::exists(status) || (ec && ec != std::errc::no_such_file_or_directory)) Load();
     loaded = true;
 }
 
@@ -50,29 +51,56 @@ void SaveSystem::Load() {
     eng::Log::info("[SaveGame] --> Loading the save file: " + path);
     try {
         data = BinarySerializer::LoadBinary(path);
+    } catch (const SaveFileUnreadable& e) {
+        // Nothing is known about what it holds: it stays where it is, and this run
+        // keeps the player's progress in memory only.
+        data = DataState{};
+        fileKept = true;
+        eng::Log::warning("[SaveGame] --> The save file cannot be opened (" + std::string(e.what()) + "): " + path +
+                          "; it is left as it is and nothing is saved over it in this run");
+        return;
     } catch (const NrbfError& e) {
         data = DataState{};
-        moveAside(path, e.what());
+        moveAside(path, std::string("could not be read (") + e.what() + ")", "damaged");
+        return;
+    }
+    if (scrambledWithAnotherKey(data)) {
+        data = DataState{};
+        moveAside(path, "holds values scrambled with another key", "foreign");
     }
 }
 
-void SaveSystem::moveAside(const std::string& path, const std::string& reason) {
-    // Keep the unreadable file for whoever wants to look at it, under a name that
-    // never collides with an earlier one, and start the player from an empty store.
+bool SaveSystem::scrambledWithAnotherKey(const DataState& state) {
+    // Every value the game stores is a number. Read with the wrong key most of them
+    // are not; loading such a file would read zeros, and the next save would write
+    // those zeros over the player's file.
+    size_t numbers = 0;
+    for (const SaveData& item : state.items)
+        if (NumberText::parseDouble(Crypt(item.Value), Culture::current())) ++numbers;
+    return numbers * 2 < state.items.size();
+}
+
+void SaveSystem::moveAside(const std::string& path, const std::string& what, const std::string& kind) {
+    // Keep the file for whoever wants to look at it, under a name that never
+    // collides with an earlier one, and start the player from an empty store.
     const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                            std::chrono::system_clock::now().time_since_epoch())
                            .count();
-    std::string aside = path + ".damaged-" + std::to_string(stamp);
+    const std::string base = path + "." + kind + "-" + std::to_string(stamp);
+    std::string aside = base;
     std::error_code ec;
-    for (int n = 1; std::filesystem::exists(aside, ec); ++n)
-        aside = path + ".damaged-" + std::to_string(stamp) + "-" + std::to_string(n);
+    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n)
+        aside = base + "-" + std::to_string(n);
     std::filesystem::rename(path, aside, ec);
-    if (ec)
-        eng::Log::info("[SaveGame] --> The save file could not be read (" + reason + ") nor moved aside (" +
-                       ec.message() + "): " + path + "; starting with an empty store");
-    else
-        eng::Log::info("[SaveGame] --> The save file could not be read (" + reason + ") and was moved to " + aside +
+    if (ec) {
+        // Where it cannot be moved it must not be written over either.
+        fileKept = true;
+        eng::Log::warning("[SaveGame] --> The save file " + what + " and could not be moved aside (" + ec.message() +
+                          "): " + path + "; starting with an empty store that is not saved over it");
+    } else {
+        eng::Log::info("[SaveGame] --> The save file " + what + " and was moved to " + aside +
                        "; starting with an empty store");
+    }
 }
 
 void SaveSystem::SaveToDisk() {
@@ -82,6 +110,11 @@ void SaveSystem::SaveToDisk() {
         return;
     }
     const std::string path = GetPath();
+    if (fileKept) {
+        eng::Log::info("[SaveGame] --> Not saved: the save file could not be read at start and is kept as it is: " +
+                       path);
+        return;
+    }
     if (BinarySerializer::SaveBinary(data, path)) eng::Log::info("[SaveGame] --> Save game data: " + path);
 }
 
@@ -201,5 +234,6 @@ std::string SaveSystem::Crypt(const std::string& text) {
 void SaveSystem::reset() {
     file.clear();
     loaded = false;
+    fileKept = false;
     data = DataState{};
 }

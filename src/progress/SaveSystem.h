@@ -1,7 +1,9 @@
 #pragma once
 // The process-wide key/value store of every durable value. Values are texts,
 // lightly scrambled; keys stay readable. The whole table goes to one file when
-// SaveToDisk runs and is read from it once, at Initialize.
+// SaveToDisk runs and is read from it once, at Initialize. A file that was read
+// and is damaged or another build's is set aside; one that cannot be read at all
+// is left alone and not written over.
 #include <cstdint>
 #include <string>
 
@@ -13,6 +15,9 @@ public:
     static inline std::string file;
     static inline bool loaded = false;
     static inline DataState data;
+    // Set when the file at start could not be opened, or was damaged and could not be
+    // moved aside: this run then never writes over it.
+    static inline bool fileKept = false;
 
     static void Initialize(const std::string& fileName);
     static std::string GetPath();
@@ -62,5 +67,6 @@ public:
 
 private:
     static const SaveData* find(const std::string& name);
-    static void moveAside(const std::string& path, const std::string& reason);
+    static bool scrambledWithAnotherKey(const DataState& state);
+    static void moveAside(const std::string& path, const std::string& what, const std::string& kind);
 };

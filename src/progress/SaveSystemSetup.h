@@ -3,10 +3,11 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "progress/SaveFolder.h"
 
 class SaveSystemSetup : public eng::Copyable<SaveSystemSetup> {
 public:
-    std::string fileName = "Profile.bin";
+    std::string fileName = SaveFolder::kSaveFile;
     bool dontDestroyOnLoad = false;
 
     void onCreate() override;

@@ -93,7 +93,10 @@ void SavingScript::onStart() {
     eng::keepAcrossLoads(gameObject());
     LoadTime();
     eng::Device::setScreenNeverSleep(true);
-    giftValue = eng::Random::range(10, 40);
+    // Drawn on every start so that every run draws the same numbers; a saved
+    // gift already loaded at start-up keeps its value.
+    const int32_t drawnGift = eng::Random::range(10, 40);
+    if (!savedRecordLoaded) giftValue = drawnGift;
     StartTimerCoroutine();
 }
 
@@ -126,8 +129,22 @@ void SavingScript::onAppQuit() {
     SaveAllData();
 }
 
+void SavingScript::LoadAtStartUp() {
+    LoadTime();
+    LoadAllData();
+    // The store now holds the gift timer less the time away, so a later load in
+    // this run (the map, the village) finds it so and does not give it back.
+    if (savedRecordLoaded) Save();
+}
+
 void SavingScript::SaveAllData() {
     if (!canSave) return;
+    if (!recordLoaded && SaveSystem::HasKey("A1")) {
+        // This record still holds its starting values: written now, they would
+        // replace the saved game.
+        eng::Log::warning("[SaveGame] --> The progress record was never loaded; the saved game is kept");
+        return;
+    }
     saveAllDataEvent.raise();
     SaveDateTime();
     Save();
@@ -174,7 +191,9 @@ void SavingScript::Save() {
 }
 
 void SavingScript::Load() {
+    recordLoaded = true;
     if (!SaveSystem::HasKey("A1")) return;  // a fresh game keeps its starting values
+    savedRecordLoaded = true;
     carrots = SaveSystem::GetInt("A1", 0);
     stars = SaveSystem::GetInt("A2", 0);
     coins = SaveSystem::GetInt("A3", 0);

@@ -85,6 +85,9 @@ public:
     void onAppPause(bool paused) override;
     void onAppQuit() override;
 
+    // Once, when the game starts, before any scene is built: measures the time away
+    // and takes the saved values, so that nothing can save the starting values over them.
+    void LoadAtStartUp();
     void SaveAllData();
     void LoadAllData();
     void Save();
@@ -118,4 +121,6 @@ private:
 
     int32_t timerReducedByOffline = 0;
     bool timerCoroutineStarted = false;
+    bool recordLoaded = false;       // Load() ran: the fields are the store's, or a fresh game's
+    bool savedRecordLoaded = false;  // and the store held a saved record
 };

@@ -3,7 +3,10 @@
 
 #include <clocale>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include "SaveStoreFixture.h"
 #include "engine/GameObject.h"
@@ -127,15 +130,23 @@ TEST_F(SaveSystemTest, AFailedWriteKeepsThePreviousFile) {
     SaveSystem::SetInt("A1", 1);
     SaveSystem::SaveToDisk();
     const auto before = readBytes(profile());
-    // A directory where the temporary file goes makes the write fail before the rename.
-    std::filesystem::create_directory(dir / "Profile.bin.tmp");
-    std::filesystem::create_directory(dir / "Profile.bin.tmp" / "x");
-    SaveSystem::SetInt("A1", 2);
-    eng::Log::clearRecent();
-    SaveSystem::SaveToDisk();
-    EXPECT_TRUE(eng::Log::contains("Could not write the save file"));
-    EXPECT_FALSE(eng::Log::contains("Save game data"));
+    // A file size limit below the file's size makes the write fail before the rename
+    // (also for root, whom permissions do not stop); the save runs in a child that has it.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{16, 16};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        SaveSystem::SetInt("A1", 2);
+        eng::Log::clearRecent();
+        SaveSystem::SaveToDisk();
+        ::_exit(eng::Log::contains("Could not write the save file") && !eng::Log::contains("Save game data") ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the failed write was not reported";
     EXPECT_EQ(readBytes(profile()), before);
+    EXPECT_EQ(filesInDir(), (std::vector<std::filesystem::path>{"Profile.bin"}));  // the temporary went too
 }
 
 TEST_F(SaveSystemTest, SetupComponentOpensTheStoreAndWritesAtQuit) {
