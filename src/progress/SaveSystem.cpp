@@ -1,5 +1,6 @@
 #include "progress/SaveSystem.h"
 
+#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <vector>
@@ -71,12 +72,21 @@ void SaveSystem::Load() {
 }
 
 bool SaveSystem::scrambledWithAnotherKey(const DataState& state) {
-    // Every value the game stores is a number. Read with the wrong key most of them
-    // are not; loading such a file would read zeros, and the next save would write
-    // those zeros over the player's file.
+    // Every value the game stores is a number, and every save writes its moment as
+    // a (negative) whole number. Read with another key most values are no numbers,
+    // and the moment never is one, since its sign changes with any other key.
+    // Loading such a file would read zeros, and the next save would write those
+    // zeros over the player's file.
     size_t numbers = 0;
-    for (const SaveData& item : state.items)
-        if (NumberText::parseDouble(Crypt(item.Value), Culture::current())) ++numbers;
+    for (const SaveData& item : state.items) {
+        const std::string text = Crypt(item.Value);
+        if (item.Key == "DateString") {
+            int64_t moment = 0;
+            const auto r = std::from_chars(text.data(), text.data() + text.size(), moment);
+            if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return true;
+        }
+        if (NumberText::parseDouble(text, Culture::current())) ++numbers;
+    }
     return numbers * 2 < state.items.size();
 }
 

@@ -1,19 +1,25 @@
 // What a broken save file does to the game: random damage to a real record's
 // file never crashes the load, the file either loads or is set aside, and the
 // next save writes a good file. And a save killed at any moment leaves a file
-// that loads as the old record or the new one.
+// that loads as the old record or the new one. Only a file that was read and
+// found damaged, or scrambled by another build, is set aside; one the game
+// cannot read at all is left as it is and not saved over.
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <random>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "SaveStoreFixture.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "NoFileAccessOverride.h"
 #include "progress/BinarySerializer.h"
 #include "progress/SavingScript.h"
+#include "progress/Utf16.h"
 
 namespace {
 
@@ -30,6 +36,17 @@ DataState fullRecord(int carrots) {
     DataState s = SaveSystem::data;
     SaveSystem::reset();
     return s;
+}
+
+// The same store as another build with another scramble key would have written it.
+DataState scrambledWith(const DataState& s, char16_t key) {
+    DataState out;
+    for (const SaveData& item : s.items) {
+        std::u16string units = Utf16::fromUtf8(SaveSystem::Crypt(item.Value));
+        for (char16_t& u : units) u = char16_t(u ^ key);
+        out.AddItem(SaveData(item.Key, Utf16::toUtf8(units)));
+    }
+    return out;
 }
 
 std::vector<uint8_t> mutate(std::vector<uint8_t> b, std::mt19937& rng) {
@@ -128,4 +145,73 @@ TEST_F(DamagedFileTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewRecord) {
         sawNew += isNew;
     }
     EXPECT_GT(sawNew, 0);
+}
+
+TEST_F(DamagedFileTest, OnlyAFileReadAndFoundDamagedOrForeignIsSetAside) {
+    const std::vector<uint8_t> good = BinarySerializer::encode(fullRecord(7));
+    auto write = [&](const std::vector<uint8_t>& bytes) { return [&, bytes] { writeBytes(profile(), bytes); }; };
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* logged;
+        const char* asideAs;  // null: the file stays as it is and nothing is saved over it
+    } cases[] = {
+        {"may not be opened", [&] { writeBytes(profile(), good), ::chmod(profile().c_str(), 0); },
+         "cannot be opened (Permission denied)", nullptr},
+        {"a pipe", [&] { ::mkfifo(profile().c_str(), 0644); }, "cannot be opened (not a plain file)", nullptr},
+        {"a folder", [&] { std::filesystem::create_directory(profile()); }, "cannot be opened (not a plain file)",
+         nullptr},
+        {"damaged", write({'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'}), "could not be read", "damaged-"},
+        {"another key", write(BinarySerializer::encode(scrambledWith(fullRecord(7), 0x7A))), "another key",
+         "foreign-"},
+        {"a key one bit away (digits stay digits)", write(BinarySerializer::encode(scrambledWith(fullRecord(7), 0x5B))),
+         "another key", "foreign-"},
+        {"a key beyond ASCII", write(BinarySerializer::encode(scrambledWith(fullRecord(7), 0xA5))), "another key",
+         "foreign-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto& f : filesInDir()) std::filesystem::remove_all(dir / f);
+        c.make();
+        struct stat before {};
+        ::lstat(profile().c_str(), &before);
+        const std::vector<uint8_t> bytes = S_ISREG(before.st_mode) ? readBytes(profile()) : std::vector<uint8_t>{};
+        // The start and a save, in a child that file permissions apply to and that a pipe could not hold up.
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::alarm(20);
+            if (!dropFileAccessOverride(false)) ::_exit(9);
+            SaveSystem::reset();
+            eng::Log::clearRecent();
+            SaveSystem::Initialize("Profile.bin");
+            const bool empty = SaveSystem::data.items.empty(), logged = eng::Log::contains(c.logged);
+            SaveSystem::SetInt("A1", 99);
+            SaveSystem::SaveToDisk();
+            ::_exit((empty ? 0 : 1) | (logged ? 0 : 2) | (SaveSystem::fileKept == !c.asideAs ? 0 : 4));
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << "the start did not end";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the store was not empty, 2: nothing said '" << c.logged
+                                          << "', 4: kept or not kept wrongly, 9: no test without file overrides";
+        ::chmod(profile().c_str(), 0644);
+        if (!c.asideAs) {
+            struct stat after {};
+            ::lstat(profile().c_str(), &after);
+            EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+            if (S_ISREG(after.st_mode)) {
+                EXPECT_EQ(readBytes(profile()), bytes) << "saved over";
+            }
+            EXPECT_EQ(filesInDir().size(), 1u) << "nothing is set aside";
+            continue;
+        }
+        std::filesystem::path aside;
+        for (auto& f : filesInDir())
+            if (f.string().rfind(std::string("Profile.bin.") + c.asideAs, 0) == 0) aside = dir / f;
+        ASSERT_FALSE(aside.empty()) << "not set aside as " << c.asideAs;
+        EXPECT_EQ(readBytes(aside), bytes) << "kept as it was";
+        SaveSystem::reset();
+        SaveSystem::Initialize("Profile.bin");
+        EXPECT_EQ(SaveSystem::GetInt("A1"), 99) << "the next save writes a good file";
+    }
 }

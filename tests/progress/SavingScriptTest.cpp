@@ -188,6 +188,66 @@ TEST_F(SavingScriptTest, OfflineTimeShortensTheGiftTimerOncePerRunAndNeverBelowZ
     EXPECT_EQ(fourth.timerGift, 3600);
 }
 
+// The game's start: the record takes the saved game before any scene is built,
+// the time away comes off the gift timer once and stays off, and the gift value
+// drawn before the first frame gives way to the saved one.
+TEST_F(SavingScriptTest, TheStartUpLoadTakesTheSavedGameBeforeTheFirstFrame) {
+    SavingScript& first = startRun();
+    first.carrots = 48;
+    first.timerGift = 1000;
+    first.giftValue = 33;
+    first.SaveAllData();
+
+    now += 600s;
+    world.reset();
+    SaveSystem::reset();
+    SaveSystem::Initialize("Profile.bin");
+    world = std::make_unique<eng::World>();
+    auto& record = eng::GameObject::create("SavingScript").addComponent<SavingScript>();
+    record.LoadAtStartUp();
+    EXPECT_EQ(record.carrots, 48);
+    EXPECT_EQ(record.timerGift, 400);
+    world->step();
+    EXPECT_EQ(record.giftValue, 33);
+    record.LoadAllData();  // the world map opens
+    EXPECT_EQ(record.timerGift, 400);
+
+    // A fresh game: nothing to take, nothing written, a drawn gift value.
+    world.reset();
+    SaveSystem::reset();
+    std::filesystem::remove(profile());
+    SaveSystem::Initialize("Profile.bin");
+    world = std::make_unique<eng::World>();
+    auto& fresh = eng::GameObject::create("SavingScript").addComponent<SavingScript>();
+    fresh.LoadAtStartUp();
+    world->step();
+    EXPECT_TRUE(SaveSystem::data.items.empty());
+    EXPECT_GE(fresh.giftValue, 10);
+    EXPECT_LE(fresh.giftValue, 39);
+}
+
+TEST_F(SavingScriptTest, ARecordThatWasNeverLoadedDoesNotSaveOverASavedGame) {
+    SavingScript& first = startRun();
+    first.carrots = 48;
+    first.SaveAllData();
+    const auto saved = readBytes(profile());
+
+    SavingScript& second = startRun();
+    eng::Log::clearRecent();
+    second.SaveAllData();
+    world->quitApp();
+    EXPECT_EQ(readBytes(profile()), saved);
+    EXPECT_TRUE(eng::Log::contains("never loaded"));
+
+    SavingScript& third = startRun();
+    third.LoadAllData();
+    third.carrots += 2;
+    third.SaveAllData();
+    SaveSystem::reset();
+    SaveSystem::Initialize("Profile.bin");
+    EXPECT_EQ(SaveSystem::GetInt("A1"), 50);
+}
+
 TEST_F(SavingScriptTest, GiftTimerTicksOnScaledSeconds) {
     SavingScript& r = startRun();
     int events = 0;
