@@ -1,0 +1,196 @@
+// The save as a player meets it over several starts of the program on one data
+// folder: a won level survives plain starts, a second game on the folder is
+// turned away, a save the game may not open is left alone, and outputs aimed at
+// the save are refused before anything runs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+#include <nlohmann/json.hpp>
+
+#include "GameProcess.h"
+#include "engine/Log.h"
+#include "progress/BinarySerializer.h"
+#include "progress/Culture.h"
+#include "progress/SaveSystem.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SaveAcrossRuns : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Log::setQuiet(true);
+        dir = fs::temp_directory_path() / ("ct-program-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        ::chmod(profile().c_str(), 0644);
+        fs::remove_all(dir);
+        SaveSystem::reset();
+    }
+
+    fs::path profile() const { return dir / "Profile.bin"; }
+    std::string data() const { return dir.string(); }
+
+    static std::vector<std::string> plain(int frames, const fs::path& folder) {
+        return {"--headless", "--frames", std::to_string(frames), "--data-dir", folder.string()};
+    }
+    static std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    }
+    // Level 0 won with its committed replay; the report of that run.
+    nlohmann::json winLevelZero() {
+        const fs::path report = dir / "won.json";
+        GameRun won({"--level", "0", "--input", CT_SOURCE_DIR "/assets/levels/level_00.replay", "--data-dir", data(),
+                     "--headless", "--report", report.string()});
+        EXPECT_EQ(won.code, 0) << won.process.err();
+        return readJson(report);
+    }
+    static nlohmann::json readJson(const fs::path& p) {
+        std::ifstream in(p);
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+    static std::vector<uint8_t> bytes(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // What the game's own reader finds in the save file.
+    void readSave() {
+        SaveSystem::reset();
+        Culture::pin(Culture::invariant());
+        SaveSystem::data = BinarySerializer::LoadBinary(profile().string());
+    }
+    std::vector<fs::path> setAside() const {
+        std::vector<fs::path> out;
+        for (auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().rfind("Profile.bin.", 0) == 0) out.push_back(e.path().filename());
+        return out;
+    }
+    static int lines(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
+
+    fs::path dir;
+};
+
+// Whether process `pid` holds an flock, as the kernel lists it (looking takes nothing away).
+bool holdsAnFlock(pid_t pid) {
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);) {
+        std::istringstream in(line);
+        std::string n, kind, advisory, mode;
+        pid_t holder = 0;
+        if (in >> n >> kind >> advisory >> mode >> holder && kind == "FLOCK" && holder == pid) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST_F(SaveAcrossRuns, AWonLevelSurvivesPlainStarts) {
+    const nlohmann::json won = winLevelZero();
+    const int carrots = won["record"]["carrots"];
+    const double best = won["record"]["best_Times"][0];
+    ASSERT_GT(carrots, 0);
+    ASSERT_GT(best, 0);
+
+    GameRun first(with(plain(30, dir), {"--report", (dir / "first.json").string()}));
+    ASSERT_EQ(first.code, 0) << first.process.err();
+    EXPECT_EQ(readJson(dir / "first.json")["record"]["carrots"], carrots) << "the record is loaded at start-up";
+    GameRun second(plain(400, dir));
+    ASSERT_EQ(second.code, 0) << second.process.err();
+
+    readSave();
+    EXPECT_EQ(SaveSystem::GetInt("A1"), carrots);
+    EXPECT_NEAR(SaveSystem::GetFloat("A30_0"), best, 1e-3);
+    EXPECT_EQ(SaveSystem::GetInt("A3"), won["record"]["coins"].get<int>());
+
+    GameRun last(with(plain(5, dir), {"--report", (dir / "last.json").string()}));
+    ASSERT_EQ(last.code, 0) << last.process.err();
+    const nlohmann::json report = readJson(dir / "last.json");
+    EXPECT_EQ(report["record"]["carrots"], carrots);
+    EXPECT_NEAR(report["record"]["best_Times"][0].get<double>(), best, 1e-3);
+}
+
+TEST_F(SaveAcrossRuns, ASecondGameOnTheFolderSaysSoAndStops) {
+    ASSERT_EQ(GameRun(plain(30, dir)).code, 0);
+    const auto saved = bytes(profile());
+
+    GameProcess first(plain(100'000'000, dir));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!holdsAnFlock(first.pid()) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(holdsAnFlock(first.pid())) << first.err();
+
+    GameRun second(plain(30, dir));
+    EXPECT_EQ(second.code, 2);
+    EXPECT_EQ(second.process.err(), "carrot-trail: another game is already running on the data folder " + data() + "\n");
+    EXPECT_EQ(bytes(profile()), saved);
+    // A run with a data folder of its own is not held up.
+    GameRun elsewhere(plain(30, dir / "other"));
+    EXPECT_EQ(elsewhere.code, 0) << elsewhere.process.err();
+
+    first.stop();  // the lock goes with the process, however it ends
+    GameRun after(plain(30, dir));
+    EXPECT_EQ(after.code, 0) << after.process.err();
+}
+
+TEST_F(SaveAcrossRuns, ASaveTheGameCannotOpenIsLeftAloneAndNotSavedOver) {
+    const int carrots = winLevelZero()["record"]["carrots"];
+    const auto saved = bytes(profile());
+    ASSERT_EQ(::chmod(profile().c_str(), 0), 0);
+    GameRun locked(plain(400, dir), {.withoutFileOverrides = true});
+    EXPECT_EQ(locked.code, 0) << locked.process.err();
+    EXPECT_NE(locked.process.err().find("The save file cannot be opened (Permission denied)"), std::string::npos)
+        << locked.process.err();
+    ::chmod(profile().c_str(), 0644);
+    EXPECT_EQ(bytes(profile()), saved);
+    EXPECT_TRUE(setAside().empty());
+    GameRun next(with(plain(5, dir), {"--report", (dir / "next.json").string()}));
+    EXPECT_EQ(readJson(dir / "next.json")["record"]["carrots"], carrots);
+
+    // A pipe under the save's name neither holds the start up nor is replaced.
+    fs::remove(profile());
+    ASSERT_EQ(::mkfifo(profile().c_str(), 0644), 0);
+    GameProcess piped(plain(30, dir));
+    EXPECT_EQ(piped.wait(60), 0) << piped.err();
+    EXPECT_NE(piped.err().find("cannot be opened (not a plain file)"), std::string::npos) << piped.err();
+    EXPECT_TRUE(fs::is_fifo(profile()));
+}
+
+TEST_F(SaveAcrossRuns, OutputsAimedAtTheSaveAreRefusedBeforeTheRun) {
+    ASSERT_EQ(GameRun(plain(30, dir)).code, 0);
+    const auto saved = bytes(profile());
+    fs::create_directory(dir / "sub");
+    fs::create_symlink(profile(), dir / "sub" / "link.json");
+    const fs::path home = dir / "home", homeSave = home / ".local/share/carrot-trail/Profile.bin";
+    fs::create_directories(homeSave.parent_path());
+    fs::copy_file(profile(), homeSave);
+
+    const std::string targets[] = {profile().string(), data() + "/carrot-trail.lock", data() + "/Profile.bin.tmp.1.1",
+                                   data() + "/sub/../Profile.bin", data() + "/sub/link.json"};
+    for (const char* option : {"--report", "--record", "--screenshot"}) {
+        for (const std::string& target : targets) {
+            SCOPED_TRACE(std::string(option) + " " + target);
+            GameRun r(with(plain(30, dir), {option, target}));
+            EXPECT_EQ(r.code, 2);
+            EXPECT_EQ(lines(r.process.err()), 1) << r.process.err();
+            EXPECT_NE(r.process.err().find("would write over the saved game"), std::string::npos) << r.process.err();
+            EXPECT_EQ(bytes(profile()), saved);
+        }
+        // The default data folder too.
+        GameRun r({"--headless", "--frames", "30", option, homeSave.string()}, {.env = {{"HOME", home.string()}, {"XDG_DATA_HOME", ""}}});
+        EXPECT_EQ(r.code, 2) << option;
+        EXPECT_EQ(bytes(homeSave), saved);
+    }
+    EXPECT_EQ(fs::file_size(dir / "carrot-trail.lock"), 0u);
+    EXPECT_FALSE(fs::exists(dir / "Profile.bin.tmp.1.1"));
+    GameRun fine(with(plain(30, dir), {"--report", (dir / "sub" / "report.json").string()}));
+    EXPECT_EQ(fine.code, 0) << fine.process.err();
+}
