@@ -13,10 +13,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "NoFileAccessOverride.h"
 #include "SaveStoreFixture.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "NoFileAccessOverride.h"
 #include "progress/BinarySerializer.h"
 #include "progress/SavingScript.h"
 #include "progress/Utf16.h"
