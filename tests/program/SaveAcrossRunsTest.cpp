@@ -194,3 +194,13 @@ TEST_F(SaveAcrossRuns, OutputsAimedAtTheSaveAreRefusedBeforeTheRun) {
     GameRun fine(with(plain(30, dir), {"--report", (dir / "sub" / "report.json").string()}));
     EXPECT_EQ(fine.code, 0) << fine.process.err();
 }
+
+TEST_F(SaveAcrossRuns, ADataFolderThatCannotBeOneIsOneLineAndExitTwo) {
+    std::ofstream(dir / "file") << "x";
+    for (const fs::path& folder : {dir / "file", dir / "file" / "below"}) {
+        GameRun r(plain(30, folder));
+        EXPECT_EQ(r.code, 2) << folder;
+        EXPECT_EQ(lines(r.process.err()), 1) << r.process.err();
+        EXPECT_NE(r.process.err().find("cannot be used as a folder"), std::string::npos) << r.process.err();
+    }
+}
