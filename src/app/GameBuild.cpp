@@ -21,6 +21,7 @@
 #include "platformer/PlatformerPrefabs.h"
 #include "progress/SaveSystemSetup.h"
 #include "progress/SavingScript.h"
+#include "story/StoryScenes.h"
 
 namespace app {
 namespace {
@@ -76,6 +77,7 @@ void registerScenes() {
     for (const char* name : {"sandbox", "gym"})
         eng::SceneRegistry::add(index++, name, fromMap(std::string("scenes/") + name + ".tmj"));
     eng::SceneRegistry::add(index++, "windows", levelScene("scenes/windows.tmj"));
+    eng::SceneRegistry::add(index++, "intro", story::buildIntroScene);  // the intro alone, as a first run plays it
 }
 
 void registerPrefabs() {

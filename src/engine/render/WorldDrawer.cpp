@@ -285,7 +285,9 @@ void addImage(const UiContext& u, const Image& img, Vec2 size, const UiXform& x,
 void addText(const UiContext& u, const Text& text, Vec2 size, const UiXform& x, float alpha) {
     const TextLayout& lay = text.layoutFor(size);
     const SpriteSheet* glyphs = text.glyphSheet();
+    int shown = 0;
     for (const LaidGlyph& g : lay.glyphs()) {
+        if (text.maxVisibleCharacters >= 0 && shown++ >= text.maxVisibleCharacters) break;
         if (g.codepoint == U' ') continue;
         Color c = g.hasColor ? g.color : text.color;
         c.a *= alpha * (g.hasColor ? text.color.a : 1);

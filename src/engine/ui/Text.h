@@ -23,6 +23,9 @@ public:
     bool wrap = true;
     bool richText = true;
     float lineSpacing = 1;
+    // Only the first N laid-out characters are drawn (-1: all); the layout stays
+    // that of the whole text, so a typed line never jumps while it is revealed.
+    int maxVisibleCharacters = -1;
     std::string glyphAtlas = "ui/ui_glyphs.json";
 
     const std::string& text() const { return m_text; }

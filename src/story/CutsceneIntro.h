@@ -1,0 +1,80 @@
+#pragma once
+// The intro told on the first start, over the village: nine still pictures, the
+// bunny (left, three faces) and the chick mother (right) typing their lines, a
+// shake when the crows strike, the last picture fading into the road out of the
+// village, and the bunny running off. It ends, or is skipped (the skip button,
+// the back key, Enter or Space, a pad's A or B), by loading the world map, once.
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/render/Sprite.h"
+
+namespace eng {
+class GameObject;
+class Image;
+class Text;
+class ParticleEmitter;
+class SpriteRenderer;
+}  // namespace eng
+
+class CutsceneIntro : public eng::Component {
+public:
+    static inline CutsceneIntro* Instance = nullptr;
+    static constexpr int kMapScene = 2;
+
+    eng::GameObject* canvas = nullptr;
+    eng::GameObject* stage = nullptr;  // the pictures, actors and the intro's camera
+    std::vector<eng::GameObject*> scenes;
+    eng::GameObject* blackBars = nullptr;
+    eng::GameObject *go_image_speaker_left = nullptr, *go_image_speaker_right = nullptr;
+    eng::Image *image_speaker_left = nullptr, *image_speaker_right = nullptr;
+    std::vector<eng::Sprite> sprites_speaker_left, sprites_speaker_right;
+    eng::Text *text_dialogue_left = nullptr, *text_dialogue_right = nullptr;
+    eng::GameObject* scene_7_background = nullptr;
+    float b7Backgroundtime = 2;
+    eng::GameObject *scene_8_bunny = nullptr, *scene_8_chick_mom = nullptr;
+    eng::ParticleEmitter* scene_8_bunnyParticle = nullptr;
+    eng::GameObject* view = nullptr;  // the intro's camera, shaken in scene 6
+    float textSpeed = 0.001f;
+    float bunnyRunSpeed = 110;  // px/s, off the right of the last picture
+    bool playOnStart = false;   // the test scene's intro starts by itself
+
+    void StartIntro();
+    void SkipCutScene();
+
+    // Where the intro is: -1 before StartIntro, then the step of the table that
+    // ran last (0-21); the picture on show; whether it has asked for the map.
+    int step() const { return m_step; }
+    int activeScene() const;
+    bool started() const { return m_step >= 0; }
+    bool leaving() const { return m_leaving; }
+    bool skipped() const { return m_skipped; }
+
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onDestroy() override;
+
+private:
+    eng::Routine Intro();
+    eng::Routine FadeToAlpha(float aValue, float aTime);
+    void AnimateText(const std::string& textId, bool left, eng::Text& text);
+    void switchScene(int from, int to);
+    void leftLine(const char* key, int picture);
+    void rightLine(const char* key);
+    void loadMap();
+    bool skipPressed() const;
+    void shakeView();
+
+    int m_step = -1;
+    int64_t m_startFrame = -1;
+    bool m_leaving = false, m_skipped = false, m_bunnyRuns = false;
+    float m_shakeLeft = 0;
+    eng::Vec3 m_viewHome;
+    uint32_t m_shakeSeed = 0x9e3779b9u;
+    eng::RoutineId m_typing[2] = {0, 0};
+    eng::RoutineId m_intro = 0;
+    int m_reportId = -1;
+};
