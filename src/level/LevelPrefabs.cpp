@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSheet.h"
 #include "level/LevelManager.h"
+#include "level/bosses/BossPrefabs.h"
 #include "level/devices/BreakableBlock.h"
 #include "level/devices/Door.h"
 #include "level/devices/FinishFlag.h"
@@ -254,6 +255,7 @@ void buildSpawner(GameObject& o, const ObjectDef& def, Properties& p) {
 
 void registerLevelPrefabs() {
     using eng::PrefabFactory;
+    registerBossPrefabs();
     PrefabFactory::add("LevelManager", [](GameObject& o, const ObjectDef& def, Properties& p) {
         auto& binder = o.addComponent<MapRefBinder>();
         auto& m = o.addComponent<LevelManager>();

@@ -482,7 +482,40 @@ def chick_mom(sad, blink):
     return outline(g, OUT)
 
 
+def chaser_frame(flap):
+    """The Iron Crow, castle 1 and 3's chaser: a crow in iron, three times a bunny's
+    height, wings beating, red eye and an open beak; it faces right, after the bunny."""
+    g = new(56, 44)
+    body, iron, iron_l = hexc(P["crow"]), hexc(P["iron"]), hexc(P["iron_l"])
+    disc(g, 26, 26, 12, body)
+    disc(g, 38, 18, 8, body)
+    for k in range(4):  # the helmet's spikes
+        rect(g, 32 + k * 3, 7 - (k % 2) * 2, 2, 5, iron_l)
+    rect(g, 32, 11, 12, 3, iron)
+    rect(g, 45, 17, 10, 3, hexc("f2c46a"))  # the beak, open
+    rect(g, 45, 21, 8, 2, hexc("c8903e"))
+    rect(g, 40, 15, 3, 3, hexc(P["eye"]))
+    rect(g, 16, 30, 20, 4, iron)  # iron breastplate
+    rect(g, 16, 30, 20, 1, iron_l)
+    for k in range(4):  # tail feathers
+        rect(g, 4 + k, 22 + k * 2, 10, 2, hexc(P["crow_l"]))
+    up = [(20, 2), (16, 6), (12, 10)] if flap == 0 else [(20, 30), (16, 34), (12, 38)]
+    if flap == 1:
+        up = [(14, 18), (10, 20), (6, 22)]
+    for wx, wy in up:
+        rect(g, wx, wy, 14, 4, hexc(P["crow_l"]))
+        rect(g, wx, wy + 3, 14, 1, iron)
+    rect(g, 24, 38, 2, 4, hexc("f2c46a"))  # talons
+    rect(g, 30, 38, 2, 4, hexc("f2c46a"))
+    return outline(g, hexc("120e1e"))
+
+
 def main():
+    boss = Sheet("chaser_boss", 56, 44)
+    boss.tag("fly", [(chaser_frame(0), 120), (chaser_frame(1), 120), (chaser_frame(2), 120), (chaser_frame(1), 120)])
+    boss.save()
+    write_anim("chaser_boss", boss, "Boss1_Fly", {"Boss1_Fly": state("fly")})
+
     pictures = Sheet("intro_scenes", W, H, cols=3)
     for i, make in enumerate(SCENES):
         pictures.tag("scene_%d" % i, [make()])

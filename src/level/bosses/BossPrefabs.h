@@ -1,0 +1,4 @@
+#pragma once
+// Map classes of the castle bosses: "ChaserBoss" (waypoint_0, waypoint_1, ...
+// front to back, maxDistanceDelta, canMove), with its kill zone on the same object.
+void registerBossPrefabs();

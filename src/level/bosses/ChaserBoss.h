@@ -1,0 +1,32 @@
+#pragma once
+// The chasing boss of the chase levels (9 and 41): it flies along a fixed line of
+// waypoints behind the running bunny and speeds up when it falls far behind. Its
+// danger comes from a kill zone on the same object. While it exists it fills the
+// slot the bunny's respawn and the pause window's resume call to hold it and put
+// it back behind the bunny.
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace eng {
+class GameObject;
+}
+
+class ChaserBoss : public eng::Copyable<ChaserBoss> {
+public:
+    static inline ChaserBoss* Instance = nullptr;
+    static constexpr float kBoost = 20, kFarBehind = 100, kRespawnGap = 120;
+
+    std::vector<eng::GameObject*> waypoints;  // the path, front to back
+    int actualPoint = 0;
+    float maxDistanceDelta = 0.3f;  // base speed, px/s
+    float boostToSpeed = 0;
+    bool canMove = true;
+
+    // Back onto the last waypoint more than 120 px behind the bunny, if there is one.
+    void Respawn();
+
+    void onCreate() override;
+    void onUpdate() override;
+    void onDestroy() override;
+};
