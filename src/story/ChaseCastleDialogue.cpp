@@ -1,0 +1,63 @@
+#include "story/ChaseCastleDialogue.h"
+
+#include "engine/GameObject.h"
+#include "engine/render/Animator.h"
+#include "engine/services/CameraRig.h"
+#include "engine/services/Localization.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "story/ChaseCastleEntrance.h"
+#include "story/Typewriter.h"
+
+void ChaseCastleDialogue::onCreate() { Instance = this; }
+
+void ChaseCastleDialogue::onDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+ChaseCastleEntrance* ChaseCastleDialogue::door() const { return entrance ? entrance : ChaseCastleEntrance::Instance; }
+
+void ChaseCastleDialogue::playBars(const char* state) {
+    if (!animator) return;
+    if (auto* a = animator->getComponent<eng::Animator>()) a->play(state);
+}
+
+void ChaseCastleDialogue::StartDialogue() {
+    if (m_running) return;
+    m_running = true;
+    playBars("BlackBars_show");
+    startRoutine(DialogueProcess(1.2f));
+}
+
+void ChaseCastleDialogue::EndDialogue() {
+    playBars("BlackBars_hide");
+    m_running = false;
+}
+
+void ChaseCastleDialogue::AnimateText(int line) {
+    if (!text_dialogue) return;
+    startRoutine(story::typePrefix(*text_dialogue, eng::Localization::get(linePrefix + std::to_string(line)), textSpeed));
+}
+
+eng::Routine ChaseCastleDialogue::DialogueProcess(float startDelay) {
+    if (go_image_speaker) go_image_speaker->setActive(false);
+    co_await eng::wait(startDelay);
+    if (go_image_speaker) go_image_speaker->setActive(true);
+    if (image_speaker && !sprites_speaker.empty()) image_speaker->sprite = sprites_speaker[0];
+    co_await eng::wait(0.1f);
+    AnimateText(0);
+    co_await eng::wait(2.2f);
+    AnimateText(1);
+    co_await eng::wait(2.2f);
+    if (ChaseCastleEntrance* e = door()) e->SpawnBoss();
+    // The fourth castle's shake: 2.4 s, 8 by 8, vibrato 25, randomness 0.8.
+    if (eng::CameraRig::Instance) eng::CameraRig::Instance->Shake(2.4f, {8, 8}, 25, 0.8f, -1, 0, 0.01f, false);
+    AnimateText(2);
+    co_await eng::wait(1);
+    if (image_speaker && sprites_speaker.size() > 1) image_speaker->sprite = sprites_speaker[1];
+    AnimateText(3);
+    co_await eng::wait(0.4f);
+    if (ChaseCastleEntrance* e = door()) e->StartMovement();
+    co_await eng::wait(0.8f);
+    EndDialogue();
+}
