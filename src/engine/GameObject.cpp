@@ -15,20 +15,24 @@ GameObject::~GameObject() {
 
 GameObject& GameObject::create(std::string name, bool active) { return World::current().createObject(std::move(name), active); }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->m_transform.parent() ? &o->m_transform.parent()->gameObject() : nullptr)
-        if (!o->m_active) return false;
-    return true;
+void GameObject::refreshHierarchy() {
+    const Transform* parent = m_transform.parent();
+    const bool now = m_active && (!parent || parent->gameObject().m_inHierarchy);
+    if (now == m_inHierarchy) return;
+    m_inHierarchy = now;
+    for (Transform* child : m_transform.children()) child->gameObject().refreshHierarchy();
 }
 
 void GameObject::setActive(bool active) {
     if (active == m_active || m_destroyed) return;
     if (active) {
         m_active = true;
+        refreshHierarchy();
         if (m_live && activeInHierarchy() && !World::current().building()) activate();
     } else {
         if (m_live && activeInHierarchy()) deactivate();
         m_active = false;
+        refreshHierarchy();
     }
 }
 
@@ -37,6 +41,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     c.m_object = this;
     if (auto* col = dynamic_cast<Collider*>(&c)) m_colliders.push_back(col);
     m_components.push_back(std::move(component));
+    m_lookups.clear();
     if (!m_live) return;
     World& world = World::current();
     world.registerComponent(c);

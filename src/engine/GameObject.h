@@ -13,6 +13,11 @@ namespace eng {
 
 class Scene;
 
+// One address per type: what a component lookup remembers instead of asking the
+// type system again.
+template <typename T>
+inline constexpr char kTypeKey = 0;
+
 class GameObject {
 public:
     explicit GameObject(std::string name);
@@ -32,7 +37,8 @@ public:
     void setLayer(int layer) { m_layer = layer; }
 
     bool activeSelf() const { return m_active; }
-    bool activeInHierarchy() const;
+    // Kept up to date when the object or an ancestor changes, so it costs nothing to ask.
+    bool activeInHierarchy() const { return m_inHierarchy; }
     void setActive(bool active);
 
     Transform& transform() { return m_transform; }
@@ -48,11 +54,21 @@ public:
         attach(std::move(c));
         return ref;
     }
+    // The first live component that is a T. The answer is remembered per type until
+    // the object's components change, so asking every frame is cheap.
     template <typename T>
     T* getComponent() const {
+        const void* key = &kTypeKey<T>;
+        for (const Lookup& l : m_lookups)
+            if (l.key == key) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_destroyed) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_destroyed) {
+                found = t;
+                break;
+            }
+        m_lookups.push_back({key, found});
+        return found;
     }
     template <typename T>
     std::vector<T*> getComponents() const {
@@ -86,13 +102,18 @@ private:
     friend class Scene;
     friend class Component;
     friend class Collider;
+    friend class Transform;
     void activate();    // runs onCreate/onEnable down the hierarchy
+    // Works out the in-hierarchy flag again after this object or its parent changed.
+    void refreshHierarchy();
+    void componentsChanged() { m_lookups.clear(); }
     void deactivate();  // runs onDisable down the hierarchy
 
     std::string m_name;
     std::string m_tag = "Untagged";
     int m_layer = 0;
     bool m_active = true;
+    bool m_inHierarchy = true;  // active, and so is every ancestor
     bool m_destroyed = false;
     bool m_live = false;  // attached to the running world
     uint64_t m_id = 0;
@@ -100,6 +121,11 @@ private:
     Transform m_transform;
     std::vector<std::unique_ptr<Component>> m_components;
     std::vector<Collider*> m_colliders;
+    struct Lookup {
+        const void* key;
+        void* found;
+    };
+    mutable std::vector<Lookup> m_lookups;
 };
 
 }  // namespace eng

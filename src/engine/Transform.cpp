@@ -96,6 +96,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         Vec2 local = m_parent ? m_parent->inverseTransformPoint(world.xy()) : world.xy();
         m_localPos = {local.x, local.y, world.z - (m_parent ? m_parent->position().z : 0)};
     }
+    m_owner.refreshHierarchy();
     changed();
 }
 
@@ -122,8 +123,12 @@ void Transform::setSiblingIndex(int index) {
 void Transform::unlink() {
     if (m_parent) std::erase(m_parent->m_children, this);
     m_parent = nullptr;
-    for (auto* c : m_children) c->m_parent = nullptr;
+    auto children = std::move(m_children);
     m_children.clear();
+    for (auto* c : children) {
+        c->m_parent = nullptr;
+        c->m_owner.refreshHierarchy();
+    }
 }
 
 void Transform::changed() {

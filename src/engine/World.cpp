@@ -151,7 +151,8 @@ void World::resumeRoutines(bool endOfFrame) {
 
 void World::runScheduled() {
     const double now = Time::timeExact() + kTimeSlack;
-    std::vector<std::pair<double, uint64_t>> due;
+    auto& due = m_due;
+    due.clear();
     for (auto& inv : m_invocations)
         if (!inv.dead && inv.due <= now) due.emplace_back(inv.due, inv.seq);
     std::sort(due.begin(), due.end());
@@ -223,7 +224,7 @@ void World::sweepRoutines() {
 GameObject& World::createObject(std::string name, bool active) {
     auto obj = std::make_unique<GameObject>(std::move(name));
     obj->m_id = m_nextObject++;
-    obj->m_active = active;
+    obj->m_active = obj->m_inHierarchy = active;
     obj->m_live = true;
     obj->m_scene = m_active.get();
     GameObject& ref = *obj;
@@ -308,6 +309,7 @@ void World::takeDownComponent(Component& c) {
     auto it = std::find(m_components.begin(), m_components.end(), &c);
     if (it != m_components.end()) *it = nullptr;
     GameObject& o = c.gameObject();
+    o.componentsChanged();
     if (auto* col = dynamic_cast<Collider*>(&c)) {
         m_physics->remove(*col);
         std::erase(o.m_colliders, col);
@@ -339,6 +341,7 @@ void World::takeDown(GameObject& object) {
             if (c->m_destroyed) continue;
             if (c->m_created) c->onDestroy();
             c->m_destroyed = true;
+            o->componentsChanged();
             stopAllRoutines(*c);
             cancelScheduled(*c, nullptr);
             if (auto* col = dynamic_cast<Collider*>(c)) m_physics->remove(*col);
@@ -358,9 +361,9 @@ void World::buryTakenDown() {
     m_buried.clear();
     for (Scene* scene : {m_active.get(), m_kept.get()}) {
         for (auto& o : scene->m_objects)
-            if (dead.count(o.get())) m_graveyard.push_back(std::move(o));
-        std::erase(scene->m_objects, nullptr);
+            if (o && dead.count(o.get())) m_graveyard.push_back(std::move(o));
     }
+    compactScenes();
     std::erase_if(m_delayedDestroys, [&](const DelayedDestroy& d) { return dead.count(d.object) > 0; });
 }
 
@@ -376,19 +379,29 @@ void World::keepAcrossLoads(GameObject& object) {
             o->m_scene = m_kept.get();
             m_kept->m_objects.push_back(std::move(o));
         }
-    std::erase(m_active->m_objects, nullptr);
+    compactScenes();
 }
 
 void World::forEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) {
-    // A snapshot, so that the callback may make or destroy objects as it goes.
-    std::vector<GameObject*> objects;
-    objects.reserve(m_active->m_objects.size() + m_kept->m_objects.size());
-    for (Scene* scene : {m_active.get(), m_kept.get()})
-        for (auto& o : scene->m_objects) objects.push_back(o.get());
-    for (GameObject* o : objects) {
-        if (o->m_destroyed || (!includeInactive && !o->activeInHierarchy())) continue;
-        fn(*o);
+    // The callback may make or destroy objects as it goes: objects made during the
+    // walk are not visited, and the scenes' lists are not closed up until it ends.
+    ++m_walking;
+    const size_t counts[2] = {m_active->m_objects.size(), m_kept->m_objects.size()};
+    for (int s = 0; s < 2; ++s) {
+        for (size_t i = 0; i < counts[s]; ++i) {
+            const auto& objects = (s == 0 ? m_active : m_kept)->m_objects;
+            if (i >= objects.size()) break;
+            GameObject* o = objects[i].get();
+            if (!o || o->m_destroyed || (!includeInactive && !o->activeInHierarchy())) continue;
+            fn(*o);
+        }
     }
+    if (--m_walking == 0) compactScenes();
+}
+
+void World::compactScenes() {
+    if (m_walking > 0) return;
+    for (Scene* scene : {m_active.get(), m_kept.get()}) std::erase(scene->m_objects, nullptr);
 }
 
 GameObject* World::findWithTag(const std::string& tag) {
@@ -476,7 +489,7 @@ void World::buildScene(int buildIndex) {
     --m_building;
     std::vector<GameObject*> roots;
     for (auto& o : m_active->m_objects)
-        if (!o->m_transform.parent()) roots.push_back(o.get());
+        if (o && !o->m_transform.parent()) roots.push_back(o.get());
     for (GameObject* o : roots)
         if (!o->m_destroyed && o->m_active) o->activate();
     m_sceneLoaded.raise(*m_active);

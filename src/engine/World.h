@@ -135,6 +135,7 @@ private:
     void buryTakenDown();
     void destroyPending();
     void takeDownScene(Scene& scene);
+    void compactScenes();
     void sweepRoutines();
     void unloadActiveScene();
     void buildScene(int buildIndex);
@@ -146,6 +147,7 @@ private:
     std::vector<Component*> m_components;  // creation order; null where destroyed
     std::vector<std::unique_ptr<RoutineEntry>> m_routines;
     std::vector<Invocation> m_invocations;
+    std::vector<std::pair<double, uint64_t>> m_due;  // this frame's due calls; kept to reuse its memory
     std::vector<DelayedDestroy> m_delayedDestroys;
     std::vector<GameObject*> m_pendingDestroy;
     std::vector<std::unique_ptr<GameObject>> m_graveyard;  // freed with their scene
@@ -154,7 +156,8 @@ private:
     std::function<void()> m_renderHook, m_inputHook;
     int m_pendingScene = -1;
     int m_building = 0;
-    int m_resuming = 0;  // routines are running; their frames must not be freed now
+    int m_resuming = 0;
+    int m_walking = 0;   // walks over the objects in progress; the lists close up after them  // routines are running; their frames must not be freed now
     std::vector<GameObject*> m_buried;
     std::vector<std::unique_ptr<Component>> m_deadComponents;
     std::vector<Component*> m_pendingComponentDestroy;
