@@ -30,12 +30,14 @@ public:
     // Enabled and on an object that is active in its hierarchy.
     bool isActiveAndEnabled() const;
 
-    // Lifecycle, all optional.
+    // Lifecycle, all optional. The every-frame hooks below note when they run
+    // as they are, so the world stops calling a hook that a component's class
+    // does not have (an override must not call these two).
     virtual void onCreate() {}          // once, when the object is first active
     virtual void onEnable() {}
     virtual void onStart() {}           // once, before the first onUpdate
-    virtual void onUpdate() {}          // every frame
-    virtual void onAfterUpdate() {}     // every frame, after routines and scheduled calls
+    virtual void onUpdate() { m_noUpdate = true; }          // every frame
+    virtual void onAfterUpdate() { m_noAfterUpdate = true; }  // every frame, after routines and scheduled calls
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onTriggerEnter(Collider&) {}
@@ -76,6 +78,7 @@ private:
     bool m_started = false;
     bool m_enabledCalled = false;  // onEnable ran and onDisable has not yet
     bool m_destroyed = false;
+    bool m_noUpdate = false, m_noAfterUpdate = false;  // the class has no such hook
     uint64_t m_order = 0;          // creation order
     std::vector<std::pair<std::string, std::function<void()>>> m_methods;
 };

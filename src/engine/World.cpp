@@ -97,10 +97,10 @@ void World::step() {
 }
 
 void World::runStarts() {
-    const size_t n = m_components.size();
+    const size_t n = m_unstarted.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = m_components[i];
-        if (c && c->m_created && !c->m_started && c->isActiveAndEnabled()) {
+        Component* c = m_unstarted[i];
+        if (c->m_created && !c->m_started && c->isActiveAndEnabled()) {
             c->m_started = true;
             c->onStart();
         }
@@ -108,19 +108,26 @@ void World::runStarts() {
 }
 
 void World::runUpdates() {
-    const size_t n = m_components.size();
+    const size_t n = m_updating.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = m_components[i];
-        if (c && c->m_started && c->isActiveAndEnabled()) c->onUpdate();
+        Component* c = m_updating[i];
+        if (c->m_started && !c->m_noUpdate && c->isActiveAndEnabled()) c->onUpdate();
     }
 }
 
 void World::runAfterUpdates() {
-    const size_t n = m_components.size();
+    const size_t n = m_afterUpdating.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = m_components[i];
-        if (c && c->m_started && c->isActiveAndEnabled()) c->onAfterUpdate();
+        Component* c = m_afterUpdating[i];
+        if (c->m_started && !c->m_noAfterUpdate && c->isActiveAndEnabled()) c->onAfterUpdate();
     }
+}
+
+void World::compactPasses() {
+    // Destroyed components keep their memory until their scene goes, so their flags can be read here.
+    std::erase_if(m_unstarted, [](Component* c) { return c->m_destroyed || c->m_started; });
+    std::erase_if(m_updating, [](Component* c) { return c->m_destroyed || c->m_noUpdate; });
+    std::erase_if(m_afterUpdating, [](Component* c) { return c->m_destroyed || c->m_noAfterUpdate; });
 }
 
 void World::resumeRoutines(bool endOfFrame) {
@@ -182,6 +189,7 @@ void World::cleanup() {
     }
     destroyPending();
     std::erase(m_components, nullptr);
+    compactPasses();
     sweepRoutines();
 
     for (auto& load : m_asyncLoads) {
@@ -235,6 +243,9 @@ GameObject& World::createObject(std::string name, bool active) {
 void World::registerComponent(Component& c) {
     c.m_order = m_nextOrder++;
     m_components.push_back(&c);
+    m_unstarted.push_back(&c);
+    m_updating.push_back(&c);
+    m_afterUpdating.push_back(&c);
 }
 
 void World::cloneInto(const GameObject& original, GameObject& copy) {
@@ -470,6 +481,7 @@ void World::takeDownScene(Scene& scene) {
 void World::unloadActiveScene() {
     takeDownScene(*m_active);
     std::erase(m_components, nullptr);
+    compactPasses();
     sweepRoutines();
     m_graveyard.clear();
     m_deadComponents.clear();

@@ -136,6 +136,7 @@ private:
     void destroyPending();
     void takeDownScene(Scene& scene);
     void compactScenes();
+    void compactPasses();
     void sweepRoutines();
     void unloadActiveScene();
     void buildScene(int buildIndex);
@@ -145,6 +146,9 @@ private:
     std::unique_ptr<Scene> m_kept;
     std::unique_ptr<Physics> m_physics;
     std::vector<Component*> m_components;  // creation order; null where destroyed
+    // The same in creation order, each list only with what its pass may still call;
+    // closed up at the end of the frame.
+    std::vector<Component*> m_unstarted, m_updating, m_afterUpdating;
     std::vector<std::unique_ptr<RoutineEntry>> m_routines;
     std::vector<Invocation> m_invocations;
     std::vector<std::pair<double, uint64_t>> m_due;  // this frame's due calls; kept to reuse its memory

@@ -1,5 +1,6 @@
 #include "engine/render/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -80,16 +81,13 @@ void Animator::enter(int state, float time) {
 int Animator::frameAt(float t) const {
     const AnimState& st = m_controller->states()[size_t(m_state)];
     if (st.clip < 0 || !m_controller->sheet()) return -1;
-    const SpriteSheet& sh = *m_controller->sheet();
-    const SpriteClip& c = sh.clips()[size_t(st.clip)];
+    const SpriteClip& c = m_controller->sheet()->clips()[size_t(st.clip)];
     if (st.duration <= 0) return c.from;
-    if (st.loop) t = std::fmod(t, st.duration);
-    float acc = 0;
-    for (int f = c.from; f <= c.to; ++f) {
-        acc += sh.frames()[size_t(f)].duration;
-        if (t < acc) return f;
-    }
-    return c.to;
+    if (st.loop && !(t >= 0 && t < st.duration)) t = std::fmod(t, st.duration);
+    // The first frame that ends after t.
+    const auto& ends = st.frameEnds;
+    const auto it = std::upper_bound(ends.begin(), ends.end(), t);
+    return it == ends.end() ? c.to : c.from + int(it - ends.begin());
 }
 
 void Animator::fireEvents(int fromFrame, int toFrame) {

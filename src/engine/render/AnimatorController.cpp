@@ -76,7 +76,10 @@ AnimatorController AnimatorController::parse(std::string_view text, std::string_
                 if (!c.m_sheet || (st.clip = c.m_sheet->clipIndex(clip)) < 0)
                     throw ContentError(where + ": state " + name + " plays missing clip " + clip);
                 const SpriteClip& sc = c.m_sheet->clips()[size_t(st.clip)];
-                for (int f = sc.from; f <= sc.to; ++f) st.duration += c.m_sheet->frames()[size_t(f)].duration;
+                for (int f = sc.from; f <= sc.to; ++f) {
+                    st.duration += c.m_sheet->frames()[size_t(f)].duration;
+                    st.frameEnds.push_back(st.duration);
+                }
             }
             if (s.contains("tracks")) {
                 const auto& t = s["tracks"];

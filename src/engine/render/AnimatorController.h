@@ -79,6 +79,7 @@ struct AnimState {
     bool loop = true;
     int next = -1;
     float duration = 0;  // seconds at speed 1 (clip length or the tracks' length)
+    std::vector<float> frameEnds;  // per clip frame: when it ends, from the state's start
     std::vector<AnimTrack> tracks;
     std::vector<AnimEvent> events;
 };

@@ -8,6 +8,7 @@ CanvasGroup::Effective CanvasGroup::of(const GameObject& object) {
     Effective e;
     for (const GameObject* o = &object; o;
          o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) {
+        if (!o->getComponent<CanvasGroup>()) continue;  // most objects have none: a remembered answer
         for (const auto& c : o->components()) {
             auto* g = dynamic_cast<const CanvasGroup*>(c.get());
             if (!g || !g->enabled()) continue;
