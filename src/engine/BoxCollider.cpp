@@ -37,10 +37,20 @@ bool BoxCollider::containsPoint(Vec2 p) const {
 }
 
 std::vector<Vec2> BoxCollider::worldPolygon() const {
+    std::vector<Vec2> out(4);
+    worldCorners(out.data(), 4);
+    return out;
+}
+
+size_t BoxCollider::worldCorners(Vec2* out, size_t max) const {
+    if (max < 4) return 4;
     Vec2 h = m_size * 0.5f, o = offset();
     const Transform& t = transform();
-    return {t.transformPoint(o + Vec2{-h.x, -h.y}), t.transformPoint(o + Vec2{h.x, -h.y}),
-            t.transformPoint(o + Vec2{h.x, h.y}), t.transformPoint(o + Vec2{-h.x, h.y})};
+    out[0] = t.transformPoint(o + Vec2{-h.x, -h.y});
+    out[1] = t.transformPoint(o + Vec2{h.x, -h.y});
+    out[2] = t.transformPoint(o + Vec2{h.x, h.y});
+    out[3] = t.transformPoint(o + Vec2{-h.x, h.y});
+    return 4;
 }
 
 }  // namespace eng

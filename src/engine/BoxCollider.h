@@ -15,6 +15,7 @@ public:
     bool overlapsRect(const Rect& r) const override;
     bool containsPoint(Vec2 p) const override;
     std::vector<Vec2> worldPolygon() const override;
+    size_t worldCorners(Vec2* out, size_t max) const override;
 
 protected:
     Rect computeBounds() const override;

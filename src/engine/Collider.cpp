@@ -28,8 +28,19 @@ void Collider::setOffset(Vec2 offset) {
 
 Rect Collider::bounds() const { return m_registered && !m_dirty ? m_bounds : computeBounds(); }
 
+size_t Collider::worldCorners(Vec2* out, size_t max) const {
+    const std::vector<Vec2> poly = worldPolygon();
+    for (size_t i = 0; i < poly.size() && i < max; ++i) out[i] = poly[i];
+    return poly.size();
+}
+
 bool Collider::overlaps(const Collider& other) const {
     if (!bounds().overlaps(other.bounds())) return false;
+    // Contacts are tested every step: small shapes stay on the stack.
+    constexpr size_t kMax = 8;
+    Vec2 a[kMax], b[kMax];
+    const size_t na = worldCorners(a, kMax), nb = other.worldCorners(b, kMax);
+    if (na <= kMax && nb <= kMax) return geometry::convexOverlap({a, na}, {b, nb});
     return geometry::convexOverlap(worldPolygon(), other.worldPolygon());
 }
 

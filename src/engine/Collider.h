@@ -32,6 +32,9 @@ public:
     virtual bool containsPoint(Vec2 p) const = 0;
     // Corners of the shape in world space (convex, counter-clockwise or clockwise).
     virtual std::vector<Vec2> worldPolygon() const = 0;
+    // The same corners written to `out` (up to `max`); returns how many there are,
+    // which may be more than `max`. Shapes override it to skip the vector.
+    virtual size_t worldCorners(Vec2* out, size_t max) const;
     bool overlaps(const Collider& other) const;
 
     const std::string& tag() const;
@@ -55,6 +58,9 @@ private:
     uint32_t m_stamp = 0;
     bool m_registered = false;
     bool m_dirty = false;
+    bool m_inTable = false;   // held by the static tile table, not the grid
+    bool m_moved = false;     // its contacts are due to be worked out again
+    bool m_wasTrigger = false, m_wasStatic = false;  // as of the last contact diff
 };
 
 }  // namespace eng

@@ -5,7 +5,7 @@
 namespace eng::geometry {
 namespace {
 
-void project(const std::vector<Vec2>& poly, Vec2 axis, float& lo, float& hi) {
+void project(std::span<const Vec2> poly, Vec2 axis, float& lo, float& hi) {
     lo = std::numeric_limits<float>::max();
     hi = std::numeric_limits<float>::lowest();
     for (Vec2 p : poly) {
@@ -16,7 +16,7 @@ void project(const std::vector<Vec2>& poly, Vec2 axis, float& lo, float& hi) {
 }
 
 // True when some edge normal of `poly` separates the two shapes.
-bool separatedByEdgesOf(const std::vector<Vec2>& poly, const std::vector<Vec2>& a, const std::vector<Vec2>& b) {
+bool separatedByEdgesOf(std::span<const Vec2> poly, std::span<const Vec2> a, std::span<const Vec2> b) {
     for (size_t i = 0; i < poly.size(); ++i) {
         Vec2 e = poly[(i + 1) % poly.size()] - poly[i];
         Vec2 axis{-e.y, e.x};
@@ -30,7 +30,7 @@ bool separatedByEdgesOf(const std::vector<Vec2>& poly, const std::vector<Vec2>& 
 
 }  // namespace
 
-bool convexOverlap(const std::vector<Vec2>& a, const std::vector<Vec2>& b) {
+bool convexOverlap(std::span<const Vec2> a, std::span<const Vec2> b) {
     if (a.size() < 2 || b.size() < 2) return false;
     return !separatedByEdgesOf(a, a, b) && !separatedByEdgesOf(b, a, b);
 }

@@ -1,12 +1,13 @@
 #pragma once
 // Separating-axis tests on convex polygons; touching at an edge or a corner is not overlap.
+#include <span>
 #include <vector>
 
 #include "engine/Math.h"
 
 namespace eng::geometry {
 
-bool convexOverlap(const std::vector<Vec2>& a, const std::vector<Vec2>& b);
+bool convexOverlap(std::span<const Vec2> a, std::span<const Vec2> b);
 bool convexContains(const std::vector<Vec2>& poly, Vec2 p);
 std::vector<Vec2> rectCorners(const Rect& r);
 Rect boundsOf(const std::vector<Vec2>& points);

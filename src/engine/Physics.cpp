@@ -1,7 +1,9 @@
 #include "engine/Physics.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Body.h"
 #include "engine/GameObject.h"
@@ -26,18 +28,37 @@ void Physics::add(Collider& c) {
     c.m_registered = true;
     c.m_dirty = false;
     c.m_bounds = c.computeBounds();
+    c.m_wasTrigger = c.isTrigger;
+    c.m_wasStatic = c.isStatic;
     m_all.push_back(&c);
     m_byId[c.m_id] = &c;
-    insert(c);
+    if (c.isStatic && fitsTable(c)) {
+        c.m_inTable = true;
+        m_tabled.push_back(&c);
+        m_tableDirty = true;
+    } else {
+        insert(c);
+    }
+    noteMoved(c);
 }
 
 void Physics::remove(Collider& c) {
     if (!c.m_registered) return;
-    erase(c);
+    if (c.m_inTable) {
+        std::erase(m_tabled, &c);
+        c.m_inTable = false;
+        m_tableDirty = true;
+    } else {
+        erase(c);
+    }
     c.m_registered = false;
     std::erase(m_all, &c);
     std::erase(m_dirty, &c);
     c.m_dirty = false;
+    if (c.m_moved) {
+        std::erase(m_moved, &c);
+        c.m_moved = false;
+    }
     // The other side of every contact still gets its exit call at the next step.
     for (auto it = m_contacts.begin(); it != m_contacts.end();) {
         if (it->first == c.m_id || it->second == c.m_id) {
@@ -72,6 +93,12 @@ void Physics::markDirty(GameObject& object) {
     }
 }
 
+void Physics::noteMoved(Collider& c) {
+    if (c.m_moved) return;
+    c.m_moved = true;
+    m_moved.push_back(&c);
+}
+
 void Physics::insert(Collider& c) {
     const Rect& b = c.m_bounds;
     c.m_cellMinX = cellOf(b.minX, kCell);
@@ -96,13 +123,76 @@ void Physics::erase(Collider& c) {
     c.m_cellMaxX = c.m_cellMinX - 1;
 }
 
+namespace {
+constexpr float kTableReach = 1.0e6f;             // pixels from the origin a tabled collider may reach
+constexpr int64_t kMaxColliderTiles = 1 << 20;    // tiles one tabled collider may cover
+constexpr int64_t kMaxTableTiles = int64_t(1) << 22;  // tiles the whole table may span
+}  // namespace
+
+bool Physics::fitsTable(const Collider& c) const {
+    const Rect& b = c.m_bounds;
+    if (!(b.minX >= -kTableReach && b.maxX <= kTableReach && b.minY >= -kTableReach && b.maxY <= kTableReach)) return false;
+    const int64_t w = cellOf(b.maxX, kTile) - cellOf(b.minX, kTile) + 1, h = cellOf(b.maxY, kTile) - cellOf(b.minY, kTile) + 1;
+    return w * h <= kMaxColliderTiles;
+}
+
+void Physics::rebuildTable() {
+    m_tableDirty = false;
+    StaticTable& t = m_table;
+    t.w = t.h = 0;
+    t.entries.clear();
+    if (m_tabled.empty()) return;
+    int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
+    for (const Collider* c : m_tabled) {
+        x0 = std::min(x0, cellOf(c->m_bounds.minX, kTile));
+        y0 = std::min(y0, cellOf(c->m_bounds.minY, kTile));
+        x1 = std::max(x1, cellOf(c->m_bounds.maxX, kTile));
+        y1 = std::max(y1, cellOf(c->m_bounds.maxY, kTile));
+    }
+    if (int64_t(x1 - x0 + 1) * int64_t(y1 - y0 + 1) > kMaxTableTiles) {
+        // Static pieces spread too far apart for one table: the grid takes them.
+        for (Collider* c : m_tabled) {
+            c->m_inTable = false;
+            insert(*c);
+        }
+        m_tabled.clear();
+        return;
+    }
+    t.x0 = x0;
+    t.y0 = y0;
+    t.w = x1 - x0 + 1;
+    t.h = y1 - y0 + 1;
+    t.head.assign(size_t(t.w) * size_t(t.h), 0);
+    for (Collider* c : m_tabled) {
+        const int cx0 = cellOf(c->m_bounds.minX, kTile) - x0, cx1 = cellOf(c->m_bounds.maxX, kTile) - x0;
+        const int cy0 = cellOf(c->m_bounds.minY, kTile) - y0, cy1 = cellOf(c->m_bounds.maxY, kTile) - y0;
+        for (int y = cy0; y <= cy1; ++y)
+            for (int x = cx0; x <= cx1; ++x) {
+                uint32_t& head = t.head[size_t(y) * size_t(t.w) + size_t(x)];
+                t.entries.push_back({c, head});
+                head = uint32_t(t.entries.size());
+            }
+    }
+}
+
 void Physics::flushDirty() {
     if (m_dirty.empty()) return;
     for (Collider* c : m_dirty) {
         if (!c->m_registered || !c->m_dirty) continue;
         c->m_dirty = false;
+        const Rect old = c->m_bounds;
         c->m_bounds = c->computeBounds();
+        noteMoved(*c);
         const Rect& b = c->m_bounds;
+        if (c->m_inTable) {
+            if (b.minX == old.minX && b.minY == old.minY && b.maxX == old.maxX && b.maxY == old.maxY) continue;
+            // A static collider that moves after all goes to the grid for good.
+            std::erase(m_tabled, c);
+            c->m_inTable = false;
+            m_tableDirty = true;
+            insert(*c);
+            continue;
+        }
         if (cellOf(b.minX, kCell) == c->m_cellMinX && cellOf(b.minY, kCell) == c->m_cellMinY &&
             cellOf(b.maxX, kCell) == c->m_cellMaxX && cellOf(b.maxY, kCell) == c->m_cellMaxY)
             continue;
@@ -115,7 +205,22 @@ void Physics::flushDirty() {
 template <typename Fn>
 void Physics::forEachCandidate(const Rect& area, Fn&& fn) {
     flushDirty();
+    if (m_tableDirty) rebuildTable();
     ++m_stamp;
+    const StaticTable& t = m_table;
+    if (t.w > 0) {
+        const int tx0 = std::max(cellOf(area.minX, kTile) - t.x0, 0), tx1 = std::min(cellOf(area.maxX, kTile) - t.x0, t.w - 1);
+        const int ty0 = std::max(cellOf(area.minY, kTile) - t.y0, 0), ty1 = std::min(cellOf(area.maxY, kTile) - t.y0, t.h - 1);
+        for (int y = ty0; y <= ty1; ++y)
+            for (int x = tx0; x <= tx1; ++x)
+                for (uint32_t e = t.head[size_t(y) * size_t(t.w) + size_t(x)]; e; e = t.entries[e - 1].next) {
+                    Collider* c = t.entries[e - 1].collider;
+                    if (c->m_stamp == m_stamp) continue;
+                    c->m_stamp = m_stamp;
+                    fn(*c);
+                }
+    }
+    if (m_grid.empty()) return;
     const int x0 = cellOf(area.minX, kCell), x1 = cellOf(area.maxX, kCell);
     const int y0 = cellOf(area.minY, kCell), y1 = cellOf(area.maxY, kCell);
     for (int x = x0; x <= x1; ++x)
@@ -193,20 +298,43 @@ void Physics::stepBodies(float dt) {
 }
 
 void Physics::diffContacts() {
-    std::vector<Pair> now;
+    // A collider whose trigger or static flag was changed has its contacts worked out again.
     for (Collider* c : m_all) {
-        if (c->isStatic) continue;
+        if (c->isTrigger == c->m_wasTrigger && c->isStatic == c->m_wasStatic) continue;
+        c->m_wasTrigger = c->isTrigger;
+        if (c->isStatic != c->m_wasStatic) {
+            c->m_wasStatic = c->isStatic;
+            if (c->m_inTable && !c->isStatic) {
+                std::erase(m_tabled, c);
+                c->m_inTable = false;
+                m_tableDirty = true;
+                insert(*c);
+            }
+        }
+        noteMoved(*c);
+    }
+    flushDirty();
+    // A pair where neither side moved or changed is as it was; the rest is asked again.
+    std::vector<Pair>& now = m_now;
+    now.clear();
+    for (const Pair& p : m_contacts) {
+        auto a = m_byId.find(p.first), b = m_byId.find(p.second);
+        if (a != m_byId.end() && b != m_byId.end() && !a->second->m_moved && !b->second->m_moved) now.push_back(p);
+    }
+    for (Collider* c : m_moved) {
         forEachCandidate(c->m_bounds, [&](Collider& o) {
-            if (&o == c || (!c->isTrigger && !o.isTrigger)) return;
-            if (!o.isStatic && o.m_id < c->m_id) return;  // the pair is found from the other side
+            if (&o == c || (c->isStatic && o.isStatic) || (!c->isTrigger && !o.isTrigger)) return;
+            if (o.m_moved && o.m_id < c->m_id) return;  // the pair is found from the other side
             if (&o.gameObject() == &c->gameObject()) return;
             if (c->overlaps(o)) now.emplace_back(std::min(c->m_id, o.m_id), std::max(c->m_id, o.m_id));
         });
     }
+    for (Collider* c : m_moved) c->m_moved = false;
+    m_moved.clear();
     std::sort(now.begin(), now.end());
     now.erase(std::unique(now.begin(), now.end()), now.end());
 
-    std::vector<Pair> before;
+    std::vector<Pair>& before = m_before;
     before.swap(m_contacts);
     m_contacts = now;
     std::vector<Pair> lost;
@@ -227,21 +355,30 @@ void Physics::diffContacts() {
         call(p, std::binary_search(before.begin(), before.end(), p) ? kStay : kEnter);
     }
     // Forget colliders that are gone and have no contacts left to report.
-    if (m_lostContacts.empty())
+    if (m_lostContacts.empty() && m_byId.size() > m_all.size())
         std::erase_if(m_byId, [](const auto& kv) { return !kv.second->m_registered; });
 }
 
 void Physics::deliver(Collider& self, Collider& other, int kind) {
     GameObject& obj = self.gameObject();
     if (obj.destroyed() || !obj.activeInHierarchy()) return;
-    std::vector<Component*> targets;
+    // The calls may add components to the object: they go to the ones it had. The
+    // list is this physics' own (kept to reuse its memory); a call that reaches back
+    // in here gets one of its own.
+    std::vector<Component*> local;
+    std::vector<Component*>& targets = m_delivering == 0 ? m_targets : local;
+    const size_t base = targets.size();
     for (auto& c : obj.components()) targets.push_back(c.get());
-    for (Component* c : targets) {
+    ++m_delivering;
+    for (size_t i = base; i < targets.size(); ++i) {
+        Component* c = targets[i];
         if (!c->isActiveAndEnabled()) continue;
         if (kind == kEnter) c->onTriggerEnter(other);
         else if (kind == kStay) c->onTriggerStay(other);
         else c->onTriggerExit(other);
     }
+    --m_delivering;
+    targets.resize(base);
 }
 
 }  // namespace eng

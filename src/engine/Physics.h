@@ -1,8 +1,11 @@
 #pragma once
 // Collision queries and trigger contacts. Nothing here simulates rigid bodies:
 // actors move by their own pixel steps and only ask "what overlaps this box?".
-// Colliders live in a uniform grid that is brought up to date lazily, so a
-// query after a move costs a few cell lookups.
+// Level geometry that never moves (static colliders: a map's merged tile boxes,
+// fixed solids) sits in a dense table with one slot per 16-pixel tile, read by
+// the tiles a rectangle covers; everything else lives in a uniform grid that is
+// brought up to date lazily, so a query after a move costs a few cell lookups.
+// Trigger contacts are worked out again only for colliders that moved or changed.
 //
 // Overlap is strict: two boxes that only share an edge do not overlap, the
 // same boxes shifted one pixel into each other do.
@@ -49,14 +52,26 @@ public:
     size_t colliderCount() const { return m_all.size(); }
 
 private:
-    struct Cell;
     using Pair = std::pair<uint64_t, uint64_t>;  // collider ids, smaller first
+    // Static colliders by tile: head[t] is 1 + the first entry of tile t's chain, or 0.
+    struct StaticTable {
+        struct Entry {
+            Collider* collider;
+            uint32_t next;  // 1 + the next entry of the same tile, or 0
+        };
+        int x0 = 0, y0 = 0, w = 0, h = 0;  // in tiles
+        std::vector<uint32_t> head;
+        std::vector<Entry> entries;
+    };
 
     template <typename Fn>
     void forEachCandidate(const Rect& area, Fn&& fn);
     void flushDirty();
     void insert(Collider& c);
     void erase(Collider& c);
+    bool fitsTable(const Collider& c) const;
+    void rebuildTable();
+    void noteMoved(Collider& c);
     int64_t cellKey(int cx, int cy) const { return (int64_t(cx) << 32) ^ uint32_t(cy); }
     bool accepts(const Collider& c, uint32_t layerMask) const;
     void stepBodies(float dt);
@@ -64,7 +79,15 @@ private:
     void deliver(Collider& self, Collider& other, int kind);
 
     static constexpr float kCell = 32.0f;
+    static constexpr float kTile = 16.0f;
     std::unordered_map<int64_t, std::vector<Collider*>> m_grid;
+    StaticTable m_table;
+    std::vector<Collider*> m_tabled;  // the colliders the table holds
+    bool m_tableDirty = false;
+    std::vector<Collider*> m_moved;   // moved or changed since the last contact diff
+    std::vector<Pair> m_now, m_before;  // the diff's lists, kept to reuse their memory
+    std::vector<Component*> m_targets;
+    int m_delivering = 0;
     std::vector<Collider*> m_all;
     std::vector<Body*> m_bodies;
     std::vector<Collider*> m_dirty;
