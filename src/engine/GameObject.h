@@ -58,17 +58,12 @@ public:
     // the object's components change, so asking every frame is cheap.
     template <typename T>
     T* getComponent() const {
-        const void* key = &kTypeKey<T>;
-        for (const Lookup& l : m_lookups)
-            if (l.key == key) return static_cast<T*>(l.found);
-        T* found = nullptr;
-        for (auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_destroyed) {
-                found = t;
-                break;
-            }
-        m_lookups.push_back({key, found});
-        return found;
+        return static_cast<T*>(lookup<T>().found);
+    }
+    // Whether the object has more than one live T (then getComponents says which).
+    template <typename T>
+    bool hasSeveral() const {
+        return lookup<T>().several;
     }
     template <typename T>
     std::vector<T*> getComponents() const {
@@ -124,7 +119,25 @@ private:
     struct Lookup {
         const void* key;
         void* found;
+        bool several;
     };
+    template <typename T>
+    const Lookup& lookup() const {
+        const void* key = &kTypeKey<T>;
+        for (const Lookup& l : m_lookups)
+            if (l.key == key) return l;
+        Lookup l{key, nullptr, false};
+        for (auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_destroyed) {
+                if (l.found) {
+                    l.several = true;
+                    break;
+                }
+                l.found = t;
+            }
+        m_lookups.push_back(l);
+        return m_lookups.back();
+    }
     mutable std::vector<Lookup> m_lookups;
 };
 

@@ -99,6 +99,15 @@ void Physics::noteMoved(Collider& c) {
     m_moved.push_back(&c);
 }
 
+std::vector<Collider*>* Physics::cell(int x, int y, bool make) {
+    const DenseCells& d = m_dense;
+    if (x >= d.x0 && y >= d.y0 && x < d.x0 + d.w && y < d.y0 + d.h)
+        return &m_dense.cells[size_t(y - d.y0) * size_t(d.w) + size_t(x - d.x0)];
+    if (make) return &m_grid[cellKey(x, y)];
+    auto it = m_grid.find(cellKey(x, y));
+    return it == m_grid.end() ? nullptr : &it->second;
+}
+
 void Physics::insert(Collider& c) {
     const Rect& b = c.m_bounds;
     c.m_cellMinX = cellOf(b.minX, kCell);
@@ -106,21 +115,38 @@ void Physics::insert(Collider& c) {
     c.m_cellMaxX = cellOf(b.maxX, kCell);
     c.m_cellMaxY = cellOf(b.maxY, kCell);
     for (int x = c.m_cellMinX; x <= c.m_cellMaxX; ++x)
-        for (int y = c.m_cellMinY; y <= c.m_cellMaxY; ++y) m_grid[cellKey(x, y)].push_back(&c);
+        for (int y = c.m_cellMinY; y <= c.m_cellMaxY; ++y) cell(x, y, true)->push_back(&c);
 }
 
 void Physics::erase(Collider& c) {
     for (int x = c.m_cellMinX; x <= c.m_cellMaxX; ++x)
         for (int y = c.m_cellMinY; y <= c.m_cellMaxY; ++y) {
-            auto it = m_grid.find(cellKey(x, y));
-            if (it == m_grid.end()) continue;
-            auto& v = it->second;
-            if (auto pos = std::find(v.begin(), v.end(), &c); pos != v.end()) {
-                *pos = v.back();
-                v.pop_back();
+            std::vector<Collider*>* v = cell(x, y, false);
+            if (!v) continue;
+            if (auto pos = std::find(v->begin(), v->end(), &c); pos != v->end()) {
+                *pos = v->back();
+                v->pop_back();
             }
         }
     c.m_cellMaxX = c.m_cellMinX - 1;
+}
+
+void Physics::fitGridTo(int x0, int y0, int x1, int y1) {
+    const DenseCells& d = m_dense;
+    if (d.x0 == x0 && d.y0 == y0 && d.w == x1 - x0 + 1 && d.h == y1 - y0 + 1) return;
+    std::vector<Collider*> moving;
+    for (Collider* c : m_all)
+        if (!c->m_inTable) {
+            erase(*c);
+            moving.push_back(c);
+        }
+    m_grid.clear();
+    m_dense.x0 = x0;
+    m_dense.y0 = y0;
+    m_dense.w = x1 - x0 + 1;
+    m_dense.h = y1 - y0 + 1;
+    m_dense.cells.assign(size_t(m_dense.w) * size_t(m_dense.h), {});
+    for (Collider* c : moving) insert(*c);
 }
 
 namespace {
@@ -162,6 +188,9 @@ void Physics::rebuildTable() {
     t.y0 = y0;
     t.w = x1 - x0 + 1;
     t.h = y1 - y0 + 1;
+    // The movers' grid gets flat cells over the same ground and a margin round it.
+    constexpr int kPerCell = int(kCell / kTile), kMargin = 8;
+    fitGridTo(x0 / kPerCell - kMargin - 1, y0 / kPerCell - kMargin - 1, x1 / kPerCell + kMargin + 1, y1 / kPerCell + kMargin + 1);
     t.head.assign(size_t(t.w) * size_t(t.h), 0);
     for (Collider* c : m_tabled) {
         const int cx0 = cellOf(c->m_bounds.minX, kTile) - x0, cx1 = cellOf(c->m_bounds.maxX, kTile) - x0;
@@ -220,14 +249,13 @@ void Physics::forEachCandidate(const Rect& area, Fn&& fn) {
                     fn(*c);
                 }
     }
-    if (m_grid.empty()) return;
     const int x0 = cellOf(area.minX, kCell), x1 = cellOf(area.maxX, kCell);
     const int y0 = cellOf(area.minY, kCell), y1 = cellOf(area.maxY, kCell);
     for (int x = x0; x <= x1; ++x)
         for (int y = y0; y <= y1; ++y) {
-            auto it = m_grid.find(cellKey(x, y));
-            if (it == m_grid.end()) continue;
-            for (Collider* c : it->second) {
+            const std::vector<Collider*>* list = cell(x, y, false);
+            if (!list) continue;
+            for (Collider* c : *list) {
                 if (c->m_stamp == m_stamp) continue;
                 c->m_stamp = m_stamp;
                 fn(*c);

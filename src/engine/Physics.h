@@ -81,6 +81,14 @@ private:
     static constexpr float kCell = 32.0f;
     static constexpr float kTile = 16.0f;
     std::unordered_map<int64_t, std::vector<Collider*>> m_grid;
+    // The grid's cells over the level's extent are a flat array; cells outside it are hashed.
+    struct DenseCells {
+        int x0 = 0, y0 = 0, w = 0, h = 0;  // in cells
+        std::vector<std::vector<Collider*>> cells;
+    };
+    std::vector<Collider*>* cell(int x, int y, bool make);
+    void fitGridTo(int x0, int y0, int x1, int y1);
+    DenseCells m_dense;
     StaticTable m_table;
     std::vector<Collider*> m_tabled;  // the colliders the table holds
     bool m_tableDirty = false;

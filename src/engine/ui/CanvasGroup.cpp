@@ -8,7 +8,17 @@ CanvasGroup::Effective CanvasGroup::of(const GameObject& object) {
     Effective e;
     for (const GameObject* o = &object; o;
          o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) {
-        if (!o->getComponent<CanvasGroup>()) continue;  // most objects have none: a remembered answer
+        // Remembered answers: most objects have no group, nearly all others one.
+        const CanvasGroup* only = o->getComponent<CanvasGroup>();
+        if (!only) continue;
+        if (!o->hasSeveral<CanvasGroup>()) {
+            if (!only->enabled()) continue;
+            e.alpha *= only->alpha;
+            e.interactable = e.interactable && only->interactable;
+            e.blocksRaycasts = e.blocksRaycasts && only->blocksRaycasts;
+            if (only->ignoreParentGroups) return e;
+            continue;
+        }
         for (const auto& c : o->components()) {
             auto* g = dynamic_cast<const CanvasGroup*>(c.get());
             if (!g || !g->enabled()) continue;
