@@ -396,7 +396,13 @@ void World::keepAcrossLoads(GameObject& object) {
 void World::forEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) {
     // The callback may make or destroy objects as it goes: objects made during the
     // walk are not visited, and the scenes' lists are not closed up until it ends.
-    ++m_walking;
+    struct Walk {
+        World& w;
+        explicit Walk(World& world) : w(world) { ++w.m_walking; }
+        ~Walk() {
+            if (--w.m_walking == 0) w.compactScenes();
+        }
+    } walk(*this);
     const size_t counts[2] = {m_active->m_objects.size(), m_kept->m_objects.size()};
     for (int s = 0; s < 2; ++s) {
         for (size_t i = 0; i < counts[s]; ++i) {
@@ -407,7 +413,6 @@ void World::forEachObject(const std::function<void(GameObject&)>& fn, bool inclu
             fn(*o);
         }
     }
-    if (--m_walking == 0) compactScenes();
 }
 
 void World::compactScenes() {

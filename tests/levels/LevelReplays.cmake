@@ -1,6 +1,7 @@
 # One test per level map in assets/levels: the game plays the level's committed
 # replay headless and its report must show the victory window, three stars and
-# no death. A level without a replay fails its test.
+# no death, and the flag must be reached on the frame the replay's header names.
+# A level without a replay fails its test.
 file(GLOB CT_LEVEL_MAPS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/levels/level_*.tmj)
 foreach(map ${CT_LEVEL_MAPS})
   get_filename_component(stem ${map} NAME_WE)

@@ -35,3 +35,36 @@ if(faults)
   message(FATAL_ERROR "level ${LEVEL}: ${faults}\nreport: ${report}")
 endif()
 message(STATUS "level ${LEVEL}: victory, 3 stars, no death")
+
+# The replay still wins on the very frame its header names: one frame before it
+# the bunny has not reached the flag, on it she has. A change meant only to make
+# the game faster must keep both.
+file(STRINGS "${REPLAY}" header REGEX "the flag is reached on frame [0-9]+" LIMIT_COUNT 1)
+if(NOT header MATCHES "the flag is reached on frame ([0-9]+)")
+  message(FATAL_ERROR "level ${LEVEL}: the replay's header does not name the frame of victory")
+endif()
+set(victory_frame ${CMAKE_MATCH_1})
+math(EXPR before_frame "${victory_frame} - 1")
+foreach(frames ${before_frame} ${victory_frame})
+  file(REMOVE_RECURSE "${WORK}/data_${frames}")
+  execute_process(
+    COMMAND "${GAME}" --headless --level ${LEVEL} --input "${REPLAY}" --frames ${frames}
+            --report "${WORK}/report_${frames}.json" --data-dir "${WORK}/data_${frames}"
+    RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the game exited with ${rc} after ${frames} frames:\n${err}")
+  endif()
+  file(READ "${WORK}/report_${frames}.json" partial)
+  string(JSON reached ERROR_VARIABLE e GET "${partial}" player victory)
+  set(won OFF)
+  if(reached STREQUAL "ON" OR reached STREQUAL "true")
+    set(won ON)
+  endif()
+  if(frames EQUAL victory_frame AND NOT won)
+    message(FATAL_ERROR "level ${LEVEL}: the flag is not reached on frame ${victory_frame}, as the replay says it is")
+  endif()
+  if(frames EQUAL before_frame AND won)
+    message(FATAL_ERROR "level ${LEVEL}: the flag is reached before frame ${victory_frame}, earlier than the replay says")
+  endif()
+endforeach()
+message(STATUS "level ${LEVEL}: the flag is reached on frame ${victory_frame}, as the replay says")

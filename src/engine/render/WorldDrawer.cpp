@@ -150,12 +150,17 @@ void addBackground(DrawList& list, const CameraView& cv, const ParallaxBackgroun
     const float first = base - std::ceil((base - cv.view.minX) / w) * w;
     const float bottom = cv.view.minY + bg.yOffset - (camPos.y - t.y) * bg.verticalParallax;
     const int64_t key = sortKey(kBackgroundLayer, bg.sortingOrder);
-    for (float x = first; x < cv.view.maxX; x += w) {
+    // The first copy lands on a whole pixel and the others follow it by whole image
+    // widths: rounding each copy on its own (halves away from zero) opened a one-pixel
+    // seam where a copy crossed the target's left edge.
+    const float left = std::floor(first - cv.originX + 0.5f);
+    int copy = 0;
+    for (float x = first; x < cv.view.maxX; x += w, ++copy) {
         DrawItem it;
         it.texture = sh->texture();
         it.sw = sh->imageWidth();
         it.sh = sh->imageHeight();
-        it.x = std::round(x - cv.originX);
+        it.x = left + float(copy) * w;
         it.y = std::round(cv.originY - (bottom + h));
         it.w = w;
         it.h = h;
