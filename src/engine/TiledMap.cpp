@@ -1,6 +1,7 @@
 #include "engine/TiledMap.h"
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 
@@ -47,6 +48,12 @@ std::string shown(const json& v) {
     return s;
 }
 
+std::string decimal(double d) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", d);
+    return buf;
+}
+
 const json* member(const json& j, const char* key) {
     auto it = j.find(key);
     return it == j.end() || it->is_null() ? nullptr : &*it;
@@ -75,8 +82,8 @@ float number(const json& j, const char* key, float fallback, float lo, float hi,
     if (!v) return fallback;
     const double d = v->is_number() ? v->get<double>() : std::nan("");
     if (!(d >= lo && d <= hi))
-        throw ContentError(here + ": \"" + key + "\" should be a number from " + std::to_string(lo) + " to " +
-                           std::to_string(hi) + ", not " + shown(*v));
+        throw ContentError(here + ": \"" + key + "\" should be a number from " + decimal(lo) + " to " + decimal(hi) +
+                           ", not " + (v->is_number() ? decimal(d) : shown(*v)));
     return float(d);
 }
 
