@@ -16,34 +16,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameProcess.h"
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-
-struct GameRun {
-    int code;
-    std::string out, err;
-};
-
-// Runs the game with `args` (a shell command line) under a time limit; stdout and stderr apart.
-GameRun game(const std::string& args) {
-    static int n = 0;
-    const fs::path errFile = fs::temp_directory_path() / ("ct_bad_err_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
-    const std::string cmd = "timeout 60 " + std::string(CT_GAME_EXE) + " " + args + " 2>" + errFile.string();
-    GameRun r{};
-    FILE* p = ::popen(cmd.c_str(), "r");
-    std::array<char, 4096> buf;
-    for (size_t got; (got = std::fread(buf.data(), 1, buf.size(), p)) > 0;) r.out.append(buf.data(), got);
-    const int status = ::pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream e(errFile);
-    std::stringstream ss;
-    ss << e.rdbuf();
-    r.err = ss.str();
-    fs::remove(errFile);
-    return r;
-}
 
 // A scratch folder with a copy of the game's content and an empty data folder.
 class Sandbox {
@@ -309,11 +287,13 @@ TEST(BadInput, BadRunsEndWithOneLineAndExitTwo) {
         if (args.find("--data-dir") == std::string::npos) args += " --data-dir " + box.data().string();
         const GameRun r = game("--headless --scene sandbox " + args);
         EXPECT_EQ(r.code, 2) << r.err;
-        const bool runsToItsEnd = std::string(c.label).rfind("screenshot", 0) == 0;
-        if (runsToItsEnd) EXPECT_NE(r.err.find("\n" + fill(c.message)), std::string::npos) << r.err;
-        else EXPECT_EQ(r.err.rfind(fill(c.message), 0), 0u) << r.err;
-        // The screenshot cases run to their end and save; every other case stops before.
-        if (!runsToItsEnd) EXPECT_FALSE(fs::exists(box.data() / "Profile.bin"));
+        // The screenshot cases run to their end (with log lines) and save; every other case stops first.
+        if (std::string(c.label).rfind("screenshot", 0) == 0) {
+            EXPECT_NE(r.err.find("\n" + fill(c.message)), std::string::npos) << r.err;
+        } else {
+            EXPECT_EQ(r.err.rfind(fill(c.message), 0), 0u) << r.err;
+            EXPECT_FALSE(fs::exists(box.data() / "Profile.bin"));
+        }
     }
 }
 
