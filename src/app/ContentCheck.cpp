@@ -34,8 +34,6 @@ constexpr int kScratchScene = 999;
 // Frames each scene runs after it is built: what its objects load when they start.
 constexpr int kFramesPerScene = 2;
 
-bool endsWith(const std::string& s, std::string_view tail) { return s.size() >= tail.size() && s.ends_with(tail); }
-
 // A folder of its own for the save store the scenes open, so the check never touches the player's save.
 class ScratchDataDir {
 public:
@@ -107,7 +105,7 @@ void ContentCheck::check() {
         file(f);
         collect();
     }
-    // The term table and the layer table as the game uses them, whatever the files held.
+    // The term table as the game uses it again (the walk may have read other tables).
     eng::Localization::loadDefault();
     eng::Assets::takeBroken();
     eng::Device::setDataDir(previous);
@@ -169,7 +167,7 @@ void ContentCheck::file(const std::string& rel) {
                 const std::string problem = eng::SpriteSheet::pngProblem(eng::Assets::path(t.image), w, h);
                 if (!problem.empty()) add(rel + ": image " + t.image + " " + problem);
             }
-        } else if (endsWith(rel, ".anim.json")) {
+        } else if (rel.ends_with(".anim.json")) {
             eng::AnimatorController::load(rel);
         } else if (ext == ".json") {
             // A sheet is a JSON file beside its picture; other JSON (tool data) is not the game's.
