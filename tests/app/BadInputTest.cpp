@@ -244,9 +244,9 @@ struct RunCase {
 TEST(BadInput, BadRunsEndWithOneLineAndExitTwo) {
     const RunCase cases[] = {
         {"data dir is a file", [](const Sandbox& b) { write(b / "file", "x"); }, "--frames 3 --data-dir @/file",
-         "carrot-trail: --data-dir @/file cannot be used as a folder"},
+         "carrot-trail: --data-dir '@/file' cannot be used as a folder"},
         {"data dir under a file", [](const Sandbox& b) { write(b / "file", "x"); }, "--frames 3 --data-dir @/file/save",
-         "carrot-trail: --data-dir @/file/save cannot be used as a folder"},
+         "carrot-trail: --data-dir '@/file/save' cannot be used as a folder"},
         {"replay is a folder", nullptr, "--input @/assets", "@/assets: is a folder, not a replay file"},
         {"replay is /dev/null", nullptr, "--input /dev/null", "/dev/null: is not a regular file"},
         {"replay is /dev/zero", nullptr, "--input /dev/zero", "/dev/zero: is not a regular file"},
