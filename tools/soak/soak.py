@@ -9,7 +9,7 @@ the next run starts again on the save the last one left. After every run:
   - the save loaded (no file was set aside as damaged) and the report has a record;
   - progress never went down: levels completed, stars and coins only grow, a best
     time once set stays set and only gets better; carrots drop only where they
-    can be spent (a run that showed a panel in SPENDING_PANELS).
+    can be spent (see spent()).
 
 Faults are printed with the command line that repeats them; their replays are kept.
 
@@ -40,8 +40,11 @@ SCENES = [
     ("windows", "windows"),
 ]
 
-# Panels where the player may spend currency; a drop in a run that showed none is a fault.
-SPENDING_PANELS = {"revive"}
+
+def spent(report):
+    """The currencies a run may have spent: the revive window sells a revive for
+    carrots after a death. The store and the village add theirs here as they land."""
+    return {"carrots"} if report.get("player", {}).get("deaths", 0) > 0 else set()
 
 SCREEN_W, SCREEN_H = 1280, 720
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "UndefinedBehaviorSanitizer")
@@ -94,7 +97,7 @@ class Progress:
     def __init__(self):
         self.record = None
 
-    def check(self, record, panels):
+    def check(self, record, spendable):
         faults = []
         before = self.record
         self.record = record
@@ -104,10 +107,9 @@ class Progress:
             return record.get(key, 0) < before.get(key, 0)
         if went_down("completedLvls"):
             faults.append("completedLvls went down: %s -> %s" % (before["completedLvls"], record["completedLvls"]))
-        if went_down("coins"):
-            faults.append("coins went down: %s -> %s" % (before["coins"], record["coins"]))
-        if went_down("carrots") and not (SPENDING_PANELS & set(panels)):
-            faults.append("carrots went down without a purchase: %s -> %s" % (before["carrots"], record["carrots"]))
+        for currency in ("coins", "carrots"):
+            if went_down(currency) and currency not in spendable:
+                faults.append("%s went down without a purchase: %s -> %s" % (currency, before[currency], record[currency]))
         for i, (old, new) in enumerate(zip(before.get("starsCollected", []), record.get("starsCollected", []))):
             if new < old:
                 faults.append("stars of level %d went down: %s -> %s" % (i, old, new))
@@ -180,7 +182,7 @@ def main():
                 if "record" not in rep:
                     found.append("the report has no record")
                 else:
-                    found += progress.check(rep["record"], rep.get("panels", []))
+                    found += progress.check(rep["record"], spent(rep))
                     if args.verbose:
                         r = rep["record"]
                         print("run %d %s -> %s: coins %s carrots %s completed %s panels %s" %
