@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/Replay.h"
 #include "progress/SaveFolder.h"
 
 namespace app {
@@ -18,10 +19,50 @@ int64_t number(const std::string& option, const std::string& text, int64_t lo, i
 
 }  // namespace
 
+std::string CommandLine::printable(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    auto hex = [&](unsigned char c) {
+        static const char digits[] = "0123456789abcdef";
+        out += "\\x";
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    };
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if (c < 0x20 || c == 0x7f) hex(c);
+            else out += char(c);
+            ++i;
+            continue;
+        }
+        // A whole, shortest-form UTF-8 sequence passes (file names in Chinese); anything else is shown byte by byte.
+        const int len = c >= 0xc2 && c <= 0xdf ? 2 : c >= 0xe0 && c <= 0xef ? 3 : c >= 0xf0 && c <= 0xf4 ? 4 : 0;
+        bool whole = len > 0 && i + size_t(len) <= text.size();
+        for (int k = 1; whole && k < len; ++k) whole = (static_cast<unsigned char>(text[i + size_t(k)]) & 0xc0) == 0x80;
+        if (whole && len >= 3) {
+            const auto c1 = static_cast<unsigned char>(text[i + 1]);
+            if ((c == 0xe0 && c1 < 0xa0) || (c == 0xed && c1 > 0x9f) || (c == 0xf0 && c1 < 0x90) || (c == 0xf4 && c1 > 0x8f))
+                whole = false;
+        }
+        // C1 controls (U+0080..U+009F) act on some terminals too.
+        if (whole && c == 0xc2 && static_cast<unsigned char>(text[i + 1]) < 0xa0) whole = false;
+        if (!whole) {
+            hex(c);
+            ++i;
+            continue;
+        }
+        out.append(text.substr(i, size_t(len)));
+        i += size_t(len);
+    }
+    return out;
+}
+
 const char* CommandLine::usage() {
     return "usage: carrot-trail [--headless] [--scene N|NAME | --level N] [--frames N] [--input FILE]\n"
            "                    [--record FILE] [--screenshot FILE] [--size WxH] [--data-dir DIR] [--seed N]\n"
-           "                    [--lang en|zh] [--state-hash] [--trace NAME] [--report FILE]\n";
+           "                    [--lang en|zh] [--state-hash] [--trace NAME] [--report FILE] [--assets DIR]\n"
+           "       carrot-trail --check-content [--assets DIR]\n";
 }
 
 Options CommandLine::parse(const std::vector<std::string>& args) {
@@ -29,18 +70,22 @@ Options CommandLine::parse(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size() || args[i + 1].empty()) throw UsageError(a + " needs a value");
+            // The next option is never taken for a value: "--frames --data-dir X" lacks the number.
+            if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].starts_with("--"))
+                throw UsageError(a + " needs a value");
             return args[++i];
         };
         if (a == "--headless") o.headless = true;
         else if (a == "--state-hash") o.stateHash = true;
         else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--check-content") o.checkContent = true;
+        else if (a == "--assets") o.assets = value();
         else if (a == "--scene") {
             const std::string& v = value();
             if (!v.empty() && v.find_first_not_of("0123456789") == std::string::npos) o.scene = int(number(a, v, 0, 1000));
             else o.sceneName = v;
         } else if (a == "--level") o.level = int(number(a, value(), 0, 51));
-        else if (a == "--frames") o.frames = number(a, value(), 0, int64_t(1) << 40);
+        else if (a == "--frames") o.frames = number(a, value(), 0, Replay::kMaxFrame);
         else if (a == "--seed") o.seed = uint64_t(number(a, value(), 0, INT64_MAX));
         else if (a == "--input") o.input = value();
         else if (a == "--record") o.record = value();
@@ -62,7 +107,7 @@ Options CommandLine::parse(const std::vector<std::string>& args) {
         }
     }
     if ((o.scene || !o.sceneName.empty()) && o.level) throw UsageError("give either --scene or --level, not both");
-    if (o.headless && !o.frames && o.input.empty()) throw UsageError("--headless needs --frames N or --input FILE");
+    if (o.headless && !o.frames && o.input.empty() && !o.checkContent) throw UsageError("--headless needs --frames N or --input FILE");
     if (!o.trace.empty() && o.trace != "player") throw UsageError("--trace knows 'player', not '" + o.trace + "'");
     return o;
 }

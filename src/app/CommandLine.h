@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -21,6 +22,8 @@ struct Options {
     std::optional<int> level;  // level number 0..51, scene level + 3
     std::optional<int64_t> frames;
     std::string input, record, screenshot, dataDir, trace, report;
+    std::string assets;         // the content folder, when not the one next to the program
+    bool checkContent = false;  // load every piece of content, list what is broken
     std::optional<uint64_t> seed;
     std::string lang = "en";
     bool stateHash = false;
@@ -35,6 +38,9 @@ public:
     // save file, its temporaries or the lock in the data folder `dataDir`.
     static void checkOutputs(const Options& options, const std::filesystem::path& dataDir);
     static const char* usage();
+    // `text` as the terminal may show it: control characters, escape sequences and
+    // bytes that are not UTF-8 come out as \xNN, so bad input cannot act on the terminal.
+    static std::string printable(std::string_view text);
 };
 
 }  // namespace app

@@ -1,8 +1,11 @@
 #include "app/GameApp.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <thread>
+#include <unistd.h>
 
 #include "app/GameBuild.h"
 #include "app/Replay.h"
@@ -41,6 +44,41 @@ int GameApp::startScene(const Options& o) {
     return kStartScene;
 }
 
+namespace {
+
+// Why a screenshot file could not be written, as far as the file system tells.
+std::string cannotWrite(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) return "it is a folder";
+    const std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : ".";
+    if (!std::filesystem::exists(dir, ec)) return "its folder " + dir.string() + " does not exist";
+    if (!std::filesystem::is_directory(dir, ec)) return dir.string() + " is not a folder";
+    if (::access(dir.c_str(), W_OK) != 0) return std::strerror(errno);
+    return "the picture could not be saved (the log says why)";
+}
+
+// Content found broken while running: its lines, and the run ends without saving.
+bool reportBroken(std::ostream& err) {
+    if (!eng::Assets::anyBroken()) return false;
+    for (const std::string& line : eng::Assets::takeBroken()) err << CommandLine::printable(line) << '\n';
+    return true;
+}
+
+}  // namespace
+
+void GameApp::setUp(const Options& o) {
+    if (!o.assets.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(o.assets, ec)) throw UsageError("--assets " + o.assets + " is not a folder");
+        eng::Assets::setRoot(o.assets);
+    }
+    eng::Layers::load(eng::Assets::path("config/layers.json"));
+    eng::Localization::loadDefault();
+    eng::Localization::setLanguage(o.lang);
+    registerScenes();
+    registerPrefabs();
+}
+
 int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostream& out, std::ostream& err) {
     // Whatever way the run ends, nothing may point into its world afterwards.
     struct Unhook {
@@ -69,18 +107,21 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
                               "); nothing keeps a second game out of it");
         else
             SaveFolder::removeLeftoverTemporaries(dataDir);
-        eng::Layers::load(eng::Assets::path("config/layers.json"));
-        eng::Localization::loadDefault();
-        eng::Localization::setLanguage(o.lang);
+        setUp(o);
         eng::Random::seed(o.seed ? *o.seed
                                  : o.headless ? 0
                                               : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
-        registerScenes();
-        registerPrefabs();
         const int scene = startScene(o);
 
         std::optional<Replay> replay;
         if (!o.input.empty()) replay = Replay::load(o.input);
+        // A replay ends at its last line unless --frames says otherwise, so every headless run ends.
+        std::optional<int64_t> last = o.frames;
+        if (!last && replay) {
+            if (replay->lastFrame() == 0)
+                throw eng::ContentError(o.input + ": the replay has no input lines; give it an End line or run with --frames");
+            last = replay->lastFrame();
+        }
         Replay recording;
         if (!o.trace.empty()) eng::Trace::enable(o.trace, &out);
 
@@ -98,9 +139,8 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
         if (SavingScript::instance) SavingScript::instance->LoadAtStartUp();
         world.loadSceneNow(scene);
         enterStartScene();
+        if (reportBroken(err)) return 2;
 
-        std::optional<int64_t> last = o.frames;
-        if (!last && replay && replay->end()) last = *replay->end();
         using Clock = std::chrono::steady_clock;
         auto nextFrame = Clock::now();
         for (int64_t frame = 1; !last || frame <= *last; ++frame) {
@@ -113,6 +153,7 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
             world.step();
             recording.record(frame, frameInput);
             if (front) front->present();
+            if (reportBroken(err)) return 2;
             if (world.quitRequested()) break;
             if (front && !o.headless) {
                 // The simulation runs at 60 steps a second of real time.
@@ -132,8 +173,18 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
             rec << recording.text();
             if (!rec) throw eng::ContentError(o.record + ": cannot write the replay");
         }
-        if (!o.screenshot.empty() && (!front || !front->screenshot(o.screenshot)))
-            err << "carrot-trail: no screenshot written to " << o.screenshot << " (no renderer)\n";
+        int code = 0;
+        if (!o.screenshot.empty()) {
+            if (!front) {
+                err << "carrot-trail: no screenshot written to " << CommandLine::printable(o.screenshot)
+                    << ": no off-screen renderer could be made (the log says why)\n";
+                code = 2;
+            } else if (!front->screenshot(o.screenshot)) {
+                err << "carrot-trail: no screenshot written to " << CommandLine::printable(o.screenshot) << ": "
+                    << CommandLine::printable(cannotWrite(o.screenshot)) << '\n';
+                code = 2;
+            }
+        }
         if (!o.report.empty()) {
             nlohmann::json report = eng::Report::make();
             const eng::Scene& s = world.activeScene();
@@ -147,12 +198,19 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
             if (!rep) throw eng::ContentError(o.report + ": cannot write the report");
         }
         if (o.stateHash) out << "state-hash " << eng::StateHash::hex(eng::StateHash::of(world)) << '\n';
-        return 0;
+        return code;
     } catch (const UsageError& e) {
-        err << "carrot-trail: " << e.what() << '\n';
+        err << "carrot-trail: " << CommandLine::printable(e.what()) << '\n';
         return 2;
     } catch (const eng::ContentError& e) {
-        err << e.what() << '\n';
+        err << CommandLine::printable(e.what()) << '\n';
+        return 2;
+    } catch (const std::bad_alloc&) {
+        // Every reader bounds what it allocates; reaching this is a fault of ours.
+        err << "carrot-trail: out of memory\n";
+        return 2;
+    } catch (const std::exception& e) {
+        err << "carrot-trail: " << CommandLine::printable(e.what()) << '\n';
         return 2;
     }
 }

@@ -17,6 +17,10 @@ public:
     // Returns the process exit code: 0, or 2 for bad content.
     static int run(const Options& options, const FrontendMaker& makeFrontend, std::ostream& out, std::ostream& err);
 
+    // What every run and the content check share: the content folder, the layer
+    // table, the terms, the scenes and the classes maps place.
+    static void setUp(const Options& options);
+
 private:
     static int startScene(const Options& options);
 };

@@ -8,6 +8,7 @@
 #include "audio/AudioManager.h"
 #include "audio/SoundManager.h"
 #include "engine/Assets.h"
+#include "engine/ContentError.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/MapData.h"
@@ -19,6 +20,7 @@
 #include "level_ui/LevelUiPrefabs.h"
 #include "level_ui/RecordReport.h"
 #include "platformer/PlatformerPrefabs.h"
+#include "platformer/Player.h"
 #include "progress/SaveSystemSetup.h"
 #include "progress/SavingScript.h"
 #include "story/StoryScenes.h"
@@ -37,11 +39,26 @@ std::function<void(eng::Scene&)> fromMap(std::string path) {
     return [path](eng::Scene&) { eng::MapData::loadIntoScene(path); };
 }
 
+// A level map holds the bunny and a level manager whose number is a level, its
+// own when the scene is a level (results are recorded under that number).
+void checkLevel(const std::string& path, int expectedNumber) {
+    if (!eng::findObjectOfType<Player>(true)) throw eng::ContentError(path + ": a level needs a Player object");
+    const LevelManager* manager = eng::findObjectOfType<LevelManager>(true);
+    if (!manager) throw eng::ContentError(path + ": a level needs a LevelManager object");
+    const int n = manager->levelNumber;
+    if (n < 0 || n >= kLevelCount || (expectedNumber >= 0 && n != expectedNumber))
+        throw eng::ContentError(path + ": object " + manager->gameObject().name() + ": levelNumber " + std::to_string(n) +
+                                " should be " +
+                                (expectedNumber >= 0 ? std::to_string(expectedNumber)
+                                                     : "a level from 0 to " + std::to_string(kLevelCount - 1)));
+}
+
 // A level: its map (the bunny, the managers, the camera and everything to meet
 // on the way), with the level's HUD and windows on top.
-std::function<void(eng::Scene&)> levelScene(std::string path) {
-    return [path](eng::Scene&) {
+std::function<void(eng::Scene&)> levelScene(std::string path, int number = -1) {
+    return [path, number](eng::Scene&) {
         eng::MapData::loadIntoScene(path);
+        checkLevel(path, number);
         buildLevelUi();
     };
 }
@@ -69,7 +86,7 @@ void registerScenes() {
     eng::SceneRegistry::add(kVillageScene, "IdleScreen", menuScene("scenes/village.tmj", "The chick village"));
     eng::SceneRegistry::add(kMapScene, "WorldMap", menuScene("scenes/world_map.tmj", "The world map"));
     for (int level = 0; level < kLevelCount; ++level)
-        eng::SceneRegistry::add(kFirstLevelScene + level, levelName(level), levelScene("levels/" + levelName(level) + ".tmj"));
+        eng::SceneRegistry::add(kFirstLevelScene + level, levelName(level), levelScene("levels/" + levelName(level) + ".tmj", level));
     eng::SceneRegistry::add(kFurnishingScene, "Furnishing", menuScene("scenes/furnishing.tmj", "The furnishing room"));
     // Test scenes: a map each, built only from the classes the factory knows;
     // "windows" is a level scene, with the level's HUD and windows.

@@ -26,7 +26,7 @@ void MenuStandIn::onCreate() {
     canvas.addComponent<eng::RectTransform>();
     canvas.addComponent<eng::Canvas>();
     auto& panel = eng::RectTransform::createChild("Panel", canvas, {0.5f, 0.5f}, {0, 0}, {820, 330});
-    panel.addComponent<eng::Image>(eng::SpriteSheet::load("ui/ui_panel.json")->sprite(0), eng::Image::Type::Sliced);
+    panel.addComponent<eng::Image>(eng::SpriteSheet::frameOf("ui/ui_panel.json"), eng::Image::Type::Sliced);
     const eng::Color ink{0.23f, 0.14f, 0.09f, 1};
     const struct {
         std::string text;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ContentCheck.h"
 #include "app/GameApp.h"
 #include "app/sdl/SdlFrontend.h"
 #include "progress/Culture.h"
@@ -21,13 +22,14 @@ int main(int argc, char** argv) {
     try {
         options = app::CommandLine::parse(args);
     } catch (const app::UsageError& e) {
-        std::cerr << "carrot-trail: " << e.what() << '\n';
+        std::cerr << "carrot-trail: " << app::CommandLine::printable(e.what()) << '\n';
         return 2;
     }
     if (options.help) {
         std::cout << app::CommandLine::usage();
         return 0;
     }
+    if (options.checkContent) return app::ContentCheck::run(options, std::cout, std::cerr);
     // Headless runs without a screenshot need no drawing at all (the prover makes thousands).
     app::GameApp::FrontendMaker frontend;
     if (!options.headless || !options.screenshot.empty()) {

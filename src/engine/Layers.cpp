@@ -1,10 +1,10 @@
 #include "engine/Layers.h"
 
 #include <array>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Assets.h"
 #include "engine/ContentError.h"
 
 namespace eng {
@@ -20,10 +20,8 @@ std::array<std::string, 32>& names() {
 }  // namespace
 
 void Layers::load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw ContentError(file.string() + ": cannot open the layer table");
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.contains("layers") || !j["layers"].is_object())
+    const nlohmann::json j = Assets::readJson(file, "layer table");
+    if (!j.is_object() || !j.contains("layers") || !j["layers"].is_object())
         throw ContentError(file.string() + ": expected an object \"layers\" of index -> name");
     for (auto& [key, value] : j["layers"].items()) {
         int index = -1;

@@ -1,5 +1,6 @@
 #include "engine/Properties.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -8,6 +9,15 @@
 #include "engine/Layers.h"
 
 namespace eng {
+namespace {
+
+std::string shortNumber(double d) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", d);
+    return buf;
+}
+
+}  // namespace
 
 Properties::Properties(const nlohmann::json& tiledProperties, std::string where) : m_where(std::move(where)) {
     if (tiledProperties.is_null()) return;
@@ -34,6 +44,7 @@ const Properties::Value* Properties::find(const std::string& name, const char* w
 void Properties::read(const std::string& name, float& field) {
     double d = field;
     read(name, d);
+    if (!(std::fabs(d) <= FLT_MAX)) fail("property \"" + name + "\" is out of range: " + shortNumber(d));
     field = float(d);
 }
 
@@ -49,8 +60,18 @@ void Properties::read(const std::string& name, int& field) {
         if (!v->value.is_number()) fail("property \"" + name + "\" has no number");
         double d = v->value.get<double>();
         if (std::floor(d) != d) fail("property \"" + name + "\" should be a whole number, not " + std::to_string(d));
+        if (d < INT32_MIN || d > INT32_MAX) fail("property \"" + name + "\" is out of range: " + shortNumber(d));
         field = int(d);
     }
+}
+
+void Properties::read(const std::string& name, int& field, int lo, int hi) {
+    int v = field;
+    read(name, v);
+    if (has(name) && (v < lo || v > hi))
+        fail("property \"" + name + "\" should be from " + std::to_string(lo) + " to " + std::to_string(hi) + ", not " +
+             std::to_string(v));
+    field = v;
 }
 
 void Properties::read(const std::string& name, bool& field) {
@@ -78,7 +99,9 @@ void Properties::read(const std::string& name, Vec2& field) {
         field = {x, y};
     } else if (v->value.is_object() && v->value.contains("x") && v->value.contains("y") && v->value["x"].is_number() &&
                v->value["y"].is_number()) {
-        field = {v->value["x"].get<float>(), v->value["y"].get<float>()};
+        const double x = v->value["x"].get<double>(), y = v->value["y"].get<double>();
+        if (!(std::fabs(x) <= FLT_MAX && std::fabs(y) <= FLT_MAX)) fail("property \"" + name + "\" is out of range");
+        field = {float(x), float(y)};
     } else {
         fail("property \"" + name + "\" should be a vector with x and y");
     }

@@ -24,6 +24,8 @@ public:
     void read(const std::string& name, float& field);
     void read(const std::string& name, double& field);
     void read(const std::string& name, int& field);
+    // A whole number that must lie in [lo, hi] (counts, indices): out of range is a content error.
+    void read(const std::string& name, int& field, int lo, int hi);
     void read(const std::string& name, bool& field);
     void read(const std::string& name, std::string& field);
     void read(const std::string& name, Vec2& field);   // "x,y" string or {x,y} class property

@@ -35,8 +35,19 @@ struct TilesetRef {
 
 class TiledMap {
 public:
+    // What a map may hold: a level is a few hundred tiles long, so these leave
+    // room for any level while keeping every size and pixel position exact.
+    static constexpr int64_t kMaxCells = int64_t(1) << 22;   // tiles of one layer
+    static constexpr int64_t kMaxPixels = int64_t(1) << 20;  // map width or height in pixels
+    static constexpr int64_t kMaxTileSize = 1024;
+    static constexpr int64_t kMaxGid = (int64_t(1) << 28) - 1;  // the bits left beside Tiled's flip flags
+    static constexpr int kMaxGroupDepth = 16;
+
     // Loads and builds into the active scene. `path` is relative to assets/ or absolute.
     static std::unique_ptr<TiledMap> load(const std::filesystem::path& path);
+
+    // A tileset file (.tsj) on its own, as a map that uses it would read it.
+    static TilesetRef loadTilesetFile(const std::filesystem::path& file, const std::string& shown);
 
     const std::string& file() const { return m_file; }
     int width() const { return m_width; }    // tiles
@@ -54,6 +65,8 @@ public:
 private:
     void parse(const std::filesystem::path& full);
     void loadTileset(const nlohmann::json& ref, const std::filesystem::path& dir);
+    static TilesetRef readTileset(const nlohmann::json& ts, const std::string& here, const std::filesystem::path& dir,
+                                  int defaultTileWidth, int defaultTileHeight);
     void buildTileLayer(const nlohmann::json& layer, int order);
     void buildObjectLayer(const nlohmann::json& layer);
     std::string where(const std::string& layer, int objectId = -1) const;

@@ -261,7 +261,8 @@ void registerLevelPrefabs() {
         auto& m = o.addComponent<LevelManager>();
         p.read("levelNumber", m.levelNumber);
         p.read("reviveTime", m.reviveTime);
-        p.read("numberOfFireballsToSpawn", m.numberOfFireballsToSpawn);
+        // The pool is made when the level starts: a few fireballs, never millions.
+        p.read("numberOfFireballsToSpawn", m.numberOfFireballsToSpawn, 0, 100);
         binder.add(MapRef::read(p, "fireball", def), [&m](GameObject& t) { m.fireball = &t; });
     });
     PrefabFactory::add("Spike", [](GameObject& o, const ObjectDef& def, Properties& p) {

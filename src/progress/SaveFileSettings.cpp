@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Assets.h"
+#include "engine/ContentError.h"
 #include "engine/Log.h"
 
 namespace {
@@ -28,9 +29,7 @@ void load() {
     s.loaded = true;
     const auto file = eng::Assets::path("config/save.json");
     try {
-        std::ifstream in(file);
-        if (!in) throw std::runtime_error("cannot open");
-        const auto json = nlohmann::json::parse(in);
+        const auto json = eng::Assets::readJson(file, "save settings");
         const auto name = json.at("libraryName").get<std::string>();
         const int key = json.at("scrambleKey").get<int>();
         if (name.empty() || key < 1 || key > 255) throw std::runtime_error("values out of range");
@@ -39,6 +38,8 @@ void load() {
     } catch (const std::exception& e) {
         eng::Log::info("[SaveGame] --> Save settings unreadable, using the shipped values: " + file.string() + " (" +
                        e.what() + ")");
+        // Still broken content: the game stops before it saves (--check-content lists it).
+        eng::Assets::noteBroken(file.string() + ": " + e.what());
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "audio/AudioHooks.h"
 #include "engine/Assets.h"
+#include "engine/ContentError.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -51,9 +52,7 @@ SavingScript::SavingScript() { configure(eng::Assets::path("config/progress.json
 
 void SavingScript::configure(const std::string& configPath) {
     try {
-        std::ifstream in(configPath);
-        if (!in) throw std::runtime_error("cannot open");
-        const auto j = nlohmann::json::parse(in);
+        const auto j = eng::Assets::readJson(configPath, "record's configuration");
         auto ints = [&](const char* key, std::vector<int32_t>& into) { into = j.at(key).get<std::vector<int32_t>>(); };
         ints("revivePrice", revivePrice);
         ints("unlockPrice", unlockPrice);
@@ -69,8 +68,11 @@ void SavingScript::configure(const std::string& configPath) {
         targetLvl = j.value("targetLvl", targetLvl);
         activeLvl = j.value("activeLvl", activeLvl);
         completedLvls = j.value("completedLvls", completedLvls);
+    } catch (const eng::ContentError& e) {
+        // Without it the levels' results have nowhere to go: broken content, the game stops.
+        eng::Assets::noteBroken(e.what());
     } catch (const std::exception& e) {
-        eng::Log::info("SavingScript: the record's configuration could not be read: " + configPath + " (" + e.what() + ")");
+        eng::Assets::noteBroken(configPath + ": " + e.what());
     }
 }
 

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameProcess.h"
+
 #include "app/CommandLine.h"
 #include "app/Replay.h"
 #include "engine/ContentError.h"
@@ -17,30 +19,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct GameRun {
-    int code;
-    std::string out, err;
-};
-
-// Runs the game with `args`; stdout and stderr are kept apart.
-GameRun game(const std::string& args) {
-    static int n = 0;
-    fs::path errFile = fs::temp_directory_path() / ("ct_app_err_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
-    std::string cmd = std::string(CT_GAME_EXE) + " " + args + " 2>" + errFile.string();
-    GameRun r{};
-    FILE* p = ::popen(cmd.c_str(), "r");
-    std::array<char, 4096> buf;
-    for (size_t got; (got = std::fread(buf.data(), 1, buf.size(), p)) > 0;) r.out.append(buf.data(), got);
-    int status = ::pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream e(errFile);
-    std::stringstream ss;
-    ss << e.rdbuf();
-    r.err = ss.str();
-    fs::remove(errFile);
-    return r;
-}
 
 std::string src(const std::string& rel) { return std::string(CT_SOURCE_DIR) + "/" + rel; }
 

@@ -22,7 +22,7 @@ void SandboxHud::onCreate() {
     if (!canvas.getComponent<eng::Canvas>()) canvas.addComponent<eng::Canvas>();
 
     auto& panel = eng::RectTransform::createChild("Counters", canvas, {0, 1}, {16, -16}, {430, 120});
-    panel.addComponent<eng::Image>(eng::SpriteSheet::load("ui/ui_panel.json")->sprite(0), eng::Image::Type::Sliced);
+    panel.addComponent<eng::Image>(eng::SpriteSheet::frameOf("ui/ui_panel.json"), eng::Image::Type::Sliced);
     auto& text = eng::RectTransform::createChild("Text", panel, {0, 1}, {24, -22}, {390, 90});
     m_text = &text.addComponent<eng::Text>("", 32);
     m_text->color = {0.3f, 0.17f, 0.08f, 1};
@@ -37,7 +37,7 @@ void SandboxHud::onCreate() {
     m_slider->fillRect = &fillRect;
 
     auto& button = eng::RectTransform::createChild("Button", canvas, {1, 0}, {-24, 24}, {260, 100});
-    button.addComponent<eng::Image>(eng::SpriteSheet::load("ui/ui_button.json")->sprite(0), eng::Image::Type::Sliced);
+    button.addComponent<eng::Image>(eng::SpriteSheet::frameOf("ui/ui_button.json"), eng::Image::Type::Sliced);
     button.addComponent<eng::Button>();
     auto& label = eng::RectTransform::createChild("Label", button, {0.5f, 0.5f}, {0, 4}, {260, 40});
     label.addComponent<eng::Text>("SANDBOX", 32, eng::TextAlign::Center).color = {0.2f, 0.12f, 0.05f, 1};

@@ -89,13 +89,18 @@ std::shared_ptr<const AudioClip> AudioClip::load(std::string_view resourcePath) 
         for (const char* ext : {".wav", ".ogg"}) {
             auto file = Assets::path(rel + ext);
             auto clip = std::make_shared<AudioClip>();
-            if (probe(file, clip->m_rate, clip->m_channels, clip->m_samples)) {
-                clip->m_file = file;
-                clip->m_name = file.stem().string();
-                clip->m_length = float(double(clip->m_samples) / clip->m_rate);
-                out = clip;
+            std::error_code ec;
+            if (!std::filesystem::exists(file, ec)) continue;
+            // A clip that is there but cannot be read is broken content; a missing one is a silence.
+            if (!probe(file, clip->m_rate, clip->m_channels, clip->m_samples)) {
+                Assets::noteBroken(file.string() + ": not a readable WAV or Ogg Vorbis sound");
                 break;
             }
+            clip->m_file = file;
+            clip->m_name = file.stem().string();
+            clip->m_length = float(double(clip->m_samples) / clip->m_rate);
+            out = clip;
+            break;
         }
     }
     c.emplace(rel, out);

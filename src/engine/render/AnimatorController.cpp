@@ -1,14 +1,12 @@
 #include "engine/render/AnimatorController.h"
 
-#include <fstream>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/Assets.h"
 #include "engine/ContentError.h"
-#include "engine/Log.h"
 #include "engine/render/SpriteSheet.h"
 
 namespace eng {
@@ -31,6 +29,8 @@ void readTrack(AnimState& st, AnimTrack::Target target, const nlohmann::json& ke
         AnimKey key;
         key.time = k.at(0).get<float>();
         for (int i = 0; i < values; ++i) key.v[i] = k.at(size_t(i + 1)).get<float>();
+        if (!(key.time >= 0 && key.time <= 3600) || !std::isfinite(key.v[0]) || !std::isfinite(key.v[1]))
+            throw ContentError("a key of a track is out of range");
         tr.keys.push_back(key);
         st.duration = std::max(st.duration, key.time);
     }
@@ -43,16 +43,13 @@ AnimatorController AnimatorController::parse(std::string_view text, std::string_
     const std::string where(whereView);
     AnimatorController c;
     c.m_file = where;
-    nlohmann::json d;
+    const nlohmann::json d = Assets::parseJson(std::string(text), where);
     try {
-        d = nlohmann::json::parse(text);
-    } catch (const std::exception& e) {
-        throw ContentError(where + ": not JSON: " + e.what());
-    }
-    try {
-        if (d.contains("sheet") && d["sheet"].is_string()) {
-            c.m_sheet = SpriteSheet::load(d["sheet"].get<std::string>());
-            if (!c.m_sheet) throw ContentError(where + ": sheet " + d["sheet"].get<std::string>() + " missing");
+        if (!d.is_object()) throw ContentError(where + ": a controller is a JSON object");
+        if (d.contains("sheet")) {
+            const std::string sheet = d["sheet"].get<std::string>();
+            c.m_sheet = SpriteSheet::load(sheet);
+            if (!c.m_sheet) throw ContentError(where + ": sheet " + sheet + " is missing or broken");
         }
         c.m_unscaled = d.value("unscaledTime", false);
         const nlohmann::json params = d.value("params", nlohmann::json::object());
@@ -70,6 +67,7 @@ AnimatorController AnimatorController::parse(std::string_view text, std::string_
             AnimState st;
             st.name = name;
             st.speed = s.value("speed", 1.0f);
+            if (!(st.speed > 0 && st.speed <= 1000)) throw ContentError(where + ": state " + name + " needs a speed from 0 to 1000");
             st.loop = s.value("loop", true);
             if (s.contains("clip")) {
                 const std::string clip = s["clip"].get<std::string>();
@@ -88,8 +86,16 @@ AnimatorController AnimatorController::parse(std::string_view text, std::string_
                 if (t.contains("position")) readTrack(st, AnimTrack::Target::Position, t["position"], 2);
             }
             if (s.contains("duration")) st.duration = s["duration"].get<float>();
-            for (const auto& e : s.value("events", nlohmann::json::array()))
-                st.events.push_back({e.at("frame").get<int>(), e.at("name").get<std::string>()});
+            if (!(st.duration >= 0 && st.duration <= 3600))
+                throw ContentError(where + ": state " + name + " lasts " + std::to_string(st.duration) + " s; 0 to 3600 s it may be");
+            for (const auto& e : s.value("events", nlohmann::json::array())) {
+                const int frame = e.at("frame").get<int>();
+                const int frames = st.clip >= 0 ? c.m_sheet->clips()[size_t(st.clip)].frameCount() : 1;
+                if (frame < 0 || frame >= frames)
+                    throw ContentError(where + ": state " + name + " has an event at frame " + std::to_string(frame) +
+                                       ", outside its clip");
+                st.events.push_back({frame, e.at("name").get<std::string>()});
+            }
             c.m_states.push_back(std::move(st));
         }
         // `next` names another state; resolved once all are known.
@@ -144,17 +150,10 @@ const AnimatorController* AnimatorController::load(std::string_view relativePath
     if (it != cache.end()) return it->second.get();
     std::string key(relativePath);
     std::unique_ptr<AnimatorController> c;
-    std::ifstream in(Assets::path(key));
-    if (!in) {
-        Log::info("Animation controller " + key + " not found");
-    } else {
-        std::stringstream ss;
-        ss << in.rdbuf();
-        try {
-            c = std::make_unique<AnimatorController>(parse(ss.str(), key));
-        } catch (const ContentError& e) {
-            Log::info(e.what());
-        }
+    try {
+        c = std::make_unique<AnimatorController>(parse(Assets::readFile(Assets::path(key), "animation controller", key), key));
+    } catch (const ContentError& e) {
+        Assets::noteBroken(e.what());
     }
     const AnimatorController* out = c.get();
     cache.emplace(std::move(key), std::move(c));

@@ -87,7 +87,7 @@ struct AnimState {
 class AnimatorController {
 public:
     // `relativePath` is relative to assets/ ("anim/coin.anim.json"). Loaded once; a
-    // missing or broken file is logged and gives nullptr.
+    // missing or broken file gives nullptr and is noted as broken content.
     static const AnimatorController* load(std::string_view relativePath);
     // Parses a controller from text (tests); throws ContentError naming `where`.
     static AnimatorController parse(std::string_view json, std::string_view where);

@@ -34,11 +34,19 @@ struct NineSlice {
 
 class SpriteSheet {
 public:
+    // The largest image side a texture may have.
+    static constexpr int kMaxImageSide = 8192;
     // `relativeJson` is relative to assets/ ("sprites/coin.json", "ui/ui_glyphs.json").
-    // A missing or broken sheet is logged once and gives nullptr.
+    // A missing or broken sheet (its JSON or its PNG) gives nullptr and is noted
+    // as broken content (Assets::noteBroken), once.
     static const SpriteSheet* load(std::string_view relativeJson);
+    // A frame of a sheet by its file; no sprite (nothing drawn) when the sheet is broken,
+    // which load has noted, or has no such frame.
+    static Sprite frameOf(std::string_view relativeJson, int frame = 0);
     // A whole PNG as a one-frame sheet (backgrounds, plain pictures).
     static const SpriteSheet* image(std::string_view relativePng, Vec2 pivot = {0.5f, 0.5f});
+    // What is wrong with a PNG file ("is cut short"), or "" with its size when it is whole.
+    static std::string pngProblem(const std::filesystem::path& file, int& width, int& height);
     // A sheet built in code (tests, generated textures); owned by the cache.
     static const SpriteSheet* adopt(SpriteSheet sheet);
 

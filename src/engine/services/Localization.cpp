@@ -1,9 +1,10 @@
 #include "engine/services/Localization.h"
 
-#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "engine/Assets.h"
+#include "engine/ContentError.h"
 #include "engine/Log.h"
 
 namespace eng {
@@ -69,16 +70,23 @@ bool Localization::load(const std::filesystem::path& file) {
     s_loaded = true;
     s_terms.clear();
     s_reportedMissing.clear();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const std::string where = file.filename().string();
+    std::istringstream in;
+    try {
+        in.str(Assets::readFile(file, "term table", where));
+    } catch (const ContentError& e) {
         Log::info("Localization: cannot read the term table " + file.string());
+        Assets::noteBroken(e.what());
         return false;
     }
-    const std::string where = file.filename().string();
     std::string line;
     int number = 0;
     bool header = true;
-    auto bad = [&](const std::string& why) { Log::info(where + ":" + std::to_string(number) + ": " + why); };
+    // A bad line is broken content: the game stops with it, and --check-content lists it.
+    auto bad = [&](const std::string& why) {
+        Log::info(where + ":" + std::to_string(number) + ": " + why);
+        Assets::noteBroken(where + ": line " + std::to_string(number) + ": " + why);
+    };
     while (std::getline(in, line)) {
         ++number;
         if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
