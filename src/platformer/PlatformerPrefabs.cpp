@@ -206,11 +206,15 @@ void buildPlayer(GameObject& o, const ObjectDef& def, Properties& p) {
     binder.add(MapRef::read(p, "SpriteHolder", def), [&pl](GameObject& t) { pl.SpriteHolder = &t.transform(); });
 }
 
+// The sprite of a moving solid sits on a child at its centre, so that the
+// platform's turn pop scales the picture and never the collider.
 template <typename Solid>
 void buildMovingSolid(GameObject& o, const ObjectDef& def, Properties& p, const std::string& controller) {
     box(o, def, p);
-    look(o, controller);
+    GameObject& sprite = child(o, "sprite", {0, 0});
+    look(sprite, controller);
     auto& s = o.addComponent<Solid>();
+    s.SpriteHolder = &sprite.transform();
     p.read("Speed", s.Speed);
     s.bumper_layer = eng::Layers::mask({"Bumper"});
     s.entities_layer = eng::Layers::mask({"Default", "Solid", "Entities"});
