@@ -320,6 +320,9 @@ void registerPlatformerPrefabs() {
     });
     PrefabFactory::add("CameraMovement", [](GameObject& o, const ObjectDef& def, Properties& p) {
         auto& binder = o.addComponent<MapRefBinder>();
+        // The smooth camera is the level's view too: it sizes the main camera it sits on.
+        if (o.tag() == "Untagged") o.setTag("MainCamera");
+        o.addComponent<eng::Camera>();
         auto& c = o.addComponent<CameraMovement>();
         p.read("dampTime", c.dampTime);
         p.read("deltaX", c.deltaX);
@@ -333,7 +336,9 @@ void registerPlatformerPrefabs() {
         binder.add(MapRef::read(p, "target", def), [&c](GameObject& t) { c.target = &t.transform(); });
     });
     PrefabFactory::add("ScreenFader", [](GameObject& o, const ObjectDef&, Properties& p) {
-        p.read("fadeSpeed", o.addComponent<ScreenFader>().fadeSpeed);
+        auto& f = o.addComponent<ScreenFader>();
+        p.read("fadeSpeed", f.fadeSpeed);
+        p.read("sortingOrder", f.sortingOrder);
     });
     PrefabFactory::add("SpriteFlasher", [](GameObject& o, const ObjectDef&, Properties&) { o.addComponent<SpriteFlasher>(); });
     PrefabFactory::add("ImageFlasher", [](GameObject& o, const ObjectDef&, Properties& p) {
