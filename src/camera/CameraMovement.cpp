@@ -7,13 +7,28 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/services/SmoothDamp.h"
+#include "engine/ui/Canvas.h"
+
+void CameraMovement::onCreate() {
+    bindMethod("DropCamera", [this] { DropCamera(); });
+    bindMethod("ChangePositionBoss3", [this] { ChangePositionBoss3(); });
+}
 
 void CameraMovement::onStart() {
+    const eng::Vec2 screen = eng::Canvas::screenSize();
+    if (screen.x > 0 && screen.y > 0) aspect = screen.x / screen.y;
     // A constant view width of 266.67 pixels whatever the screen's shape.
-    orthographicSize = 133.33333f / aspect;
+    setOrthographicSize(133.33333f / aspect);
     eng::Log::info("ASPECT: " + std::to_string(aspect));
     if (target) subject = CameraSubject::of(target->gameObject());
+}
+
+void CameraMovement::setOrthographicSize(float halfHeight) {
+    orthographicSize = halfHeight;
+    // The camera on this object draws the view; without one the size is only kept.
+    if (eng::Camera* cam = gameObject().getComponent<eng::Camera>()) cam->orthographicSize = halfHeight;
 }
 
 void CameraMovement::onUpdate() {
@@ -42,7 +57,7 @@ eng::Routine CameraMovement::zoom() {
     while (elapsed <= duration) {
         co_await eng::endOfFrame();
         const float k = 16.0f / 9.0f / aspect;
-        orthographicSize = zoom1 * k + (zoom2 * k - zoom1 * k) * std::clamp(elapsed / duration, 0.0f, 1.0f);
+        setOrthographicSize(zoom1 * k + (zoom2 * k - zoom1 * k) * std::clamp(elapsed / duration, 0.0f, 1.0f));
         elapsed += eng::Time::deltaTime();
     }
     transition = false;

@@ -21,17 +21,21 @@ public:
     float zoom1 = 0, zoom2 = 0;
     eng::Vec3 velocity;
 
-    // The view this camera drives: width over height, and the half-height in pixels.
+    // The view this camera drives: width over height (the screen's, taken before
+    // the first frame), and the half-height in pixels, which the camera on the
+    // same object shows.
     float aspect = 16.0f / 9.0f;
     float orthographicSize = 75;
 
     void DropCamera() { dropCamera = true; }
     void ChangePositionBoss3();
 
+    void onCreate() override;
     void onStart() override;
     void onUpdate() override;
 
 private:
+    void setOrthographicSize(float halfHeight);
     eng::Routine zoom();
     eng::Routine move();
     CameraSubject* subject = nullptr;

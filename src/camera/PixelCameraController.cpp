@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/render/Camera.h"
 
 PixelCameraController* PixelCameraController::instance = nullptr;
 
@@ -18,6 +19,8 @@ void PixelCameraController::onCreate() {
         return;
     }
     instance = this;
+    // Seeded from the run's seed without taking a draw from it.
+    shakeRandom = eng::Random::state() ^ 0xA5F1523D7C2E9B61ull;
 }
 
 void PixelCameraController::onDestroy() {
@@ -51,7 +54,7 @@ void PixelCameraController::onUpdate() {
         const double t = eng::Time::timeExact();
         // A new offset at every hundredth of a second of game time crossed this frame.
         if (std::floor((t - dt) / 0.01 + 1e-9) < std::floor(t / 0.01 + 1e-9)) {
-            if (shakeDirection == eng::Vec2{}) shakeVector = {float(eng::Random::range(-2, 3)), float(eng::Random::range(-2, 3))};
+            if (shakeDirection == eng::Vec2{}) shakeVector = {float(shakeStep()), float(shakeStep())};
             else lastDirectionalShake = lastDirectionalShake == 0 ? 1 : -lastDirectionalShake;
         }
         shakeTimer -= float(dt);
@@ -62,7 +65,23 @@ void PixelCameraController::onUpdate() {
     temp_M_XOffset = subject ? m_XOffset * subject->cameraLookAhead() : 0;
     const eng::Vec3 target = m_Target->position();
     Position.x = follow(Position.x, float(temp_M_XOffset) + std::trunc(target.x), m_XDampTime, m_EnableBounds, m_MinX, m_MaxX);
-    Position.y = follow(Position.y, float(m_YOffset) + std::trunc(target.y), m_YDampTime, m_EnableBounds, m_MinY, m_MaxY);
+    Position.y = follow(Position.y, float(m_YOffset + verticalLook()) + std::trunc(target.y), m_YDampTime, m_EnableBounds,
+                        m_MinY, m_MaxY);
+}
+
+int PixelCameraController::verticalLook() const {
+    if (!subject) return 0;
+    const eng::Camera* cam = gameObject().getComponent<eng::Camera>();
+    const float halfHeight = cam ? cam->orthographicSize : 75.0f;
+    return int(std::lround(subject->cameraVerticalLook() * halfHeight));
+}
+
+int PixelCameraController::shakeStep() {
+    // splitmix64, as the game's own random source, on the camera's own state.
+    uint64_t z = (shakeRandom += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return int((z ^ (z >> 31)) % 5) - 2;
 }
 
 void PixelCameraController::onAfterUpdate() {

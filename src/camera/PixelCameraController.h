@@ -1,8 +1,11 @@
 #pragma once
 // A follow camera on whole pixels: it closes a fraction of the distance to its
 // goal each frame (truncated, so it may stop a little short on one side), looks
-// ahead in the run direction, keeps inside optional bounds and shakes by up to
+// ahead in the run direction, looks up or down as the bunny asks (whole pixels
+// of the view's half height), keeps inside optional bounds and shakes by up to
 // two pixels per axis.
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -29,6 +32,7 @@ public:
     void StopShake() { shakeTimer = 0; }
 
     eng::Vec2 shake() const { return shakeVector; }
+    eng::Vec2 restingPosition() const { return cameraPreShake; }  // where the camera is without its shake
     float shakeTimeLeft() const { return shakeTimer; }
     int directionalSign() const { return lastDirectionalShake; }
 
@@ -40,10 +44,15 @@ public:
 
 private:
     float follow(float position, float goal, float damp, bool bounded, int lo, int hi) const;
+    int verticalLook() const;
+    int shakeStep();
     eng::Vec2 cameraPreShake;
     eng::Vec2 shakeVector;
     eng::Vec2 shakeDirection;
     int lastDirectionalShake = 0;
     float shakeTimer = 0;
     int temp_M_XOffset = 0;
+    // The shake draws from its own sequence: how the picture trembles must never
+    // change what the level's random draws give (worms' first steps, effects).
+    uint64_t shakeRandom = 0;
 };

@@ -1,6 +1,33 @@
 #include "camera/ScreenFader.h"
 
+#include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+void ScreenFader::onCreate() {
+    bindMethod("FadeIn", [this] { FadeIn(); });
+    bindMethod("FadeOut", [this] { FadeOut(); });
+    if (FadeImage) return;
+    // Children of the fader's own object, so that they go when it goes.
+    eng::GameObject& overlay = eng::GameObject::create(gameObject().name() + " fade");
+    overlay.transform().setParent(&transform(), false);
+    overlay.addComponent<eng::RectTransform>();
+    overlay.addComponent<eng::Canvas>().sortingOrder = sortingOrder;
+    eng::GameObject& cover = eng::GameObject::create(gameObject().name() + " fade image");
+    cover.transform().setParent(&overlay.transform(), false);
+    cover.addComponent<eng::RectTransform>().stretch();
+    FadeImage = &cover.addComponent<eng::Image>();
+    FadeImage->color = {0, 0, 0, 0};
+    FadeImage->raycastTarget = false;
+}
+
+eng::Color ScreenFader::color() const { return FadeImage ? FadeImage->color : eng::Color{0, 0, 0, 0}; }
+
+void ScreenFader::show(eng::Color c) {
+    if (FadeImage) FadeImage->color = c;
+}
 
 void ScreenFader::startFade(eng::Color to) {
     if (m_fade) stopRoutine(m_fade);
@@ -9,16 +36,16 @@ void ScreenFader::startFade(eng::Color to) {
 
 eng::Routine ScreenFader::fade(eng::Color to) {
     // A fade that replaces another starts from the colour reached so far.
-    const eng::Color from = FadeColor;
+    const eng::Color from = color();
     float t = 0;
-    FadeColor = eng::Color::lerp(from, to, 0);
+    show(eng::Color::lerp(from, to, 0));
     co_await eng::nextFrame();
     while (true) {
         t += eng::Time::deltaTime() / fadeSpeed;
         if (t >= 1) break;
-        FadeColor = eng::Color::lerp(from, to, t);
+        show(eng::Color::lerp(from, to, t));
         co_await eng::nextFrame();
     }
-    FadeColor = to;
+    show(to);
     m_fade = 0;
 }

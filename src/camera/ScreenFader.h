@@ -1,19 +1,29 @@
 #pragma once
-// Fades a full-screen image to opaque black or to clear. The image's colour is
-// FadeColor; the UI layer draws the image with it.
+// Fades a full-screen image to opaque black or to clear. Without an image of its
+// own it makes one: a canvas of its own over the screen, with a plain image
+// stretched across it that never catches a tap.
 #include "engine/Component.h"
 #include "engine/Math.h"
 
+namespace eng {
+class Image;
+}
+
 class ScreenFader : public eng::Component {
 public:
-    eng::Color FadeColor{0, 0, 0, 0};
-    float fadeSpeed = 1.5f;  // seconds a fade takes
+    eng::Image* FadeImage = nullptr;  // the UI image covering the screen
+    float fadeSpeed = 1.5f;           // seconds a fade takes
+    int sortingOrder = 100;           // of the canvas it makes: over the level's HUD and windows
 
     void FadeIn() { startFade({0, 0, 0, 1}); }
     void FadeOut() { startFade({0, 0, 0, 0}); }
+    eng::Color color() const;
+
+    void onCreate() override;
 
 private:
     void startFade(eng::Color to);
+    void show(eng::Color c);
     eng::Routine fade(eng::Color to);
     eng::RoutineId m_fade = 0;
 };

@@ -22,7 +22,6 @@
 #include "level_ui/TimeCounter.h"
 #include "level_ui/TutorialWindow.h"
 #include "level_ui/VictoryWindow.h"
-#include "platformer/Checkpoint.h"
 #include "platformer/GameHooks.h"
 #include "platformer/GameManager.h"
 #include "platformer/Player.h"
@@ -154,11 +153,7 @@ bool LevelUi::IsChaseLevel() {
     return LevelManager::Instance && (n == 9 || n == 41);
 }
 
-int LevelUi::SpawnDirection() {
-    if (!GameManager::instance || !GameManager::instance->LevelSpawnPoint) return 1;
-    const Checkpoint* c = GameManager::instance->LevelSpawnPoint->gameObject().getComponentInParent<Checkpoint>();
-    return c ? c->spawnDirection : 1;
-}
+int LevelUi::SpawnDirection() { return GameManager::instance ? GameManager::instance->SpawnDirection() : 1; }
 
 void LevelUi::StartRun() {
     if (!player) player = Player::Instance;

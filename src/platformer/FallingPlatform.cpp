@@ -42,6 +42,8 @@ eng::Routine FallingPlatform::fall() {
 }
 
 void FallingPlatform::ResetPlatform() {
+    // A fall still on its way would take the restored plank away again.
+    stopAllRoutines();
     isTriggered = false;
     if (myAnimator) GameHooks::call(GameHooks::PlayAnimation, *myAnimator, std::string("Idle"));
     if (myCollider && !myCollider->enabled()) myCollider->setEnabled(true);

@@ -2,7 +2,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "platformer/Checkpoint.h"
 #include "platformer/GameHooks.h"
 #include "platformer/GameManager.h"
 #include "platformer/Player.h"
@@ -27,10 +26,6 @@ void FirstTapStarter::onUpdate() {
     if (!m_waiting || !p || p->playerDead || p->playerRespawning) return;
     if (!eng::Input::pointerDown() && !eng::Input::getButtonDown("Jump")) return;
     m_waiting = false;
-    int direction = 1;
-    if (GameManager::instance && GameManager::instance->LevelSpawnPoint)
-        if (auto* cp = GameManager::instance->LevelSpawnPoint->gameObject().getComponentInParent<Checkpoint>())
-            direction = cp->spawnDirection;
-    p->StartPlayerRun(direction);
+    p->StartPlayerRun(GameManager::instance ? GameManager::instance->SpawnDirection() : 1);
     invoke("LetJumpsThrough", startDelay);
 }

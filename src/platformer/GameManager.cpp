@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "platformer/Checkpoint.h"
 #include "platformer/FallingPlatform.h"
 #include "platformer/GameHooks.h"
 #include "platformer/Player.h"
@@ -38,6 +39,9 @@ void GameManager::PlayerDead() {
 
 void GameManager::PlayerRespawn() {
     eng::Log::info("Player Respawn");
+    // Planks that gave way come back, so that a revive or a checkpoint never
+    // leaves the bunny before a gap it can no longer cross.
+    ResetFallingPlatforms();
     GameHooks::call(GameHooks::TapToStartStatus, true);
 }
 
@@ -46,6 +50,15 @@ void GameManager::NextLevel() { eng::Log::info("Next Level"); }
 void GameManager::ResetFallingPlatforms() {
     for (FallingPlatform* p : eng::findObjectsOfType<FallingPlatform>())
         if (p->isActiveAndEnabled()) p->ResetPlatform();
+}
+
+int GameManager::SpawnDirection() const {
+    if (!LevelSpawnPoint) return 1;
+    for (const Checkpoint* c : eng::findObjectsOfType<Checkpoint>())
+        if (c->SpawnPoint == LevelSpawnPoint) return c->spawnDirection;
+    // A spawn point made as a child of its checkpoint.
+    const Checkpoint* c = LevelSpawnPoint->gameObject().getComponentInParent<Checkpoint>();
+    return c ? c->spawnDirection : 1;
 }
 
 void GameManager::Emit(const eng::GameObject& prefab, int amount, eng::Vec2 position, eng::Vec2 positionRange) {

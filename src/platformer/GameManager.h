@@ -20,6 +20,9 @@ public:
     void PlayerRespawn();
     void NextLevel();
     void ResetFallingPlatforms();
+    // The run direction after a respawn: that of the checkpoint whose spawn point
+    // is the current one (a map places the point beside its checkpoint), else right.
+    int SpawnDirection() const;
     void Emit(const eng::GameObject& prefab, int amount, eng::Vec2 position, eng::Vec2 positionRange);
     void Emit(const eng::GameObject& prefab, eng::Vec2 position);
 

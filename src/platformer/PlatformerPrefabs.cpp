@@ -206,11 +206,15 @@ void buildPlayer(GameObject& o, const ObjectDef& def, Properties& p) {
     binder.add(MapRef::read(p, "SpriteHolder", def), [&pl](GameObject& t) { pl.SpriteHolder = &t.transform(); });
 }
 
+// The sprite of a moving solid sits on a child at its centre, so that the
+// platform's turn pop scales the picture and never the collider.
 template <typename Solid>
 void buildMovingSolid(GameObject& o, const ObjectDef& def, Properties& p, const std::string& controller) {
     box(o, def, p);
-    look(o, controller);
+    GameObject& sprite = child(o, "sprite", {0, 0});
+    look(sprite, controller);
     auto& s = o.addComponent<Solid>();
+    s.SpriteHolder = &sprite.transform();
     p.read("Speed", s.Speed);
     s.bumper_layer = eng::Layers::mask({"Bumper"});
     s.entities_layer = eng::Layers::mask({"Default", "Solid", "Entities"});
@@ -316,6 +320,9 @@ void registerPlatformerPrefabs() {
     });
     PrefabFactory::add("CameraMovement", [](GameObject& o, const ObjectDef& def, Properties& p) {
         auto& binder = o.addComponent<MapRefBinder>();
+        // The smooth camera is the level's view too: it sizes the main camera it sits on.
+        if (o.tag() == "Untagged") o.setTag("MainCamera");
+        o.addComponent<eng::Camera>();
         auto& c = o.addComponent<CameraMovement>();
         p.read("dampTime", c.dampTime);
         p.read("deltaX", c.deltaX);
@@ -329,7 +336,9 @@ void registerPlatformerPrefabs() {
         binder.add(MapRef::read(p, "target", def), [&c](GameObject& t) { c.target = &t.transform(); });
     });
     PrefabFactory::add("ScreenFader", [](GameObject& o, const ObjectDef&, Properties& p) {
-        p.read("fadeSpeed", o.addComponent<ScreenFader>().fadeSpeed);
+        auto& f = o.addComponent<ScreenFader>();
+        p.read("fadeSpeed", f.fadeSpeed);
+        p.read("sortingOrder", f.sortingOrder);
     });
     PrefabFactory::add("SpriteFlasher", [](GameObject& o, const ObjectDef&, Properties&) { o.addComponent<SpriteFlasher>(); });
     PrefabFactory::add("ImageFlasher", [](GameObject& o, const ObjectDef&, Properties& p) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "audio/AudioHooks.h"
+#include "camera/PixelCameraController.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -81,8 +82,16 @@ void Player::onStart() {
 
 eng::CameraRig* Player::rig() const { return eng::CameraRig::Instance; }
 
+// The level's camera shakes: the rig where a scene has one, the pixel camera
+// (whole pixels) in the ordinary levels.
 void Player::shakeRig(float duration) {
     if (eng::CameraRig* r = rig()) r->Shake(duration, {8, 8}, 25, 0.8f, -1, 0, 0.01f, false);
+    if (PixelCameraController* c = PixelCameraController::instance) c->Shake(duration);
+}
+
+void Player::setVerticalLook(float v) {
+    m_verticalLook = v;
+    if (eng::CameraRig* r = rig()) r->VerticalOffset = v;
 }
 
 // ---- per-frame step --------------------------------------------------------
@@ -304,8 +313,7 @@ void Player::WallJump(int dir) {
     Speed.x = WallJumpHSpeed * float(dir);
     varJumpSpeed = JumpSpeed;
     jumpedThisFrame = true;
-    if (!playerVictory)
-        if (eng::CameraRig* r = rig()) r->VerticalOffset = kOffsetY;
+    if (!playerVictory) setVerticalLook(kOffsetY);
     if (GameManager::instance) GameHooks::call(GameHooks::Dust, *this, std::string(dir == 1 ? "wJumpL" : "wJumpR"));
     AudioHooks::call(AudioHooks::BunnyJumpSound);
 }
@@ -327,15 +335,13 @@ void Player::onAfterUpdate() {
 void Player::spriteStep() {
     const States s = fsm.State();
     if (!playerVictory && (s == States::Normal || s == States::Ducking)) {
-        if (eng::CameraRig* r = rig()) {
-            if (wallSlideDir != 0) {
-                r->HorizontalOffset = 0;
-                r->VerticalOffset = Speed.y < 0 ? -kOffsetY : kOffsetY;
-            } else if (!onGround && Speed.y <= 0 && r->VerticalOffset == kOffsetY) {
-                r->VerticalOffset = -kOffsetY;
-            } else if (onGround) {
-                r->VerticalOffset = 0;
-            }
+        if (wallSlideDir != 0) {
+            if (eng::CameraRig* r = rig()) r->HorizontalOffset = 0;
+            setVerticalLook(Speed.y < 0 ? -kOffsetY : kOffsetY);
+        } else if (!onGround && Speed.y <= 0 && m_verticalLook == kOffsetY) {
+            setVerticalLook(-kOffsetY);
+        } else if (onGround) {
+            setVerticalLook(0);
         }
     }
     GameHooks::call(GameHooks::SpriteStep, *this);

@@ -20,9 +20,11 @@ class CameraRig;
 
 class Player : public Actor, public CameraSubject {
 public:
-    // What the level camera follows: it stays once the flag is reached, and looks ahead in the run.
+    // What the level camera follows: it stays once the flag is reached, looks ahead in the run,
+    // and looks up after a wall jump and down while falling from one.
     bool cameraStays() const override { return playerVictory; }
     int cameraLookAhead() const override { return moveX * cameraVariable; }
+    float cameraVerticalLook() const override { return m_verticalLook; }
 
     enum class States { Normal = 0, Ducking = 1, LadderClimb = 2, Dash = 3, Respawn = 4, LedgeGrab = 5, LedgeClimb = 6,
                         Attack = 7, BowAttack = 8, DoubleJump = 9 };
@@ -131,6 +133,7 @@ private:
     void traceRow();
     eng::CameraRig* rig() const;
     void shakeRig(float duration);
+    void setVerticalLook(float v);
     bool solidBeside() { return CheckColInDir({1, 0}, solid_layer) || CheckColInDir({-1, 0}, solid_layer); }
 
     int moveY = 0, oldMoveY = 0;
@@ -153,5 +156,6 @@ private:
     float moveToRespawnPosTimer = 0;
     bool jumpedThisFrame = false;
     int m_deaths = 0;
+    float m_verticalLook = 0;  // the camera's look up (+) or down (-), in half view heights
     int m_report = 0;
 };

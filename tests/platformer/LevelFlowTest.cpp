@@ -248,6 +248,16 @@ TEST_F(LevelFlowTest, FallingPlatformGivesWayOnlyUnderSomethingThatLandsOnIt) {
     EXPECT_FALSE(fp.isTriggered);
 }
 
+TEST_F(LevelFlowTest, APlankPutBackBeforeItFellStaysUp) {
+    auto& o = box(100, 60, 32, 8, "Solid", "falling");
+    auto& fp = o.addComponent<FallingPlatform>();
+    fp.startFalling();
+    step(18);  // 0.3 s: still waiting to fall
+    fp.ResetPlatform();
+    step(60);
+    EXPECT_TRUE(fp.myCollider->enabled()) << "the fall that was on its way was called off";
+}
+
 TEST_F(LevelFlowTest, ABunnyThatReachedTheFlagCannotDieAnyMore) {
     floor();
     manager({55, 23});

@@ -1,0 +1,153 @@
+// The level camera's effects, in a level as its map builds it: a death shakes
+// the pixel camera for 0.4 s and a stomp for 0.25 s, by whole pixels, and a wall
+// jump makes it look up, then down once the bunny falls; the level's random
+// draws are the same with or without a shake.
+#include <cmath>
+#include <vector>
+
+#include "PlatformerFixture.h"
+#include "camera/PixelCameraController.h"
+#include "engine/MapData.h"
+#include "engine/PrefabFactory.h"
+#include "engine/SceneRegistry.h"
+#include "engine/render/Camera.h"
+#include "level/LevelPrefabs.h"
+#include "level/enemies/WormEnemy.h"
+#include "level/hazards/KillZone.h"
+#include "level/health/Health.h"
+#include "level_ui/LevelUiPrefabs.h"
+#include "platformer/PlatformerPrefabs.h"
+
+namespace {
+
+class CameraEffectsTest : public PlatformerFixture {
+protected:
+    CameraEffectsTest() {
+        registerPlatformerPrefabs();
+        registerLevelPrefabs();
+        registerLevelUiPrefabs();
+        // Level 7: worms to stomp, pits to fall into, and a wall at its left end.
+        eng::SceneRegistry::add(900, "level_07", [](eng::Scene&) { eng::MapData::loadIntoScene("levels/level_07.tmj"); });
+        world.loadSceneNow(900);
+        cam = PixelCameraController::instance;
+        bunny = Player::Instance;
+        step(30);  // the bunny has stood up at the start and the camera sits on it
+    }
+    ~CameraEffectsTest() override {
+        eng::PrefabFactory::clear();
+        eng::SceneRegistry::clear();
+    }
+
+    void place(eng::Vec2 centre, eng::Vec2 speed = {}) {
+        bunny->transform().setPosition({centre.x, centre.y, 0});
+        bunny->Speed = speed;
+    }
+    eng::Vec2 seen() const { return cam->transform().position().xy(); }
+    eng::Vec2 offset() const { return seen() - cam->restingPosition(); }
+
+    // Frames the camera shakes from now on; every one a whole-pixel offset of at
+    // most two pixels per axis, and none left once the shake is over.
+    int shakeFrames() {
+        int shaking = 0, moved = 0;
+        for (int f = 0; f < 60; ++f) {
+            if (cam->shakeTimeLeft() > 0) ++shaking;
+            const eng::Vec2 o = offset();
+            EXPECT_EQ(seen().x, std::floor(seen().x));
+            EXPECT_EQ(seen().y, std::floor(seen().y));
+            EXPECT_LE(std::abs(o.x), 2);
+            EXPECT_LE(std::abs(o.y), 2);
+            if (cam->shakeTimeLeft() <= 0) EXPECT_EQ(o, eng::Vec2{}) << "frame " << f;
+            moved += o != eng::Vec2{};
+            step();
+        }
+        EXPECT_GT(moved, shaking / 2) << "the shake shows on screen";
+        return shaking;
+    }
+
+    // Lets the frozen bunny's camera settle on its goal.
+    float settledCameraY() {
+        bunny->setEnabled(false);
+        step(300);
+        bunny->setEnabled(true);
+        return seen().y;
+    }
+
+    PixelCameraController* cam = nullptr;
+    Player* bunny = nullptr;
+};
+
+TEST_F(CameraEffectsTest, ADeathShakesTheCameraForFourTenthsOfASecondByWholePixels) {
+    ASSERT_NE(cam, nullptr);
+    ASSERT_NE(bunny, nullptr);
+    EXPECT_EQ(cam->shakeTimeLeft(), 0);
+    const eng::Rect pit = eng::findObjectsOfType<KillZone>().front()->gameObject().colliders().front()->bounds();
+    place({(pit.minX + pit.maxX) / 2, pit.maxY + 12}, {0, -60});
+    for (int f = 0; f < 30 && !bunny->playerDead; ++f) step();
+    ASSERT_TRUE(bunny->playerDead);
+    EXPECT_NEAR(shakeFrames(), 24, 1);
+}
+
+TEST_F(CameraEffectsTest, AStompShakesTheCameraForAQuarterOfASecond) {
+    WormEnemy& worm = *eng::findObjectsOfType<WormEnemy>().front();
+    worm.MaxRun = 0;  // it stays where the bunny comes down
+    worm.Speed = {};
+    step();
+    const eng::Rect w = worm.gameObject().colliders().front()->bounds();
+    place({(w.minX + w.maxX) / 2, w.maxY + 7 + 2}, {0, -60});
+    for (int f = 0; f < 10 && bunny->Speed.y <= 0; ++f) step();
+    ASSERT_GT(bunny->Speed.y, 0) << "the bunny bounced off the worm";
+    EXPECT_FALSE(bunny->playerDead);
+    EXPECT_TRUE(worm.gameObject().getComponent<Health>()->dead);
+    EXPECT_NEAR(shakeFrames(), 15, 1);
+}
+
+TEST_F(CameraEffectsTest, AWallJumpLooksUpAndTheFallAfterItLooksDownOnWholePixels) {
+    // Three quarters of the view's half height: 0.65 of 75 pixels, rounded.
+    ASSERT_FLOAT_EQ(cam->gameObject().getComponent<eng::Camera>()->orthographicSize, 75);
+    const int look = 49;
+    // Against the level's left wall, high up, running into it: it slides.
+    bunny->StartPlayerRun(-1);
+    bunny->playerStart = true;
+    place({16 + 5, 150});
+    step(10);  // past the jump grace it had from the ground at the start
+    ASSERT_NE(bunny->wallSlideDir, 0);
+    EXPECT_FLOAT_EQ(bunny->cameraVerticalLook(), -0.65f) << "sliding down";
+    tap();  // off the wall
+    ASSERT_GT(bunny->Speed.y, 0);
+    ASSERT_GT(bunny->Speed.x, 0) << "away from the wall";
+    EXPECT_FLOAT_EQ(bunny->cameraVerticalLook(), 0.65f);
+    // Looking up, the camera trails its goal from below by less than the look.
+    const float up = std::trunc(bunny->transform().position().y);
+    const float upCam = settledCameraY();
+    EXPECT_GT(upCam, up + look - 24);
+    EXPECT_LE(upCam, up + look);
+
+    for (int f = 0; f < 60 && bunny->Speed.y > 0; ++f) step();
+    step();
+    ASSERT_FALSE(bunny->onGround);
+    EXPECT_FLOAT_EQ(bunny->cameraVerticalLook(), -0.65f);
+    // Looking down, it comes from above and reaches its goal to the pixel.
+    const float down = std::trunc(bunny->transform().position().y);
+    EXPECT_EQ(settledCameraY(), down - look);
+
+    // Back on the ground the camera looks straight at the bunny again.
+    place({60, 56});
+    step(3);
+    ASSERT_TRUE(bunny->onGround);
+    EXPECT_FLOAT_EQ(bunny->cameraVerticalLook(), 0);
+}
+
+TEST_F(CameraEffectsTest, ShakingTheCameraTakesNothingFromTheLevelsRandomDraws) {
+    // The same level twice from the same seed, once with a long shake: its worms
+    // and effects draw the same numbers.
+    auto run = [this](bool shake) {
+        eng::Random::seed(11);
+        world.loadSceneNow(900);
+        if (shake) PixelCameraController::instance->Shake(1);
+        step(60);
+        return eng::Random::state();
+    };
+    EXPECT_EQ(run(false), run(true));
+}
+
+}  // namespace
