@@ -20,6 +20,7 @@ import os
 import random
 from PIL import Image
 from pix import hexc, new, put, rect, sprite, outline, ASSETS
+import tiles_desert
 
 T = 16
 COLS = 8
@@ -46,7 +47,8 @@ WORLDS = [
      "out": "3a1a1a", "plank": ("f0d2a0", "c8a06a", "8a6a40"), "ladder": ("e8c890", "8a6040"),
      "fol": ("a8c86a", "6e9e4a", "4a6e3a"), "acc": ("ff7eb6", "fff4a8"), "stone": ("f0d0a8", "c89a78", "8a6450"),
      "sky": ["f8c078", "fad090", "fce0a8", "fdeec4"], "far": "f0b890", "far_rim": "f8d0a8",
-     "mid": "d88a5a", "mid_rim": "eca070", "near": "a8583a", "near_rim": "c87048", "kind": "mesas"},
+     "mid": "d88a5a", "mid_rim": "eca070", "near": "a8583a", "near_rim": "c87048", "kind": "mesas",
+     "shapes": tiles_desert},
     {"name": "snow",
      "cap": ("ffffff", "e0ecf8", "a8bcd8"), "earth": ("8a9cc0", "64749c", "445078", "a8b8d8"),
      "out": "1e2040", "plank": ("c8ecff", "8ac8f0", "5a8cc8"), "ladder": ("d8c8b0", "8a7060"),
@@ -462,9 +464,14 @@ def deco(w, name):
 # ---- the tileset ---------------------------------------------------------------------
 
 def build_tiles(w):
-    """Returns [(image, tag, collision or None)] in sheet order."""
+    """Returns [(image, tag, collision or None)] in sheet order. A world with
+    shapes of its own ("shapes": a module with ground, oneway, ladder, deco and
+    DECO_ORDER) draws them; the others draw the meadow shapes in their palette."""
+    shapes = w.get("shapes")
+    ground_, oneway_, ladder_ = (shapes.ground, shapes.oneway, shapes.ladder) if shapes else (ground, oneway, ladder)
+    deco_, deco_order = (shapes.deco, shapes.DECO_ORDER) if shapes else (deco, DECO_ORDER)
     t = []
-    g = lambda tag, *a, **k: t.append((ground(w, *a, **k), tag, "solid"))
+    g = lambda tag, *a, **k: t.append((ground_(w, *a, **k), tag, "solid"))
     # row 0
     g("ground_tl", True, False, False, True)
     g("ground_t", True, False, False, False)
@@ -493,17 +500,17 @@ def build_tiles(w):
     g("strip_r", True, True, True, False)
     g("block", True, True, True, True)
     # row 3
-    t.append((oneway(w, True, False), "oneway_l", "oneway"))
-    t.append((oneway(w, False, False), "oneway_m", "oneway"))
-    t.append((oneway(w, False, True), "oneway_r", "oneway"))
-    t.append((oneway(w, True, True), "oneway", "oneway"))
-    t.append((ladder(w, True), "ladder_top", "ladder"))
-    t.append((ladder(w, False), "ladder", "ladder"))
+    t.append((oneway_(w, True, False), "oneway_l", "oneway"))
+    t.append((oneway_(w, False, False), "oneway_m", "oneway"))
+    t.append((oneway_(w, False, True), "oneway_r", "oneway"))
+    t.append((oneway_(w, True, True), "oneway", "oneway"))
+    t.append((ladder_(w, True), "ladder_top", "ladder"))
+    t.append((ladder_(w, False), "ladder", "ladder"))
     g("ground_t_c", True, False, False, False, variant=2)
     g("ground_b_b", False, True, False, False, variant=1)
     # rows 4-5: decoration, no collision
-    for name in DECO_ORDER:
-        t.append((deco(w, name), "deco_" + name, None))
+    for name in deco_order:
+        t.append((deco_(w, name), "deco_" + name, None))
     while len(t) % COLS:
         t.append((new(T, T), "empty", None))
     return t

@@ -11,6 +11,7 @@ The map stays editable in Tiled afterwards, but the script is the source:
 change the script and run it again (tools/levels/make_levels.py).
 """
 import json
+import math
 import os
 
 T = 16
@@ -27,7 +28,19 @@ def _tileset(world):
         props = {p["name"]: p["value"] for p in tile.get("properties", [])}
         gids[props["tag"]] = tile["id"] + 1
         kinds[tile["id"] + 1] = props.get("collision", "")
-    return gids, kinds
+    theme = {p["name"]: p["value"] for p in ts.get("properties", [])}.get("theme", "")
+    return gids, kinds, theme
+
+
+# Decoration on open ground, by the tileset's theme, in a fixed rhythm. A tag
+# whose tileset has "<tag>_b" and "<tag>_t" is two tiles tall (foot and top).
+DECO_RHYTHM = {
+    "": ["deco_tuft", None, None, "deco_flower", None, "deco_tuft_tall", None, None, "deco_rock", None,
+         "deco_tuft", None, "deco_bush", None, None, "deco_tuft", "deco_shroom", None, None],
+    "desert": ["deco_tuft", None, None, "deco_cactus", None, None, "deco_saguaro", None, None, "deco_rock",
+               None, "deco_tuft", None, "deco_skull", None, None, "deco_tumbleweed", None, "deco_bones", None,
+               None, "deco_urn", None],
+}
 
 
 def _prop(name, value):
@@ -57,7 +70,7 @@ class Level:
 
     def __init__(self, number, world, width, height, title):
         self.number, self.world, self.W, self.H, self.title = number, world, width, height, title
-        self.gids, self.kinds = _tileset(world)
+        self.gids, self.kinds, self.theme = _tileset(world)
         self.solid = [[False] * width for _ in range(height)]   # [y][x], y up
         self.special = {}                                        # (x, y) -> tag of a one-way / ladder tile
         self.deco = {}                                           # (x, y) -> deco tag
@@ -242,6 +255,76 @@ class Level:
             self.obj("Box", left, top - 6 - 4, w * T, 4, "bumper", layer="Bumper")
             self.obj("Box", left, top + dy * T, w * T, 4, "bumper", layer="Bumper")
 
+    def portals(self, a, b, a_exit=1, b_exit=1):
+        """A pair of portals standing on the cells a = (x, y) and b: the bunny that
+        runs into one comes out of the other, running towards that one's exit
+        side (1 right, -1 left), with a kick up and sideways."""
+        def place(cell, exit_dir):
+            x, y = cell
+            self._mark(x, y)
+            self._mark(x, y + 1)
+            return self.obj("PortalController", x * T + 2, y * T, 12, 28, "portal", layer="Trigger",
+                            direction=exit_dir)
+        first = place(a, a_exit)
+        second = place(b, b_exit)
+        self.objects[second.id - 1]["properties"].append(_prop("secondPortal", first))
+        self.objects[first.id - 1]["properties"].append(_prop("secondPortal", second))
+        return first, second
+
+    def door(self, x, y, h=2):
+        """A door h tiles tall standing on row y; its lever opens and closes it."""
+        for k in range(h):
+            self._mark(x, y + k)
+        return self.obj("LeverDoor", x * T, y * T, 16, h * 16, "door")
+
+    def lever(self, x, y, door, points_left=True, open_at_start=False):
+        """A lever on row y: a bunny running against the way it points turns it and toggles the door."""
+        self._mark(x, y)
+        return self.obj("LeverController", x * T, y * T, 16, 16, "lever", layer="Trigger", leverState=points_left,
+                        doorsClosed=not open_at_start, doors=door)
+
+    def breakable(self, x, y):
+        """A crumbling block on cell (x, y): a bunny jumping into its underside smashes it."""
+        self._mark(x, y)
+        return self.obj("BreakableBlock", x * T, y * T, 16, 16, "breakable block")
+
+    def pushblock(self, x, y):
+        """A block on cell (x, y) that the running bunny shoves along; it falls into what is below."""
+        self._mark(x, y)
+        return self.obj("PushBlock", x * T, y * T, 16, 16, "push block", layer="Solid")
+
+    def moving_block(self, x, y, w, h, dx, dy, speed=30):
+        """A solid block w x h tiles with its foot on row y, travelling dx / dy tiles between bumpers."""
+        left, bottom = x * T, y * T
+        self.obj("MovingBlock", left, bottom, w * T, h * T, "moving block", layer="Solid",
+                 Speed="%d,%d" % (speed if dx else 0, speed if dy else 0))
+        if dx:
+            self.obj("Box", left - 4, bottom, 4, h * T, "bumper", layer="Bumper")
+            self.obj("Box", left + (w + dx) * T, bottom, 4, h * T, "bumper", layer="Bumper")
+        if dy:
+            self.obj("Box", left, bottom - 4, w * T, 4, "bumper", layer="Bumper")
+            self.obj("Box", left, bottom + (h + dy) * T, w * T, 4, "bumper", layer="Bumper")
+
+    def bumper(self, x, y):
+        """A round bumper centred on cell (x, y): it knocks the bunny away from its centre."""
+        self._mark(x, y)
+        return self.obj("BumperController", x * T, y * T, 16, 16, "bumper", layer="Trigger")
+
+    def fire_wheel(self, x, y, arms=1, length=3, speed=90.0, direction=1):
+        """Fireballs on `arms` spokes of `length` balls turning round the centre of cell (x, y)."""
+        cx, cy = x * T + 8, y * T + 8
+        balls = {}
+        for a in range(arms):
+            ang = 2 * math.pi * a / arms
+            for k in range(1, length + 1):
+                r = 10 * k
+                bx, by = cx + r * math.cos(ang), cy + r * math.sin(ang)
+                ref = self.obj("Fireball", round(bx - 4), round(by - 4), 8, 8, "wheel fireball", layer="Trigger",
+                               speed=0.0)
+                balls["fireball_%d" % len(balls)] = ref
+        return self.obj("FireWheel", cx - 8, cy - 8, 16, 16, "fire wheel", rotationDir=direction,
+                        rotationSpeed=float(speed), **balls)
+
     def sign(self, x, y, title, text, width=1):
         """A tutorial sign: the window opens the first time the bunny runs into it."""
         self.decorate(x, y, "deco_sign")
@@ -291,8 +374,11 @@ class Level:
 
     def _auto_deco(self):
         """Tufts, flowers, bushes and rocks on open ground, in a fixed rhythm per level."""
-        pattern = ["deco_tuft", None, None, "deco_flower", None, "deco_tuft_tall", None, None, "deco_rock", None,
-                   "deco_tuft", None, "deco_bush", None, None, "deco_tuft", "deco_shroom", None, None]
+        pattern = DECO_RHYTHM.get(self.theme, DECO_RHYTHM[""])
+
+        def free(x, y):
+            return (0 <= y < self.H and not self.solid[y][x] and (x, y) not in self.special
+                    and (x, y) not in self.deco and (x, y) not in self.nodeco)
         for x in range(self.W):
             for y in range(1, self.H):
                 if self.solid[y][x] or not self.solid[y - 1][x] or (x, y) in self.special or (x, y) in self.deco:
@@ -300,7 +386,11 @@ class Level:
                 if (x, y) in self.nodeco or (x, y - 1) in self.special:
                     continue
                 tag = pattern[(x * 5 + y * 3 + self.number * 7) % len(pattern)]
-                if tag:
+                if tag and tag + "_b" in self.gids:
+                    if free(x, y + 1):
+                        self.deco[(x, y)] = tag + "_b"
+                        self.deco[(x, y + 1)] = tag + "_t"
+                elif tag:
                     self.deco[(x, y)] = tag
 
     def save(self, revive_time=5):

@@ -1,0 +1,160 @@
+// Every level map against the rules a player relies on: it is drawn with its
+// world's tileset and backgrounds, it has three stars, a finish flag and a
+// checkpoint, nothing lies outside it, and no crown is placed twice in the game.
+// (Tutorial texts in both languages: LocalizationTest.EveryLevelTutorialIsInBothLanguages.)
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+const fs::path kAssets = fs::path(CT_SOURCE_DIR) / "assets";
+
+// The first level of each world (worlds by lock index); the last world runs to level 51.
+constexpr int kWorldStarts[] = {0, 3, 10, 17, 25, 33, 42};
+
+int worldOf(int level) {
+    int world = 0;
+    for (int w = 0; w < int(std::size(kWorldStarts)); ++w)
+        if (level >= kWorldStarts[w]) world = w;
+    return world;
+}
+
+struct LevelMap {
+    int number = 0;
+    std::string name;
+    json map;
+};
+
+json load(const fs::path& p) {
+    std::ifstream in(p);
+    return json::parse(in);
+}
+
+const std::vector<LevelMap>& levels() {
+    static const std::vector<LevelMap> all = [] {
+        std::vector<LevelMap> out;
+        const std::regex stem("level_([0-9]{2})\\.tmj");
+        for (const auto& e : fs::directory_iterator(kAssets / "levels")) {
+            std::smatch m;
+            const std::string file = e.path().filename().string();
+            if (!std::regex_match(file, m, stem)) continue;
+            out.push_back({std::stoi(m[1]), file, load(e.path())});
+        }
+        std::sort(out.begin(), out.end(), [](const LevelMap& a, const LevelMap& b) { return a.number < b.number; });
+        return out;
+    }();
+    return all;
+}
+
+std::string cls(const json& o) { return o.value("type", o.value("class", std::string())); }
+
+std::vector<json> objects(const json& map) {
+    std::vector<json> out;
+    for (const json& layer : map.at("layers"))
+        for (const json& o : layer.value("objects", json::array())) out.push_back(o);
+    return out;
+}
+
+const json* property(const json& o, const std::string& name) {
+    if (!o.contains("properties")) return nullptr;
+    for (const json& p : o.at("properties"))
+        if (p.at("name") == name) return &p.at("value");
+    return nullptr;
+}
+
+TEST(LevelMapsTest, TheLevelsAreThere) {
+    ASSERT_FALSE(levels().empty());
+    EXPECT_EQ(levels().front().number, 0);
+}
+
+TEST(LevelMapsTest, EveryLevelIsDrawnWithItsWorldsTilesAndBackgrounds) {
+    for (const LevelMap& l : levels()) {
+        SCOPED_TRACE(l.name);
+        const int world = worldOf(l.number);
+        const std::string tileset = "../tilesets/world" + std::to_string(world) + ".tsj";
+        const json& sets = l.map.at("tilesets");
+        ASSERT_EQ(sets.size(), 1u);
+        EXPECT_EQ(sets[0].at("source"), tileset);
+        // Every tile drawn is one of that tileset's tiles.
+        const json ts = load(kAssets / "levels" / tileset);
+        const int first = sets[0].at("firstgid"), count = ts.at("tilecount");
+        for (const json& layer : l.map.at("layers")) {
+            if (layer.at("type") != "tilelayer") continue;
+            for (const json& gid : layer.at("data")) {
+                const int g = gid.get<int>() & 0x0fffffff;
+                if (g != 0) {
+                    ASSERT_GE(g, first) << layer.at("name");
+                    ASSERT_LT(g, first + count) << layer.at("name");
+                }
+            }
+        }
+        int backgrounds = 0;
+        for (const json& o : objects(l.map)) {
+            if (cls(o) != "ParallaxBackground") continue;
+            ++backgrounds;
+            const std::string image = property(o, "image")->get<std::string>();
+            EXPECT_EQ(image.rfind("backgrounds/world" + std::to_string(world) + "_", 0), 0u) << image;
+            EXPECT_TRUE(fs::exists(kAssets / image)) << image;
+        }
+        EXPECT_EQ(backgrounds, 3);
+    }
+}
+
+TEST(LevelMapsTest, EveryLevelHasThreeStarsAFlagACheckpointAndItsOwnNumber) {
+    for (const LevelMap& l : levels()) {
+        SCOPED_TRACE(l.name);
+        std::map<std::string, int> count;
+        int number = -1;
+        for (const json& o : objects(l.map)) {
+            ++count[cls(o)];
+            if (cls(o) == "LevelManager" && property(o, "levelNumber")) number = property(o, "levelNumber")->get<int>();
+        }
+        EXPECT_EQ(count["Star"], 3);
+        EXPECT_EQ(count["FinishFlag"], 1);
+        EXPECT_GE(count["Checkpoint"], 1);
+        EXPECT_EQ(count["LevelManager"], 1);
+        EXPECT_EQ(number, l.number);
+    }
+}
+
+TEST(LevelMapsTest, NoObjectLiesOutsideItsMap) {
+    for (const LevelMap& l : levels()) {
+        SCOPED_TRACE(l.name);
+        const double w = l.map.at("width").get<double>() * l.map.at("tilewidth").get<double>();
+        const double h = l.map.at("height").get<double>() * l.map.at("tileheight").get<double>();
+        for (const json& o : objects(l.map)) {
+            const double x = o.at("x"), y = o.at("y"), ow = o.value("width", 0.0), oh = o.value("height", 0.0);
+            EXPECT_TRUE(x >= 0 && y >= 0 && x + ow <= w && y + oh <= h)
+                << cls(o) << " \"" << o.value("name", "") << "\" (id " << o.at("id") << ") at " << x << ", " << y;
+        }
+    }
+}
+
+TEST(LevelMapsTest, EveryCrownHasAnIdOfItsOwnInTheRecordsCrownList) {
+    const json progress = load(kAssets / "config" / "progress.json");
+    const size_t crowns = progress.at("crownsCollected").size();
+    std::map<int, std::string> placed;
+    for (const LevelMap& l : levels())
+        for (const json& o : objects(l.map)) {
+            if (cls(o) != "Crown") continue;
+            const json* idx = property(o, "idx");
+            ASSERT_NE(idx, nullptr) << l.name << ": a crown without idx";
+            const int id = idx->get<int>();
+            EXPECT_TRUE(id >= 0 && size_t(id) < crowns) << l.name << ": crown " << id;
+            const auto [it, fresh] = placed.emplace(id, l.name);
+            EXPECT_TRUE(fresh) << "crown " << id << " is in " << it->second << " and " << l.name;
+        }
+}
+
+}  // namespace
