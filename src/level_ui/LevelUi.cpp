@@ -41,8 +41,16 @@ void requestNativeAd(const char* slot) {
 int levelNumber() { return LevelManager::Instance ? LevelManager::Instance->levelNumber : 0; }
 }  // namespace
 
+void LevelUi::NameLevelBeingPlayed() {
+    SavingScript* record = SavingScript::instance;
+    if (!record || !LevelManager::Instance) return;
+    record->targetLvl = record->actualPlayingLvl = LevelManager::Instance->levelNumber;
+    record->activeLvl = -1;  // as the map's play button leaves it
+}
+
 void LevelUi::onCreate() {
     Instance = this;
+    NameLevelBeingPlayed();
     canvasGroup_hud = from<eng::CanvasGroup>(panel_hud);
     canvasGroup_gameOver = from<eng::CanvasGroup>(panel_gameOver);
     canvasGroup_pause = from<eng::CanvasGroup>(panel_pause);
@@ -86,6 +94,7 @@ void LevelUi::onCreate() {
 
 void LevelUi::onDestroy() {
     eng::Report::removeProvider(m_report);
+    eng::Time::hold(this, false);
     if (Instance != this) return;
     Instance = nullptr;
     GameHooks::RevivePanelStatus = nullptr;
@@ -214,7 +223,7 @@ void LevelUi::PauseButton() {
     const bool won = visible_victoryPanel || (player && player->playerVictory);
     if (!visible_gameOverPanel && !visible_revivePanel && !visible_pausePanel && !visible_tapTostartPanel && !won &&
         !TutorialWindow::AnyVisible()) {
-        eng::Time::setTimeScale(0);
+        eng::Time::hold(this, true);
         PausePanelStatus(true);
         if (!player) player = Player::Instance;
         oldDir = player ? player->moveX : 0;
@@ -241,7 +250,7 @@ void LevelUi::PausePanelStatus(bool v) {
 void LevelUi::ResumeButton() {
     if (!player) player = Player::Instance;
     if (player) player->StartPlayerRun(0);
-    eng::Time::setTimeScale(1);
+    eng::Time::hold(this, false);
     PausePanelStatus(false);
     TapToStartStatus(true);
     if (IsChaseLevel()) GameHooks::call(GameHooks::ResetFirstBoss);
@@ -254,7 +263,7 @@ void LevelUi::HomeButton() {
     if (savingScript) savingScript->openMapFromIdle = false;
     if (!player) player = Player::Instance;
     if (player) player->StartPlayerRun(0);
-    eng::Time::setTimeScale(1);
+    eng::Time::hold(this, false);
     LevelUiHooks::loadScene(2, true);
 }
 

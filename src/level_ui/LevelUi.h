@@ -74,6 +74,11 @@ public:
     void ResumeButton();
     void HomeButton();
 
+    // The record names the level being played as the one this scene holds: every
+    // way into a level (the map's play button, Next, Restart, a start straight in
+    // a level, the menu stand-in) comes through here, so stars, best times,
+    // restarts and revives all follow the scene that is played.
+    static void NameLevelBeingPlayed();
     // The spawn checkpoint's direction, 1 without one.
     static int SpawnDirection();
     // Space/Enter (the jump button without a tap): the keyboard's "press the

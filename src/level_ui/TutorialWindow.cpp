@@ -68,4 +68,7 @@ void TutorialWindow::UnactivePanel() {
     if (canvasGroup) canvasGroup->hide();
 }
 
-void TutorialWindow::StartTime() { eng::Time::setTimeScale(1); }
+// The sign held time under this window's object; only the window lets go of it.
+void TutorialWindow::StartTime() { eng::Time::hold(&gameObject(), false); }
+
+void TutorialWindow::onDestroy() { StartTime(); }

@@ -28,6 +28,7 @@ public:
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;
+    void onDestroy() override;
 
 private:
     int64_t m_shownAt = -1;  // frame of the last ShowWindow

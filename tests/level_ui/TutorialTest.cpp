@@ -39,7 +39,7 @@ TEST_F(TutorialTest, SignShowsTheWindowUntilTheNextTapAndThePauseKeyWaits) {
     ASSERT_TRUE(player->playerStart);
     // What the sign does: the window through the level's hook, then time stops.
     LevelContentHooks::ShowTutorialWindow(o);
-    eng::Time::setTimeScale(0);
+    eng::Time::hold(&o, true);
     EXPECT_TRUE(w->visible);
     EXPECT_FALSE(player->playerStart);
     EXPECT_TRUE(w->canvasGroup->interactable);
