@@ -125,37 +125,21 @@ void LevelUi::AdaptCanvas() {
     }
 }
 
-bool LevelUi::ConfirmPressed() {
-    // A tap also presses the jump button on some set-ups; then the tap is what counts.
-    return eng::Input::getButtonDown("Jump") && !eng::Input::pointerDown() && !eng::Input::pointerHeld();
+bool LevelUi::StartPressed() {
+    return eng::Input::pointerDown() || eng::Input::getButtonDown("Jump") || eng::Input::submitPressed();
 }
 
 void LevelUi::onUpdate() {
-    if (visible_tapTostartPanel && (eng::Input::pointerDown() || ConfirmPressed())) {
+    // The windows' buttons answer taps, and Enter through their focus (ButtonFocus);
+    // the jump buttons start the run and nothing else.
+    if (visible_tapTostartPanel && StartPressed()) {
         StartRun();
         return;
     }
     if (eng::Input::backPressed()) {
         if (visible_pausePanel) ResumeButton();
         else PauseButton();
-        return;
     }
-    ConfirmInWindows();
-}
-
-void LevelUi::ConfirmInWindows() {
-    if (!ConfirmPressed()) return;
-    auto press = [](eng::Button* b) {
-        if (b && b->isInteractable()) b->click();
-    };
-    if (visible_pausePanel) press(button_resume);
-    else if (visible_victoryPanel && level_UI_Window_Victory)
-        press(level_UI_Window_Victory->ratePanelShown() ? level_UI_Window_Victory->button_rate
-                                                         : level_UI_Window_Victory->button_next);
-    else if (visible_gameOverPanel && level_UI_Window_GameOver) press(level_UI_Window_GameOver->button_restart);
-    else if (visible_revivePanel && level_UI_Window_Revive && level_UI_Window_Revive->timerActive)
-        // Only once the countdown runs, so that jumping as the bunny dies spends nothing.
-        press(level_UI_Window_Revive->button_reviveCarrots);
 }
 
 bool LevelUi::IsChaseLevel() {

@@ -46,10 +46,12 @@ void TutorialWindow::ShowWindow() {
     cancelInvoke();
 }
 
-void TutorialWindow::onUpdate() {
+void TutorialWindow::onAfterUpdate() {
     // The tap (or jump) that ran the bunny into the sign does not close the window.
+    // After the frame's updates, so that the back key that closes it does not
+    // also pause the game behind it.
     if (!visible || eng::Time::frameCount() <= m_shownAt) return;
-    if (eng::Input::pointerDown() || LevelUi::ConfirmPressed()) ExitWindow();
+    if (LevelUi::StartPressed() || eng::Input::backPressed()) ExitWindow();
 }
 
 void TutorialWindow::ExitWindow() {
