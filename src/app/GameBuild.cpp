@@ -52,7 +52,8 @@ void leaveBrokenLevel(eng::Scene& scene, const eng::ContentError& e) {
     for (const auto& o : scene.objects())
         if (!o->transform().parent()) roots.push_back(o.get());
     for (eng::GameObject* o : roots) eng::destroyImmediate(*o);
-    eng::World::current().loadScene(kMapScene);
+    // Queued, never built inside the scene being built.
+    eng::World::current().loadSceneAsync(kMapScene);
 }
 
 // A level: its map (the bunny, the managers, the camera and everything to meet

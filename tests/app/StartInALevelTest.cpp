@@ -8,6 +8,7 @@
 #include "engine/Input.h"
 #include "engine/Layers.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "platformer/PlayerSpriteAnimationHelper.h"
 #include "progress/SavingScript.h"
@@ -42,6 +43,31 @@ TEST_F(StartInALevelTest, TheSavedSkinAndMusicSwitchHoldFromTheFirstFrame) {
     EXPECT_TRUE(AudioManager::Instance->musicMuted);
     EXPECT_EQ(AudioManager::Instance->musicLevel(), 0);
     EXPECT_EQ(SavingScript::instance->targetLvl, 1);
+}
+
+// While playing, a level that cannot be built (here: one not made yet) never
+// ends the run: the player comes back to the world map with the record kept.
+TEST_F(StartInALevelTest, ALevelThatCannotBeBuiltWhilePlayingLeadsToTheWorldMap) {
+    eng::Layers::load(CT_SOURCE_DIR "/assets/config/layers.json");
+    app::registerScenes();
+    app::registerPrefabs();
+    eng::World world;
+    bool asked = false;
+    world.setInputHook([&] {
+        eng::Input::beginFrame({});
+        if (!asked && eng::Time::frameCount() == 3) {
+            asked = true;
+            world.loadScene(app::kFirstLevelScene + app::kLevelCount - 1);
+        }
+    });
+    app::createLongLivedObjects();
+    world.loadSceneNow(app::kFirstLevelScene);
+    app::enterStartScene();
+    SavingScript::instance->coins = 123;
+    for (int i = 0; i < 10; ++i) EXPECT_NO_THROW(world.step());
+    EXPECT_EQ(world.activeScene().buildIndex(), app::kMapScene);
+    ASSERT_NE(SavingScript::instance, nullptr);
+    EXPECT_EQ(SavingScript::instance->coins, 123);
 }
 
 }  // namespace
