@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "app/MenuStandIn.h"
 #include "app/sandbox/SandboxPrefabs.h"
@@ -17,6 +18,8 @@
 #include "engine/World.h"
 #include "level/LevelManager.h"
 #include "level/LevelPrefabs.h"
+#include "level_ui/LevelUi.h"
+#include "level_ui/LevelUiHooks.h"
 #include "level_ui/LevelUiPrefabs.h"
 #include "level_ui/RecordReport.h"
 #include "platformer/PlatformerPrefabs.h"
@@ -53,14 +56,40 @@ void checkLevel(const std::string& path, int expectedNumber) {
                                                      : "a level from 0 to " + std::to_string(kLevelCount - 1)));
 }
 
+// Set once the first scene is up. Before, a level that cannot be built is a content
+// error that ends the run (exit 2, nothing saved); while playing it never ends the
+// run: every way out of a level saved the record before asking for the next one,
+// and the player is taken back to the world map.
+bool g_playing = false;
+
+void leaveBrokenLevel(eng::Scene& scene, const eng::ContentError& e) {
+    eng::Log::warning(std::string(e.what()) + "; back to the world map");
+    std::vector<eng::GameObject*> roots;
+    for (const auto& o : scene.objects())
+        if (!o->transform().parent()) roots.push_back(o.get());
+    for (eng::GameObject* o : roots) eng::destroyImmediate(*o);
+    // Queued, never built inside the scene being built.
+    eng::World::current().loadSceneAsync(kMapScene);
+}
+
 // A level: its map (the bunny, the managers, the camera and everything to meet
 // on the way), with the level's HUD and windows on top.
 std::function<void(eng::Scene&)> levelScene(std::string path, int number = -1) {
-    return [path, number](eng::Scene&) {
-        eng::MapData::loadIntoScene(path);
-        checkLevel(path, number);
-        buildLevelUi();
+    return [path, number](eng::Scene& scene) {
+        try {
+            eng::MapData::loadIntoScene(path);
+            checkLevel(path, number);
+            buildLevelUi();
+        } catch (const eng::ContentError& e) {
+            if (!g_playing) throw;
+            leaveBrokenLevel(scene, e);
+        }
     };
+}
+
+bool levelExists(int level) {
+    return level >= 0 && level < kLevelCount &&
+           std::filesystem::exists(eng::Assets::path("levels/" + levelName(level) + ".tmj"));
 }
 
 // Menu scenes get their maps with the menu and village work; until a map exists
@@ -95,6 +124,7 @@ void registerScenes() {
         eng::SceneRegistry::add(index++, name, fromMap(std::string("scenes/") + name + ".tmj"));
     eng::SceneRegistry::add(index++, "windows", levelScene("scenes/windows.tmj"));
     eng::SceneRegistry::add(index++, "intro", story::buildIntroScene);  // the intro alone, as a first run plays it
+    LevelUiHooks::LevelExists = levelExists;
 }
 
 void registerPrefabs() {
@@ -121,12 +151,12 @@ void createLongLivedObjects() {
 }
 
 void enterStartScene() {
+    g_playing = true;
     SavingScript* record = SavingScript::instance;
     if (!record || !LevelManager::Instance) return;
-    // The map loads the record when it opens, and its play button names the level.
+    // The map loads the record when it opens; the level names itself in it.
     record->LoadAllData();
-    record->targetLvl = record->actualPlayingLvl = LevelManager::Instance->levelNumber;
-    record->activeLvl = -1;
+    LevelUi::NameLevelBeingPlayed();
 }
 
 }  // namespace app

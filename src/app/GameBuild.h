@@ -12,7 +12,8 @@ void registerPrefabs();
 // Made once before the first scene, whatever scene the command line starts in.
 void createLongLivedObjects();
 // After the first scene is built: a run that starts straight in a level finds the
-// record as the world map leaves it when its play button is pressed.
+// record as the world map leaves it when its play button is pressed. From here
+// on a level that cannot be built sends the player back to the world map.
 void enterStartScene();
 
 }  // namespace app

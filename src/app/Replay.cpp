@@ -35,6 +35,30 @@ std::string_view nextWord(std::string_view line, size_t& pos) {
     return line.substr(start, pos - start);
 }
 
+bool parsePoint(std::string_view xy, eng::Vec2& out) {
+    const auto comma = xy.find(',');
+    return comma != std::string_view::npos && parseFloat(xy.substr(0, comma), out.x) && parseFloat(xy.substr(comma + 1), out.y);
+}
+
+// The held part of a state: where an unheld pointer is does not count.
+eng::InputState heldPart(eng::InputState s) {
+    s.pressed = {};
+    if (!s.pointer) s.pointerPos = {};
+    return s;
+}
+
+// The presses a line has to say itself: those the held input does not show as
+// a button going down since the line before.
+eng::Presses extraPresses(const eng::InputState& s, const eng::InputState& before) {
+    eng::Presses p = s.pressed;
+    if (s.jump && !before.jump) p.jump = false;
+    if (s.doubleJump && !before.doubleJump) p.doubleJump = false;
+    if (s.pointer && !before.pointer) p.pointer = false;
+    if (s.back && !before.back) p.back = false;
+    if (s.submit && !before.submit) p.submit = false;
+    return p;
+}
+
 }  // namespace
 
 Replay Replay::load(const std::filesystem::path& file) {
@@ -68,22 +92,30 @@ Replay Replay::parse(const std::string& text, const std::string& fileName) {
         if (r.m_end) fail("nothing may follow the End line");
         last = frame;
         eng::InputState s;
+        // A release keeps the pointer where it was: a tap's release clicks what it pressed.
+        if (!r.m_changes.empty()) s.pointerPos = r.m_changes.back().state.pointerPos;
         bool isEnd = false;
         for (std::string_view tok = nextWord(line, pos); !tok.empty(); tok = nextWord(line, pos)) {
             if (tok == "Jump") s.jump = true;
             else if (tok == "DoubleJump") s.doubleJump = true;
             else if (tok == "Back") s.back = true;
+            else if (tok == "Enter") s.submit = true;
+            else if (tok == "Jump!") s.pressed.jump = true;
+            else if (tok == "DoubleJump!") s.pressed.doubleJump = true;
+            else if (tok == "Back!") s.pressed.back = true;
+            else if (tok == "Enter!") s.pressed.submit = true;
             else if (tok == "End") isEnd = true;
             else if (tok.starts_with("V=")) {
                 if (!parseFloat(tok.substr(2), s.vertical) || s.vertical < -1 || s.vertical > 1)
                     fail("V= expects a number from -1 to 1, not '" + std::string(tok.substr(2)) + "'");
             } else if (tok.starts_with("P=")) {
-                const std::string_view xy = tok.substr(2);
-                const auto comma = xy.find(',');
-                if (comma == std::string_view::npos || !parseFloat(xy.substr(0, comma), s.pointerPos.x) ||
-                    !parseFloat(xy.substr(comma + 1), s.pointerPos.y))
-                    fail("P= expects x,y as two numbers, not '" + std::string(xy) + "'");
+                if (!parsePoint(tok.substr(2), s.pointerPos))
+                    fail("P= expects x,y as two numbers, not '" + std::string(tok.substr(2)) + "'");
                 s.pointer = true;
+            } else if (tok.starts_with("Tap=")) {
+                if (!parsePoint(tok.substr(4), s.pointerPos))
+                    fail("Tap= expects x,y as two numbers, not '" + std::string(tok.substr(4)) + "'");
+                s.pressed.pointer = true;
             } else {
                 fail("unknown input '" + std::string(tok) + "'");
             }
@@ -99,14 +131,18 @@ eng::InputState Replay::at(int64_t frame) const {
     auto it = std::upper_bound(m_changes.begin(), m_changes.end(), frame,
                                [](int64_t f, const Change& c) { return f < c.frame; });
     if (it == m_changes.begin()) return {};
-    return std::prev(it)->state;
+    eng::InputState s = std::prev(it)->state;
+    if (std::prev(it)->frame != frame) s.pressed = {};  // a line's quick presses are for its own frame
+    return s;
 }
 
 void Replay::record(int64_t frame, const eng::InputState& state) {
     const eng::InputState before = m_changes.empty() ? eng::InputState{} : m_changes.back().state;
-    if (state == before) return;
-    if (!m_changes.empty() && m_changes.back().frame == frame) m_changes.back().state = state;
-    else m_changes.push_back({frame, state});
+    eng::InputState line = state;
+    line.pressed = extraPresses(state, before);
+    if (!line.pressed.any() && heldPart(line) == heldPart(before)) return;
+    if (!m_changes.empty() && m_changes.back().frame == frame) m_changes.back().state = line;
+    else m_changes.push_back({frame, line});
 }
 
 std::string Replay::text() const {
@@ -119,6 +155,14 @@ std::string Replay::text() const {
         if (c.state.vertical != 0) out << " V=" << formatFloat(c.state.vertical);
         if (c.state.pointer) out << " P=" << formatFloat(c.state.pointerPos.x) << ',' << formatFloat(c.state.pointerPos.y);
         if (c.state.back) out << " Back";
+        if (c.state.submit) out << " Enter";
+        const eng::Presses& p = c.state.pressed;
+        if (p.jump) out << " Jump!";
+        if (p.doubleJump) out << " DoubleJump!";
+        if (p.pointer)
+            out << " Tap=" << formatFloat(c.state.pointerPos.x) << ',' << formatFloat(c.state.pointerPos.y);
+        if (p.back) out << " Back!";
+        if (p.submit) out << " Enter!";
         out << '\n';
     }
     if (m_end) out << *m_end << " End\n";

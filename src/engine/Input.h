@@ -19,15 +19,31 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-// What is held during one frame. Edges (pressed / released this frame) come
-// from comparing it with the previous frame.
+// Buttons that went down during a frame, also when they came up again before
+// its end: a press and its release between two frames is still a press (and a
+// release) on that frame, though nothing is held when it ends.
+struct Presses {
+    bool jump = false;
+    bool doubleJump = false;
+    bool pointer = false;
+    bool back = false;
+    bool submit = false;
+    bool any() const { return jump || doubleJump || pointer || back || submit; }
+    bool operator==(const Presses&) const = default;
+};
+
+// What is held at the end of one frame, and what was pressed during it. Edges
+// (pressed / released this frame) come from comparing it with the previous
+// frame, and from the presses.
 struct InputState {
     bool jump = false;
     bool doubleJump = false;
     float vertical = 0;  // -1 .. 1
     bool pointer = false;
-    Vec2 pointerPos;
+    Vec2 pointerPos;     // where the pointer is, or was last when it is up
     bool back = false;
+    bool submit = false;  // Enter / pad A: presses the focused button of a window
+    Presses pressed;
     bool operator==(const InputState&) const = default;
 };
 
@@ -51,6 +67,8 @@ public:
 
     // The device's back key (Escape, Android back) pressed this frame.
     static bool backPressed();
+    // Enter (or pad A) pressed this frame: the windows' "press the focused button".
+    static bool submitPressed();
 
     // Whether the pointer is over a UI element that blocks input. The UI layer
     // answers; without one nothing is over the UI.

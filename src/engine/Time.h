@@ -2,6 +2,7 @@
 // Frame time. The simulation always steps by a fixed 1/60 s of real time;
 // scaled time is that step times the time scale (0 freezes scaled timers).
 #include <cstdint>
+#include <vector>
 
 namespace eng {
 
@@ -14,8 +15,16 @@ public:
     static float time() { return float(s_time); }
     static double timeExact() { return s_time; }
     static double realtimeSinceStartup() { return s_realtime; }
-    static float timeScale() { return s_timeScale; }
+    // The scale scaled time runs at: 0 while anything holds the game still, else the set scale.
+    static float timeScale() { return s_holds.empty() ? s_timeScale : 0.0f; }
     static void setTimeScale(float scale) { s_timeScale = scale < 0 ? 0 : scale; }
+
+    // What stands the game still (a pause window, a tutorial window, a hit-stop)
+    // holds time under its own key and lets go of its own hold only, so that one
+    // of them ending can never set the game running behind another.
+    static void hold(const void* holder, bool on);
+    static bool isHeld() { return !s_holds.empty(); }
+    static bool isHeldBy(const void* holder);
     static int64_t frameCount() { return s_frame; }
     static int targetFrameRate() { return s_targetFrameRate; }
     static void setTargetFrameRate(int fps) { s_targetFrameRate = fps; }
@@ -31,6 +40,7 @@ private:
     static inline float s_timeScale = 1;
     static inline int64_t s_frame = 0;
     static inline int s_targetFrameRate = 60;
+    static inline std::vector<const void*> s_holds;
 };
 
 }  // namespace eng

@@ -40,8 +40,16 @@ void requestNativeAd(const char* slot) {
 int levelNumber() { return LevelManager::Instance ? LevelManager::Instance->levelNumber : 0; }
 }  // namespace
 
+void LevelUi::NameLevelBeingPlayed() {
+    SavingScript* record = SavingScript::instance;
+    if (!record || !LevelManager::Instance) return;
+    record->targetLvl = record->actualPlayingLvl = LevelManager::Instance->levelNumber;
+    record->activeLvl = -1;  // as the map's play button leaves it
+}
+
 void LevelUi::onCreate() {
     Instance = this;
+    NameLevelBeingPlayed();
     canvasGroup_hud = from<eng::CanvasGroup>(panel_hud);
     canvasGroup_gameOver = from<eng::CanvasGroup>(panel_gameOver);
     canvasGroup_pause = from<eng::CanvasGroup>(panel_pause);
@@ -85,6 +93,7 @@ void LevelUi::onCreate() {
 
 void LevelUi::onDestroy() {
     eng::Report::removeProvider(m_report);
+    eng::Time::hold(this, false);
     if (Instance != this) return;
     Instance = nullptr;
     GameHooks::RevivePanelStatus = nullptr;
@@ -115,37 +124,21 @@ void LevelUi::AdaptCanvas() {
     }
 }
 
-bool LevelUi::ConfirmPressed() {
-    // A tap also presses the jump button on some set-ups; then the tap is what counts.
-    return eng::Input::getButtonDown("Jump") && !eng::Input::pointerDown() && !eng::Input::pointerHeld();
+bool LevelUi::StartPressed() {
+    return eng::Input::pointerDown() || eng::Input::getButtonDown("Jump") || eng::Input::submitPressed();
 }
 
 void LevelUi::onUpdate() {
-    if (visible_tapTostartPanel && (eng::Input::pointerDown() || ConfirmPressed())) {
+    // The windows' buttons answer taps, and Enter through their focus (ButtonFocus);
+    // the jump buttons start the run and nothing else.
+    if (visible_tapTostartPanel && StartPressed()) {
         StartRun();
         return;
     }
     if (eng::Input::backPressed()) {
         if (visible_pausePanel) ResumeButton();
         else PauseButton();
-        return;
     }
-    ConfirmInWindows();
-}
-
-void LevelUi::ConfirmInWindows() {
-    if (!ConfirmPressed()) return;
-    auto press = [](eng::Button* b) {
-        if (b && b->isInteractable()) b->click();
-    };
-    if (visible_pausePanel) press(button_resume);
-    else if (visible_victoryPanel && level_UI_Window_Victory)
-        press(level_UI_Window_Victory->ratePanelShown() ? level_UI_Window_Victory->button_rate
-                                                         : level_UI_Window_Victory->button_next);
-    else if (visible_gameOverPanel && level_UI_Window_GameOver) press(level_UI_Window_GameOver->button_restart);
-    else if (visible_revivePanel && level_UI_Window_Revive && level_UI_Window_Revive->timerActive)
-        // Only once the countdown runs, so that jumping as the bunny dies spends nothing.
-        press(level_UI_Window_Revive->button_reviveCarrots);
 }
 
 bool LevelUi::IsChaseLevel() {
@@ -209,7 +202,7 @@ void LevelUi::PauseButton() {
     const bool won = visible_victoryPanel || (player && player->playerVictory);
     if (!visible_gameOverPanel && !visible_revivePanel && !visible_pausePanel && !visible_tapTostartPanel && !won &&
         !TutorialWindow::AnyVisible()) {
-        eng::Time::setTimeScale(0);
+        eng::Time::hold(this, true);
         PausePanelStatus(true);
         if (!player) player = Player::Instance;
         oldDir = player ? player->moveX : 0;
@@ -236,7 +229,7 @@ void LevelUi::PausePanelStatus(bool v) {
 void LevelUi::ResumeButton() {
     if (!player) player = Player::Instance;
     if (player) player->StartPlayerRun(0);
-    eng::Time::setTimeScale(1);
+    eng::Time::hold(this, false);
     PausePanelStatus(false);
     TapToStartStatus(true);
     if (IsChaseLevel()) GameHooks::call(GameHooks::ResetFirstBoss);
@@ -249,7 +242,7 @@ void LevelUi::HomeButton() {
     if (savingScript) savingScript->openMapFromIdle = false;
     if (!player) player = Player::Instance;
     if (player) player->StartPlayerRun(0);
-    eng::Time::setTimeScale(1);
+    eng::Time::hold(this, false);
     LevelUiHooks::loadScene(2, true);
 }
 

@@ -34,7 +34,6 @@ public:
     eng::GameObject* panel_revive = nullptr;
     eng::GameObject* panel_victory = nullptr;
     eng::GameObject* panel_tapToStart = nullptr;
-    // What Space/Enter presses in the pause window.
     eng::Button* button_resume = nullptr;
 
     // Taken from the panels at creation.
@@ -74,11 +73,15 @@ public:
     void ResumeButton();
     void HomeButton();
 
+    // The record names the level being played as the one this scene holds: every
+    // way into a level (the map's play button, Next, Restart, a start straight in
+    // a level, the menu stand-in) comes through here, so stars, best times,
+    // restarts and revives all follow the scene that is played.
+    static void NameLevelBeingPlayed();
     // The spawn checkpoint's direction, 1 without one.
     static int SpawnDirection();
-    // Space/Enter (the jump button without a tap): the keyboard's "press the
-    // highlighted button" in the windows.
-    static bool ConfirmPressed();
+    // What starts the run on the tap-to-start panel: a tap, the jump key or Enter.
+    static bool StartPressed();
     // Keeps the canvas and the main camera fitted to the screen's aspect.
     void AdaptCanvas();
 
@@ -95,7 +98,6 @@ private:
     void HidePausePanel();
     void HideRevivePanel();
     void HideVictoryPanel();
-    void ConfirmInWindows();
     static void ShowPanel(eng::CanvasGroup* group, eng::Animator* anim, const char* state);
     static void ResetAnimator(eng::Animator* anim);
     static bool IsChaseLevel();

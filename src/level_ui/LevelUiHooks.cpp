@@ -18,6 +18,7 @@ void LevelUiHooks::clear() {
     RequestNativeAd = nullptr;
     ReportScore = nullptr;
     LoadLevel = nullptr;
+    LevelExists = nullptr;
     StartFirstBoss = nullptr;
     ResetLava = nullptr;
 }

@@ -21,6 +21,9 @@ struct LevelUiHooks {
 
     // Loading screen: LoadingScreenControlller.LoadLevel(scene, stopMusic).
     static inline std::function<void(int scene, bool stopMusic)> LoadLevel;
+    // The scene list: whether level n is in the game yet (until all of them are,
+    // Next after the last one goes to the world map). Empty: every level is.
+    static inline std::function<bool(int level)> LevelExists;
 
     // Chase levels 9 and 41: Boss_1.canMove = true and Boss_1.Respawn() at a tap.
     // (The reset at a resume is GameHooks::ResetFirstBoss.)

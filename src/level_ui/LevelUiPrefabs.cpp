@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "audio/BackgroundMusic.h"
 #include "engine/GameObject.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "level_ui/ButtonFocus.h"
 #include "level_ui/GameOverWindow.h"
 #include "level_ui/LevelHud.h"
 #include "level_ui/LevelUi.h"
@@ -147,6 +149,41 @@ Window window(GameObject& parent, const std::string& name, const std::string& ti
     return w;
 }
 
+// The focus marker: a gold frame laid round the focused button (ButtonFocus moves it).
+GameObject& focusMarker(GameObject& parent) {
+    GameObject& m = child(parent, "FocusMarker");
+    fill(m);
+    constexpr float kThick = 6;
+    struct Bar {
+        Vec2 min, max, pivot, size;
+    } bars[] = {{{0, 1}, {1, 1}, {0.5f, 1}, {0, kThick}},
+                {{0, 0}, {1, 0}, {0.5f, 0}, {0, kThick}},
+                {{0, 0}, {0, 1}, {0, 0.5f}, {kThick, 0}},
+                {{1, 0}, {1, 1}, {1, 0.5f}, {kThick, 0}}};
+    for (const Bar& b : bars) {
+        GameObject& o = child(m, "Bar");
+        auto& rt = o.addComponent<eng::RectTransform>();
+        rt.anchorMin = b.min;
+        rt.anchorMax = b.max;
+        rt.pivot = b.pivot;
+        rt.sizeDelta = b.size;
+        rt.setAnchoredPosition({0, 0});
+        auto& img = o.addComponent<eng::Image>();
+        img.color = kGold;
+        img.raycastTarget = false;
+    }
+    m.setActive(false);
+    return m;
+}
+
+ButtonFocus& focus(GameObject& window, std::vector<eng::Button*> buttons, std::function<bool()> isOpen) {
+    auto& f = window.addComponent<ButtonFocus>();
+    f.buttons = std::move(buttons);
+    f.marker = &focusMarker(window);
+    f.isOpen = std::move(isOpen);
+    return f;
+}
+
 GameObject& starImage(GameObject& parent, const std::string& name, bool big, Vec2 pos, float ppu) {
     GameObject& s = child(parent, name);
     const float px = big ? 32.0f : 24.0f;
@@ -219,12 +256,13 @@ GameObject& buildPause(GameObject& canvas, LevelUi& ui) {
     Window w = window(canvas, "Panel_Pause", tr("paused", "PAUSED"), {560, 400});
     ui.button_resume = &button(*w.box, "Button_Resume", "ui/ui_button_yellow.json", {0.5f, 0.5f}, {0, 30}, {400, 104},
                                "play", tr("resume", "RESUME"), [&ui] { ui.ResumeButton(); });
-    button(*w.box, "Button_Home", "ui/ui_button.json", {0.5f, 0.5f}, {0, -100}, {400, 96}, "home", tr("world_map", "MAP"),
-           [&ui] { ui.HomeButton(); });
+    auto& home = button(*w.box, "Button_Home", "ui/ui_button.json", {0.5f, 0.5f}, {0, -100}, {400, 96}, "home",
+                        tr("world_map", "MAP"), [&ui] { ui.HomeButton(); });
+    focus(*w.root, {ui.button_resume, &home}, [&ui] { return ui.visible_pausePanel; });
     return *w.root;
 }
 
-GameObject& buildRevive(GameObject& canvas) {
+GameObject& buildRevive(GameObject& canvas, LevelUi& ui) {
     Window w = window(canvas, "Panel_Revive", tr("continue", "CONTINUE?"), {640, 470});
     auto& win = w.root->addComponent<ReviveWindow>();
     win.text_carrots = &label(*w.box, "Text_Carrots", "0<sprite=2>", {0, 120}, {560, 48}, 36);
@@ -247,10 +285,14 @@ GameObject& buildRevive(GameObject& canvas) {
     win.text_continuePrice = win.button_reviveCarrots->gameObject().getComponentInChildren<eng::Text>(true);
     win.button_reviveADS = &button(*w.box, "Button_ReviveADS", "ui/ui_button.json", {0.5f, 0.5f}, {0, -160}, {440, 96},
                                    "video", tr("revive_free", "FREE"), [self] { self->ButtonReviveAD(); });
+    // The free revive has the focus first: a key press by accident spends no carrots.
+    // And only once the countdown runs, so that jumping as the bunny dies presses nothing.
+    focus(*w.root, {win.button_reviveADS, win.button_reviveCarrots}, [&ui] { return ui.visible_revivePanel; })
+        .takesPresses = [self] { return self->timerActive; };
     return *w.root;
 }
 
-GameObject& buildGameOver(GameObject& canvas) {
+GameObject& buildGameOver(GameObject& canvas, LevelUi& ui) {
     Window w = window(canvas, "Panel_GameOver", tr("game_over", "GAME OVER"), {620, 380});
     auto& win = w.root->addComponent<GameOverWindow>();
     GameOverWindow* self = &win;
@@ -263,6 +305,7 @@ GameObject& buildGameOver(GameObject& canvas) {
                               "<sprite=1>", [self] { self->Idle(); });
     // The village has no icon of its own: its chick glyph, drawn as large as the icons.
     if (auto* t = win.button_idle->gameObject().getComponentInChildren<eng::Text>(true)) t->fontSize = 64;
+    focus(*w.root, {win.button_restart, win.button_home, win.button_idle}, [&ui] { return ui.visible_gameOverPanel; });
     return *w.root;
 }
 
@@ -273,12 +316,14 @@ GameObject& buildRatePanel(GameObject& parent, VictoryWindow& victory) {
     VictoryWindow* self = &victory;
     victory.button_rate = &button(*w.box, "Button_Rate", "ui/ui_button_yellow.json", {0.5f, 0.5f}, {-120, -100}, {220, 96},
                                   nullptr, tr("rate", "RATE"), [self] { self->RateGame(); });
-    button(*w.box, "Button_Later", "ui/ui_button.json", {0.5f, 0.5f}, {120, -100}, {220, 96}, "close", "",
-           [self] { self->ExitRateWindow(); });
+    auto& later = button(*w.box, "Button_Later", "ui/ui_button.json", {0.5f, 0.5f}, {120, -100}, {220, 96}, "close", "",
+                         [self] { self->ExitRateWindow(); });
+    // "Later" first: a rating is only given on purpose.
+    focus(*w.root, {&later, victory.button_rate}, [self] { return self->ratePanelShown(); });
     return *w.root;
 }
 
-GameObject& buildVictory(GameObject& canvas) {
+GameObject& buildVictory(GameObject& canvas, LevelUi& ui) {
     Window w = window(canvas, "Panel_Victory", tr("level_complete", "LEVEL COMPLETE"), {760, 560});
     auto& win = w.root->addComponent<VictoryWindow>();
     VictoryWindow* self = &win;
@@ -305,12 +350,14 @@ GameObject& buildVictory(GameObject& canvas) {
 
     win.x2ADButton = &button(box, "Button_X2", "ui/ui_button.json", {0.5f, 0.5f}, {0, -120}, {360, 84}, "video",
                              "x2<sprite=2>", [self] { self->X2CarrotsbyAD(); });
-    button(box, "Button_Restart", "ui/ui_button_round.json", {0.5f, 0.5f}, {-250, -220}, {100, 100}, "retry", "",
-           [self] { self->Restart(); });
-    button(box, "Button_Home", "ui/ui_button_round.json", {0.5f, 0.5f}, {-130, -220}, {100, 100}, "home", "",
-           [self] { self->Home(); });
+    auto& restart = button(box, "Button_Restart", "ui/ui_button_round.json", {0.5f, 0.5f}, {-250, -220}, {100, 100}, "retry",
+                           "", [self] { self->Restart(); });
+    auto& home = button(box, "Button_Home", "ui/ui_button_round.json", {0.5f, 0.5f}, {-130, -220}, {100, 100}, "home", "",
+                        [self] { self->Home(); });
     win.button_next = &button(box, "Button_Next", "ui/ui_button_yellow.json", {0.5f, 0.5f}, {110, -220}, {300, 100}, "next",
                               tr("next", "NEXT"), [self] { self->NextLevel(); });
+    focus(*w.root, {win.button_next, &restart, &home, win.x2ADButton},
+          [&ui, self] { return ui.visible_victoryPanel && !self->ratePanelShown(); });
     win.panel_rate = &buildRatePanel(*w.root, win);
     return *w.root;
 }
@@ -333,9 +380,9 @@ GameObject& buildLevelUi() {
     ui.panel_tapToStart = &buildTapToStart(canvas);
     ui.panel_tapToStart->setActive(false);
     ui.panel_pause = &buildPause(canvas, ui);
-    ui.panel_revive = &buildRevive(canvas);
-    ui.panel_gameOver = &buildGameOver(canvas);
-    ui.panel_victory = &buildVictory(canvas);
+    ui.panel_revive = &buildRevive(canvas, ui);
+    ui.panel_gameOver = &buildGameOver(canvas, ui);
+    ui.panel_victory = &buildVictory(canvas, ui);
     canvas.setActive(true);
     return canvas;
 }

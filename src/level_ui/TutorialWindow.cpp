@@ -46,10 +46,12 @@ void TutorialWindow::ShowWindow() {
     cancelInvoke();
 }
 
-void TutorialWindow::onUpdate() {
+void TutorialWindow::onAfterUpdate() {
     // The tap (or jump) that ran the bunny into the sign does not close the window.
+    // After the frame's updates, so that the back key that closes it does not
+    // also pause the game behind it.
     if (!visible || eng::Time::frameCount() <= m_shownAt) return;
-    if (eng::Input::pointerDown() || LevelUi::ConfirmPressed()) ExitWindow();
+    if (LevelUi::StartPressed() || eng::Input::backPressed()) ExitWindow();
 }
 
 void TutorialWindow::ExitWindow() {
@@ -68,4 +70,7 @@ void TutorialWindow::UnactivePanel() {
     if (canvasGroup) canvasGroup->hide();
 }
 
-void TutorialWindow::StartTime() { eng::Time::setTimeScale(1); }
+// The sign held time under this window's object; only the window lets go of it.
+void TutorialWindow::StartTime() { eng::Time::hold(&gameObject(), false); }
+
+void TutorialWindow::onDestroy() { StartTime(); }

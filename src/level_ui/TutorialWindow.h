@@ -1,6 +1,7 @@
 #pragma once
 // A tutorial explanation on a window panel: shown by a tutorial sign (the game
-// stops and the bunny waits), closed by a tap anywhere.
+// stops and the bunny waits), closed by a tap anywhere, the jump key, Enter or
+// the back key.
 #include <cstdint>
 
 #include "engine/Component.h"
@@ -27,7 +28,8 @@ public:
 
     void onCreate() override;
     void onStart() override;
-    void onUpdate() override;
+    void onAfterUpdate() override;
+    void onDestroy() override;
 
 private:
     int64_t m_shownAt = -1;  // frame of the last ShowWindow

@@ -185,7 +185,10 @@ bool VictoryWindow::GoesToMap(int level, const SavingScript& record) {
 void VictoryWindow::NextLevelPath() {
     if (!beginLeaving()) return;
     RecordVictory();
-    if (GoesToMap(levelNumber(), *savingScript)) {
+    const int next = levelNumber() + 1;
+    const bool nextExists = !LevelUiHooks::LevelExists || LevelUiHooks::LevelExists(next);
+    if (GoesToMap(levelNumber(), *savingScript) || !nextExists) {
+        if (!nextExists) eng::Log::info("Level " + std::to_string(next) + " is not in the game yet: to the world map");
         savingScript->SaveAllData();
         LevelUiHooks::loadScene(2, true);
         return;
@@ -193,10 +196,8 @@ void VictoryWindow::NextLevelPath() {
     savingScript->openMapFromIdle = false;
     savingScript->SaveAllData();
     // After the save, so that the saved record still names the level just won.
-    const int nextScene = savingScript->actualPlayingLvl + 4;
-    savingScript->actualPlayingLvl += 1;
-    savingScript->targetLvl += 1;
-    LevelUiHooks::loadScene(nextScene, true);
+    savingScript->actualPlayingLvl = savingScript->targetLvl = next;
+    LevelUiHooks::loadScene(next + 3, true);
 }
 
 void VictoryWindow::RateGame() {

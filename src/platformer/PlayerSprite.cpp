@@ -15,7 +15,15 @@ void PlayerSprite::onCreate() {
 
 // Map references are linked after the objects are made, so the parts are
 // looked up again before the first frame.
-void PlayerSprite::onStart() { findParts(); }
+void PlayerSprite::onStart() {
+    findParts();
+    // The skin is read once, before the bunny's first frame: a skin chosen later
+    // shows in the next level. Not at creation: a run started straight in a level
+    // builds the level before it takes the saved game.
+    if (player && player->SpriteHolder && SavingScript::instance)
+        if (auto* helper = player->SpriteHolder->gameObject().getComponent<PlayerSpriteAnimationHelper>())
+            helper->CurrentSheetIndex = SavingScript::instance->currentPlayerSkin;
+}
 
 void PlayerSprite::findParts() {
     if (!player) player = gameObject().getComponent<Player>();
@@ -24,9 +32,6 @@ void PlayerSprite::findParts() {
         eng::GameObject& s = player->SpriteHolder->gameObject();
         if (!spriteRenderer) spriteRenderer = s.getComponent<eng::SpriteRenderer>();
         if (!animator) animator = s.getComponent<eng::Animator>();
-        // The skin is read once, when the bunny is made: a skin chosen later shows in the next level.
-        if (auto* helper = s.getComponent<PlayerSpriteAnimationHelper>(); helper && SavingScript::instance)
-            helper->CurrentSheetIndex = SavingScript::instance->currentPlayerSkin;
     }
     if (!runParticle) runParticle = gameObject().getComponentInChildren<eng::ParticleEmitter>(true);
 }

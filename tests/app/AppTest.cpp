@@ -105,6 +105,32 @@ TEST(ReplayFile, ParsesHeldInputAndWritesItBack) {
     }
 }
 
+TEST(ReplayFile, QuickPressesAreForTheirFrameAndAReleaseKeepsThePointerWhereItWas) {
+    app::Replay r = app::Replay::parse("3 P=100,200\n5\n7 Tap=30,40 Jump! Enter!\n9 Enter Back!\n", "t");
+    EXPECT_EQ(r.at(5).pointerPos, (eng::Vec2{100, 200})) << "the tap's release is where it was pressed";
+    EXPECT_FALSE(r.at(5).pointer);
+    eng::InputState quick = r.at(7);
+    EXPECT_FALSE(quick.pointer);
+    EXPECT_TRUE(quick.pressed.pointer && quick.pressed.jump && quick.pressed.submit);
+    EXPECT_FALSE(quick.jump);
+    EXPECT_EQ(quick.pointerPos, (eng::Vec2{30, 40}));
+    EXPECT_FALSE(r.at(8).pressed.any()) << "a quick press is for its own frame";
+    EXPECT_TRUE(r.at(9).submit);
+    EXPECT_TRUE(r.at(9).pressed.back);
+    // Recording frame by frame writes the quick presses and replays them on their frames.
+    app::Replay rec;
+    for (int f = 1; f <= 10; ++f) rec.record(f, r.at(f));
+    rec.finish(10);
+    app::Replay again = app::Replay::parse(rec.text(), "again");
+    for (int f = 1; f <= 10; ++f) EXPECT_EQ(again.at(f), r.at(f)) << f << "\n" << rec.text();
+    // A press that the held input already shows is not written twice.
+    eng::InputState press;
+    press.jump = press.pressed.jump = true;
+    app::Replay plain;
+    plain.record(1, press);
+    EXPECT_EQ(plain.text().find("Jump!"), std::string::npos) << plain.text();
+}
+
 // Every committed test-scene replay repeats exactly, and recording a run replays to the same state.
 TEST(HeadlessRun, ReplaysAreDeterministicAndRecordingsReplayTheSameRun) {
     TempDir dir;
@@ -170,6 +196,29 @@ TEST(HeadlessRun, LevelZeroReplayEndsInVictoryWithTheCountsInTheRecord) {
     EXPECT_EQ(report["record"]["coins"], report["hud"]["coins"]);
     EXPECT_NEAR(report["record"]["best_Times"][0].get<double>(), report["timer"].get<double>(), 1e-3);
     EXPECT_EQ(report["record"]["best_Times"][1].get<double>(), 0.0);
+}
+
+// Next after the last level in the game: the victory is saved and the player is on
+// the world map; the replay's tap on Next clicks the button where it was let go.
+TEST(HeadlessRun, NextAfterTheLastLevelGoesToTheWorldMapWithTheVictorySaved) {
+    TempDir dir;
+    std::ifstream in(src("assets/levels/level_08.replay"));
+    std::stringstream replay;
+    long end = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find(" End") != std::string::npos) end = std::stol(line);
+        else replay << line << '\n';
+    }
+    ASSERT_GT(end, 0);
+    replay << end << " P=750,130\n" << end + 2 << "\n" << end + 60 << " End\n";  // the Next button at 1280x720
+    std::ofstream(dir / "next.replay") << replay.str();
+    const std::string base = " --report " + (dir / "r.json") + " --data-dir " + dir.path.string();
+    GameRun r = game("--headless --level 8 --input " + (dir / "next.replay") + base);
+    ASSERT_EQ(r.code, 0) << r.err;
+    auto report = nlohmann::json::parse(std::ifstream(dir / "r.json"));
+    EXPECT_EQ(report["sceneName"], "WorldMap");
+    EXPECT_EQ(report["record"]["completedLvls"], 9);
+    EXPECT_EQ(report["record"]["starsCollected"][8], 3);
 }
 
 // Until the title, village and map have their maps, the start scene moves on to the

@@ -167,7 +167,7 @@ TEST_F(DevicesTest, ATutorialSignShowsItsWindowOnceAndNotToADeadBunny) {
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(sign.showed, 1);
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0);
-    eng::Time::setTimeScale(1);  // the window's tap
+    eng::Time::hold(&window, false);  // the window's tap
     p.transform().setPosition(centre(60, 0, 10, 14));
     step();
     p.transform().setPosition(centre(3, 0, 10, 14));

@@ -16,6 +16,8 @@
 #include "engine/Layers.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "level/LevelContentHooks.h"
 #include "level/LevelManager.h"
 #include "level_ui/LevelHud.h"
@@ -105,13 +107,14 @@ protected:
     }
     void seconds(double s) { step(int(std::lround(s * 60))); }
     // One frame with the pointer pressed (a tap or a click), then released.
-    void tap() {
+    void tap(eng::Vec2 at = {20, 20}) {
         input.pointer = true;
-        input.pointerPos = {20, 20};
+        input.pointerPos = at;
         step();
         input.pointer = false;
         step();
     }
+    void tap(const eng::Button* b) { tap(b->gameObject().getComponent<eng::RectTransform>()->screenRect().center()); }
     // One frame of a held key: the jump button (Space) or the back key.
     void space() {
         input.jump = input.doubleJump = true;
@@ -123,6 +126,12 @@ protected:
         input.back = true;
         step();
         input.back = false;
+        step();
+    }
+    void enter() {
+        input.submit = true;
+        step();
+        input.submit = false;
         step();
     }
     // The record as the save file holds it: a fresh store read from disk.

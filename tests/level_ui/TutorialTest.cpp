@@ -39,14 +39,13 @@ TEST_F(TutorialTest, SignShowsTheWindowUntilTheNextTapAndThePauseKeyWaits) {
     ASSERT_TRUE(player->playerStart);
     // What the sign does: the window through the level's hook, then time stops.
     LevelContentHooks::ShowTutorialWindow(o);
-    eng::Time::setTimeScale(0);
+    eng::Time::hold(&o, true);
     EXPECT_TRUE(w->visible);
     EXPECT_FALSE(player->playerStart);
     EXPECT_TRUE(w->canvasGroup->interactable);
     EXPECT_EQ(w->animator->currentStateName(), "TutorialWindowShow");
     EXPECT_EQ(eng::Report::make()["panels"], nlohmann::json::array({"tutorial"}));
-    back();  // no pause over a tutorial
-    EXPECT_FALSE(ui->visible_pausePanel);
+    step(30);  // it stays up until the player answers
     EXPECT_TRUE(w->visible);
 
     tap();
@@ -60,6 +59,27 @@ TEST_F(TutorialTest, SignShowsTheWindowUntilTheNextTapAndThePauseKeyWaits) {
     seconds(0.5);
     EXPECT_FALSE(w->canvasGroup->interactable);
     EXPECT_EQ(w->canvasGroup->alpha, 0);
+}
+
+TEST_F(TutorialTest, TheBackKeyClosesTheWindowAndDoesNotPauseBehindIt) {
+    buildLevel(3);
+    registerLevelUiPrefabs();
+    auto& o = eng::GameObject::create("Tutorial");
+    eng::Properties props(nlohmann::json::array(), "test");
+    eng::ObjectDef def;
+    def.className = "TutorialWindow";
+    eng::PrefabFactory::build(o, def, props);
+    tap();
+    seconds(0.5);
+    LevelContentHooks::ShowTutorialWindow(o);
+    eng::Time::hold(&o, true);
+    step();
+    back();
+    EXPECT_FALSE(o.getComponent<TutorialWindow>()->visible);
+    EXPECT_FALSE(ui->visible_pausePanel);
+    EXPECT_EQ(eng::Time::timeScale(), 1);
+    seconds(0.5);
+    EXPECT_TRUE(player->playerStart);
 }
 
 TEST_F(TutorialTest, TheTapThatRanIntoTheSignDoesNotCloseTheWindow) {

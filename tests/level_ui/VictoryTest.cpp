@@ -179,7 +179,13 @@ TEST_F(VictoryTest, TheRatingPanelComesBeforeLevelOneUntilTheGameIsRated) {
     victory->SetWindow(3, 0, 0, 0);
     victory->NextLevel();
     EXPECT_TRUE(victory->ratePanelShown());
-    space();  // the highlighted button rates
+    space();  // the jump key answers nothing
+    EXPECT_TRUE(victory->ratePanelShown());
+    EXPECT_EQ(loads, std::vector<int>{4});
+    input.vertical = 1;  // from "later" round to "rate"
+    step();
+    input.vertical = 0;
+    enter();
     EXPECT_EQ(record->gameRated, 1);
     EXPECT_EQ(loads, (std::vector<int>{4, 4}));
     record->actualPlayingLvl = record->targetLvl = 0;

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "level_ui/GameOverWindow.h"
 #include "level_ui/ReviveWindow.h"
@@ -215,7 +216,7 @@ TEST_F(WindowsTest, GameOverWaysOutLoadTheMapAndTheVillage) {
     EXPECT_FALSE(record->openMenuFromAnim);
 }
 
-TEST_F(WindowsTest, SpaceStartsTheRunAndPressesTheWindowsMainButton) {
+TEST_F(WindowsTest, SpaceStartsTheRunButPressesNoWindowButtonEnterPressesTheFocusedOne) {
     buildLevel(3);
     space();
     EXPECT_EQ(player->moveX, 1);
@@ -223,26 +224,71 @@ TEST_F(WindowsTest, SpaceStartsTheRunAndPressesTheWindowsMainButton) {
     seconds(1);
     back();
     space();
+    EXPECT_TRUE(ui->visible_pausePanel) << "the jump key does not resume";
+    enter();  // Resume has the focus
     EXPECT_FALSE(ui->visible_pausePanel);
     EXPECT_TRUE(ui->visible_tapTostartPanel);
-    space();
+    enter();  // and Enter starts the run as a tap does
+    EXPECT_FALSE(ui->visible_tapTostartPanel);
     ui->GameOverPanelStatus(true);
     step();
-    space();
+    for (int i = 0; i < 10; ++i) space();  // hammering jump
+    EXPECT_TRUE(loads.empty());
+    enter();  // Retry
     EXPECT_EQ(loads, std::vector<int>{6});
 }
 
-TEST_F(WindowsTest, SpaceOnTheReviveOfferWaitsForTheCountdown) {
+TEST_F(WindowsTest, HammeringJumpOnTheReviveOfferSpendsNothingAndEnterWaitsForTheCountdown) {
     buildLevel(3);
     record->revivePrice[3] = 10;
     record->carrots = 100;
     tap();
     ui->RevivePanelStatus(true);
-    space();  // still jumping as the bunny died
+    step();
+    input.vertical = -1;  // down to the carrot button
+    step();
+    input.vertical = 0;
+    enter();  // before the countdown runs
     EXPECT_EQ(record->carrots, 100);
-    seconds(1);
-    space();
+    for (int i = 0; i < 60; ++i) space();  // still jumping as the bunny died, and on
+    EXPECT_EQ(record->carrots, 100);
+    EXPECT_TRUE(ui->visible_revivePanel);
+    enter();
     EXPECT_EQ(record->carrots, 90);
+}
+
+TEST_F(WindowsTest, AWindowTakesOnlyPressesThatBeganAfterItOpened) {
+    buildLevel(3);
+    record->revivePrice[3] = 10;
+    record->carrots = 100;
+    tap();
+    seconds(1);
+    // Enter held as the window opens, then let go: nothing is pressed.
+    input.submit = true;
+    back();
+    seconds(1);
+    input.submit = false;
+    step();
+    EXPECT_TRUE(ui->visible_pausePanel);
+    // A tap that comes down on the frame the window opens, on its button.
+    back();  // resume
+    tap();
+    seconds(1);
+    auto* carrots = ReviveWindow::Instance->button_reviveCarrots;
+    input.pointer = true;
+    input.pointerPos = carrots->gameObject().getComponent<eng::RectTransform>()->screenRect().center();
+    world->setInputHook([this] {
+        eng::Input::beginFrame(input);
+        ui->RevivePanelStatus(true);
+    });
+    step();
+    world->setInputHook([this] { eng::Input::beginFrame(input); });
+    seconds(1);
+    input.pointer = false;
+    step();
+    EXPECT_EQ(record->carrots, 100) << "the tap began before the offer";
+    tap(carrots);
+    EXPECT_EQ(record->carrots, 90) << "a tap of its own pays";
 }
 
 TEST_F(WindowsTest, ReportNamesTheShownPanelsAndTheCounts) {

@@ -42,6 +42,8 @@ InputBindings InputBindings::defaults() {
     b.up.pad = {SDL_CONTROLLER_BUTTON_DPAD_UP};
     b.down.keys = {SDL_SCANCODE_DOWN, SDL_SCANCODE_S};
     b.down.pad = {SDL_CONTROLLER_BUTTON_DPAD_DOWN};
+    b.submit.keys = {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER};
+    b.submit.pad = {SDL_CONTROLLER_BUTTON_A};
     b.back.keys = {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_AC_BACK};
     b.back.pad = {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_BACK};
     return b;
@@ -59,6 +61,7 @@ InputBindings InputBindings::load(const std::filesystem::path& file) {
         const auto buttons = d.value("buttons", nlohmann::json::object());
         if (buttons.contains("Jump")) readButton(buttons["Jump"], b.jump);
         if (buttons.contains("DoubleJump")) readButton(buttons["DoubleJump"], b.doubleJump);
+        if (buttons.contains("Submit")) readButton(buttons["Submit"], b.submit);
         if (d.contains("back")) readButton(d["back"], b.back);
         const auto axes = d.value("axes", nlohmann::json::object());
         if (axes.contains("Vertical")) {
@@ -89,11 +92,32 @@ bool InputBindings::held(const Button& b, const Uint8* keys, bool pointer, const
     return false;
 }
 
+void InputBindings::noteEvent(const SDL_Event& e) {
+    auto note = [this](auto control) {
+        m_pressed.jump |= binds(jump, control);
+        m_pressed.doubleJump |= binds(doubleJump, control);
+        m_pressed.back |= binds(back, control);
+        m_pressed.submit |= binds(submit, control);
+    };
+    if (e.type == SDL_KEYDOWN && !e.key.repeat) note(e.key.keysym.scancode);
+    else if (e.type == SDL_CONTROLLERBUTTONDOWN) note(SDL_GameControllerButton(e.cbutton.button));
+}
+
+void InputBindings::notePointerPress() {
+    m_pressed.pointer = true;
+    m_pressed.jump |= jump.pointer;
+    m_pressed.doubleJump |= doubleJump.pointer;
+    m_pressed.submit |= submit.pointer;
+}
+
 void InputBindings::read(const Uint8* keys, bool pointerHeld, const std::vector<SDL_GameController*>& pads,
-                         InputState& out) const {
+                         InputState& out) {
     out.jump = held(jump, keys, pointerHeld, pads);
     out.doubleJump = held(doubleJump, keys, pointerHeld, pads);
     out.back = held(back, keys, false, pads);
+    out.submit = held(submit, keys, pointerHeld, pads);
+    out.pressed = m_pressed;
+    m_pressed = {};
     float v = 0;
     if (held(up, keys, false, pads)) v += 1;
     if (held(down, keys, false, pads)) v -= 1;

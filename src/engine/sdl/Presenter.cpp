@@ -328,6 +328,7 @@ bool Presenter::pollEvents(InputState& state) {
         // Window coordinates to drawable pixels (HiDPI), origin bottom-left as the game wants.
         const float kx = winW > 0 ? float(m->width) / float(winW) : 1, ky = winH > 0 ? float(m->height) / float(winH) : 1;
         while (SDL_PollEvent(&e)) {
+            m->bindings.noteEvent(e);
             switch (e.type) {
                 case SDL_QUIT: open = false; break;
                 case SDL_APP_WILLENTERBACKGROUND: m->setPaused(true); break;
@@ -345,7 +346,10 @@ bool Presenter::pollEvents(InputState& state) {
                         m->toggleFullscreen();
                     break;
                 case SDL_MOUSEBUTTONDOWN:
-                    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) m->mouseHeld = true;
+                    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                        m->mouseHeld = true;
+                        m->bindings.notePointerPress();
+                    }
                     if (e.button.which != SDL_TOUCH_MOUSEID)
                         m->pointer = {float(e.button.x) * kx, float(m->height) - float(e.button.y) * ky};
                     break;
@@ -360,6 +364,7 @@ bool Presenter::pollEvents(InputState& state) {
                     // The first finger down is the pointer until it lifts.
                     if (!m->fingerDown) {
                         m->fingerDown = true;
+                        m->bindings.notePointerPress();
                         m->finger = e.tfinger.fingerId;
                         m->pointer = {e.tfinger.x * float(m->width), (1 - e.tfinger.y) * float(m->height)};
                     }

@@ -6,7 +6,11 @@
 #include "level/LevelContentHooks.h"
 #include "platformer/Player.h"
 
-void TutorialSign::StopTime() { eng::Time::setTimeScale(0); }
+// Time is held under the window's key: closing the window lets go of it, and
+// nothing else can (a sign without a window has nobody to end the stop).
+void TutorialSign::StopTime() {
+    if (windowToShow) eng::Time::hold(windowToShow, true);
+}
 
 void TutorialSign::onTriggerEnter(eng::Collider& other) {
     if (showed != 0 || !other.compareTag("Player")) return;

@@ -9,8 +9,11 @@
 
 void Cage::onCreate() { animator = gameObject().getComponent<eng::Animator>(); }
 
-void Cage::StopTime() { eng::Time::setTimeScale(0); }
-void Cage::StartTime() { eng::Time::setTimeScale(1); }
+// The hit-stop holds time under the cage's own key: a pause or a tutorial window
+// over it stays frozen when the hit-stop ends.
+void Cage::StopTime() { eng::Time::hold(this, true); }
+void Cage::StartTime() { eng::Time::hold(this, false); }
+void Cage::onDestroy() { StartTime(); }
 
 void Cage::onTriggerEnter(eng::Collider& other) {
     if (!other.compareTag("Player")) return;

@@ -18,6 +18,7 @@ public:
     void StartTime();
 
     void onCreate() override;
+    void onDestroy() override;
     void onTriggerEnter(eng::Collider& other) override;
 
 private:

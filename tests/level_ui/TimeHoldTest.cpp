@@ -1,0 +1,81 @@
+// What stands the level still: the pause window, a tutorial window and a cage's
+// hit-stop each hold time, and none of them ending lets the game run behind another.
+#include <gtest/gtest.h>
+
+#include "LevelUiFixture.h"
+#include "engine/PrefabFactory.h"
+#include "engine/Properties.h"
+#include "engine/SceneRegistry.h"
+#include "level/pickups/Cage.h"
+#include "level_ui/TutorialWindow.h"
+
+namespace {
+
+class TimeHoldTest : public LevelUiFixture {
+protected:
+    // A cage under the running bunny's feet, broken as it comes down on it.
+    void breakCage() {
+        auto& o = eng::GameObject::create("cage");
+        o.transform().setPosition(player->transform().position());
+        o.addComponent<eng::BoxCollider>(eng::Vec2{16, 16}).isTrigger = true;
+        auto& cage = o.addComponent<Cage>();
+        player->Speed.y = -50;
+        cage.onTriggerEnter(*player->myNormalCollider);
+        ASSERT_TRUE(cage.cageBroken);
+    }
+    float x() const { return player->transform().position().x; }
+};
+
+TEST_F(TimeHoldTest, PauseDuringACagesHitStopStaysPausedWhenTheHitStopEnds) {
+    buildLevel(3);
+    tap();
+    seconds(1);
+    breakCage();
+    seconds(0.3);
+    ASSERT_EQ(eng::Time::timeScale(), 0);  // the hit-stop
+    back();
+    ASSERT_TRUE(ui->visible_pausePanel);
+    const float at = x();
+    seconds(2);  // the hit-stop is long over
+    EXPECT_EQ(eng::Time::timeScale(), 0);
+    EXPECT_EQ(x(), at) << "the game ran on behind the pause panel";
+    back();
+    EXPECT_EQ(eng::Time::timeScale(), 1);
+}
+
+TEST_F(TimeHoldTest, ACagesHitStopEndingUnderATutorialWindowKeepsTheWindowsStop) {
+    buildLevel(3);
+    registerLevelUiPrefabs();
+    auto& o = eng::GameObject::create("Tutorial");
+    eng::Properties props(nlohmann::json::array(), "test");
+    eng::ObjectDef def;
+    def.className = "TutorialWindow";
+    eng::PrefabFactory::build(o, def, props);
+    tap();
+    seconds(1);
+    breakCage();
+    seconds(0.1);
+    LevelContentHooks::ShowTutorialWindow(o);  // the sign, still inside the hit-stop's first 0.2 s
+    eng::Time::hold(&o, true);
+    seconds(2);
+    EXPECT_EQ(eng::Time::timeScale(), 0);
+    EXPECT_TRUE(o.getComponent<TutorialWindow>()->visible);
+    tap();
+    EXPECT_EQ(eng::Time::timeScale(), 1);
+}
+
+TEST_F(TimeHoldTest, LeavingTheLevelLetsGoOfEveryHoldItsObjectsHad) {
+    buildLevel(3);
+    tap();
+    seconds(1);
+    breakCage();
+    seconds(0.3);
+    back();
+    ASSERT_EQ(eng::Time::timeScale(), 0);
+    eng::SceneRegistry::add(2, "WorldMap", [](eng::Scene&) {});
+    world->loadSceneNow(2);  // the level's objects go
+    eng::SceneRegistry::clear();
+    EXPECT_EQ(eng::Time::timeScale(), 1);
+}
+
+}  // namespace
