@@ -123,6 +123,7 @@ void ContentCheck::scenes() {
         try {
             world.loadSceneNow(index);
             enterStartScene();
+            stopPlaying();
             for (int i = 0; i < kFramesPerScene; ++i) world.step();
         } catch (const std::exception& e) {
             add(e.what());

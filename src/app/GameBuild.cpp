@@ -159,4 +159,8 @@ void enterStartScene() {
     LevelUi::NameLevelBeingPlayed();
 }
 
+void stopPlaying() {
+    g_playing = false;
+}
+
 }  // namespace app

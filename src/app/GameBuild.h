@@ -16,4 +16,8 @@ void createLongLivedObjects();
 // on a level that cannot be built sends the player back to the world map.
 void enterStartScene();
 
+// Back to before the first scene: a level that cannot be built is an error again
+// (the content check builds every scene as a start would).
+void stopPlaying();
+
 }  // namespace app

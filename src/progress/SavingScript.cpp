@@ -151,6 +151,8 @@ void SavingScript::SaveAllData() {
     SaveDateTime();
     Save();
     SaveSystem::SaveToDisk();
+    // What the store holds is this record from now on: it may go on saving.
+    recordLoaded = true;
 }
 
 void SavingScript::LoadAllData() {
