@@ -22,7 +22,7 @@ struct Options {
     std::optional<int64_t> frames;
     std::string input, record, screenshot, dataDir, trace, report;
     std::optional<uint64_t> seed;
-    std::string lang = "en";
+    std::string lang;  // empty: the saved choice, else English
     bool stateHash = false;
     int width = 1280, height = 720;
     bool help = false;

@@ -21,6 +21,7 @@
 #include "engine/Trace.h"
 #include "engine/World.h"
 #include "engine/services/Localization.h"
+#include "menu/LanguageChoice.h"
 #include "progress/SaveFolder.h"
 #include "progress/SaveFolderLock.h"
 #include "progress/SavingScript.h"
@@ -71,7 +72,7 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
             SaveFolder::removeLeftoverTemporaries(dataDir);
         eng::Layers::load(eng::Assets::path("config/layers.json"));
         eng::Localization::loadDefault();
-        eng::Localization::setLanguage(o.lang);
+        eng::Localization::setLanguage(o.lang.empty() ? std::string("en") : o.lang);
         eng::Random::seed(o.seed ? *o.seed
                                  : o.headless ? 0
                                               : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -96,6 +97,8 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
         createLongLivedObjects();
         // The saved game, before any scene is built and whatever scene that is.
         if (SavingScript::instance) SavingScript::instance->LoadAtStartUp();
+        // The language the player chose last time, unless the command line names one.
+        if (o.lang.empty()) LanguageChoice::applySaved();
         world.loadSceneNow(scene);
         enterStartScene();
 

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/MenuStandIn.h"
 #include "app/sandbox/SandboxPrefabs.h"
 #include "audio/AudioManager.h"
 #include "audio/SoundManager.h"
@@ -18,6 +17,7 @@
 #include "level/LevelPrefabs.h"
 #include "level_ui/LevelUiPrefabs.h"
 #include "level_ui/RecordReport.h"
+#include "menu/MenuPrefabs.h"
 #include "platformer/PlatformerPrefabs.h"
 #include "progress/SaveSystemSetup.h"
 #include "progress/SavingScript.h"
@@ -46,31 +46,16 @@ std::function<void(eng::Scene&)> levelScene(std::string path) {
     };
 }
 
-// Menu scenes get their maps with the menu and village work; until a map exists
-// the scene says what it will be and leads to level 0 (see MenuStandIn).
-std::function<void(eng::Scene&)> menuScene(std::string path, std::string title) {
-    return [path, title](eng::Scene& scene) {
-        if (std::filesystem::exists(eng::Assets::path(path))) {
-            eng::MapData::loadIntoScene(path);
-            return;
-        }
-        eng::Log::info("Scene " + scene.name() + " has no map yet (" + path + ")");
-        auto& standIn = eng::GameObject::create("MenuStandIn").addComponent<MenuStandIn>();
-        standIn.sceneTitle = title;
-        standIn.isStartScene = scene.buildIndex() == kStartScene;
-    };
-}
-
 }  // namespace
 
 void registerScenes() {
     eng::SceneRegistry::clear();
-    eng::SceneRegistry::add(kStartScene, "Start", menuScene("scenes/start.tmj", ""));
-    eng::SceneRegistry::add(kVillageScene, "IdleScreen", menuScene("scenes/village.tmj", "The chick village"));
-    eng::SceneRegistry::add(kMapScene, "WorldMap", menuScene("scenes/world_map.tmj", "The world map"));
+    eng::SceneRegistry::add(kStartScene, "Start", fromMap("scenes/start.tmj"));
+    eng::SceneRegistry::add(kVillageScene, "IdleScreen", [](eng::Scene&) { buildVillageScene("scenes/village.tmj"); });
+    eng::SceneRegistry::add(kMapScene, "WorldMap", [](eng::Scene&) { buildWorldMapScene("scenes/map/world_map.tmj"); });
     for (int level = 0; level < kLevelCount; ++level)
         eng::SceneRegistry::add(kFirstLevelScene + level, levelName(level), levelScene("levels/" + levelName(level) + ".tmj"));
-    eng::SceneRegistry::add(kFurnishingScene, "Furnishing", menuScene("scenes/furnishing.tmj", "The furnishing room"));
+    eng::SceneRegistry::add(kFurnishingScene, "Furnishing", [](eng::Scene&) { buildVillageScene("scenes/furnishing.tmj"); });
     // Test scenes: a map each, built only from the classes the factory knows;
     // "windows" is a level scene, with the level's HUD and windows.
     int index = kFirstTestScene;
@@ -85,6 +70,7 @@ void registerPrefabs() {
     registerPlatformerPrefabs();
     registerLevelPrefabs();
     registerLevelUiPrefabs();
+    registerMenuPrefabs();
 }
 
 void createLongLivedObjects() {
@@ -100,7 +86,7 @@ void createLongLivedObjects() {
     eng::GameObject::create("AudioManager").addComponent<AudioManager>();
     eng::GameObject::create("SoundManager").addComponent<SoundManager>();
     RecordReport::ensure();
-    // The loading screen and the ad facade join here as their modules land.
+    createLoadingScreen();
 }
 
 void enterStartScene() {

@@ -57,10 +57,17 @@ Replay Replay::parse(const std::string& text, const std::string& fileName) {
         eng::InputState s;
         bool isEnd = false;
         for (std::string tok; words >> tok;) {
-            if (tok == "Jump") s.jump = true;
+            // Confirm is the menus' name for the same button (Space / Enter).
+            if (tok == "Jump" || tok == "Confirm") s.jump = true;
             else if (tok == "DoubleJump") s.doubleJump = true;
             else if (tok == "Back") s.back = true;
             else if (tok == "End") isEnd = true;
+            else if (tok == "Left") s.horizontal = -1;
+            else if (tok == "Right") s.horizontal = 1;
+            else if (tok.rfind("H=", 0) == 0) {
+                if (!parseFloat(tok.substr(2), s.horizontal) || s.horizontal < -1 || s.horizontal > 1)
+                    fail("H= expects a number from -1 to 1, not '" + tok.substr(2) + "'");
+            }
             else if (tok.rfind("V=", 0) == 0) {
                 if (!parseFloat(tok.substr(2), s.vertical) || s.vertical < -1 || s.vertical > 1)
                     fail("V= expects a number from -1 to 1, not '" + tok.substr(2) + "'");
@@ -103,6 +110,9 @@ std::string Replay::text() const {
         if (c.state.jump) out << " Jump";
         if (c.state.doubleJump) out << " DoubleJump";
         if (c.state.vertical != 0) out << " V=" << formatFloat(c.state.vertical);
+        if (c.state.horizontal == -1) out << " Left";
+        else if (c.state.horizontal == 1) out << " Right";
+        else if (c.state.horizontal != 0) out << " H=" << formatFloat(c.state.horizontal);
         if (c.state.pointer) out << " P=" << formatFloat(c.state.pointerPos.x) << ',' << formatFloat(c.state.pointerPos.y);
         if (c.state.back) out << " Back";
         out << '\n';

@@ -28,6 +28,7 @@ struct InputState {
     bool pointer = false;
     Vec2 pointerPos;
     bool back = false;
+    float horizontal = 0;  // -1 .. 1 (left / right: the menus' previous / next)
     bool operator==(const InputState&) const = default;
 };
 
@@ -37,7 +38,7 @@ public:
     static bool getButton(std::string_view action);
     static bool getButtonDown(std::string_view action);
     static bool getButtonUp(std::string_view action);
-    // Axis "Vertical": -1, 0 or 1 from keys, anything between from a stick.
+    // Axes "Vertical" and "Horizontal": -1, 0 or 1 from keys, anything between from a stick.
     static float getAxisRaw(std::string_view axis);
     static float getAxis(std::string_view axis) { return getAxisRaw(axis); }
 

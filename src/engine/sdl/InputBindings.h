@@ -1,7 +1,7 @@
 #pragma once
 // Device controls behind the game's actions, read from assets/config/input.json:
 // keys (SDL key names), the pointer, game-controller buttons and an axis for
-// "Jump", "DoubleJump", the "Vertical" axis and the back key.
+// "Jump", "DoubleJump", the "Vertical" and "Horizontal" axes and the back key.
 #include <SDL.h>
 
 #include <filesystem>
@@ -20,8 +20,9 @@ public:
         bool pointer = false;
     };
     Button jump, doubleJump, back;
-    Button up, down;
+    Button up, down, left, right;
     SDL_GameControllerAxis axis = SDL_CONTROLLER_AXIS_LEFTY;
+    SDL_GameControllerAxis axisX = SDL_CONTROLLER_AXIS_LEFTX;
     float deadZone = 0.3f;
 
     // Built-in defaults when the file is missing; unknown names are logged.

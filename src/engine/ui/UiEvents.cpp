@@ -45,8 +45,11 @@ void UiEvents::process() {
         if (Button* b = g_pressed) {
             g_pressed = nullptr;
             b->setPressed(false);
-            // A click needs the release over the same button.
-            Graphic* g = UiRaycast::hit(p);
+            // A click needs the release over the same button: where the pointer
+            // was let go, which is where it last was (a replay's release line
+            // carries no position).
+            const Vec2 at = Input::pointerUp() ? Input::previous().pointerPos : p;
+            Graphic* g = UiRaycast::hit(at);
             if (g && g->gameObject().getComponentInParent<Button>() == b) b->click();
         }
         g_dragged = nullptr;
