@@ -97,6 +97,7 @@ void MapBunny::onAfterUpdate() {
     const bool running = pos1 != pos2;
     if (running) BunnyRotation(pos1 > pos2);
     if (dust) dust->setEmitting(running);
-    if (m_anim) m_anim->play(running ? "Chicken_Run" : "Chicken_Idle");
+    const char* state = running ? "Chicken_Run" : "Chicken_Idle";
+    if (m_anim && !m_anim->isInState(state)) m_anim->play(state);
     pos2 = pos1;
 }
