@@ -17,10 +17,13 @@
 #include "level/LevelPrefabs.h"
 #include "level_ui/LevelUiPrefabs.h"
 #include "level_ui/RecordReport.h"
+#include "menu/MenuCamera.h"
+#include "menu/MenuHooks.h"
 #include "menu/MenuPrefabs.h"
 #include "platformer/PlatformerPrefabs.h"
 #include "progress/SaveSystemSetup.h"
 #include "progress/SavingScript.h"
+#include "story/StoryHooks.h"
 #include "story/StoryScenes.h"
 
 namespace app {
@@ -51,7 +54,10 @@ std::function<void(eng::Scene&)> levelScene(std::string path) {
 void registerScenes() {
     eng::SceneRegistry::clear();
     eng::SceneRegistry::add(kStartScene, "Start", fromMap("scenes/start.tmj"));
-    eng::SceneRegistry::add(kVillageScene, "IdleScreen", [](eng::Scene&) { buildVillageScene("scenes/village.tmj"); });
+    eng::SceneRegistry::add(kVillageScene, "IdleScreen", [](eng::Scene&) {
+        buildVillageScene("scenes/village.tmj");
+        story::buildIntro();  // waits for the title's first-run touch
+    });
     eng::SceneRegistry::add(kMapScene, "WorldMap", [](eng::Scene&) { buildWorldMapScene("scenes/map/world_map.tmj"); });
     for (int level = 0; level < kLevelCount; ++level)
         eng::SceneRegistry::add(kFirstLevelScene + level, levelName(level), levelScene("levels/" + levelName(level) + ".tmj"));
@@ -87,6 +93,14 @@ void createLongLivedObjects() {
     eng::GameObject::create("SoundManager").addComponent<SoundManager>();
     RecordReport::ensure();
     createLoadingScreen();
+    // The title starts the intro on a first run; the intro holds and shakes the menu camera.
+    MenuHooks::StartIntro = [] { story::startIntro(); };
+    StoryHooks::SetMenuIntroActive = [](bool on) {
+        if (MenuCamera::Instance) MenuCamera::Instance->introActive = on;
+    };
+    StoryHooks::MenuShake = [](float seconds) {
+        if (MenuCamera::Instance) MenuCamera::Instance->Shake(seconds);
+    };
 }
 
 void enterStartScene() {

@@ -198,8 +198,9 @@ TEST(HeadlessRun, LevelZeroReplayEndsInVictoryWithTheCountsInTheRecord) {
 // village's stand-in, and a tap there leads to level 0.
 TEST(HeadlessRun, StartLeadsThroughTheTitleToTheMapAndAgainOnTheNextStart) {
     TempDir dir;
-    // The first touch plays the title, the one after it leaves.
-    std::ofstream(dir / "taps.replay") << "60 P=640,360\n62\n150 P=640,360\n152\n300 End\n";
+    // The first touch plays the title, the one after it leaves (on a first run into
+    // the intro, which Enter skips).
+    std::ofstream(dir / "taps.replay") << "60 P=640,360\n62\n150 P=640,360\n152\n200 Jump\n202\n400 End\n";
     const std::string base = " --report " + (dir / "r.json") + " --data-dir " + dir.path.string();
     auto reportAfter = [&](const std::string& args) {
         GameRun r = game("--headless" + args + base);

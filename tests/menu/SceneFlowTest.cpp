@@ -7,6 +7,7 @@
 #include "menu/LoadingScreen.h"
 #include "menu/TitleOverlay.h"
 #include "menu/WorldMap.h"
+#include "story/CutsceneIntro.h"
 
 namespace {
 const eng::Vec2 kMiddle{640, 360};
@@ -60,9 +61,14 @@ TEST_F(SceneFlow, FirstTouchAnimatesTouchesDuringTheFadeAreIgnoredTheNextLeaves)
     seconds(0.5f);
     ASSERT_EQ(title.stateName(), "finished");
     EXPECT_EQ(record().firstSession, 0);
-    tap(kMiddle);  // a fresh game: the intro (until it exists, straight on to the map)
+    tap(kMiddle);  // a fresh game: the intro
     EXPECT_EQ(record().firstSession, 1);
     EXPECT_TRUE(title.deactivated);
+    ASSERT_TRUE(CutsceneIntro::Instance);
+    EXPECT_GE(CutsceneIntro::Instance->step(), 0);
+    EXPECT_FALSE(LoadingScreen::Instance->isLoading());
+    seconds(1);
+    press(confirm);  // skipped: on to the map
     EXPECT_TRUE(LoadingScreen::Instance->isLoading());
     seconds(1.6f);
     EXPECT_EQ(scene(), "WorldMap");

@@ -6,18 +6,20 @@ Run: /usr/bin/python3 tools/menu/first_session.py   (again whenever the flow's t
 import os
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
-LEVEL_STARTS = 784   # the last frame before level 0 is the scene (the map's Play at 700 + 1.4 s of loading)
-VICTORY_HOME = 3000  # the victory window's home button
-BACK = 3260          # the back key on the map: the exit window
+LEVEL_STARTS = 884   # the last frame before level 0 is the scene (the map's Play at 800 + 1.4 s of loading)
+VICTORY_HOME = 3100  # the victory window's home button
+BACK = 3360          # the back key on the map: the exit window
 
 
 def main():
     out = ["# first_session: made by tools/menu/first_session.py; plays from scene 0 on a fresh data folder",
-           "# title (first touch animates, the next leaves: first run) -> map -> flag 0 -> Play (Confirm)",
+           "# title (first touch animates, the next leaves: first run) -> intro -> map -> flag 0 -> Play (Confirm)",
            "70 P=640,360", "72",
            "200 P=640,360", "202",
-           "400 P=110,410", "402",
-           "700 Confirm", "702",
+           "# the intro of a first run, skipped with Enter",
+           "300 Confirm", "302",
+           "500 P=110,410", "502",
+           "800 Confirm", "802",
            "# level 0 with its proven presses (assets/levels/level_00.replay, shifted by %d frames)" % LEVEL_STARTS]
     with open(os.path.join(ROOT, "assets", "levels", "level_00.replay")) as fp:
         for line in fp:
