@@ -673,6 +673,12 @@ void buildWorldMapScene(const std::filesystem::path& path) {
         if (auto* l = o->getComponent<MapLock>()) locks.push_back(l);
     }
     checkMapContent(file, flags, locks, *road);
+    // The texts the map shows later (messages, the unlock window, the board's
+    // cards): a missing one stops the map here, not in the middle of play.
+    for (const char* term : {"cant_sel_lvl", "cant_sel_lvl_desc", "chicks_village_info", "chicks_village_info_desc",
+                             "lock_cant_title", "you_need", "lock_cant_desc", "video_not_ready", "video_not_ready_desc",
+                             "Level", "level"})
+        tr(term);
     map->curveObject = road;
     map->bunny = bunny;
     map->locks = locks;

@@ -276,3 +276,21 @@ TEST_F(WorldMapTest, BadMapContentIsAContentError) {
         }
     }
 }
+
+TEST_F(WorldMapTest, AMissingTermIsAContentErrorWhenTheMapIsBuilt) {
+    const auto table = dir / "terms.tsv";
+    std::ifstream in(CT_SOURCE_DIR "/assets/text/terms.tsv");
+    std::ofstream out(table);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("lock_cant_desc\t", 0) != 0) out << line << '\n';
+    out.close();
+    ASSERT_TRUE(eng::Localization::load(table));
+    load(1);
+    try {
+        buildWorldMapScene("scenes/map/world_map.tmj");
+        ADD_FAILURE() << "no error";
+    } catch (const eng::ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("lock_cant_desc"), std::string::npos) << e.what();
+    }
+    eng::Localization::loadDefault();
+}
