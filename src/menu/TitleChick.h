@@ -8,7 +8,7 @@
 class TitleChick : public eng::Copyable<TitleChick> {
 public:
     eng::Vec2 origPos, endPos;
-    float speed = 90;  // units per second
+    float speed = 400;  // canvas units per second
     bool canMove = false;
 
     void ActivateChick();
