@@ -2,6 +2,7 @@
 #include "MenuFixture.h"
 
 #include "audio/AudioManager.h"
+#include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -105,6 +106,15 @@ TEST_F(MapWindows, SettingsMuteAtOnceAndSwitchEveryTextsLanguage) {
     EXPECT_EQ(SaveSystem::GetString("Language", ""), "zh");
     s.languagePanel->Choose("en");
     EXPECT_EQ(play->text(), "PLAY");
+    // The links open the configured addresses through the device, never a shell.
+    std::vector<std::string> opened;
+    eng::Device::setAddressOpener([&](const std::string& a) { opened.push_back(a); return true; });
+    s.Mail();
+    s.Twitter();
+    s.OpenURL("store");
+    eng::Device::setAddressOpener(nullptr);
+    EXPECT_EQ(opened, (std::vector<std::string>{"mailto:support@carrottrail.example", "https://carrottrail.example/news",
+                                                "https://carrottrail.example/store"}));
 }
 
 TEST_F(MapWindows, BestTimesBoardShowsTimesDashesAndTheNewBestBadge) {
