@@ -25,7 +25,7 @@ struct Options {
     std::string assets;         // the content folder, when not the one next to the program
     bool checkContent = false;  // load every piece of content, list what is broken
     std::optional<uint64_t> seed;
-    std::string lang = "en";
+    std::string lang;  // empty: the saved choice, else English
     bool stateHash = false;
     int width = 1280, height = 720;
     bool help = false;

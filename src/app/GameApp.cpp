@@ -24,6 +24,7 @@
 #include "engine/Trace.h"
 #include "engine/World.h"
 #include "engine/services/Localization.h"
+#include "menu/LanguageChoice.h"
 #include "progress/SaveFolder.h"
 #include "progress/SaveFolderLock.h"
 #include "progress/SavingScript.h"
@@ -74,7 +75,7 @@ void GameApp::setUp(const Options& o) {
     }
     eng::Layers::load(eng::Assets::path("config/layers.json"));
     eng::Localization::loadDefault();
-    eng::Localization::setLanguage(o.lang);
+    eng::Localization::setLanguage(o.lang.empty() ? std::string("en") : o.lang);
     registerScenes();
     registerPrefabs();
 }
@@ -137,6 +138,8 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
         createLongLivedObjects();
         // The saved game, before any scene is built and whatever scene that is.
         if (SavingScript::instance) SavingScript::instance->LoadAtStartUp();
+        // The language the player chose last time, unless the command line names one.
+        if (o.lang.empty()) LanguageChoice::applySaved();
         world.loadSceneNow(scene);
         enterStartScene();
         if (reportBroken(err)) return 2;

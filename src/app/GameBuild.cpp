@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/MenuStandIn.h"
 #include "app/sandbox/SandboxPrefabs.h"
 #include "audio/AudioManager.h"
 #include "audio/SoundManager.h"
@@ -22,10 +21,14 @@
 #include "level_ui/LevelUiHooks.h"
 #include "level_ui/LevelUiPrefabs.h"
 #include "level_ui/RecordReport.h"
+#include "menu/MenuCamera.h"
+#include "menu/MenuHooks.h"
+#include "menu/MenuPrefabs.h"
 #include "platformer/PlatformerPrefabs.h"
 #include "platformer/Player.h"
 #include "progress/SaveSystemSetup.h"
 #include "progress/SavingScript.h"
+#include "story/StoryHooks.h"
 #include "story/StoryScenes.h"
 
 namespace app {
@@ -92,31 +95,19 @@ bool levelExists(int level) {
            std::filesystem::exists(eng::Assets::path("levels/" + levelName(level) + ".tmj"));
 }
 
-// Menu scenes get their maps with the menu and village work; until a map exists
-// the scene says what it will be and leads to level 0 (see MenuStandIn).
-std::function<void(eng::Scene&)> menuScene(std::string path, std::string title) {
-    return [path, title](eng::Scene& scene) {
-        if (std::filesystem::exists(eng::Assets::path(path))) {
-            eng::MapData::loadIntoScene(path);
-            return;
-        }
-        eng::Log::info("Scene " + scene.name() + " has no map yet (" + path + ")");
-        auto& standIn = eng::GameObject::create("MenuStandIn").addComponent<MenuStandIn>();
-        standIn.sceneTitle = title;
-        standIn.isStartScene = scene.buildIndex() == kStartScene;
-    };
-}
-
 }  // namespace
 
 void registerScenes() {
     eng::SceneRegistry::clear();
-    eng::SceneRegistry::add(kStartScene, "Start", menuScene("scenes/start.tmj", ""));
-    eng::SceneRegistry::add(kVillageScene, "IdleScreen", menuScene("scenes/village.tmj", "The chick village"));
-    eng::SceneRegistry::add(kMapScene, "WorldMap", menuScene("scenes/world_map.tmj", "The world map"));
+    eng::SceneRegistry::add(kStartScene, "Start", fromMap("scenes/start.tmj"));
+    eng::SceneRegistry::add(kVillageScene, "IdleScreen", [](eng::Scene&) {
+        buildVillageScene("scenes/village.tmj");
+        story::buildIntro();  // waits for the title's first-run touch
+    });
+    eng::SceneRegistry::add(kMapScene, "WorldMap", [](eng::Scene&) { buildWorldMapScene("scenes/map/world_map.tmj"); });
     for (int level = 0; level < kLevelCount; ++level)
         eng::SceneRegistry::add(kFirstLevelScene + level, levelName(level), levelScene("levels/" + levelName(level) + ".tmj", level));
-    eng::SceneRegistry::add(kFurnishingScene, "Furnishing", menuScene("scenes/furnishing.tmj", "The furnishing room"));
+    eng::SceneRegistry::add(kFurnishingScene, "Furnishing", [](eng::Scene&) { buildVillageScene("scenes/furnishing.tmj"); });
     // Test scenes: a map each, built only from the classes the factory knows;
     // "windows" is a level scene, with the level's HUD and windows.
     int index = kFirstTestScene;
@@ -132,6 +123,7 @@ void registerPrefabs() {
     registerPlatformerPrefabs();
     registerLevelPrefabs();
     registerLevelUiPrefabs();
+    registerMenuPrefabs();
 }
 
 void createLongLivedObjects() {
@@ -147,7 +139,15 @@ void createLongLivedObjects() {
     eng::GameObject::create("AudioManager").addComponent<AudioManager>();
     eng::GameObject::create("SoundManager").addComponent<SoundManager>();
     RecordReport::ensure();
-    // The loading screen and the ad facade join here as their modules land.
+    createLoadingScreen();
+    // The title starts the intro on a first run; the intro holds and shakes the menu camera.
+    MenuHooks::StartIntro = [] { story::startIntro(); };
+    StoryHooks::SetMenuIntroActive = [](bool on) {
+        if (MenuCamera::Instance) MenuCamera::Instance->introActive = on;
+    };
+    StoryHooks::MenuShake = [](float seconds) {
+        if (MenuCamera::Instance) MenuCamera::Instance->Shake(seconds);
+    };
 }
 
 void enterStartScene() {

@@ -97,6 +97,8 @@ Replay Replay::parse(const std::string& text, const std::string& fileName) {
         bool isEnd = false;
         for (std::string_view tok = nextWord(line, pos); !tok.empty(); tok = nextWord(line, pos)) {
             if (tok == "Jump") s.jump = true;
+            else if (tok == "Left") s.horizontal = -1;
+            else if (tok == "Right") s.horizontal = 1;
             else if (tok == "DoubleJump") s.doubleJump = true;
             else if (tok == "Back") s.back = true;
             else if (tok == "Enter") s.submit = true;
@@ -105,7 +107,10 @@ Replay Replay::parse(const std::string& text, const std::string& fileName) {
             else if (tok == "Back!") s.pressed.back = true;
             else if (tok == "Enter!") s.pressed.submit = true;
             else if (tok == "End") isEnd = true;
-            else if (tok.starts_with("V=")) {
+            else if (tok.starts_with("H=")) {
+                if (!parseFloat(tok.substr(2), s.horizontal) || s.horizontal < -1 || s.horizontal > 1)
+                    fail("H= expects a number from -1 to 1, not '" + std::string(tok.substr(2)) + "'");
+            } else if (tok.starts_with("V=")) {
                 if (!parseFloat(tok.substr(2), s.vertical) || s.vertical < -1 || s.vertical > 1)
                     fail("V= expects a number from -1 to 1, not '" + std::string(tok.substr(2)) + "'");
             } else if (tok.starts_with("P=")) {
@@ -153,6 +158,9 @@ std::string Replay::text() const {
         if (c.state.jump) out << " Jump";
         if (c.state.doubleJump) out << " DoubleJump";
         if (c.state.vertical != 0) out << " V=" << formatFloat(c.state.vertical);
+        if (c.state.horizontal == -1) out << " Left";
+        else if (c.state.horizontal == 1) out << " Right";
+        else if (c.state.horizontal != 0) out << " H=" << formatFloat(c.state.horizontal);
         if (c.state.pointer) out << " P=" << formatFloat(c.state.pointerPos.x) << ',' << formatFloat(c.state.pointerPos.y);
         if (c.state.back) out << " Back";
         if (c.state.submit) out << " Enter";

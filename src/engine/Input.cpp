@@ -29,7 +29,11 @@ bool Input::getButtonUp(std::string_view action) {
     return up(held(g_now, action), held(g_before, action), pressedDuring(action));
 }
 
-float Input::getAxisRaw(std::string_view axis) { return axis == "Vertical" ? g_now.vertical : 0.0f; }
+float Input::getAxisRaw(std::string_view axis) {
+    if (axis == "Vertical") return g_now.vertical;
+    if (axis == "Horizontal") return g_now.horizontal;
+    return 0.0f;
+}
 
 bool Input::pointerDown() { return down(g_now.pointer, g_before.pointer, g_now.pressed.pointer); }
 bool Input::pointerHeld() { return g_now.pointer; }

@@ -44,6 +44,7 @@ struct InputState {
     bool back = false;
     bool submit = false;  // Enter / pad A: presses the focused button of a window
     Presses pressed;
+    float horizontal = 0;  // -1 .. 1 (left / right: the menus' previous / next)
     bool operator==(const InputState&) const = default;
 };
 
@@ -53,7 +54,7 @@ public:
     static bool getButton(std::string_view action);
     static bool getButtonDown(std::string_view action);
     static bool getButtonUp(std::string_view action);
-    // Axis "Vertical": -1, 0 or 1 from keys, anything between from a stick.
+    // Axes "Vertical" and "Horizontal": -1, 0 or 1 from keys, anything between from a stick.
     static float getAxisRaw(std::string_view axis);
     static float getAxis(std::string_view axis) { return getAxisRaw(axis); }
 

@@ -189,11 +189,12 @@ void CutsceneIntro::SkipCutScene() {
 }
 
 bool CutsceneIntro::skipPressed() const {
-    // Keys and pads only: a tap on the picture is not a skip (the button is).
+    // Keys and pads only: a tap on the picture is not a skip (the button is), and
+    // neither is a jump, so a player still tapping from the title sees the story.
     // The frame the intro starts in belongs to the press that started it.
     if (eng::Time::frameCount() == m_startFrame) return false;
     if (eng::Input::backPressed()) return true;
-    return !eng::Input::pointerDown() && !eng::Input::pointerHeld() && eng::Input::getButtonDown("Jump");
+    return !eng::Input::pointerDown() && !eng::Input::pointerHeld() && eng::Input::submitPressed();
 }
 
 void CutsceneIntro::shakeView() {

@@ -210,7 +210,8 @@ TEST(HeadlessRun, NextAfterTheLastLevelGoesToTheWorldMapWithTheVictorySaved) {
         else replay << line << '\n';
     }
     ASSERT_GT(end, 0);
-    replay << end << " P=750,130\n" << end + 2 << "\n" << end + 60 << " End\n";  // the Next button at 1280x720
+    // The Next button at 1280x720; the loading screen takes its 1.4 s before the map.
+    replay << end << " P=750,130\n" << end + 2 << "\n" << end + 200 << " End\n";
     std::ofstream(dir / "next.replay") << replay.str();
     const std::string base = " --report " + (dir / "r.json") + " --data-dir " + dir.path.string();
     GameRun r = game("--headless --level 8 --input " + (dir / "next.replay") + base);
@@ -223,18 +224,28 @@ TEST(HeadlessRun, NextAfterTheLastLevelGoesToTheWorldMapWithTheVictorySaved) {
 
 // Until the title, village and map have their maps, the start scene moves on to the
 // village's stand-in, and a tap there leads to level 0.
-TEST(HeadlessRun, StartLeadsThroughTheVillageStandInToLevelZero) {
+TEST(HeadlessRun, StartLeadsThroughTheTitleToTheMapAndAgainOnTheNextStart) {
     TempDir dir;
-    std::ofstream(dir / "tap.replay") << "60 P=640,360\n62\n120 End\n";
+    // The first touch plays the title, the one after it leaves (on a first run into
+    // the intro, which Enter skips).
+    std::ofstream(dir / "taps.replay") << "60 P=640,360\n62\n150 P=640,360\n152\n200 Enter\n202\n400 End\n";
     const std::string base = " --report " + (dir / "r.json") + " --data-dir " + dir.path.string();
-    auto sceneAfter = [&](const std::string& args) {
+    auto reportAfter = [&](const std::string& args) {
         GameRun r = game("--headless" + args + base);
         EXPECT_EQ(r.code, 0) << r.err;
         std::ifstream in(dir / "r.json");
-        return nlohmann::json::parse(in)["sceneName"].get<std::string>();
+        return nlohmann::json::parse(in);
     };
-    EXPECT_EQ(sceneAfter(" --frames 30"), "IdleScreen");
-    EXPECT_EQ(sceneAfter(" --input " + (dir / "tap.replay")), "level_00");
+    nlohmann::json r = reportAfter(" --frames 30");
+    EXPECT_EQ(r["sceneName"], "IdleScreen");
+    EXPECT_EQ(r["title"], "waiting");
+    EXPECT_EQ(r["loading"], false);
+    r = reportAfter(" --input " + (dir / "taps.replay"));
+    EXPECT_EQ(r["sceneName"], "WorldMap");
+    EXPECT_EQ(r["map"]["targetLvl"], -1);
+    // Started again on the same folder: the title again, and the same two touches lead to the map.
+    EXPECT_EQ(reportAfter(" --frames 30")["title"], "waiting");
+    EXPECT_EQ(reportAfter(" --input " + (dir / "taps.replay"))["sceneName"], "WorldMap");
 }
 
 }  // namespace

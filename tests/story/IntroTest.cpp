@@ -153,7 +153,7 @@ TEST_F(IntroTest, TheCrowsShakeTheViewForFourSecondsAndTheMenuCameraIsTold) {
 TEST_F(IntroTest, EverySkipInputLoadsTheMapAtOnceAndOnlyOnce) {
     eng::InputState back, enter, tap;
     back.back = true;
-    enter.jump = enter.doubleJump = true;
+    enter.submit = true;
     tap.pointer = true;
     tap.pointerPos = {1200, 690};  // the skip button, top right
     for (const eng::InputState& s : {tap, back, enter}) {
@@ -178,23 +178,26 @@ TEST_F(IntroTest, EverySkipInputLoadsTheMapAtOnceAndOnlyOnce) {
 class TitleStandIn : public eng::Component {
 public:
     void onUpdate() override {
-        if (eng::Input::getButtonDown("Jump") && CutsceneIntro::Instance && !CutsceneIntro::Instance->started())
+        if (eng::Input::submitPressed() && CutsceneIntro::Instance && !CutsceneIntro::Instance->started())
             CutsceneIntro::Instance->StartIntro();
     }
 };
 
-TEST_F(IntroTest, ATapOnThePictureAndThePressThatStartedTheIntroAreNoSkips) {
+TEST_F(IntroTest, ATapOnThePictureAJumpAndThePressThatStartedTheIntroAreNoSkips) {
     eng::GameObject::create("title").addComponent<TitleStandIn>();  // made before the intro, so it updates first
     CutsceneIntro& intro = story::buildIntro();
     world.step();
-    eng::InputState enter, tap;
-    enter.jump = enter.doubleJump = true;
+    eng::InputState enter, tap, jump;
+    enter.submit = true;
     tap.pointer = tap.jump = tap.doubleJump = true;  // a touch also drives the jump buttons
     tap.pointerPos = {640, 360};
+    jump.jump = jump.doubleJump = true;  // a player still hammering jump from the title
     press(enter);
     EXPECT_TRUE(intro.started());
     play(1);
     press(tap);
+    play(1);
+    press(jump);
     play(1);
     EXPECT_TRUE(loads.empty());
     EXPECT_FALSE(intro.skipped());

@@ -44,6 +44,10 @@ InputBindings InputBindings::defaults() {
     b.down.pad = {SDL_CONTROLLER_BUTTON_DPAD_DOWN};
     b.submit.keys = {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER};
     b.submit.pad = {SDL_CONTROLLER_BUTTON_A};
+    b.left.keys = {SDL_SCANCODE_LEFT, SDL_SCANCODE_A};
+    b.left.pad = {SDL_CONTROLLER_BUTTON_DPAD_LEFT};
+    b.right.keys = {SDL_SCANCODE_RIGHT, SDL_SCANCODE_D};
+    b.right.pad = {SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
     b.back.keys = {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_AC_BACK};
     b.back.pad = {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_BACK};
     return b;
@@ -73,6 +77,15 @@ InputBindings InputBindings::load(const std::filesystem::path& file) {
                 if (ax != SDL_CONTROLLER_AXIS_INVALID) b.axis = ax;
             }
             b.deadZone = v.value("deadZone", b.deadZone);
+        }
+        if (axes.contains("Horizontal")) {
+            const auto& h = axes["Horizontal"];
+            readButton(h, b.right, "positive", "gamepadPositive");
+            readButton(h, b.left, "negative", "gamepadNegative");
+            if (h.contains("gamepadAxis")) {
+                const auto ax = SDL_GameControllerGetAxisFromString(h["gamepadAxis"].get<std::string>().c_str());
+                if (ax != SDL_CONTROLLER_AXIS_INVALID) b.axisX = ax;
+            }
         }
     } catch (const std::exception& e) {
         Log::info("input.json is not readable (" + std::string(e.what()) + "); using the built-in bindings");
@@ -127,6 +140,14 @@ void InputBindings::read(const Uint8* keys, bool pointerHeld, const std::vector<
         if (std::abs(a) > deadZone && std::abs(a) > std::abs(v)) v = std::clamp(a, -1.0f, 1.0f);
     }
     out.vertical = std::clamp(v, -1.0f, 1.0f);
+    float h = 0;
+    if (held(right, keys, false, pads)) h += 1;
+    if (held(left, keys, false, pads)) h -= 1;
+    for (SDL_GameController* p : pads) {
+        const float a = float(SDL_GameControllerGetAxis(p, axisX)) / 32767.0f;
+        if (std::abs(a) > deadZone && std::abs(a) > std::abs(h)) h = std::clamp(a, -1.0f, 1.0f);
+    }
+    out.horizontal = std::clamp(h, -1.0f, 1.0f);
 }
 
 }  // namespace eng

@@ -2,8 +2,8 @@
 // Device controls behind the game's actions, read from assets/config/input.json:
 // keys (SDL key names), the pointer, game-controller buttons and an axis for
 // "Jump", "DoubleJump", "Submit" (the windows' focused button), the "Vertical"
-// axis and the back key. Presses are noted as their events come, so that a
-// press and its release between two frames still reach the frame.
+// and "Horizontal" axes and the back key. Presses are noted as their events come,
+// so that a press and its release between two frames still reach the frame.
 #include <SDL.h>
 
 #include <algorithm>
@@ -23,8 +23,9 @@ public:
         bool pointer = false;
     };
     Button jump, doubleJump, back, submit;
-    Button up, down;
+    Button up, down, left, right;
     SDL_GameControllerAxis axis = SDL_CONTROLLER_AXIS_LEFTY;
+    SDL_GameControllerAxis axisX = SDL_CONTROLLER_AXIS_LEFTX;
     float deadZone = 0.3f;
 
     // Built-in defaults when the file is missing; unknown names are logged.

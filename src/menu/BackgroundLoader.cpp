@@ -1,0 +1,14 @@
+#include "menu/BackgroundLoader.h"
+
+#include "engine/World.h"
+#include "progress/SavingScript.h"
+
+void BackgroundLoader::onCreate() { savingScript = eng::findObjectOfType<SavingScript>(); }
+
+void BackgroundLoader::StartLoading(int sceneNumber) { startRoutine(LoadAsync(sceneNumber)); }
+
+eng::Routine BackgroundLoader::LoadAsync(int sceneNumber) {
+    co_await eng::wait(kDelay);
+    auto load = eng::World::current().loadSceneAsync(sceneNumber);
+    while (!load->isDone()) co_await eng::nextFrame();
+}

@@ -1,0 +1,66 @@
+#include "menu/GiftWindow.h"
+
+#include <cstdio>
+
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "menu/WorldMap.h"
+#include "progress/SavingScript.h"
+
+void GiftWindow::onCreate() { MenuWindow::onCreate(); }
+
+void GiftWindow::onStart() {
+    UnactivePanel();
+    UpdateTimerTxt();
+}
+
+void GiftWindow::onEnable() { m_sub = SavingScript::giftTimerEvent.add([this] { UpdateTimerTxt(); }); }
+void GiftWindow::onDisable() { SavingScript::giftTimerEvent.remove(m_sub); }
+
+std::string GiftWindow::TimeText(int t) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t / 3600, (t % 3600) / 60, t % 60);
+    return buf;
+}
+
+void GiftWindow::UpdateTimerTxt() {
+    SavingScript* r = SavingScript::instance;
+    if (!r) return;
+    const int t = r->timerGift;
+    const bool ready = t <= 0;
+    if (text_timer_window) text_timer_window->setText(ready ? "+" + std::to_string(r->giftValue) : TimeText(t));
+    if (text_timer_hud) text_timer_hud->setText(ready ? "GIFT!" : TimeText(t));
+    if (button_claim) button_claim->interactable = ready;
+    if (img_gift) img_gift->setActive(!ready);
+    if (img_coins) img_coins->setActive(ready && r->giftIdx == 0);
+    if (img_carrots) img_carrots->setActive(ready && r->giftIdx == 1);
+}
+
+void GiftWindow::Claim() {
+    SavingScript* r = SavingScript::instance;
+    if (!r || r->timerGift > 0) return;  // a second press in the same frame finds the timer running
+    if (r->giftIdx == 0) r->coins += r->giftValue;
+    else r->carrots += r->giftValue;
+    r->giftIdx = r->giftIdx == 0 ? 1 : 0;
+    r->timerGift = kGiftSeconds;
+    r->giftValue = eng::Random::range(10, 40);
+    UpdateTimerTxt();
+    r->SaveAllData();
+    if (WorldMap::Instance) WorldMap::Instance->UpdateCoinsText();
+}
+
+void GiftWindow::ShowWindow() {
+    if (WorldMap::Instance) WorldMap::Instance->giftPanelOpen = true;
+    UpdateTimerTxt();
+    ShowPanel();
+}
+
+void GiftWindow::ExitWindow() {
+    if (WorldMap::Instance) {
+        WorldMap::Instance->giftPanelOpen = false;
+        WorldMap::Instance->UpdateCoinsText();
+    }
+    HidePanel();
+}

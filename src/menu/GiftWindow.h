@@ -1,0 +1,35 @@
+#pragma once
+// The timed gift: every six hours a handful of coins or carrots (they take
+// turns). The window and the map's gift button show the time left, or the gift.
+#include <string>
+
+#include "menu/MenuWindow.h"
+
+namespace eng {
+class Button;
+class GameObject;
+class Text;
+}  // namespace eng
+
+class GiftWindow : public MenuWindow {
+public:
+    static constexpr int kGiftSeconds = 21600;
+    eng::Text *text_timer_window = nullptr, *text_timer_hud = nullptr;
+    eng::Button* button_claim = nullptr;
+    eng::GameObject *img_gift = nullptr, *img_coins = nullptr, *img_carrots = nullptr;
+
+    void ShowWindow();
+    void ExitWindow();
+    void UpdateTimerTxt();
+    void Claim();
+    // "05:59:59" for a time left in seconds.
+    static std::string TimeText(int seconds);
+
+    void onCreate() override;
+    void onStart() override;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    unsigned long long m_sub = 0;
+};

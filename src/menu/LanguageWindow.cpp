@@ -1,0 +1,9 @@
+#include "menu/LanguageWindow.h"
+
+#include "menu/LanguageChoice.h"
+#include "menu/SettingsWindow.h"
+
+void LanguageWindow::Choose(const char* code) {
+    LanguageChoice::choose(code);
+    if (SettingsWindow::Instance) SettingsWindow::Instance->LanguageWindowClose();
+}

@@ -1,0 +1,158 @@
+#include "menu/MenuCamera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+
+void MenuCamera::onCreate() {
+    Instance = this;
+    m_camera = gameObject().getComponent<eng::Camera>();
+}
+
+void MenuCamera::onDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void MenuCamera::onStart() {
+    const eng::Vec3 p = transform().position();
+    cameraPreShake = {p.x, p.y};
+    if (bunny) CameraMovementInstant();
+}
+
+void MenuCamera::CameraMovementInstant() {
+    if (!bunny) return;
+    const float x = std::clamp(bunny->position().x, cameraOffsetLEFT, cameraOffsetRIGHT);
+    transform().setPosition({x, camYPos, -10});
+}
+
+void MenuCamera::Place(eng::Vec2 xy) { transform().setPosition({xy.x, xy.y, -10}); }
+
+void MenuCamera::onUpdate() {
+    if (skinPanelOpened) {
+        _underInertia = false;
+        _time = 0;
+        return;
+    }
+    Position = cameraPreShake;
+    if (shakeTimer > 0) {
+        // New jitter each time a hundredth of a second of game time has passed.
+        const double tick = std::floor(eng::Time::timeExact() / 0.01);
+        if (tick != m_lastShakeTick) {
+            m_lastShakeTick = tick;
+            shakeVector = {float(eng::Random::range(-2, 3)), float(eng::Random::range(-2, 3))};
+        }
+        shakeTimer -= eng::Time::deltaTime();
+    }
+    if (shakeTimer <= 0) shakeVector = {0, 0};
+    if (shakeTimer > 0 || introActive) return;
+
+    if (!moveSmoothly) {
+        if (moveByButton) {
+            const eng::Vec3 cur = transform().position();
+            const float t = std::clamp(eng::Time::deltaTime() * swipeSpeed, 0.0f, 1.0f);
+            const eng::Vec3 next{cur.x + (endPos_button.x - cur.x) * t, cur.y + (endPos_button.y - cur.y) * t,
+                                 cur.z + (-10 - cur.z) * t};
+            transform().setPosition(next);
+            if (eng::Vec2::distance(next.xy(), endPos_button) < 0.1f) moveByButton = false;
+        }
+        Swipe();
+        return;
+    }
+    Drag();
+    if (instantMove) {
+        const eng::Vec2 cur = transform().position().xy();
+        const eng::Vec2 d = instantPos - cur;
+        const float step = instantSpeed * eng::Time::deltaTime();
+        const float len = d.length();
+        // The glide keeps the camera at its depth; only x and y move.
+        Place(len <= step ? instantPos : cur + d * (step / len));
+        if (eng::Vec2::distance(transform().position().xy(), instantPos) < 0.00001f) instantMove = false;
+    }
+}
+
+void MenuCamera::onAfterUpdate() {
+    if (introActive) return;
+    cameraPreShake = Position;
+    Position = {std::floor(Position.x + shakeVector.x), std::floor(Position.y + shakeVector.y)};
+    if (shakeTimer > 0) Place(Position);
+}
+
+eng::Vec3 MenuCamera::PointerWorld() const {
+    const eng::Vec2 screen = eng::Input::touch(0).position;
+    if (!m_camera) return {screen.x, screen.y, 0};
+    const eng::Vec2 w = m_camera->screenToWorld(screen, eng::Canvas::screenSize());
+    return {w.x, w.y, 0};
+}
+
+void MenuCamera::MoveAndClamp(float dx) {
+    const float x = std::clamp(transform().position().x + dx, cameraOffsetLEFT, cameraOffsetRIGHT);
+    transform().setPosition({x, camYPos, -10});
+}
+
+void MenuCamera::Drag() {
+    if (_underInertia && _time <= SmoothTime) {
+        MoveAndClamp(cam_velocity.x);
+        cam_velocity = cam_velocity * (1 - std::clamp(_time, 0.0f, 1.0f));
+        _time += eng::Time::deltaTime();
+    } else {
+        _underInertia = false;
+        _time = 0;
+    }
+    if (eng::Input::touchCount() == 0) return;
+    if (eng::Input::pointerDown() && eng::Input::isPointerOverUI()) uitouched = true;
+    if (eng::Input::touchCount() == 1 && !uitouched) {
+        const eng::Touch t = eng::Input::touch(0);
+        if (t.phase == eng::TouchPhase::Began) {
+            cam_startPos = PointerWorld();
+            _underInertia = false;
+        } else if (t.phase == eng::TouchPhase::Moved) {
+            cam_endPos = PointerWorld();
+            cam_velocity = cam_startPos - cam_endPos;
+            if (cam_velocity.xy().length() >= 1) MoveAndClamp(cam_velocity.x);
+        } else if (t.phase == eng::TouchPhase::Ended) {
+            if (eng::Vec2::distance(cam_startPos.xy(), cam_endPos.xy()) >= 1) _underInertia = true;
+        }
+    }
+    if (eng::Input::touch(0).phase == eng::TouchPhase::Ended) uitouched = false;
+}
+
+void MenuCamera::Swipe() {
+    if (eng::Input::touchCount() != 1) return;
+    const eng::Touch t = eng::Input::touch(0);
+    if (t.phase == eng::TouchPhase::Began) {
+        if (eng::Input::isPointerOverUI()) uitouched = true;
+        else if (!uitouched) cam_startPos = PointerWorld();
+    } else if (t.phase == eng::TouchPhase::Ended) {
+        if (!uitouched) {
+            cam_endPos = PointerWorld();
+            if (std::abs(cam_startPos.x - cam_endPos.x) > 15) StartMoveToPoint(cam_startPos.x < cam_endPos.x);
+        }
+        uitouched = false;
+    }
+}
+
+void MenuCamera::StartMoveToPoint(bool left) {
+    const int before = camPosPoint;
+    if (left) {
+        if (camPosPoint >= -2) --camPosPoint;
+    } else if (camPosPoint <= 2) {
+        ++camPosPoint;
+    }
+    if (camPosPoint == before) return;
+    endPos_button = {cameraStep * float(camPosPoint), transform().position().y};
+    moveByButton = true;
+}
+
+void MenuCamera::StartMoveToExactPoint(int point) {
+    camPosPoint = point;
+    endPos_button = {cameraStep * float(point), transform().position().y};
+    moveByButton = true;
+}
+
+void MenuCamera::Shake(float time) { shakeTimer = std::max(shakeTimer, time); }

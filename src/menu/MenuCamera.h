@@ -1,0 +1,66 @@
+#pragma once
+// The camera of the world map and the village, over a wide picture. Free mode
+// (the map): one finger drags the picture sideways and the camera coasts on
+// after release, never leaving [cameraOffsetLEFT, cameraOffsetRIGHT]. Step mode
+// (the village): a swipe of more than 15 units glides to the next of the seven
+// points -3..3, cameraStep apart. Others lock it (introActive, skinPanelOpened),
+// order a glide (instantMove) or shake it.
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace eng {
+class Camera;
+class Transform;
+}  // namespace eng
+
+class MenuCamera : public eng::Component {
+public:
+    static inline MenuCamera* Instance = nullptr;
+
+    bool moveSmoothly = true;
+    float cameraOffsetLEFT = 0, cameraOffsetRIGHT = 0;
+    float camYPos = 0;
+    float cameraStep = 150;
+    float SmoothTime = 0.5f;
+    float swipeSpeed = 6;
+    float instantSpeed = 400;
+    eng::Transform* bunny = nullptr;
+
+    bool introActive = false;
+    bool skinPanelOpened = false;
+    bool instantMove = false;
+    eng::Vec2 instantPos;
+    int camPosPoint = 0;
+    eng::Vec2 endPos_button;
+    bool moveByButton = false;
+
+    eng::Vec3 cam_startPos, cam_endPos, cam_velocity;
+    bool _underInertia = false;
+    float _time = 0;
+    bool uitouched = false;
+
+    float shakeTimer = 0;
+    eng::Vec2 shakeVector, cameraPreShake, Position;
+
+    void StartMoveToPoint(bool left);
+    void StartMoveToExactPoint(int point);
+    void Shake(float time);
+    void StopShake() { shakeTimer = 0; }
+    void CameraMovementInstant();
+
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onAfterUpdate() override;
+    void onDestroy() override;
+
+private:
+    void Drag();
+    void Swipe();
+    void MoveAndClamp(float dx);
+    eng::Vec3 PointerWorld() const;
+    void Place(eng::Vec2 xy);
+
+    eng::Camera* m_camera = nullptr;
+    double m_lastShakeTick = -1;
+};

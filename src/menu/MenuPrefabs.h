@@ -1,0 +1,15 @@
+#pragma once
+// The menu scenes' map classes ("MapPath", "MapFlag", "MapLock", "MapBunny",
+// "MapHand", "WorldMap", "MenuCamera", "Preloader", "TitleOverlay",
+// "VillageNavigation") and the scene builders that load a menu map and put its
+// screen (HUD, windows, title) on top.
+#include <filesystem>
+
+void registerMenuPrefabs();
+// Each loads its map into the active scene, then builds the screen. Content
+// errors (a flag list that is not 0-51 in road order, a lock index outside
+// 0-6, a missing term) throw eng::ContentError.
+void buildWorldMapScene(const std::filesystem::path& map);
+void buildVillageScene(const std::filesystem::path& map);
+// The long-lived loading screen (once, before the first scene).
+void createLoadingScreen();

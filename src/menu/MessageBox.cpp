@@ -1,0 +1,40 @@
+#include "menu/MessageBox.h"
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/ui/Text.h"
+#include "menu/WorldMap.h"
+
+void MessageBox::onCreate() {
+    MenuWindow::onCreate();
+    Instance = this;
+}
+
+void MessageBox::onDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void MessageBox::onStart() { UnactivePanel(); }
+
+void MessageBox::ShowMessage(const std::string& header, const std::string& message, bool showExitButton) {
+    if (WorldMap::Instance) WorldMap::Instance->messagePanelOpen = true;
+    if (exitButton) exitButton->setActive(showExitButton);
+    ShowPanel();
+    messageActive = true;
+    if (text_header) text_header->setText(header);
+    if (text_message) text_message->setText(message);
+}
+
+void MessageBox::ExitMessage() {
+    if (!messageActive) return;
+    messageActive = false;
+    HidePanel();
+}
+
+void MessageBox::onHidden() {
+    if (WorldMap::Instance) WorldMap::Instance->messagePanelOpen = false;
+}
+
+void MessageBox::onUpdate() {
+    if (eng::Input::backPressed()) ExitMessage();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The game's message box: a header, a message and an OK button, telling the
+// player why something cannot be done. The back key closes it.
+#include <string>
+
+#include "menu/MenuWindow.h"
+
+namespace eng {
+class GameObject;
+class Text;
+}  // namespace eng
+
+class MessageBox : public MenuWindow {
+public:
+    static inline MessageBox* Instance = nullptr;
+    eng::Text *text_header = nullptr, *text_message = nullptr;
+    eng::GameObject* exitButton = nullptr;
+    bool messageActive = false;
+
+    void ShowMessage(const std::string& header, const std::string& message, bool showExitButton);
+    void ExitMessage();
+
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onDestroy() override;
+
+protected:
+    void onHidden() override;
+};

@@ -1,0 +1,180 @@
+#include "menu/TitleOverlay.h"
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Report.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "menu/LoadingScreen.h"
+#include "menu/MenuCamera.h"
+#include "menu/MenuHooks.h"
+#include "menu/MenuInput.h"
+#include "menu/TitleBunny.h"
+#include "menu/TitleCarrot.h"
+#include "menu/TitleChick.h"
+#include "progress/SaveSystem.h"
+#include "progress/SavingScript.h"
+
+namespace {
+void show(eng::GameObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+eng::CanvasGroup* groupOf(eng::GameObject* o) { return o ? o->getComponent<eng::CanvasGroup>() : nullptr; }
+void trigger(eng::GameObject* o, const char* name) {
+    if (auto* a = o ? o->getComponent<eng::Animator>() : nullptr) a->setTrigger(name);
+}
+constexpr int kMapScene = 2;
+}  // namespace
+
+void TitleOverlay::onCreate() {
+    Instance = this;
+    m_report = eng::Report::addProvider([this](nlohmann::json& r) { r["title"] = stateName(); });
+}
+
+void TitleOverlay::onDestroy() {
+    eng::Report::removeProvider(m_report);
+    if (Instance == this) Instance = nullptr;
+}
+
+std::string TitleOverlay::stateName() const {
+    if (deactivated) return "off";
+    if (animStarted) return "animating";
+    if (animFinished) return "finished";
+    return "waiting";
+}
+
+void TitleOverlay::SetOrthographicSize(bool intro) {
+    const eng::Vec2 s = eng::Canvas::screenSize();
+    const float aspect = s.y > 0 ? s.x / s.y : 16.0f / 9.0f;
+    if (eng::Camera* cam = eng::Camera::main())
+        cam->orthographicSize = intro ? IntroOrthographicSize(aspect) : OrthographicSize(aspect);
+}
+
+void TitleOverlay::SetParentGroup(bool on) {
+    if (auto* g = groupOf(animationParent)) on ? g->show() : g->hide();
+}
+
+void TitleOverlay::onStart() {
+    m_record = SavingScript::instance;
+    SetOrthographicSize(false);
+    if (m_record && m_record->openMenuFromAnim) {
+        AnimationActiveFalse();
+    } else {
+        SetParentGroup(false);
+        deactivated = true;
+        show(mosaic, false);
+        animStarted = false;
+        animFinished = true;
+        for (auto* c : carrotsObjects)
+            if (auto* m = c->getComponent<TitleCarrot>()) m->ResetPosition();
+    }
+    if (m_record) m_record->firstSession = SaveSystem::GetInt("A13", 0);
+}
+
+void TitleOverlay::AnimationActiveFalse() {
+    if (MenuCamera::Instance) MenuCamera::Instance->introActive = true;
+    for (auto* o : {tapToStart, flash, border_top, border_bottom, logo, background_rotating, bunny}) show(o, false);
+    show(background, true);
+    show(chick_shadow, true);
+    ResetTitlePieces();
+}
+
+void TitleOverlay::ResetTitlePieces() {
+    if (auto* b = bunny ? bunny->getComponent<TitleBunny>() : nullptr) b->ResetPosition();
+    for (auto* c : {chick_fly_l, chick_fly_m, chick_fly_r})
+        if (auto* ch = c ? c->getComponent<TitleChick>() : nullptr) {
+            ch->ResetPosition();
+            c->setActive(false);
+        }
+}
+
+void TitleOverlay::onUpdate() {
+    // Space is a touch here too: the title spends nothing.
+    const bool touched = eng::Input::pointerDown() || MenuInput::ConfirmPressed() || eng::Input::getButtonDown("Jump");
+    if (!touched || animStarted) return;
+    // Under the loading cover a touch belongs to nobody.
+    if (LoadingScreen::Instance && LoadingScreen::Instance->isLoading()) return;
+    if (!animFinished) {
+        startRoutine(StartAnimation());
+        SetOrthographicSize(false);
+    }
+    if (animStarted || !animFinished || deactivated) return;
+    if (m_record && m_record->firstSession != 0) {
+        if (MenuCamera::Instance) MenuCamera::Instance->introActive = false;
+        m_record->openMapFromIdle = true;
+        m_record->SaveAllData();
+        if (LoadingScreen::Instance) LoadingScreen::Instance->StartLoading(kMapScene, true);
+        return;
+    }
+    LeaveToIntro();
+}
+
+void TitleOverlay::LeaveToIntro() {
+    startRoutine(DeactivateCanvasToIntro());
+    SetOrthographicSize(true);
+    if (m_record) m_record->firstSession = 1;
+    if (MenuHooks::StartIntro) {
+        MenuHooks::StartIntro();
+        return;
+    }
+    // No intro yet: what it does when it ends, straight away.
+    if (MenuCamera::Instance) MenuCamera::Instance->introActive = false;
+    if (LoadingScreen::Instance) LoadingScreen::Instance->StartLoading(kMapScene, false);
+}
+
+eng::Routine TitleOverlay::StartAnimation() {
+    animStarted = true;
+    show(flash, true);
+    eng::CanvasGroup* f = groupOf(flash);
+    if (f) f->alpha = 1;
+    for (auto* o : {logo, border_top, border_bottom, background_rotating, tapToStart, bunny}) show(o, true);
+    show(background, false);
+    show(chick_shadow, false);
+    for (auto* c : {chick_fly_l, chick_fly_m, chick_fly_r})
+        if (auto* ch = c ? c->getComponent<TitleChick>() : nullptr) {
+            ch->ActivateChick();
+            ch->canMove = true;
+        }
+    if (auto* b = bunny ? bunny->getComponent<TitleBunny>() : nullptr) b->canMove = true;
+    for (auto* c : carrotsObjects)
+        if (auto* m = c->getComponent<TitleCarrot>()) m->canMove = true;
+    co_await eng::wait(0.2f);
+    while (f && f->alpha > 0) {
+        f->alpha -= 0.12f;
+        co_await eng::wait(0.001f);
+    }
+    show(flash, false);
+    animStarted = false;
+    animFinished = true;
+}
+
+eng::Routine TitleOverlay::DeactivateCanvasToIntro() {
+    show(idleScreen, false);
+    deactivated = true;
+    show(mosaic, true);
+    trigger(mosaic, "show");
+    co_await eng::wait(0.5f);
+    SetParentGroup(false);
+    co_await eng::wait(0.3f);
+    trigger(mosaic, "hide");
+    co_await eng::wait(0.8f);
+    show(mosaic, false);
+}
+
+void TitleOverlay::BackButtonInIdle() { startRoutine(ActivateCanvas()); }
+
+eng::Routine TitleOverlay::ActivateCanvas() {
+    show(mosaic, true);
+    trigger(mosaic, "show");
+    co_await eng::wait(0.5f);
+    SetParentGroup(true);
+    AnimationActiveFalse();
+    co_await eng::wait(0.3f);
+    trigger(mosaic, "hide");
+    deactivated = false;
+    co_await eng::wait(0.8f);
+    show(mosaic, false);
+    animFinished = false;
+}

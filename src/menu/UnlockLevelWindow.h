@@ -1,0 +1,36 @@
+#pragma once
+// Opens the next closed level early for a rewarded video, or offers to play
+// the level before it again.
+#include "menu/MenuWindow.h"
+
+namespace eng {
+class Button;
+class GameObject;
+class Text;
+}  // namespace eng
+class MapFlag;
+
+class UnlockLevelWindow : public MenuWindow {
+public:
+    static inline UnlockLevelWindow* Instance = nullptr;
+    MapFlag* waypointController = nullptr;
+    int lvlNumber = 0;
+    int price = 0;  // kept from the record's unlockPrice; neither shown nor charged
+    eng::Text* text_level = nullptr;
+    eng::Button* adButton = nullptr;
+    eng::GameObject *img_ad = nullptr, *img_dots = nullptr;
+
+    void SetWindow(int lvlNumber, MapFlag* flag);
+    void ShowWindow();
+    void Exit();
+    void PlayPreviousLevel();
+    void WatchAD();
+    void WatchADReward();
+
+    void onCreate() override;
+    void onStart() override;
+    void onDestroy() override;
+
+private:
+    void RefreshText();
+};

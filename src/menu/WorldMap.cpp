@@ -1,0 +1,370 @@
+#include "menu/WorldMap.h"
+
+#include <algorithm>
+#include <string>
+
+#include "audio/SoundManager.h"
+#include "camera/ImageFlasher.h"
+#include "engine/Device.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Report.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/services/BezierPath.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "menu/BestTimesWindow.h"
+#include "menu/ChickIcon.h"
+#include "menu/QuitWindow.h"
+#include "menu/FlagList.h"
+#include "menu/GiftWindow.h"
+#include "menu/LoadingScreen.h"
+#include "menu/MapBunny.h"
+#include "menu/MapFlag.h"
+#include "menu/MapLock.h"
+#include "menu/MenuCamera.h"
+#include "menu/MenuInput.h"
+#include "menu/MenuKit.h"
+#include "menu/MenuLinks.h"
+#include "menu/MessageBox.h"
+#include "menu/RateWindow.h"
+#include "menu/SettingsWindow.h"
+#include "menu/UnlockLevelWindow.h"
+#include "progress/SavingScript.h"
+
+namespace {
+constexpr int kVillageScene = 1, kFirstLevelScene = 3;
+SavingScript* record() { return SavingScript::instance; }
+float screenAspect() {
+    const eng::Vec2 s = eng::Canvas::screenSize();
+    return s.y > 0 ? s.x / s.y : 16.0f / 9.0f;
+}
+bool loading() { return LoadingScreen::Instance && LoadingScreen::Instance->isLoading(); }
+void setSprite(eng::GameObject* o, const char* clip) {
+    if (auto* img = o ? o->getComponent<eng::Image>() : nullptr) img->sprite = menukit::sprite("ui/menu/menu_icons.json", clip);
+}
+}  // namespace
+
+void WorldMap::MakeChickIcons() {
+    if (!chicks_icons.empty()) return;
+    if (chickIconTemplate && panel_levelSelect) {
+        chicks_icons.reserve(kChickIcons);
+        for (int i = 0; i < kChickIcons; ++i) {
+            eng::GameObject& icon = eng::instantiate(*chickIconTemplate, panel_levelSelect);
+            icon.transform().setLocalScale({0.8f, 0.8f, 1});
+            icon.setActive(false);
+            if (auto* c = icon.getComponent<ChickIcon>()) chicks_icons.push_back(c);
+        }
+    }
+}
+
+void WorldMap::onCreate() {
+    Instance = this;
+    bindMethod("AddChicksToCounter", [this] { AddChicksToCounter(); });
+    m_report = eng::Report::addProvider([this](nlohmann::json& r) {
+        SavingScript* rec = record();
+        nlohmann::json flags = nlohmann::json::array(), stars = nlohmann::json::array(), lockStates = nlohmann::json::array();
+        if (FlagList::Instance)
+            for (MapFlag* f : FlagList::Instance->waypoints) {
+                const MapFlag::Look l = f->look();
+                flags.push_back(l == MapFlag::Look::Open ? "open" : l == MapFlag::Look::Unlockable ? "unlockable" : "closed");
+                const int n = f->lvlNumber;
+                stars.push_back(rec && n >= 0 && size_t(n) < rec->starsCollected.size() ? rec->starsCollected[size_t(n)] : 0);
+            }
+        for (MapLock* l : locks) lockStates.push_back(l->unlocked ? "unlocked" : "locked");
+        r["map"] = {{"flags", flags},
+                    {"stars", stars},
+                    {"locks", lockStates},
+                    {"targetLvl", rec ? rec->targetLvl : -1},
+                    {"activeLvl", rec ? rec->activeLvl : -1},
+                    {"bezierProgress", rec ? rec->bezierProgress : 0.0f},
+                    {"windows", OpenWindows()},
+                    {"chickIcons", ChickIconsInFlight()}};
+    });
+}
+
+void WorldMap::onDestroy() {
+    eng::Report::removeProvider(m_report);
+    if (Instance == this) Instance = nullptr;
+}
+
+void WorldMap::onStart() {
+    MakeChickIcons();
+    SavingScript* r = record();
+    if (!r) return;
+    r->LoadAllData();
+    if (bunny) bunny->MoveBunnyToNextLevel();
+    BunnyInstantMovement();
+    if (MenuCamera::Instance) MenuCamera::Instance->CameraMovementInstant();
+    UpdateCoinsText();
+    UpdateChicksText();
+    UpdateStarsText();
+    invoke("AddChicksToCounter", 1);
+    CheckAchievementsDot();
+    CheckTimersDot();
+    if (hand) hand->setActive(r->completedLvls == 0 && r->targetLvl == -1);
+    if (r->completedLvls == 0 && r->targetLvl == -1) HideUI();
+    if (hand2) hand2->setActive(r->completedLvls == 2 && (r->unlockedLocks.size() < 2 || r->unlockedLocks[1] == 0));
+    if (SoundManager::Instance) SoundManager::Instance->musicToPlay = 1;
+    if (r->activeLvl == -1) ShowPlayButton(false);
+    if (eng::Camera* cam = eng::Camera::main()) cam->orthographicSize = OrthographicSize(screenAspect());
+    const bool villageOpen = r->completedLvls > kVillageOpensAfter;
+    setSprite(button_home ? &button_home->transform().children()[0]->gameObject() : nullptr,
+              villageOpen ? "home_n" : "home_d");
+    if (dot_info) dot_info->setActive(!villageOpen);
+}
+
+void WorldMap::UpdateCoinsText() {
+    if (text_coins && record()) text_coins->setText(std::to_string(record()->coins) + " <sprite=0>");
+}
+
+void WorldMap::UpdateChicksText() {
+    if (text_chicksInQueue && record()) text_chicksInQueue->setText("<sprite=1> +" + std::to_string(record()->chicksInQueue));
+}
+
+void WorldMap::UpdateStarsText() {
+    SavingScript* r = record();
+    if (!r) return;
+    r->stars = r->CountingStars();
+    if (text_stars) text_stars->setText(std::to_string(r->stars) + " <sprite=5>");
+}
+
+void WorldMap::CheckAchievementsDot() {
+    SavingScript* r = record();
+    if (!r || !dot_achivements) return;
+    bool any = false;
+    for (size_t i = 0; i < r->crownsUnlocked.size(); ++i)
+        if (r->crownsUnlocked[i] == 1 && (i >= r->crownsCollected.size() || r->crownsCollected[i] == 0)) any = true;
+    dot_achivements->setActive(any);
+}
+
+void WorldMap::CheckTimersDot() {
+    if (dot_timers && record()) dot_timers->setActive(record()->newBestScore >= 0);
+}
+
+void WorldMap::HideUI() {
+    if (cg_hud_buttons) cg_hud_buttons->hide();
+}
+
+void WorldMap::ShowPlayButton(bool on) {
+    if (button_play) button_play->setActive(on);
+}
+
+void WorldMap::BunnyInstantMovement() {
+    if (!bunny || !curveObject || !record()) return;
+    const eng::Vec2 p = curveObject->GetPointAt(record()->bezierProgress);
+    bunny->transform().setPosition({p.x, p.y - bunny->bunnyYPosOnCurve, 0});
+}
+
+void WorldMap::BunnyMovement() {
+    SavingScript* r = record();
+    if (!r || !canMove || duration <= 0) return;
+    const float step = eng::Time::deltaTime() / duration;
+    if (r->activeLvl < r->targetLvl) r->bezierProgress = std::min(1.0f, r->bezierProgress + step);
+    else if (r->activeLvl > r->targetLvl) r->bezierProgress = std::max(0.0f, r->bezierProgress - step);
+    else return;
+    BunnyInstantMovement();
+}
+
+eng::Vec2 WorldMap::CanvasPointOf(eng::Vec2 world) const {
+    eng::Camera* cam = eng::Camera::main();
+    const eng::Vec2 screen = eng::Canvas::screenSize();
+    const eng::Vec2 s = cam ? cam->worldToScreen(world, screen) : world;
+    const eng::Canvas* c = panel_levelSelect ? panel_levelSelect->getComponentInParent<eng::Canvas>() : nullptr;
+    const float scale = c ? c->scale() : 1;
+    return {s.x / scale, s.y / scale};
+}
+
+eng::Vec2 WorldMap::HomeButtonPoint() const {
+    if (!button_home) return {};
+    const auto* rt = button_home->getComponent<eng::RectTransform>();
+    const eng::Canvas* c = button_home->getComponentInParent<eng::Canvas>();
+    if (!rt || !c) return {};
+    return rt->screenRect().center() * (1 / c->scale());
+}
+
+void WorldMap::AddChicksToCounter() {
+    SavingScript* r = record();
+    if (!r) return;
+    MapFlag* flag = FlagList::Instance ? FlagList::Instance->at(r->targetLvl) : nullptr;
+    const eng::Vec2 from = CanvasPointOf(flag ? flag->position() : (bunny ? bunny->transform().position().xy() : eng::Vec2{}));
+    const int pending = std::min<int>(r->chicksFromLastLvl, int(chicks_icons.size()));
+    for (int i = 0; i < pending; ++i) {
+        ChickIcon* icon = chicks_icons[size_t(i)];
+        if (icon->gameObject().activeSelf()) continue;
+        icon->transform().setLocalPosition(eng::Vec3(from));
+        icon->gameObject().setActive(true);
+        icon->ResetMiddlePos();
+    }
+}
+
+void WorldMap::OnChickArrived() {
+    if (auto* f = button_home ? button_home->getComponent<ImageFlasher>() : nullptr) f->FlashMe();
+    UpdateChicksText();
+}
+
+int WorldMap::ChickIconsInFlight() const {
+    int n = 0;
+    for (const ChickIcon* c : chicks_icons) n += c->inFlight() ? 1 : 0;
+    return n;
+}
+
+void WorldMap::ShowUnlockLvlWindow(int lvlNumber, MapFlag* flag) {
+    if (!window_unlock) return;
+    unlockLvlWindowShowed = true;
+    window_unlock->SetWindow(lvlNumber, flag);
+    window_unlock->ShowWindow();
+}
+
+void WorldMap::Button_Play() {
+    SavingScript* r = record();
+    if (!r || !canMove || r->activeLvl < 0 || loading()) return;
+    r->SaveAllData();
+    canMove = false;
+    if (LoadingScreen::Instance) LoadingScreen::Instance->StartLoading(r->activeLvl + kFirstLevelScene, true);
+    else eng::World::current().loadScene(r->activeLvl + kFirstLevelScene);
+    r->actualPlayingLvl = r->activeLvl;
+    r->activeLvl = -1;
+}
+
+void WorldMap::Button_Back() {
+    SavingScript* r = record();
+    if (!r || loading()) return;
+    if (r->completedLvls > kVillageOpensAfter) {
+        r->SaveAllData();
+        r->openMenuFromAnim = false;
+        if (LoadingScreen::Instance) LoadingScreen::Instance->StartLoading(kVillageScene, false);
+        else eng::World::current().loadScene(kVillageScene);
+        return;
+    }
+    if (MessageBox::Instance)
+        MessageBox::Instance->ShowMessage(menukit::tr("chicks_village_info"), menukit::tr("chicks_village_info_desc"), true);
+}
+
+void WorldMap::GooglePlayLink() { eng::Device::openAddress(MenuLinks::get("store")); }
+void WorldMap::Mail() { eng::Device::openAddress(MenuLinks::get("mail")); }
+
+std::vector<std::string> WorldMap::OpenWindows() const {
+    std::vector<std::string> out;
+    if (MessageBox::Instance && MessageBox::Instance->messageActive) out.push_back("message");
+    if (unlockLvlWindowShowed) out.push_back("unlock");
+    if (settingsWindowShowed) out.push_back("settings");
+    if (settingsWindow && settingsWindow->languageOpen()) out.push_back("language");
+    if (giftPanelOpen) out.push_back("gift");
+    if (timersWindowShowed) out.push_back("bestTimes");
+    if (rateWindow && rateWindow->isShown()) out.push_back("rate");
+    if (exitPanelOpen) out.push_back("exit");
+    return out;
+}
+
+MenuWindow* WorldMap::TopWindow() const {
+    if (MessageBox::Instance && MessageBox::Instance->messageActive) return MessageBox::Instance;
+    if (settingsWindow && settingsWindow->languageOpen()) return settingsWindow->languageWindow();
+    for (MenuWindow* w : std::initializer_list<MenuWindow*>{rateWindow, window_unlock, settingsWindow, giftWindow,
+                                                             timersWindow, exitWindow})
+        if (w && w->isShown()) return w;
+    return nullptr;
+}
+
+eng::Button* WorldMap::FocusedButton() const {
+    if (MenuWindow* w = TopWindow()) return w->FocusedButton();
+    if (hudFocus.empty()) return nullptr;
+    eng::Button* b = hudFocus[size_t(std::clamp(m_focus, 0, int(hudFocus.size()) - 1))];
+    return b && b->gameObject().activeInHierarchy() && b->isInteractable() ? b : nullptr;
+}
+
+void WorldMap::onUpdate() {
+    if (bunny && FlagList::Instance) bunny->Contacts(FlagList::Instance->waypoints);
+    BunnyMovement();
+    // Under the loading cover nothing more may start: the scene is on its way out.
+    if (loading() || !canMove) return;
+    if (eng::Input::backPressed()) {
+        BackKey();
+        return;
+    }
+    Keys();
+    Taps();
+}
+
+void WorldMap::BackKey() {
+    // The message box closes itself on the back key.
+    if (MessageBox::Instance && MessageBox::Instance->messageActive) return;
+    if (storeWindowShowed) storeWindowShowed = false;  // the store comes with its own issue
+    else if (messagePanelOpen && MessageBox::Instance) MessageBox::Instance->ExitMessage();
+    else if (unlockLvlWindowShowed && window_unlock) window_unlock->Exit();
+    else if (settingsWindowShowed && settingsWindow) settingsWindow->ExitWindow();
+    else if (achievementWindowShowed) achievementWindowShowed = false;
+    else if (skinsPanelOpen) skinsPanelOpen = false;
+    else if (giftPanelOpen && giftWindow) giftWindow->ExitWindow();
+    else if (timersWindowShowed && timersWindow) timersWindow->ExitWindow();
+    else if (exitPanelOpen && exitWindow) exitWindow->ExitWindow();
+    else if (exitWindow) exitWindow->ShowWindow();
+}
+
+void WorldMap::Keys() {
+    MenuWindow* top = TopWindow();
+    const bool up = eng::Input::getAxisRaw("Vertical") >= 0.5f && eng::Input::previous().vertical < 0.5f;
+    const bool down = eng::Input::getAxisRaw("Vertical") <= -0.5f && eng::Input::previous().vertical > -0.5f;
+    if (top) {
+        if (MenuInput::LeftPressed() || up) top->MoveFocus(-1);
+        if (MenuInput::RightPressed() || down) top->MoveFocus(1);
+    } else {
+        if (MenuInput::LeftPressed()) StepTarget(-1);
+        if (MenuInput::RightPressed()) StepTarget(1);
+        const int n = int(hudFocus.size());
+        if (n > 0 && (up || down)) {
+            for (int tries = 0; tries < n; ++tries) {
+                m_focus = ((m_focus + (down ? 1 : -1)) % n + n) % n;
+                if (FocusedButton()) break;
+            }
+        }
+    }
+    if (MenuInput::ConfirmPressed())
+        if (eng::Button* b = FocusedButton(); b && b->isInteractable()) b->click();
+}
+
+void WorldMap::StepTarget(int direction) {
+    SavingScript* r = record();
+    if (!r || !FlagList::Instance) return;
+    const auto& flags = FlagList::Instance->waypoints;
+    const int from = r->targetLvl < 0 ? (direction > 0 ? -1 : int(flags.size())) : r->targetLvl;
+    for (int n = from + direction; n >= 0 && n < int(flags.size()); n += direction) {
+        MapFlag* f = flags[size_t(n)];
+        const bool worldOpen = size_t(f->worldNumber) < r->unlockedLocks.size() && r->unlockedLocks[size_t(f->worldNumber)] == 1;
+        if (!f->unlocked || !worldOpen) return;  // the next one is closed: the target stays
+        f->OnTap();
+        m_focus = 0;  // Enter now plays the level under the bunny
+        if (MenuCamera::Instance) {
+            MenuCamera::Instance->instantPos = {std::clamp(f->position().x, MenuCamera::Instance->cameraOffsetLEFT,
+                                                           MenuCamera::Instance->cameraOffsetRIGHT),
+                                                MenuCamera::Instance->camYPos};
+            MenuCamera::Instance->instantMove = true;
+        }
+        return;
+    }
+}
+
+void WorldMap::Taps() {
+    if (!eng::Input::pointerDown() || eng::Input::isPointerOverUI()) return;
+    eng::Camera* cam = eng::Camera::main();
+    if (!cam) return;
+    const eng::Vec2 world = cam->screenToWorld(eng::Input::pointerPosition(), eng::Canvas::screenSize());
+    for (MapLock* l : locks)
+        if (l->gameObject().activeInHierarchy() && l->containsTap(world)) {
+            l->UnlockLock();
+            return;
+        }
+    if (FlagList::Instance)
+        for (MapFlag* f : FlagList::Instance->waypoints)
+            if (f->containsTap(world)) {
+                f->OnTap();
+                return;
+            }
+}

@@ -1,0 +1,110 @@
+#pragma once
+// The world map's controller: it loads the record, puts the bunny where it
+// stood, keeps the counters, walks the bunny to the target flag, starts the
+// level under it, sends the freed chicks' icons to the home button, and routes
+// the back key (and Enter / Left / Right) to whichever window is up.
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace eng {
+class BezierPath;
+class Button;
+class CanvasGroup;
+class GameObject;
+class Image;
+class Text;
+}  // namespace eng
+class ChickIcon;
+class QuitWindow;
+class GiftWindow;
+class BestTimesWindow;
+class MapBunny;
+class MapFlag;
+class MapLock;
+class MenuWindow;
+class MessageBox;
+class RateWindow;
+class SettingsWindow;
+class UnlockLevelWindow;
+
+class WorldMap : public eng::Component {
+public:
+    static inline WorldMap* Instance = nullptr;
+    static constexpr int kChickIcons = 20;
+    static constexpr int kVillageOpensAfter = 4;  // completed levels
+
+    // Scene references (set by the map's builder).
+    eng::BezierPath* curveObject = nullptr;
+    MapBunny* bunny = nullptr;
+    UnlockLevelWindow* window_unlock = nullptr;
+    QuitWindow* exitWindow = nullptr;
+    SettingsWindow* settingsWindow = nullptr;
+    GiftWindow* giftWindow = nullptr;
+    BestTimesWindow* timersWindow = nullptr;
+    RateWindow* rateWindow = nullptr;
+    eng::GameObject *button_home = nullptr, *button_play = nullptr, *dot_info = nullptr, *hand = nullptr,
+                    *hand2 = nullptr, *dot_achivements = nullptr, *dot_timers = nullptr, *panel_levelSelect = nullptr,
+                    *chickIconTemplate = nullptr;
+    eng::CanvasGroup* cg_hud_buttons = nullptr;
+    eng::Text *text_coins = nullptr, *text_stars = nullptr, *text_chicksInQueue = nullptr;
+    std::vector<MapLock*> locks;
+    // The buttons Up/Down walk through on the map itself (Play first).
+    std::vector<eng::Button*> hudFocus;
+
+    float duration = 60;
+    std::vector<ChickIcon*> chicks_icons;
+    bool canMove = true;
+    bool unlockLvlWindowShowed = false, settingsWindowShowed = false, storeWindowShowed = false,
+         achievementWindowShowed = false, timersWindowShowed = false, skinsPanelOpen = false, giftPanelOpen = false,
+         exitPanelOpen = false, messagePanelOpen = false;
+
+    void UpdateCoinsText();
+    void UpdateChicksText();
+    void UpdateStarsText();
+    void CheckAchievementsDot();
+    void CheckTimersDot();
+    void HideUI();
+    // The 20 icon copies (at the map's start; the canvas is built after the map object).
+    void MakeChickIcons();
+    void BunnyInstantMovement();
+    void BunnyMovement();
+    void AddChicksToCounter();
+    void ShowUnlockLvlWindow(int lvlNumber, MapFlag* flag);
+    void ShowPlayButton(bool on);
+    void Button_Play();
+    void Button_Back();
+    void GooglePlayLink();
+    void Mail();
+
+    // The canvas point the chick icons fly to, and what happens when one lands.
+    eng::Vec2 HomeButtonPoint() const;
+    void OnChickArrived();
+    // The button Enter presses now (null for none), for the focus marker too.
+    eng::Button* FocusedButton() const;
+    // Names of the windows up on screen, as the report lists them.
+    std::vector<std::string> OpenWindows() const;
+    int ChickIconsInFlight() const;
+    // The camera's size on the map for a screen of this aspect.
+    static float OrthographicSize(float aspect) { return aspect >= 1.77f ? 126.0f : 156.0f; }
+
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onDestroy() override;
+
+private:
+    void BackKey();
+    void Keys();
+    void Taps();
+    void StepTarget(int direction);
+    MenuWindow* TopWindow() const;
+    eng::Vec2 CanvasPointOf(eng::Vec2 world) const;
+
+    int m_report = 0;
+    int m_focus = 0;  // index into hudFocus
+    int m_windowFocus = -1;
+    const MenuWindow* m_focusWindow = nullptr;
+};

@@ -1,0 +1,296 @@
+// The world map: flag states, locks, the walk, the target after a victory, the
+// home button, the back key's order, old saves, and bad map content.
+#include "MenuFixture.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/ContentError.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "menu/BestTimesWindow.h"
+#include "menu/FlagList.h"
+#include "menu/GiftWindow.h"
+#include "menu/LoadingScreen.h"
+#include "menu/MapFlag.h"
+#include "menu/MapLock.h"
+#include "menu/MenuPrefabs.h"
+#include "menu/MessageBox.h"
+#include "menu/QuitWindow.h"
+#include "menu/SettingsWindow.h"
+#include "menu/UnlockLevelWindow.h"
+#include "menu/WorldMap.h"
+
+class WorldMapTest : public MenuFixture {
+protected:
+    // The map with the record as a test sets it (the map reloads the record, so it is saved first).
+    WorldMap& openMap(const std::function<void(SavingScript&)>& setUp = {}) {
+        load(1);
+        if (setUp) setUp(record());
+        record().SaveAllData();
+        load(2);
+        return *WorldMap::Instance;
+    }
+    MapFlag& flag(int n) { return *FlagList::Instance->at(n); }
+    std::vector<std::string> windows() { return WorldMap::Instance->OpenWindows(); }
+};
+
+TEST_F(WorldMapTest, FreshGameHandOnFlagZeroHudHiddenThenTheBunnyWalksToIt) {
+    WorldMap& map = openMap();
+    EXPECT_TRUE(map.hand->activeSelf());
+    EXPECT_EQ(map.cg_hud_buttons->alpha, 0);
+    EXPECT_FALSE(map.button_play->activeSelf());
+    flag(0).OnTap();
+    EXPECT_EQ(record().targetLvl, 0);
+    seconds(3);
+    EXPECT_EQ(record().activeLvl, 0);
+    EXPECT_TRUE(map.button_play->activeSelf());
+    EXPECT_FALSE(map.hand->activeSelf());
+}
+
+TEST_F(WorldMapTest, FlagStatesAtFiveCompletedLevels) {
+    openMap([](SavingScript& r) { r.completedLvls = 5; r.unlockedLocks[1] = 1; r.gameRateCancel = 1; });
+    for (int n = 0; n <= 5; ++n) EXPECT_EQ(flag(n).look(), MapFlag::Look::Open) << n;
+    EXPECT_EQ(flag(6).look(), MapFlag::Look::Unlockable);
+    for (int n = 7; n < 52; ++n) EXPECT_EQ(flag(n).look(), MapFlag::Look::Closed) << n;
+    flag(7).OnTap();  // closed: nothing
+    EXPECT_TRUE(windows().empty());
+    flag(6).OnTap();  // the video offer
+    EXPECT_EQ(windows(), std::vector<std::string>{"unlock"});
+    EXPECT_EQ(report()["map"]["flags"][6], "unlockable");
+}
+
+TEST_F(WorldMapTest, LockAsksForItsStarsAndOpensWithoutSpendingThem) {
+    openMap([](SavingScript& r) {
+        r.completedLvls = 3;
+        r.starsToUnlockMap[1] = 30;
+        for (int i = 0; i < 10; ++i) r.starsCollected[size_t(i)] = 3;  // 30 stars
+        r.starsCollected[9] = 2;                                        // 29
+    });
+    MapLock& lock = *WorldMap::Instance->locks[1];
+    lock.UnlockLock();
+    EXPECT_FALSE(lock.unlocked);
+    EXPECT_TRUE(MessageBox::Instance->messageActive);
+    EXPECT_NE(MessageBox::Instance->text_message->text().find("30<sprite=5>"), std::string::npos);
+    MessageBox::Instance->ExitMessage();
+    record().stars = 30;
+    lock.UnlockLock();
+    EXPECT_TRUE(lock.unlocked);
+    EXPECT_EQ(record().unlockedLocks[1], 1);
+    EXPECT_EQ(record().stars, 30);
+}
+
+TEST_F(WorldMapTest, WalkingBackNeverTakesTheRoadBelowZero) {
+    openMap([](SavingScript& r) {
+        r.completedLvls = 3;
+        r.targetLvl = 3;
+        r.activeLvl = 3;
+        r.bezierProgress = 0.06f;
+    });
+    record().targetLvl = 1;
+    float last = record().bezierProgress;
+    for (int i = 0; i < 600 && record().activeLvl != 1; ++i) {
+        step();
+        EXPECT_LE(record().bezierProgress, last);
+        EXPECT_GE(record().bezierProgress, 0);
+        last = record().bezierProgress;
+    }
+    EXPECT_EQ(record().activeLvl, 1);
+    // Pushed further back than the road goes, it stops at the start.
+    record().targetLvl = -1;
+    seconds(20);
+    EXPECT_EQ(record().bezierProgress, 0);
+}
+
+TEST_F(WorldMapTest, AfterAVictoryTheTargetMovesOnOnlyIntoAnOpenWorld) {
+    openMap([](SavingScript& r) {
+        r.completedLvls = 5;
+        r.targetLvl = 4;
+        r.unlockedLocks[1] = 1;
+        r.openMapAfterVictory = true;
+    });
+    EXPECT_EQ(record().targetLvl, 5);
+    // Level 2 won, world 1 still locked: the target stays.
+    openMap([](SavingScript& r) {
+        r.completedLvls = 3;
+        r.targetLvl = 2;
+        r.unlockedLocks[1] = 0;
+        r.openMapAfterVictory = true;
+    });
+    EXPECT_EQ(record().targetLvl, 2);
+}
+
+TEST_F(WorldMapTest, HomeButtonOpensTheVillageAfterFiveLevels) {
+    WorldMap& map = openMap([](SavingScript& r) { r.completedLvls = 4; });
+    map.Button_Back();
+    EXPECT_EQ(windows(), std::vector<std::string>{"message"});
+    EXPECT_FALSE(LoadingScreen::Instance->isLoading());
+    WorldMap& again = openMap([](SavingScript& r) { r.completedLvls = 5; });
+    again.Button_Back();
+    EXPECT_TRUE(LoadingScreen::Instance->isLoading());
+    EXPECT_FALSE(record().openMenuFromAnim);
+    seconds(1.5f);
+    EXPECT_EQ(scene(), "IdleScreen");
+}
+
+TEST_F(WorldMapTest, BackKeyClosesTheWindowsInItsOrderThenAsksToLeave) {
+    WorldMap& map = openMap([](SavingScript& r) { r.completedLvls = 2; r.targetLvl = 0; });
+    map.settingsWindow->ShowWindow();
+    map.giftWindow->ShowWindow();
+    map.timersWindow->ShowWindow();
+    map.ShowUnlockLvlWindow(3, &flag(3));
+    using W = std::vector<std::string>;
+    EXPECT_EQ(windows(), (W{"unlock", "settings", "gift", "bestTimes"}));
+    press(back);
+    EXPECT_EQ(windows(), (W{"settings", "gift", "bestTimes"}));
+    press(back);
+    EXPECT_EQ(windows(), (W{"gift", "bestTimes"}));
+    press(back);
+    EXPECT_EQ(windows(), (W{"bestTimes"}));
+    press(back);
+    EXPECT_TRUE(windows().empty());
+    press(back);
+    EXPECT_EQ(windows(), (W{"exit"}));
+    press(back);
+    EXPECT_TRUE(windows().empty());
+    // The message box takes the back key itself, before anything under it.
+    map.settingsWindow->ShowWindow();
+    MessageBox::Instance->ShowMessage("a", "b", true);
+    press(back);
+    EXPECT_EQ(windows(), (W{"settings"}));
+}
+
+TEST_F(WorldMapTest, BackKeyDuringALoadChangesNothing) {
+    WorldMap& map = openMap([](SavingScript& r) { r.completedLvls = 1; r.targetLvl = 0; r.activeLvl = 0; });
+    seconds(0.5f);
+    map.Button_Play();
+    press(back);
+    map.Button_Play();  // a second press while the cover is up
+    EXPECT_TRUE(windows().empty());
+    seconds(1.5f);
+    EXPECT_EQ(scene(), "level_00");
+    EXPECT_EQ(record().actualPlayingLvl, 0);
+}
+
+TEST_F(WorldMapTest, AWindowOpenedWhileItAnimatesOutStaysOpen) {
+    WorldMap& map = openMap([](SavingScript& r) { r.completedLvls = 2; r.targetLvl = 0; });
+    map.settingsWindow->ShowWindow();
+    map.settingsWindow->ExitWindow();
+    seconds(0.4f);
+    map.settingsWindow->ShowWindow();
+    seconds(1);
+    EXPECT_TRUE(map.settingsWindow->isShown());
+    EXPECT_EQ(windows(), std::vector<std::string>{"settings"});
+}
+
+TEST_F(WorldMapTest, KeysMoveTheTargetAndConfirmPlays) {
+    openMap([](SavingScript& r) { r.completedLvls = 3; r.targetLvl = 0; r.activeLvl = 0; });
+    press(right);
+    EXPECT_EQ(record().targetLvl, 1);
+    press(right);
+    press(right);
+    press(right);  // level 3 is in world 1, still locked: the target stays on 2
+    EXPECT_EQ(record().targetLvl, 2);
+    press(left);
+    EXPECT_EQ(record().targetLvl, 1);
+    seconds(4);
+    EXPECT_EQ(record().activeLvl, 1);
+    press(confirm);
+    EXPECT_TRUE(LoadingScreen::Instance->isLoading());
+    EXPECT_EQ(record().actualPlayingLvl, 1);
+}
+
+TEST_F(WorldMapTest, ARecordWithShortOrLongListsStillGivesEveryFlagAState) {
+    openMap([](SavingScript& r) {
+        r.completedLvls = 4;
+        r.starsCollected.assign(3, 2);
+        r.unlockedLocks.assign(1, 1);
+        r.best_Times.assign(60, 12.5f);
+        r.starsToUnlockMap.resize(2);
+    });
+    const auto m = report()["map"];
+    EXPECT_EQ(m["flags"].size(), 52u);
+    EXPECT_EQ(m["stars"].size(), 52u);
+    EXPECT_EQ(m["locks"].size(), 7u);
+    WorldMap::Instance->locks[6]->UnlockLock();  // its price is missing: it reads as 0
+    WorldMap::Instance->timersWindow->ShowWindow();
+    press(right);
+    seconds(2);
+}
+
+TEST_F(WorldMapTest, ChickIconsFlyToTheHomeButtonAndFillTheQueue) {
+    openMap([](SavingScript& r) { r.completedLvls = 6; r.targetLvl = 5; r.chicksFromLastLvl = 25; });
+    seconds(1.2f);
+    EXPECT_EQ(report()["map"]["chickIcons"], 20);
+    seconds(6);
+    EXPECT_EQ(record().chicksInQueue, 20);
+    EXPECT_EQ(record().chicksFromLastLvl, 5);  // the rest fly on a later visit
+    EXPECT_EQ(report()["map"]["chickIcons"], 0);
+}
+
+namespace {
+// A copy of the world map with one change, in the test's folder.
+std::filesystem::path mapWith(const std::filesystem::path& dir, const std::function<void(nlohmann::json&)>& change) {
+    std::ifstream in(CT_SOURCE_DIR "/assets/scenes/map/world_map.tmj");
+    nlohmann::json m = nlohmann::json::parse(in);
+    for (auto& ts : m["tilesets"]) ts["source"] = std::string(CT_SOURCE_DIR "/assets/scenes/map/") + ts["source"].get<std::string>();
+    change(m);
+    const auto path = dir / "world_map.tmj";
+    std::ofstream(path) << m.dump();
+    return path;
+}
+nlohmann::json& object(nlohmann::json& m, const std::string& name) {
+    for (auto& l : m["layers"])
+        if (l.contains("objects"))
+            for (auto& o : l["objects"])
+                if (o["name"] == name) return o;
+    throw std::runtime_error("no object " + name);
+}
+void setProp(nlohmann::json& o, const std::string& name, int value) {
+    for (auto& p : o["properties"])
+        if (p["name"] == name) p["value"] = value;
+}
+}  // namespace
+
+TEST_F(WorldMapTest, BadMapContentIsAContentError) {
+    struct Case {
+        const char* what;
+        std::function<void(nlohmann::json&)> change;
+        const char* message;
+    } cases[] = {
+        {"two flags swapped", [](nlohmann::json& m) { setProp(object(m, "Flag_04"), "lvlNumber", 5);
+                                                     setProp(object(m, "Flag_05"), "lvlNumber", 4); }, "lvlNumber 5"},
+        {"a lock outside 0-6", [](nlohmann::json& m) { setProp(object(m, "Lock_3"), "idx", 7); }, "outside 0-6"},
+        {"a flag in the wrong world", [](nlohmann::json& m) { setProp(object(m, "Flag_03"), "worldNumber", 0); }, "world 1"},
+    };
+    for (const Case& c : cases) {
+        const auto path = mapWith(dir, c.change);
+        load(1);
+        try {
+            buildWorldMapScene(path);
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const eng::ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
+            EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos);
+        }
+    }
+}
+
+TEST_F(WorldMapTest, AMissingTermIsAContentErrorWhenTheMapIsBuilt) {
+    const auto table = dir / "terms.tsv";
+    std::ifstream in(CT_SOURCE_DIR "/assets/text/terms.tsv");
+    std::ofstream out(table);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("lock_cant_desc\t", 0) != 0) out << line << '\n';
+    out.close();
+    ASSERT_TRUE(eng::Localization::load(table));
+    load(1);
+    try {
+        buildWorldMapScene("scenes/map/world_map.tmj");
+        ADD_FAILURE() << "no error";
+    } catch (const eng::ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("lock_cant_desc"), std::string::npos) << e.what();
+    }
+    eng::Localization::loadDefault();
+}
