@@ -98,7 +98,6 @@ void Player::setVerticalLook(float v) {
 
 void Player::onUpdate() {
     if (fsm.State() != States::Respawn) perFrameStep();
-    jumpedThisFrame = false;
     fsm.Update();
 }
 
@@ -236,10 +235,7 @@ void Player::Normal_Update() {
         else if (WallJumpCheck(-1)) WallJump(1);  // the left wall wins when both sides have one
         else if (WallJumpCheck(1)) WallJump(-1);
     }
-    // One tap drives both jump buttons: the press that just made a jump does not
-    // also spend the double jump.
-    if (doubleJumpIsInsideBuffer && (!onGround || doubleJumpGraceTimer > 0) && !doubleJumped && wallSlideDir == 0 &&
-        !jumpedThisFrame)
+    if (doubleJumpIsInsideBuffer && (!onGround || doubleJumpGraceTimer > 0) && !doubleJumped && wallSlideDir == 0)
         DoubleJump();
 }
 
@@ -273,7 +269,7 @@ void Player::Jump() {
     Speed.y = JumpSpeed;
     varJumpSpeed = JumpSpeed;
     Speed.x += JumpHBoost * float(moveX);
-    jumpedThisFrame = true;
+    forgetDoubleJumpPress();
     GameHooks::call(GameHooks::Dust, *this, std::string(moveX > 0 ? "jumpL" : "jumpR"));
     AudioHooks::call(AudioHooks::BunnyJumpSound);
     AudioHooks::call(AudioHooks::PlaySFX, std::string("跳跃"), 1.0f, 0.0f, 0.0f, false);
@@ -291,6 +287,14 @@ void Player::DoubleJump() {
     GameHooks::call(GameHooks::Dust, *this, std::string(moveX > 0 ? "dJumpL" : "dJumpR"));
     AudioHooks::call(AudioHooks::BunnyJump2Sound);
     AudioHooks::call(AudioHooks::PlaySFX, std::string("跳跃"), 1.0f, 0.0f, 0.0f, false);
+}
+
+void Player::forgetDoubleJumpPress() {
+    // One tap drives both jump buttons. The press that made this jump (or the
+    // stomp's bounce) is spent: left in the double-jump buffer it would fire the
+    // double jump a frame later, once the jump has given the double jump back.
+    doubleJumpBufferTimer = 0;
+    doubleJumpIsInsideBuffer = false;
 }
 
 bool Player::WallJumpCheck(int dir) {
@@ -312,7 +316,7 @@ void Player::WallJump(int dir) {
     Speed.y = JumpSpeed;
     Speed.x = WallJumpHSpeed * float(dir);
     varJumpSpeed = JumpSpeed;
-    jumpedThisFrame = true;
+    forgetDoubleJumpPress();
     if (!playerVictory) setVerticalLook(kOffsetY);
     if (GameManager::instance) GameHooks::call(GameHooks::Dust, *this, std::string(dir == 1 ? "wJumpL" : "wJumpR"));
     AudioHooks::call(AudioHooks::BunnyJumpSound);

@@ -129,6 +129,7 @@ private:
 
     void perFrameStep();
     bool dropThrough();
+    void forgetDoubleJumpPress();
     void spriteStep();
     void traceRow();
     eng::CameraRig* rig() const;
@@ -154,7 +155,6 @@ private:
     eng::Vec2 respawnPosition;
     float moveToRespawnPositionAfter = 0.5f;
     float moveToRespawnPosTimer = 0;
-    bool jumpedThisFrame = false;
     int m_deaths = 0;
     float m_verticalLook = 0;  // the camera's look up (+) or down (-), in half view heights
     int m_report = 0;

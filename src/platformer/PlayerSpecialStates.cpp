@@ -178,6 +178,7 @@ void Player::EnemyJump() {
     Speed.y = JumpSpeed;
     varJumpSpeed = JumpSpeed;
     Speed.x += JumpHBoost * float(moveX);
+    forgetDoubleJumpPress();
     if (moveX > 0) GameHooks::call(GameHooks::Dust, *this, std::string("eJump"));
     shakeRig(0.25f);
 }

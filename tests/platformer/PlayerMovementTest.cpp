@@ -9,6 +9,7 @@ struct PlayerTestAccess {
     static float wallSlideTimer(const Player& p) { return p.wallSlideTimer; }
     static bool sticking(const Player& p) { return p.sticking; }
     static float varJumpTimer(const Player& p) { return p.varJumpTimer; }
+    static void spendDoubleJump(Player& p) { p.doubleJumped = true; }
 };
 
 namespace {
@@ -51,8 +52,10 @@ TEST_F(PlayerMovementTest, RunsAtNinetyJumpsAtOneThirtyFiveAndFallsAtMostOneSixt
 }
 
 TEST_F(PlayerMovementTest, JumpBufferCarriesAPressUpToATenthOfASecondBeforeLanding) {
-    struct Case { int framesBeforeLanding; bool jumps; };
-    for (Case c : {Case{5, true}, Case{8, false}}) {
+    // A "Jump" press alone, or a tap of both buttons with the double jump already spent:
+    // either way the landing jump is one jump, and the frame after it the bunny falls back.
+    struct Case { int framesBeforeLanding; bool tapBoth; bool jumps; };
+    for (Case c : {Case{5, false, true}, Case{8, false, false}, Case{5, true, true}, Case{1, true, true}}) {
         floor();
         Player& p = standingBunny();
         p.transform().setPosition({105, 16 + 7 + 80, 0});  // 80 px up; the fall takes 40 frames
@@ -66,13 +69,20 @@ TEST_F(PlayerMovementTest, JumpBufferCarriesAPressUpToATenthOfASecondBeforeLandi
         p.transform().setPosition({105, 16 + 7 + 80, 0});
         p.Speed = {0, 0};
         step();  // leaves the ground
-        bool jumped = false;
+        if (c.tapBoth) PlayerTestAccess::spendDoubleJump(p);
+        int jumpedAt = 0;
+        float speedAfter = 0;
         for (int f = 1; f <= landing + 10; ++f) {
-            if (f == landing - c.framesBeforeLanding) press();
+            if (f == landing - c.framesBeforeLanding) c.tapBoth ? tap() : press();
             else step();
-            if (p.Speed.y > 0) jumped = true;
+            if (jumpedAt && f == jumpedAt + 1) speedAfter = p.Speed.y;
+            if (!jumpedAt && p.Speed.y > 0) jumpedAt = f;
         }
-        EXPECT_EQ(jumped, c.jumps) << c.framesBeforeLanding << " frames early";
+        EXPECT_EQ(jumpedAt > 0, c.jumps) << c.framesBeforeLanding << " frames early";
+        if (c.jumps) {
+            EXPECT_FLOAT_EQ(speedAfter, 135 - 900.0f / 60) << "the press was spent again on the frame after the jump";
+            EXPECT_FALSE(PlayerTestAccess::doubleJumped(p)) << "the landing jump keeps the double jump for later";
+        }
         eng::World::current().forEachObject([](eng::GameObject& o) { eng::destroyImmediate(o); });
         step();
     }
@@ -93,11 +103,33 @@ TEST_F(PlayerMovementTest, CoyoteTimeMakesALateTapAGroundJump) {
         step(c.framesAfterLeaving - 1);
         tap();
         EXPECT_FLOAT_EQ(p.Speed.y, 135);
-        // A ground jump leaves the double jump for later; a late tap spends it.
+        const float speedX = p.Speed.x;
+        // A ground jump leaves the double jump for later; a late tap spends it. The
+        // frame after, the same tap does nothing more: the bunny falls back and keeps its pace.
+        step();
         EXPECT_EQ(PlayerTestAccess::doubleJumped(p), !c.groundJump) << c.framesAfterLeaving;
+        EXPECT_FLOAT_EQ(p.Speed.y, 135 - 900.0f / 60) << c.framesAfterLeaving;
+        EXPECT_LE(p.Speed.x, speedX) << c.framesAfterLeaving;
         eng::World::current().forEachObject([](eng::GameObject& o) { eng::destroyImmediate(o); });
         step();
     }
+}
+
+TEST_F(PlayerMovementTest, AStompBounceDoesNotSpendTheTapJustBeforeIt) {
+    Player& p = player(100, 1000);
+    step(40);
+    p.playerStart = true;
+    p.StartPlayerRun(1);
+    step(10);
+    PlayerTestAccess::spendDoubleJump(p);
+    tap();  // a little early: nothing to jump from yet
+    step(2);
+    p.EnemyJump();  // lands on a worm
+    EXPECT_FALSE(PlayerTestAccess::doubleJumped(p));
+    step();
+    EXPECT_FLOAT_EQ(p.Speed.y, 135 - 900.0f / 60);
+    step(10);
+    EXPECT_FALSE(PlayerTestAccess::doubleJumped(p)) << "the bounce gives the double jump back, for a later tap";
 }
 
 TEST_F(PlayerMovementTest, HoldingJumpKeepsTheJumpSpeedForTheVariableJumpTime) {
