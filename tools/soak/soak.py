@@ -32,9 +32,10 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 # Levels with a map join by themselves (see scenes()).
 SCENES = [
     ("0", "start"),
-    ("1", "village stand-in"),
-    ("2", "world map stand-in"),
-    ("55", "furnishing stand-in"),
+    ("1", "village and title"),
+    ("2", "world map"),
+    ("55", "furnishing room"),
+    ("intro", "intro"),
     ("sandbox", "sandbox"),
     ("gym", "gym"),
     ("windows", "windows"),
