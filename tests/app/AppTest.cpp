@@ -65,7 +65,8 @@ TEST(CommandLine, BadArgumentsAreOneLineAndExitTwo) {
     GameRun r = game("--headless --frames 1 --bogus");
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.err, "carrot-trail: unknown option '--bogus' (see --help)\n");
-    r = game("--headless --frames 1 --scene nowhere");
+    TempDir dir;  // the run gets as far as the data folder: never the player's own
+    r = game("--headless --frames 1 --scene nowhere --data-dir " + dir.path.string());
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("no scene named 'nowhere'"), std::string::npos);
 }
