@@ -115,9 +115,21 @@ void buildMapFlag(GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
     p.read("flagType", f.flagType);
     spriteOn(o, "sprites/map_flag.json", "Foreground", 2);
     o.addComponent<eng::Animator>(f.flagType == 1 ? "anim/map_flag_boss.anim.json" : "anim/map_flag.anim.json");
-    // Its number and three star slots under the flag.
+    // Its number on the cloth (one or two digits), and three star slots under the flag.
     GameObject& number = GameObject::create("Number");
     number.transform().setParent(&o.transform(), false);
+    const std::string digits = std::to_string(std::max(f.lvlNumber, 0));
+    for (size_t i = 0; i < digits.size(); ++i) {
+        GameObject& d = GameObject::create("Digit");
+        d.transform().setParent(&number.transform(), false);
+        const float x = digits.size() == 1 ? 0.5f : (i == 0 ? -1.5f : 2.5f);
+        d.transform().setLocalPosition({x, 17.5f, 0});
+        const std::string clip = std::string("d") + digits[i];
+        auto& r = d.addComponent<eng::SpriteRenderer>(menukit::sprite("ui/menu/map_digits.json", clip.c_str()));
+        r.sortingLayer = "Foreground";
+        r.sortingOrder = 3;
+    }
+    f.text_lvlNumber = &number;
     const eng::Sprite empty = menukit::sprite("ui/menu/map_star.json", "empty");
     eng::SpriteRenderer** slots[3] = {&f.star_l, &f.star_m, &f.star_r};
     for (int i = 0; i < 3; ++i) {

@@ -47,6 +47,10 @@ TEST_F(WorldMapTest, FreshGameHandOnFlagZeroHudHiddenThenTheBunnyWalksToIt) {
     EXPECT_EQ(record().activeLvl, 0);
     EXPECT_TRUE(map.button_play->activeSelf());
     EXPECT_FALSE(map.hand->activeSelf());
+    // The bunny stands on flag 0: its cloth and number are folded away; the others keep theirs.
+    EXPECT_FALSE(flag(0).flagVisible);
+    EXPECT_FALSE(flag(0).text_lvlNumber->activeSelf());
+    EXPECT_TRUE(flag(1).text_lvlNumber->activeInHierarchy());
 }
 
 TEST_F(WorldMapTest, FlagStatesAtFiveCompletedLevels) {

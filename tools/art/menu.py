@@ -235,6 +235,26 @@ def flags():
                                                     default="menu_flag_boss_idle"))
 
 
+DIGIT_ROWS = [["XXX", "X.X", "X.X", "X.X", "XXX"], [".X.", "XX.", ".X.", ".X.", "XXX"],
+              ["XXX", "..X", "XXX", "X..", "XXX"], ["XXX", "..X", ".XX", "..X", "XXX"],
+              ["X.X", "X.X", "XXX", "..X", "..X"], ["XXX", "X..", "XXX", "..X", "XXX"],
+              ["XXX", "X..", "XXX", "X.X", "XXX"], ["XXX", "..X", ".X.", ".X.", ".X."],
+              ["XXX", "X.X", "XXX", "X.X", "XXX"], ["XXX", "X.X", "XXX", "..X", "XXX"]]
+
+
+def digits():
+    """The flags' level numbers: 3 x 5 light digits that sit on the cloth."""
+    sh = Sheet("map_digits", 3, 5)
+    for d in range(10):
+        img = new(3, 5)
+        for j in range(5):
+            for i in range(3):
+                if DIGIT_ROWS[d][j][i] == "X":
+                    put(img, i, j, C["skin"])
+        sh.tag("d%d" % d, [img], 1000)
+    sh.save("ui/menu")
+
+
 def stars():
     def star(full):
         img = new(7, 7)
@@ -351,6 +371,7 @@ if __name__ == "__main__":
     windows()
     icons()
     flags()
+    digits()
     stars()
     lock()
     hand()
