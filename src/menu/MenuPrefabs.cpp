@@ -482,10 +482,28 @@ void buildMapCanvas(WorldMap& map) {
     map.exitWindow = &buildExit(canvas);
     buildMessageBox(canvas);
 
+    // The same gold frame as in the level windows, laid round what Enter presses.
     GameObject& marker = child(canvas, "FocusMarker");
     place(marker, {0, 0}, {0.5f, 0.5f}, {0, 0}, {100, 100});
-    image(marker, "ui/menu/menu_icons.json", false, 6).sprite = menukit::sprite("ui/menu/menu_icons.json", "focus");
-    marker.getComponent<eng::Image>()->raycastTarget = false;
+    struct Bar {
+        Vec2 min, max, pivot, size;
+    } bars[] = {{{0, 1}, {1, 1}, {0.5f, 1}, {0, FocusMarker::kThickness}},
+                {{0, 0}, {1, 0}, {0.5f, 0}, {0, FocusMarker::kThickness}},
+                {{0, 0}, {0, 1}, {0, 0.5f}, {FocusMarker::kThickness, 0}},
+                {{1, 0}, {1, 1}, {1, 0.5f}, {FocusMarker::kThickness, 0}}};
+    for (const Bar& b : bars) {
+        GameObject& bar = child(marker, "Bar");
+        auto& rt = bar.addComponent<eng::RectTransform>();
+        rt.anchorMin = b.min;
+        rt.anchorMax = b.max;
+        rt.pivot = b.pivot;
+        rt.sizeDelta = b.size;
+        rt.setAnchoredPosition({0, 0});
+        auto& img = bar.addComponent<eng::Image>();
+        img.color = kGold;
+        img.raycastTarget = false;
+        bar.setActive(false);
+    }
     marker.addComponent<FocusMarker>().source = [m] { return m->FocusedButton(); };
     canvas.setActive(true);
 }

@@ -10,7 +10,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "menu/BestTimesWindow.h"
+#include "engine/World.h"
+#include "engine/ui/RectTransform.h"
 #include "menu/FlagList.h"
+#include "menu/FocusMarker.h"
 #include "menu/GiftWindow.h"
 #include "menu/LoadingScreen.h"
 #include "menu/MapFlag.h"
@@ -203,6 +206,28 @@ TEST_F(WorldMapTest, KeysMoveTheTargetAndConfirmPlays) {
     press(confirm);
     EXPECT_TRUE(LoadingScreen::Instance->isLoading());
     EXPECT_EQ(record().actualPlayingLvl, 1);
+}
+
+TEST_F(WorldMapTest, TheFocusFrameSitsRoundWhatEnterPresses) {
+    WorldMap& map = openMap([](SavingScript& r) { r.completedLvls = 3; r.targetLvl = 1; r.activeLvl = 1; r.bezierProgress = 0.02f; });
+    seconds(1);
+    auto* marker = eng::World::current().find("FocusMarker");
+    ASSERT_NE(marker, nullptr);
+    auto framed = [&](eng::Button* b) {
+        const eng::Rect m = marker->getComponent<eng::RectTransform>()->screenRect();
+        const eng::Rect r = b->gameObject().getComponent<eng::RectTransform>()->screenRect();
+        return marker->getComponent<FocusMarker>()->showing() && m.minX < r.minX && m.maxX > r.maxX &&
+               m.minY < r.minY && m.maxY > r.maxY && m.size().x < r.size().x + 60;
+    };
+    eng::Button* play = map.button_play->getComponent<eng::Button>();
+    EXPECT_TRUE(framed(play));
+    press(back);  // the exit window: the frame moves to its first button, then along it
+    ASSERT_EQ(windows(), std::vector<std::string>{"exit"});
+    EXPECT_TRUE(framed(map.exitWindow->focusButtons[0]));
+    press(right);
+    EXPECT_TRUE(framed(map.exitWindow->focusButtons[1]));
+    press(back);
+    EXPECT_TRUE(framed(play));
 }
 
 TEST_F(WorldMapTest, ARecordWithShortOrLongListsStillGivesEveryFlagAState) {
