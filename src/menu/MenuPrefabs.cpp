@@ -444,7 +444,11 @@ void buildMapCanvas(WorldMap& map) {
     map.dot_timers = &dot(timers.gameObject(), {-14, -14});
     eng::Button& gift = button(hud, "Button_Gift", "ui/ui_button_round.json", {1, 1}, {-310, -70}, {100, 100}, "gift", "",
                                [m] { if (m->giftWindow) m->giftWindow->ShowWindow(); });
-    eng::Text& giftTimer = label(gift.gameObject(), "Text_Timer_HUD", "", {0, -66}, {170, 36}, 24, kWhite);
+    // The time to the next gift on a plate of its own, readable over any world's sky.
+    GameObject& giftPlate = child(gift.gameObject(), "Timer_Plate");
+    place(giftPlate, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -68}, {150, 38});
+    image(giftPlate, "ui/ui_panel_inner.json").raycastTarget = false;
+    eng::Text& giftTimer = label(giftPlate, "Text_Timer_HUD", "", {0, 0}, {150, 34}, 24);
     map.dot_achivements = &dot(settings.gameObject(), {-14, -14});
 
     // The home button (the village) and the chicks waiting at its door.
