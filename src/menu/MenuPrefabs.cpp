@@ -438,12 +438,12 @@ void buildMapCanvas(WorldMap& map) {
     counter(hud, "Coins", {0, 1}, {20, -20}, map.text_coins);
     counter(hud, "Stars", {0, 1}, {240, -20}, map.text_stars);
     eng::Button& settings = button(hud, "Button_Settings", "ui/ui_button_round.json", {1, 1}, {-70, -70}, {100, 100},
-                                   "settings", "", [m] { if (m->settingsWindow) m->settingsWindow->ShowWindow(); });
+                                   "settings", "", [m] { if (m->settingsWindow && m->CanTakePress()) m->settingsWindow->ShowWindow(); });
     eng::Button& timers = button(hud, "Button_Timers", "ui/ui_button_round.json", {1, 1}, {-190, -70}, {100, 100},
-                                 "timers", "", [m] { if (m->timersWindow) m->timersWindow->ShowWindow(); });
+                                 "timers", "", [m] { if (m->timersWindow && m->CanTakePress()) m->timersWindow->ShowWindow(); });
     map.dot_timers = &dot(timers.gameObject(), {-14, -14});
     eng::Button& gift = button(hud, "Button_Gift", "ui/ui_button_round.json", {1, 1}, {-310, -70}, {100, 100}, "gift", "",
-                               [m] { if (m->giftWindow) m->giftWindow->ShowWindow(); });
+                               [m] { if (m->giftWindow && m->CanTakePress()) m->giftWindow->ShowWindow(); });
     // The time to the next gift on a plate of its own, readable over any world's sky.
     GameObject& giftPlate = child(gift.gameObject(), "Timer_Plate");
     place(giftPlate, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -68}, {150, 38});

@@ -133,7 +133,7 @@ TEST_F(WorldMapTest, HomeButtonOpensTheVillageAfterFiveLevels) {
     map.Button_Back();
     EXPECT_EQ(windows(), std::vector<std::string>{"message"});
     EXPECT_FALSE(LoadingScreen::Instance->isLoading());
-    WorldMap& again = openMap([](SavingScript& r) { r.completedLvls = 5; });
+    WorldMap& again = openMap([](SavingScript& r) { r.completedLvls = 5; r.gameRateCancel = 1; });  // no rate window over it
     again.Button_Back();
     EXPECT_TRUE(LoadingScreen::Instance->isLoading());
     EXPECT_FALSE(record().openMenuFromAnim);
@@ -189,6 +189,27 @@ TEST_F(WorldMapTest, AWindowOpenedWhileItAnimatesOutStaysOpen) {
     seconds(1);
     EXPECT_TRUE(map.settingsWindow->isShown());
     EXPECT_EQ(windows(), std::vector<std::string>{"settings"});
+}
+
+TEST_F(WorldMapTest, TwoPressesInOneFrameOpenOneWindowOrLeaveTheMap) {
+    WorldMap& map = openMap([](SavingScript& r) { r.completedLvls = 6; r.targetLvl = 5; r.activeLvl = 5; r.unlockedLocks[1] = 1; r.gameRateCancel = 1; });
+    seconds(1);
+    auto hud = [&](const char* name) { return eng::World::current().find(name)->getComponent<eng::Button>(); };
+    // Two HUD buttons in one frame (two fingers, or Enter and a tap): the first opens its window.
+    hud("Button_Gift")->click();
+    hud("Button_Settings")->click();
+    map.Button_Back();
+    EXPECT_EQ(windows(), std::vector<std::string>{"gift"});
+    press(back);
+    seconds(1);
+    EXPECT_TRUE(windows().empty());
+    // Play and a window in one frame: the level starts and nothing opens over the cover.
+    map.Button_Play();
+    hud("Button_Timers")->click();
+    map.Button_Back();
+    EXPECT_TRUE(windows().empty());
+    seconds(1.6f);
+    EXPECT_EQ(scene(), "level_05");
 }
 
 TEST_F(WorldMapTest, KeysMoveTheTargetAndConfirmPlays) {
