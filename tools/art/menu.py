@@ -39,24 +39,41 @@ def tracks_state(duration, alpha=None, scale=None, loop=False, clip=None, positi
 
 # ---- loading screen ---------------------------------------------------------------------
 
+LOADING_CARROT = ["..X.X..", "...X...", "..XXX..", ".XXXXX.", ".XXXXX.", "..XXXX.", "..XXX..", "..XXX..",
+                  "...XX..", "...X...", "...X..."]
+
+
 def loading():
-    img = new(64, 36)
-    rect(img, 0, 0, 64, 36, C["plum"])
-    for j in range(0, 36, 12):  # a quiet pattern of carrots on the plum cover
-        for i in range(0, 64, 16):
-            x, y = i + (8 if (j // 12) % 2 else 0), j + 3
-            for k in range(5):
-                rect(img, x + k // 2, y + k, 3 - k // 2, 1, C["plum2"])
-    sh = Sheet("loading_cover", 64, 36)
+    """The cover at 320 x 180: a quiet field of plum carrots, each row shifted."""
+    img = new(320, 180)
+    rect(img, 0, 0, 320, 180, C["plum"])
+    for row, y in enumerate(range(6, 180, 22)):
+        for x in range(-10 + (14 if row % 2 else 0), 320, 28):
+            for j, r in enumerate(LOADING_CARROT):
+                for i, ch in enumerate(r):
+                    if ch == "X":
+                        put(img, x + i, y + j, C["plum2"])
+    sh = Sheet("loading_cover", 320, 180)
     sh.tag("idle", [img], 1000)
     sh.save("ui/menu")
     frames = []
-    for f in range(8):
+    for f in range(8):  # a thick three-quarter ring with an arrow head, a step of 45 degrees a frame
         a = new(24, 24)
-        for k in range(10):  # an arc of dots, turning
-            ang = (f * 45 + k * 27) * math.pi / 180
-            x, y = 12 + 8 * math.cos(ang), 12 - 8 * math.sin(ang)
-            disc(a, int(round(x)), int(round(y)), 1 if k < 7 else 2, C["carrot"] if k < 9 else X)
+        head = -f * 45.0
+        for y in range(24):
+            for x in range(24):
+                dx, dy = x + 0.5 - 12, 12 - (y + 0.5)
+                r = math.hypot(dx, dy)
+                ang = (math.degrees(math.atan2(dy, dx)) - head) % 360
+                if 4.5 <= r <= 7.5 and 40 <= ang <= 330:
+                    put(a, x, y, C["carrot"] if r > 5.5 else hexc("ffb05a"))
+        hx, hy = math.cos(math.radians(head + 40)), math.sin(math.radians(head + 40))
+        tx, ty = -hy, hx  # the ring's direction of travel at the head (backwards: the head leads)
+        for k in range(5):
+            for w in range(-(4 - k), 5 - k):
+                px_ = 12 + 6 * hx + w * 0.9 * hx - (k - 1) * tx
+                py_ = 12 - (6 * hy + w * 0.9 * hy - (k - 1) * ty)
+                put(a, int(px_), int(py_), C["carrot"])
         frames.append(outline(a, OUT))
     ar = Sheet("loading_arrow", 24, 24)
     ar.tag("turn", frames, 80)
