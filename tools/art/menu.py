@@ -353,6 +353,10 @@ def title():
                     for dx in range(2):
                         put(img, 4 + i * 2 + dx + (18 if j > 5 else 0), 2 + j * 2 + dy,
                             C["carrot"] if j <= 5 else C["leaf"])
+    box = img.getbbox()  # the words, centred in the logo's frame
+    words = img.crop(box)
+    img = new(100, 28)
+    paste(img, words, (100 - words.size[0]) // 2, (28 - words.size[1]) // 2)
     sh = Sheet("title_logo", 100, 28)
     sh.tag("idle", [outline(img, OUT)], 1000)
     sh.save("ui/menu")
