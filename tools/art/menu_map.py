@@ -363,7 +363,8 @@ def small_scene(name, title, objects, width=28):
     data_sky, data_land = [], []
     for row in range(H):
         for col in range(width):
-            data_sky.append(1 + (1 if row > 5 else 0) + (4 if row == 2 and col % 9 == 3 else 0))
+            cloud = {3: 5, 4: 6}.get(col % 9, 0) if row == 2 else 0  # the two halves of a cloud
+            data_sky.append(1 + (1 if row > 5 else 0) + cloud)
             data_land.append(0 if row < 9 else 3 if row == 9 else 4 if row < 11 else 5)
     objs = []
     for i, (oname, cls, x, y, props) in enumerate(objects):
