@@ -6,12 +6,12 @@
 #include <fstream>
 
 #include "engine/ContentError.h"
+#include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menu/BestTimesWindow.h"
-#include "engine/World.h"
-#include "engine/ui/RectTransform.h"
 #include "menu/FlagList.h"
 #include "menu/FocusMarker.h"
 #include "menu/GiftWindow.h"

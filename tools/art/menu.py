@@ -173,18 +173,13 @@ def icon_img(name):
     elif name == "hand":
         rect(img, 6, 1, 3, 8, C["skin"]); rect(img, 4, 7, 9, 7, C["skin"]); rect(img, 9, 5, 2, 4, C["skin"])
         rect(img, 11, 6, 2, 3, C["skin"])
-    elif name == "focus":  # corner marks around the focused button
-        for (x, y, dx, dy) in ((0, 0, 1, 1), (15, 0, -1, 1), (0, 15, 1, -1), (15, 15, -1, -1)):
-            for k in range(5):
-                put(img, x + dx * k, y, C["gold"]); put(img, x, y + dy * k, C["gold"])
-        return img
     elif name == "dot":
         disc(img, 8, 8, 4, C["red"])
     return outline(img, OUT)
 
 
 ICONS = ["settings", "gift", "timers", "home_n", "home_d", "lock", "language", "mail", "social", "exit", "hand",
-         "focus", "dot"]
+         "dot"]
 
 
 def icons():
