@@ -28,7 +28,8 @@ PAL = [  # sky, sky low, ground top, ground, ground deep, cloud
     ("5a2630", "7a3640", "8a5a4a", "5b3b3b", "2f1e22", "8a4a4a"),   # volcano
     ("4a4a78", "62629a", "b0b0c8", "8a8aa0", "5a5a70", "7a7aa8"),   # castle
 ]
-TILES_PER_WORLD = 8  # sky, sky low, top, fill, deep, cloud l, cloud r, lava/special
+TILES_PER_WORLD = 10  # sky, sky low, top, fill, deep, cloud l, cloud r, lava/special, and the two skies
+                      # dithered into the world before (the column at a border)
 
 
 def world_of(level):
@@ -67,6 +68,15 @@ def tile_image():
                 w_ = 12 - abs(j - 3) * 3
                 cx = x + (10 if side == 0 else 6)
                 rect(img, cx - w_ // 2 + (3 if side == 0 else -3), y + 5 + j, w_, 1, cloud)
+        prev = PAL[max(w - 1, 0)]
+        for i, (mine, before) in ((8, (sky, hexc(prev[0]))), (9, (skylow, hexc(prev[1])))):
+            x, y = tile(i)  # a checker that thins out towards this world's side
+            for j in range(T):
+                for k in range(T):
+                    put(img, x + k, y + j, before if (k + j) % 2 == 0 and k < T // 2 + (j % 4) * 2 else mine)
+            if i == 9:
+                for k in range(0, T, 4):
+                    put(img, x + k, y + (k * 7) % T, mine)
         x, y = tile(7)  # lava for the volcano, water elsewhere
         rect(img, x, y, T, T, hexc("f0641e") if w == 5 else hexc("4aa3df"))
         rect(img, x, y, T, 2, hexc("ffd23f") if w == 5 else hexc("bfe3f0"))
@@ -235,7 +245,7 @@ def world_map():
            "image": "map_tiles.png", "imagewidth": tiles.size[0], "imageheight": tiles.size[1],
            "tiles": [{"id": w * TILES_PER_WORLD + i, "properties": [prop("tag", "string", "%s_%d" % (n, w))]}
                      for w in range(7) for i, n in enumerate(["sky", "sky_low", "top", "fill", "deep", "cloud_l",
-                                                               "cloud_r", "water"])]}
+                                                               "cloud_r", "water", "sky_blend", "sky_low_blend"])]}
     with open(os.path.join(out, "map_tiles.tsj"), "w") as fp:
         json.dump(tsj, fp, indent=1)
     marks = landmark_image()
@@ -294,6 +304,8 @@ def world_map():
             s = base + (1 if row > H_TILES // 2 else 0)
             if row in (2, 4) and (col * 7 + row) % 11 in (0, 1):
                 s = base + (5 if (col * 7 + row) % 11 == 0 else 6)
+            if w > 0 and world_at((col - 1) * T + T / 2) == w - 1:  # the first column of a world
+                s = base + (9 if row > H_TILES // 2 else 8)
             sky.append(s)
             far.append(lm_at.get((col, row), 0))
             if row < top_row:
