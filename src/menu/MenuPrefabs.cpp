@@ -711,7 +711,7 @@ void buildWorldMapScene(const std::filesystem::path& path) {
     // cards): a missing one stops the map here, not in the middle of play.
     for (const char* term : {"cant_sel_lvl", "cant_sel_lvl_desc", "chicks_village_info", "chicks_village_info_desc",
                              "lock_cant_title", "you_need", "lock_cant_desc", "video_not_ready", "video_not_ready_desc",
-                             "Level", "level", "关卡已解锁", "太棒了！你现在可以玩这个关卡了！"})
+                             "Level", "level", "关卡已解锁", "太棒了！你现在可以玩这个关卡了！", "GIFT!"})
         tr(term);
     map->curveObject = road;
     map->bunny = bunny;
