@@ -68,7 +68,7 @@ def loading():
                 if 4.5 <= r <= 7.5 and 40 <= ang <= 330:
                     put(a, x, y, C["carrot"] if r > 5.5 else hexc("ffb05a"))
         hx, hy = math.cos(math.radians(head + 40)), math.sin(math.radians(head + 40))
-        tx, ty = -hy, hx  # the ring's direction of travel at the head (backwards: the head leads)
+        tx, ty = -hy, hx  # along the ring at its leading end; the head points away from the ring, into the gap
         for k in range(5):
             for w in range(-(4 - k), 5 - k):
                 px_ = 12 + 6 * hx + w * 0.9 * hx - (k - 1) * tx
