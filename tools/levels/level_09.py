@@ -12,7 +12,6 @@ the tap. At the far end the crow gives up and climbs away over the flag.
 from levelkit import Level, T
 
 DOOR = 140          # the boss room's door, in tiles
-CHASE_Y = 3 + 1     # the crow's flying height (tiles) over the floor
 
 
 def chase(L, G):
@@ -20,19 +19,20 @@ def chase(L, G):
     wps = []
 
     def wp(x, y):
-        wps.append(L.obj("SpawnPoint", x * T + 8, y * T + 8, 0, 0, "chase waypoint %d" % len(wps), point=True))
+        # The crow's body (28 px tall) covers a bunny standing on row y from its feet up.
+        wps.append(L.obj("SpawnPoint", x * T + 8, y * T + 14, 0, 0, "chase waypoint %d" % len(wps), point=True))
 
     # The crow waits out of sight behind the door, and flies in along the bunny's line.
-    for x in (DOOR - 12, DOOR - 4, DOOR + 6, DOOR + 14):
-        wp(x, G + 1)
-    # The ramp of ledges: the crow climbs with the bunny and flies above the gaps.
-    for x, y in ((DOOR + 22, G + 3), (DOOR + 32, G + 5), (DOOR + 44, G + 5), (DOOR + 56, G + 5), (DOOR + 66, G + 3),
-                 (DOOR + 76, G + 1), (DOOR + 86, G + 1), (DOOR + 96, G + 1)):
+    for x in (DOOR - 12, DOOR - 4, DOOR + 6, DOOR + 16, DOOR + 23):
+        wp(x, G)
+    # Up the ramp and along the ledges at the bunny's height, down again past the wall.
+    for x, y in ((DOOR + 26, G + 2), (DOOR + 30, G + 5), (DOOR + 60, G + 5), (DOOR + 63, G + 6), (DOOR + 66, G + 3),
+                 (DOOR + 70, G + 3), (DOOR + 74, G), (DOOR + 98, G)):
         wp(x, y)
     # At the far end it gives up and climbs away over the keep's wall.
     wp(DOOR + 100, G + 6)
     wp(DOOR + 102, 19)
-    boss = L.obj("ChaserBoss", (DOOR - 12) * T - 12, (G + 1) * T - 6, 40, 28, "Iron Crow", active=False,
+    boss = L.obj("ChaserBoss", (DOOR - 12) * T - 12, G * T, 40, 28, "Iron Crow", active=False,
                  maxDistanceDelta=85.0, **{"waypoint_%d" % i: w for i, w in enumerate(wps)})
     dialogue = L.obj("ChaseCastleDialogue", 0, 0, 16, 16, "castle 1 dialogue", speaker="crow",
                      linePrefix="cutscene_boss_1_")
@@ -44,26 +44,25 @@ def chase(L, G):
     L.checkpoint(DOOR + 12, G)
     L.carrots(DOOR + 14, DOOR + 18, G)
 
-    # A bed of spikes to hop, then the ramp of ledges up to the upper line.
+    # A bed of spikes to hop, then the ramp up to the ledges.
     L.spikes(DOOR + 19, DOOR + 21, G)
     L.arc("coin", DOOR + 18, G, [1, 2, 2, 1])
     L.ground(DOOR + 24, DOOR + 27, G + 2)
-    L.ground(DOOR + 28, DOOR + 31, G + 4)
-    # The upper line: ledges at G + 4 over a floor that leads into a dead end.
-    L.clear(DOOR + 32, DOOR + 60, G, 19)
-    L.block(DOOR + 32, DOOR + 60, 0, G - 1)
-    L.block(DOOR + 34, DOOR + 38, G + 3, G + 3)
-    L.block(DOOR + 43, DOOR + 47, G + 3, G + 3)
-    L.block(DOOR + 53, DOOR + 56, G + 3, G + 3)
-    L.carrots(DOOR + 34, DOOR + 38, G + 4)
-    L.carrots(DOOR + 43, DOOR + 47, G + 4)
-    L.star(DOOR + 50, G + 7)
-    L.coins(DOOR + 53, DOOR + 56, G + 4)
-    L.ground(DOOR + 61, DOOR + 64, G + 5)   # the wall the floor runs into
-    L.ground(DOOR + 65, DOOR + 68, G + 2)
-    # Down again: a pit to clear and brambles at its far lip.
+    L.ground(DOOR + 28, DOOR + 31, G + 5)
+    # The ledges over the keep's pit: every gap wants its jump on time, with the crow close behind.
+    L.pit(DOOR + 32, DOOR + 60)
+    L.block(DOOR + 34, DOOR + 38, G + 4, G + 4)
+    L.block(DOOR + 43, DOOR + 47, G + 4, G + 4)
+    L.block(DOOR + 53, DOOR + 56, G + 4, G + 4)
+    L.carrots(DOOR + 34, DOOR + 38, G + 5)
+    L.carrots(DOOR + 43, DOOR + 47, G + 5)
+    L.star(DOOR + 50, G + 8)
+    L.coins(DOOR + 53, DOOR + 56, G + 5)
+    L.ground(DOOR + 61, DOOR + 64, G + 6)
+    L.ground(DOOR + 65, DOOR + 68, G + 3)
+    # Down again: a pit to clear, spikes, and a last pit before the flag.
     L.pit(DOOR + 69, DOOR + 72)
-    L.arc("carrot", DOOR + 69, G + 2, [1, 2, 2, 1])
+    L.arc("carrot", DOOR + 69, G + 3, [1, 1, 0, -1])
     L.coins(DOOR + 76, DOOR + 80, G)
     L.spikes(DOOR + 83, DOOR + 84, G)
     L.arc("coin", DOOR + 82, G, [1, 2, 2, 1])
