@@ -509,6 +509,8 @@ void World::buildScene(int buildIndex) {
         if (o && !o->m_transform.parent()) roots.push_back(o.get());
     for (GameObject* o : roots)
         if (!o->m_destroyed && o->m_active) o->activate();
+    for (size_t i = 0; i < m_components.size(); ++i)
+        if (Component* c = m_components[i]; c && !c->m_destroyed) c->preload();
     m_sceneLoaded.raise(*m_active);
 }
 
