@@ -255,7 +255,7 @@ void Physics::rebuildTable() {
     t.w = x1 - x0 + 1;
     t.h = y1 - y0 + 1;
     // The movers' grid gets flat cells over the same ground and a margin round it.
-    constexpr int kPerCell = int(kCell / kTile), kMargin = 8;
+    constexpr int kPerCell = int(kCell / kTile), kMargin = 32;  // a cell is 4 bytes: a wide margin is cheap
     fitGridTo(x0 / kPerCell - kMargin - 1, y0 / kPerCell - kMargin - 1, x1 / kPerCell + kMargin + 1, y1 / kPerCell + kMargin + 1);
     // Two passes: count each tile's entries, then place them after their tile's start.
     t.start.assign(size_t(t.w) * size_t(t.h) + 1, 0);
