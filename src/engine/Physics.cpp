@@ -183,13 +183,18 @@ void Physics::insert(Collider& c) {
     c.m_cellMinY = cellOf(b.minY, kCell);
     c.m_cellMaxX = lastCellOf(b.minX, b.maxX, kCell);
     c.m_cellMaxY = lastCellOf(b.minY, b.maxY, kCell);
-    for (int x = c.m_cellMinX; x <= c.m_cellMaxX; ++x)
-        for (int y = c.m_cellMinY; y <= c.m_cellMaxY; ++y) cellInsert(x, y, c);
+    int x0 = c.m_cellMinX, y0 = c.m_cellMinY, x1 = c.m_cellMaxX, y1 = c.m_cellMaxY;
+    m_dense.clampRange(x0, y0, x1, y1);
+    for (int x = x0; x <= x1; ++x)
+        for (int y = y0; y <= y1; ++y) cellInsert(x, y, c);
 }
 
 void Physics::erase(Collider& c) {
-    for (int x = c.m_cellMinX; x <= c.m_cellMaxX; ++x)
-        for (int y = c.m_cellMinY; y <= c.m_cellMaxY; ++y) cellErase(x, y, c);
+    int x0 = c.m_cellMinX, y0 = c.m_cellMinY, x1 = c.m_cellMaxX, y1 = c.m_cellMaxY;
+    if (x1 < x0) return;  // not in the grid
+    m_dense.clampRange(x0, y0, x1, y1);
+    for (int x = x0; x <= x1; ++x)
+        for (int y = y0; y <= y1; ++y) cellErase(x, y, c);
     c.m_cellMaxX = c.m_cellMinX - 1;
 }
 
@@ -325,8 +330,9 @@ void Physics::forEachCandidate(const Rect& area, Fn&& fn) {
                 }
             }
     }
-    const int x0 = cellOf(area.minX, kCell) - 1, x1 = cellOf(area.maxX, kCell);
-    const int y0 = cellOf(area.minY, kCell) - 1, y1 = cellOf(area.maxY, kCell);
+    int x0 = cellOf(area.minX, kCell) - 1, x1 = cellOf(area.maxX, kCell);
+    int y0 = cellOf(area.minY, kCell) - 1, y1 = cellOf(area.maxY, kCell);
+    m_dense.clampRange(x0, y0, x1, y1);
     const DenseCells& d = m_dense;
     for (int x = x0; x <= x1; ++x)
         for (int y = y0; y <= y1; ++y) {
@@ -392,8 +398,9 @@ Collider* Physics::firstOverlap(const Rect& area, uint32_t layerMask, const Coll
                 }
         }
     }
-    const int x0 = cellOf(area.minX, kCell), x1 = cellOf(area.maxX, kCell);
-    const int y0 = cellOf(area.minY, kCell), y1 = cellOf(area.maxY, kCell);
+    int x0 = cellOf(area.minX, kCell), x1 = cellOf(area.maxX, kCell);
+    int y0 = cellOf(area.minY, kCell), y1 = cellOf(area.maxY, kCell);
+    m_dense.clampRange(x0, y0, x1, y1);
     const DenseCells& d = m_dense;
     for (int x = x0; x <= x1; ++x)
         for (int y = y0; y <= y1; ++y) {

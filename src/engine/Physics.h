@@ -9,6 +9,7 @@
 //
 // Overlap is strict: two boxes that only share an edge do not overlap, the
 // same boxes shifted one pixel into each other do.
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -96,7 +97,7 @@ private:
 
     static constexpr float kCell = 32.0f;
     static constexpr float kTile = 16.0f;
-    // Cells outside the flat array below are hashed (movers far off the level).
+    // Cells while there is no flat array below (no level geometry yet) are hashed.
     std::unordered_map<int64_t, std::vector<Collider*>> m_grid;
     int m_gridMinX = 0, m_gridMinY = 0, m_gridMaxX = -1, m_gridMaxY = -1;  // cells the hash has held since it was cleared
     bool hashedMayHold(int x, int y) const { return x >= m_gridMinX && x <= m_gridMaxX && y >= m_gridMinY && y <= m_gridMaxY; }
@@ -112,6 +113,15 @@ private:
         std::vector<Node> nodes;
         uint32_t freeNodes = 0;             // 1 + the first unused node, or 0
         bool holds(int x, int y) const { return x >= x0 && y >= y0 && x < x0 + w && y < y0 + h; }
+        // Cells beyond the array fold into its border cells: a mover far off the
+        // level (a bunny falling out of it) shares them and is told apart by its box.
+        void clampRange(int& ax, int& ay, int& bx, int& by) const {
+            if (w <= 0) return;
+            ax = std::clamp(ax, x0, x0 + w - 1);
+            bx = std::clamp(bx, x0, x0 + w - 1);
+            ay = std::clamp(ay, y0, y0 + h - 1);
+            by = std::clamp(by, y0, y0 + h - 1);
+        }
         uint32_t& headOf(int x, int y) { return head[size_t(y - y0) * size_t(w) + size_t(x - x0)]; }
     };
     void cellInsert(int x, int y, Collider& c);

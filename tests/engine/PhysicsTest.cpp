@@ -166,6 +166,19 @@ TEST(PhysicsTable, ALayerChangeReachesTheNextQuery) {
     }
 }
 
+TEST(PhysicsTable, MoversFarOffTheLevelAreStillFoundWhereTheyAre) {
+    TestWorld world;
+    eng::Physics& ph = world.physics();
+    solid("ground", {0, 0}, {320, 16}, true);
+    auto& faller = solid("faller", {0, 0}, {12, 16}, false);
+    for (float y : {-5000.0f, -90000.0f, 80000.0f}) {
+        faller.transform().setPosition({3000, y, 0});
+        EXPECT_EQ(ph.overlapArea({2990, y - 2}, {3010, y + 2}, kAll), faller.getComponent<BoxCollider>()) << y;
+        EXPECT_EQ(ph.overlapArea({2990, y + 40}, {3010, y + 60}, kAll), nullptr) << y;  // in the same far cells, not on it
+        EXPECT_EQ(ph.overlapAreaAll({-200, -4}, {200, 4}, kAll).size(), 1u) << y;   // the ground alone
+    }
+}
+
 TEST_F(Physics, TheFirstHitIsTheOldestColliderAndOneMayBeLeftOut) {
     auto& ground = solid("ground", {0, 0}, {64, 16}, true);
     auto& crate = solid("crate", {0, 0}, {16, 16}, false);
