@@ -21,15 +21,22 @@
 #include "level_ui/LevelUiHooks.h"
 #include "level_ui/LevelUiPrefabs.h"
 #include "level_ui/RecordReport.h"
+#include "menu/AdFacade.h"
+#include "menu/LoadingScreen.h"
 #include "menu/MenuCamera.h"
 #include "menu/MenuHooks.h"
 #include "menu/MenuPrefabs.h"
+#include "menu/MessageBox.h"
+#include "menu/TitleOverlay.h"
 #include "platformer/PlatformerPrefabs.h"
 #include "platformer/Player.h"
+#include "progress/SaveSystem.h"
 #include "progress/SaveSystemSetup.h"
 #include "progress/SavingScript.h"
 #include "story/StoryHooks.h"
 #include "story/StoryScenes.h"
+#include "village/VillageBuilder.h"
+#include "village/VillageHooks.h"
 
 namespace app {
 namespace {
@@ -90,6 +97,40 @@ std::function<void(eng::Scene&)> levelScene(std::string path, int number = -1) {
     };
 }
 
+// The village reaches the menus through its hooks.
+void wireVillage() {
+    MenuHooks::BuildVillageScreen = [] { return VillageBuilder::buildVillageScreen(); };
+    VillageHooks::MoveCameraToStop = [](int stop) {
+        if (MenuCamera::Instance) MenuCamera::Instance->StartMoveToExactPoint(stop);
+    };
+    VillageHooks::MoveCameraStep = [](bool left) {
+        if (MenuCamera::Instance) MenuCamera::Instance->StartMoveToPoint(left);
+    };
+    VillageHooks::MoveCameraInstant = [](eng::Vec2 at) {
+        if (!MenuCamera::Instance) return;
+        MenuCamera::Instance->instantPos = {at.x, MenuCamera::Instance->transform().position().y};
+        MenuCamera::Instance->instantMove = true;
+    };
+    VillageHooks::ShowMessage = [](const std::string& header, const std::string& text, bool exit) {
+        if (MessageBox::Instance) MessageBox::Instance->ShowMessage(header, text, exit);
+    };
+    VillageHooks::LoadScene = [](int scene) {
+        if (LoadingScreen::Instance) {
+            if (!LoadingScreen::Instance->isLoading()) LoadingScreen::Instance->StartLoading(scene, false);
+        } else {
+            eng::World::current().loadScene(scene);
+        }
+    };
+    VillageHooks::ShowRewardedVideo = [](const std::string& placement, std::function<void()> done,
+                                         std::function<void()> unavailable) {
+        AdFacade::ShowRewardedVideo(placement, std::move(done), std::move(unavailable));
+    };
+    VillageHooks::TitleUp = [] { return TitleOverlay::Instance && !TitleOverlay::Instance->deactivated; };
+    VillageHooks::BackToTitle = [] {
+        if (TitleOverlay::Instance && TitleOverlay::Instance->deactivated) TitleOverlay::Instance->BackButtonInIdle();
+    };
+}
+
 bool levelExists(int level) {
     return level >= 0 && level < kLevelCount &&
            std::filesystem::exists(eng::Assets::path("levels/" + levelName(level) + ".tmj"));
@@ -107,7 +148,8 @@ void registerScenes() {
     eng::SceneRegistry::add(kMapScene, "WorldMap", [](eng::Scene&) { buildWorldMapScene("scenes/map/world_map.tmj"); });
     for (int level = 0; level < kLevelCount; ++level)
         eng::SceneRegistry::add(kFirstLevelScene + level, levelName(level), levelScene("levels/" + levelName(level) + ".tmj", level));
-    eng::SceneRegistry::add(kFurnishingScene, "Furnishing", [](eng::Scene&) { buildVillageScene("scenes/furnishing.tmj"); });
+    eng::SceneRegistry::add(kFurnishingScene, "Furnishing",
+                            [](eng::Scene&) { VillageBuilder::buildFurnishingRoom("scenes/furnishing.tmj"); });
     // Test scenes: a map each, built only from the classes the factory knows;
     // "windows" is a level scene, with the level's HUD and windows.
     int index = kFirstTestScene;
@@ -115,6 +157,21 @@ void registerScenes() {
         eng::SceneRegistry::add(index++, name, fromMap(std::string("scenes/") + name + ".tmj"));
     eng::SceneRegistry::add(index++, "windows", levelScene("scenes/windows.tmj"));
     eng::SceneRegistry::add(index++, "intro", story::buildIntroScene);  // the intro alone, as a first run plays it
+    // The village as a player comes back to it (the title off), and the room. On a
+    // fresh save folder the village test scene starts from a small fixture: 12 chicks
+    // waiting at the door, 300 coins and five levels done.
+    eng::SceneRegistry::add(index++, "village", [](eng::Scene&) {
+        if (SavingScript* r = SavingScript::instance) {
+            r->openMenuFromAnim = false;
+            if (!SaveSystem::HasKey("A1")) {
+                r->chicksInQueue = 12;
+                r->coins = 300;
+                r->completedLvls = 5;
+            }
+        }
+        buildVillageScene("scenes/village.tmj");
+    });
+    eng::SceneRegistry::add(index++, "room", [](eng::Scene&) { VillageBuilder::buildFurnishingRoom("scenes/furnishing.tmj"); });
     LevelUiHooks::LevelExists = levelExists;
 }
 
@@ -124,6 +181,7 @@ void registerPrefabs() {
     registerLevelPrefabs();
     registerLevelUiPrefabs();
     registerMenuPrefabs();
+    VillageBuilder::registerPrefabs();
 }
 
 void createLongLivedObjects() {
@@ -148,6 +206,7 @@ void createLongLivedObjects() {
     StoryHooks::MenuShake = [](float seconds) {
         if (MenuCamera::Instance) MenuCamera::Instance->Shake(seconds);
     };
+    wireVillage();
 }
 
 void enterStartScene() {
