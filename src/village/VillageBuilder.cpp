@@ -76,7 +76,9 @@ void buildChickTemplates(VillageController& v, eng::Properties& p) {
     chick.setLayer(std::max(0, eng::Layers::nameToLayer("Entities")));
     spriteOn(chick, "sprites/village_chick.json", "spawn", 0);
     chick.addComponent<eng::Animator>("anim/village_chick.anim.json");
-    chick.addComponent<eng::BoxCollider>(Vec2{10, 12});
+    // The chick's shape, for its body's landing only: kept out of the physics grid,
+    // so a crowd of chicks costs no contact pairs (they meet nothing but the floor).
+    chick.addComponent<eng::BoxCollider>(Vec2{10, 12}).setEnabled(false);
     auto& body = chick.addComponent<eng::Body>();
     body.gravityScale = 1;
     body.floorMask = 1u << 0;  // the floor lies on the default layer; chicks never stand on chicks
