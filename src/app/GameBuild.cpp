@@ -159,7 +159,7 @@ void registerScenes() {
     eng::SceneRegistry::add(index++, "intro", story::buildIntroScene);  // the intro alone, as a first run plays it
     // The village as a player comes back to it (the title off), and the room. On a
     // fresh save folder the village test scene starts from a small fixture: 12 chicks
-    // waiting at the door, 300 coins and five levels done.
+    // waiting at the door, 300 coins, 100 carrots and five levels done.
     eng::SceneRegistry::add(index++, "village", [](eng::Scene&) {
         if (SavingScript* r = SavingScript::instance) {
             r->openMenuFromAnim = false;
@@ -167,6 +167,7 @@ void registerScenes() {
                 r->chicksInQueue = 12;
                 r->coins = 300;
                 r->completedLvls = 5;
+                r->carrots = 100;
             }
         }
         buildVillageScene("scenes/village.tmj");

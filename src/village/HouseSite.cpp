@@ -33,7 +33,7 @@ void refreshScreen() {
 }
 void flash(eng::GameObject* o) {
     if (!o) return;
-    if (auto* r = o->getComponent<eng::SpriteRenderer>()) r->flashAmount = 1;
+    if (auto* r = o->getComponent<eng::SpriteRenderer>()) r->flashAmount = 0;
 }
 }  // namespace
 

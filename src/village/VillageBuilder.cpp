@@ -122,7 +122,7 @@ void buildHouse(GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
     h.sprite_icon_lock = U::sprite(kIcons, "lock");
     h.sprite_icon_add = U::sprite(kIcons, "add");
     GameObject& pic = worldChild(o, "building_sprite", {0, 0});
-    spriteOn(pic, kHouses, "h0_s1", -100).sprite = h.sprites_house[0];
+    spriteOn(pic, kHouses, "h0_s1", 0, "Far").sprite = h.sprites_house[0];  // behind the chicks
     auto& touch = pic.addComponent<HouseTouch>();
     touch.house = &h;
     h.building_sprite = &pic;

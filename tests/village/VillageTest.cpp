@@ -355,3 +355,17 @@ TEST_F(VillageTest, RoomRefusesAShortPurse) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(VillageTest, BuiltHouseShowsItsPicture) {
+    record().SaveInt(3, "B10");
+    openVillage();
+    eng::GameObject* pic = house(0).building_sprite;
+    ASSERT_TRUE(pic->activeInHierarchy());
+    auto* r = pic->getComponent<eng::SpriteRenderer>();
+    EXPECT_TRUE(r->visible());
+    const eng::Rect b = r->bounds();
+    EXPECT_NEAR(b.minY, -120, 1);
+    EXPECT_NEAR(b.maxY, -56, 1);
+}
+}  // namespace

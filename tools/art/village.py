@@ -181,7 +181,7 @@ def make_houses():
     for i, rc in enumerate(ROOFS):
         for k in range(5):
             s.tag("h%d_s%d" % (i, k + 1), [house(k, rc)])
-    s.save(pivot=(0.5, 0.0))
+    s.save(pivot=(0.5, 1.0))  # the foot of the picture (pivot y counts from the top)
 
 
 # ---- icons ----------------------------------------------------------------------------
@@ -370,7 +370,7 @@ def make_room():
         p = piece(i)
         s.tag("p%d_grey" % i, [grey(p)])
         s.tag("p%d_done" % i, [p])
-    s.save(pivot=(0.5, 0.0))
+    s.save(pivot=(0.5, 1.0))  # the foot of the picture (pivot y counts from the top)
 
 
 if __name__ == "__main__":
