@@ -298,7 +298,7 @@ void VillageBuilder::registerPrefabs() {
         o.addComponent<VillageSky>();
     });
     eng::PrefabFactory::add("RoomPicture", [](GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
-        std::string image = "backgrounds/room.png";
+        std::string image = "ui/village/room.png";
         p.read("image", image);
         auto& r = o.addComponent<eng::SpriteRenderer>();
         r.sortingLayer = "Background";

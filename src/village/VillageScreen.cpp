@@ -78,7 +78,6 @@ void VillageScreen::onStart() {
             if (VillageHooks::MoveCameraToStop) VillageHooks::MoveCameraToStop(1);
         }
     }
-    VillageAudio::music();
 }
 
 void VillageScreen::onEnable() {
@@ -126,6 +125,11 @@ bool VillageScreen::inputBlocked() const { return VillageHooks::TitleUp && Villa
 
 void VillageScreen::onUpdate() {
     if (inputBlocked()) return;
+    // The title has its own music; the village's calm loop starts once it is gone.
+    if (!m_musicStarted) {
+        m_musicStarted = true;
+        VillageAudio::music();
+    }
     if (eng::Input::backPressed()) {
         if (storeWindowShowed) return;  // the store closes itself on the back key
         if (BuildWindow::Instance && BuildWindow::Instance->isShown()) {

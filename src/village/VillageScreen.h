@@ -62,4 +62,5 @@ private:
     eng::Routine SpawnRoutine(std::vector<RewardPopup*>* pool, eng::RectTransform* target, int amount, int perPopup);
     bool inputBlocked() const;
     int m_report = 0;
+    bool m_musicStarted = false;
 };

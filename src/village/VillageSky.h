@@ -7,7 +7,7 @@
 
 class VillageSky : public eng::Component {
 public:
-    std::string folder = "backgrounds/village_";
+    std::string folder = "ui/village/village_";
     static const char* partOfDay(int localHour);
     static int localHourNow();
     void onCreate() override;

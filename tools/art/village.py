@@ -285,7 +285,7 @@ def village_picture(name, top, bottom, sun):
             continue
         rect(img, x, 184, 2, 14, shade("d4bb8e"))
     rect(img, 0, 188, 540, 2, shade("d4bb8e")); rect(img, 740, 188, W - 740, 2, shade("d4bb8e"))
-    img.save(os.path.join(ASSETS, "backgrounds", "village_%s.png" % name), optimize=True)
+    img.save(os.path.join(ASSETS, "ui", "village", "village_%s.png" % name), optimize=True)
 
 
 # ---- the furnishing room --------------------------------------------------------------
@@ -302,7 +302,7 @@ def room_picture():
         rect(img, 0, y, RW, 10, hexc("c98b52") if (y // 10) % 2 else hexc("b87a44"))
         for x in range((y // 10) * 13 % 40, RW, 40):
             rect(img, x, y, 1, 10, hexc("8a5a3c"))
-    img.save(os.path.join(ASSETS, "backgrounds", "room.png"), optimize=True)
+    img.save(os.path.join(ASSETS, "ui", "village", "room.png"), optimize=True)
 
 
 def grey(img):
@@ -374,7 +374,8 @@ def make_room():
 
 
 if __name__ == "__main__":
-    os.makedirs(os.path.join(ASSETS, "backgrounds"), exist_ok=True)
+    # The two scenes' whole pictures (not repeating backgrounds) live with the village's UI art.
+    os.makedirs(os.path.join(ASSETS, "ui", "village"), exist_ok=True)
     make_chick()
     make_heart()
     make_houses()

@@ -88,7 +88,7 @@ PIECES = [
 
 def furnishing():
     NEXT[0] = 1
-    objs = [obj("Room", "RoomPicture", 0, H, {"image": "backgrounds/room.png"})]
+    objs = [obj("Room", "RoomPicture", 0, H, {"image": "ui/village/room.png"})]
     for idx, x, y, price in PIECES:
         objs.append(obj("Piece%d" % idx, "FurniturePiece", x, H - y, {
             "idx": idx, "price": price, "buttonY": -6.0}))
