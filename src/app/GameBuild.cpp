@@ -30,7 +30,6 @@
 #include "menu/TitleOverlay.h"
 #include "platformer/PlatformerPrefabs.h"
 #include "platformer/Player.h"
-#include "progress/SaveSystem.h"
 #include "progress/SaveSystemSetup.h"
 #include "progress/SavingScript.h"
 #include "story/StoryHooks.h"
@@ -157,21 +156,13 @@ void registerScenes() {
         eng::SceneRegistry::add(index++, name, fromMap(std::string("scenes/") + name + ".tmj"));
     eng::SceneRegistry::add(index++, "windows", levelScene("scenes/windows.tmj"));
     eng::SceneRegistry::add(index++, "intro", story::buildIntroScene);  // the intro alone, as a first run plays it
-    // The village as a player comes back to it (the title off), and the room. On a
-    // fresh save folder the village test scene starts from a small fixture: 12 chicks
-    // waiting at the door, 300 coins, 100 carrots and five levels done.
-    eng::SceneRegistry::add(index++, "village", [](eng::Scene&) {
-        if (SavingScript* r = SavingScript::instance) {
-            r->openMenuFromAnim = false;
-            if (!SaveSystem::HasKey("A1")) {
-                r->chicksInQueue = 12;
-                r->coins = 300;
-                r->completedLvls = 5;
-                r->carrots = 100;
-            }
-        }
-        buildVillageScene("scenes/village.tmj");
-    });
+    // The village as a player comes back to it (the title off), on a fresh save folder
+    // from a small fixture (VillageBuilder::seedTestVillage), and the room.
+    for (const char* name : {"village", "village_grown"})
+        eng::SceneRegistry::add(index++, name, [name](eng::Scene&) {
+            VillageBuilder::seedTestVillage(name);
+            buildVillageScene("scenes/village.tmj");
+        });
     eng::SceneRegistry::add(index++, "room", [](eng::Scene&) { VillageBuilder::buildFurnishingRoom("scenes/furnishing.tmj"); });
     LevelUiHooks::LevelExists = levelExists;
 }

@@ -23,6 +23,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "progress/SaveSystem.h"
+#include "progress/SavingScript.h"
 #include "village/BuildWindow.h"
 #include "village/ChickBody.h"
 #include "village/FoodSlot.h"
@@ -126,7 +128,7 @@ void buildHouse(GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
     auto& touch = pic.addComponent<HouseTouch>();
     touch.house = &h;
     h.building_sprite = &pic;
-    GameObject& claim = worldChild(o, "claim_carrot", {0, 72});
+    GameObject& claim = worldChild(o, "claim_carrot", {0, 30});  // over the front door, above the panels' reach
     spriteOn(claim, kIcons, "claim", 900, "Effects");
     claim.addComponent<eng::Animator>("anim/village_claim.anim.json");
     claim.setActive(false);
@@ -176,38 +178,38 @@ void housePanels(GameObject& holder, HouseSite& h, GameObject*& hand) {
     HouseSite* self = &h;
 
     // The sign of an unbuilt site, which is also its build button.
-    eng::Button& plus = U::button(group, "Button_Build", "ui/ui_button.json", {0.5f, 0.5f}, {0, 130}, {220, 120}, "", "",
+    eng::Button& plus = U::button(group, "Button_Build", "ui/ui_button.json", {0.5f, 0.5f}, {0, 120}, {170, 104}, "", "",
                                   [self] { self->ButtonNewBuilding(); });
     h.button_plus = &plus.gameObject();
     h.sign = nullptr;
     GameObject& icon = U::child(plus.gameObject(), "Icon_Sign");
-    U::place(icon, {0.5f, 0.5f}, {0, 16}, {56, 56});
+    U::place(icon, {0.5f, 0.5f}, {0, 14}, {48, 48});
     auto& img = icon.addComponent<eng::Image>(h.sprite_icon_lock);
     img.raycastTarget = false;
     h.image_icon_sign = &img;
     h.text_sign = U::caption(plus);
     if (auto* rt = h.text_sign->gameObject().getComponent<eng::RectTransform>()) rt->setAnchoredPosition({0, -32});
-    h.text_sign->fontSize = 28;
+    h.text_sign->fontSize = 24;
 
     // The info panel of a built house.
-    GameObject& info = U::panel(group, "Panel_Info", "ui/ui_panel_inner.json", {0.5f, 0.5f}, {0, 290}, {330, 110});
+    GameObject& info = U::panel(group, "Panel_Info", "ui/ui_panel_inner.json", {0.5f, 0.5f}, {0, 285}, {260, 104});
     h.panel_info = &info;
-    h.text_lvl = &U::label(info, "Text_Lvl", "", {0, 32}, {300, 36}, 26, U::kInk);
-    h.slider_carrots = &U::bar(info, "Slider_Carrots", {-30, -6}, {190, 26}, {0.95f, 0.55f, 0.15f, 1});
-    h.text_carrots_per_cycle = &U::label(info, "Text_PerCycle", "", {-30, -36}, {200, 30}, 22, U::kInk);
-    eng::Button& up = U::button(info, "Button_Upgrade", "ui/ui_button_yellow.json", {0.5f, 0.5f}, {110, -20}, {100, 60},
+    h.text_lvl = &U::label(info, "Text_Lvl", "", {-10, 30}, {220, 34}, 24, U::kInk);
+    h.slider_carrots = &U::bar(info, "Slider_Carrots", {-45, -6}, {140, 24}, {0.95f, 0.55f, 0.15f, 1});
+    h.text_carrots_per_cycle = &U::label(info, "Text_PerCycle", "", {-45, -34}, {150, 28}, 20, U::kInk);
+    eng::Button& up = U::button(info, "Button_Upgrade", "ui/ui_button_yellow.json", {0.5f, 0.5f}, {78, -18}, {92, 56},
                                 "", "0", [self] { self->Button_Upgrade(); });
     h.text_button_upgrade = U::caption(up);
     h.text_button_upgrade->fontSize = 22;
-    U::button(info, "Button_More", "ui/ui_button_round.json", {0.5f, 0.5f}, {150, 40}, {44, 44}, "", "i",
+    U::button(info, "Button_More", "ui/ui_button_round.json", {0.5f, 0.5f}, {108, 34}, {40, 40}, "", "i",
               [self] { self->Button_ExtendPanel(); });
 
-    GameObject& more = U::panel(group, "Panel_InfoMore", "ui/ui_panel.json", {0.5f, 0.5f}, {0, 430}, {330, 150});
+    GameObject& more = U::panel(group, "Panel_InfoMore", "ui/ui_panel.json", {0.5f, 0.5f}, {0, 410}, {260, 140});
     h.panel_info_more = &more;
-    h.text_name = &U::label(more, "Text_Name", h.displayName(), {0, 46}, {300, 36}, 28, U::kInk);
-    h.slider_lvl = &U::bar(more, "Slider_Lvl", {0, 8}, {260, 24}, {0.35f, 0.75f, 0.3f, 1});
-    h.text_upgrade_chicks = &U::label(more, "Text_UpChicks", "", {-70, -34}, {140, 34}, 26, U::kInk);
-    h.text_upgrade_carrots = &U::label(more, "Text_UpCarrots", "", {70, -34}, {140, 34}, 26, U::kInk);
+    h.text_name = &U::label(more, "Text_Name", h.displayName(), {0, 42}, {230, 34}, 26, U::kInk);
+    h.slider_lvl = &U::bar(more, "Slider_Lvl", {0, 6}, {210, 22}, {0.35f, 0.75f, 0.3f, 1});
+    h.text_upgrade_chicks = &U::label(more, "Text_UpChicks", "", {-58, -32}, {110, 32}, 24, U::kInk);
+    h.text_upgrade_carrots = &U::label(more, "Text_UpCarrots", "", {58, -32}, {110, 32}, 24, U::kInk);
     more.setActive(false);
     info.setActive(false);
 
@@ -342,9 +344,9 @@ GameObject* VillageBuilder::buildVillageScreen() {
     U::button(idle, "Button_Back", "ui/ui_button_round.json", {0, 1}, {70, -70}, {100, 100}, "home", "", [] {
         if (VillageHooks::BackToTitle) VillageHooks::BackToTitle();
     });
-    U::button(idle, "Button_Left", "ui/ui_button_round.json", {0, 0.5f}, {60, -40}, {90, 90}, "", "<",
+    U::button(idle, "Button_Left", "ui/ui_button_round.json", {0, 0.5f}, {60, 130}, {90, 90}, "", "<",
               [s] { s->ArrowLeft(); });
-    U::button(idle, "Button_Right", "ui/ui_button_round.json", {1, 0.5f}, {-60, -40}, {90, 90}, "", ">",
+    U::button(idle, "Button_Right", "ui/ui_button_round.json", {1, 0.5f}, {-60, 130}, {90, 90}, "", ">",
               [s] { s->ArrowRight(); });
     FoodTray& tray = buildTray(idle, screen);
     FoodTray* t = &tray;
@@ -425,4 +427,33 @@ void VillageBuilder::buildFurnishingRoom(const std::filesystem::path& map) {
         b.onClick.add([fb] { fb->Buy(); });
     }
     canvas.setActive(true);
+}
+
+void VillageBuilder::seedTestVillage(const std::string& kind) {
+    SavingScript* r = SavingScript::instance;
+    if (!r) return;
+    r->openMenuFromAnim = false;
+    if (SaveSystem::HasKey("A1")) return;
+    if (kind == "village") {
+        r->chicksInQueue = 12;
+        r->coins = 300;
+        r->carrots = 100;
+        r->completedLvls = 5;
+        return;
+    }
+    r->completedLvls = 30;
+    r->idlePanelOpenedCount = 4;
+    r->coins = 640;
+    r->carrots = 85;
+    r->chicks = 60;
+    const int levels[8] = {22, 16, 11, 6, 2, 1, 0, 3};
+    const int counters[8] = {0, 8, 0, 30, 2, 60, 60, 0};
+    for (int h = 0; h < 8; ++h) {
+        r->SaveInt(levels[h], "B1" + std::to_string(h));
+        r->SaveInt(counters[h], "B4" + std::to_string(h));
+    }
+    // Eight in each of the four big houses, a few in the small ones, the rest waiting for a place.
+    const int homes[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2,
+                         3, 3, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 7, 7, 7, 7, 7, 7};
+    for (int c = 0; c < 60; ++c) r->SaveInt(c < int(std::size(homes)) ? homes[c] : -1, "C2" + std::to_string(c));
 }

@@ -88,7 +88,7 @@ def heart(size):
 
 def make_heart():
     s = Sheet("village_heart", 12, 12)
-    s.tag("pop", [(heart(2.2), 80), (heart(4.2), 120), (heart(4.8), 300), (heart(3.6), 120)])
+    s.tag("pop", [(heart(2.2), 60), (heart(4.2), 80), (heart(4.8), 160), (heart(3.6), 60)])
     s.tag("gone", [(new(12, 12), 100)])
     s.save()
     write_anim("village_heart", s, "Gone", {"HeartSpawn": state("pop", loop=False, next="Gone"),
