@@ -163,7 +163,10 @@ void registerScenes() {
             VillageBuilder::seedTestVillage(name);
             buildVillageScene("scenes/village.tmj");
         });
-    eng::SceneRegistry::add(index++, "room", [](eng::Scene&) { VillageBuilder::buildFurnishingRoom("scenes/furnishing.tmj"); });
+    eng::SceneRegistry::add(index++, "room", [](eng::Scene&) {
+        VillageBuilder::seedTestVillage("room");
+        VillageBuilder::buildFurnishingRoom("scenes/furnishing.tmj");
+    });
     LevelUiHooks::LevelExists = levelExists;
 }
 

@@ -231,7 +231,7 @@ GameObject& popupTemplate(RewardPopup::Kind kind, const char* glyph) {
 }
 
 FoodTray& buildTray(GameObject& parent, VillageScreen& screen) {
-    GameObject& root = U::panel(parent, "Panel_Food", "ui/ui_panel.json", {1, 0.5f}, {-250, -10}, {420, 440});
+    GameObject& root = U::panel(parent, "Panel_Food", "ui/ui_panel.json", {0.5f, 0.5f}, {0, -20}, {420, 440});
     root.addComponent<eng::CanvasGroup>().hide();
     root.addComponent<eng::Animator>("ui/menu/menu_window.anim.json");
     U::label(root, "Text_Title", U::tr("village_food"), {0, 182}, {380, 44}, 32, U::kInk);
@@ -394,17 +394,18 @@ void VillageBuilder::buildFurnishingRoom(const std::filesystem::path& map) {
         room.sprite_furnitures_inactive.push_back(U::sprite(kFurniture, (n + "_grey").c_str()));
         room.sprite_furnitures_active.push_back(U::sprite(kFurniture, (n + "_done").c_str()));
     }
-    counter(canvas, "Counter_Coins", {-200, -50}, room.text_coins);
-    counter(canvas, "Counter_Carrots", {200, -50}, room.text_carrots);
-    U::label(canvas, "Text_Title", U::tr("village_room"), {0, -130}, {700, 50}, 40, U::kWhite, {0.5f, 1});
+    counter(canvas, "Counter_Coins", {-340, -50}, room.text_coins);
+    counter(canvas, "Counter_Carrots", {340, -50}, room.text_carrots);
+    U::label(canvas, "Text_Title", U::tr("village_room"), {0, -104}, {600, 40}, 28, U::kInk, {0.5f, 1});
+    // The room's progress between the counters: the bar with its percentage on it.
     GameObject* fillObj = nullptr;
-    eng::Slider& bar = U::bar(canvas, "Slider_Room", {0, 0}, {520, 36}, {1, 0.75f, 0.25f, 1}, &fillObj);
-    bar.gameObject().getComponent<eng::RectTransform>()->setAnchors({0.5f, 0});
-    bar.gameObject().getComponent<eng::RectTransform>()->setAnchoredPosition({0, 60});
+    eng::Slider& bar = U::bar(canvas, "Slider_Room", {0, 0}, {340, 50}, {1, 0.75f, 0.25f, 1}, &fillObj);
+    bar.gameObject().getComponent<eng::RectTransform>()->setAnchors({0.5f, 1});
+    bar.gameObject().getComponent<eng::RectTransform>()->setAnchoredPosition({0, -50});
     bar.maxValue = 9;
     room.slider_room_0 = &bar;
     room.sliderFill = fillObj;
-    room.text_slider_0 = &U::label(canvas, "Text_Percent", "0%", {0, 110}, {200, 50}, 36, U::kWhite, {0.5f, 0});
+    room.text_slider_0 = &U::label(bar.gameObject(), "Text_Percent", "0%", {0, 0}, {200, 44}, 32, U::kWhite);
     U::button(canvas, "Button_Back", "ui/ui_button_round.json", {0, 1}, {70, -70}, {100, 100}, "home", "",
               [self] { self->Exit(); });
     GameObject& buttons = U::child(canvas, "Buttons");
@@ -434,6 +435,10 @@ void VillageBuilder::seedTestVillage(const std::string& kind) {
     if (!r) return;
     r->openMenuFromAnim = false;
     if (SaveSystem::HasKey("A1")) return;
+    if (kind == "room") {
+        r->carrots = 700;
+        return;
+    }
     if (kind == "village") {
         r->chicksInQueue = 12;
         r->coins = 300;

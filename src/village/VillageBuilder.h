@@ -20,5 +20,6 @@ public:
     // one is played as it is); the title is off either way.
     //   "village": 12 chicks at the door, 300 coins, 100 carrots, five levels done.
     //   "village_grown": 30 levels done, seven houses at every stage, 60 chicks, cycles about to finish.
+    //   "room": 700 carrots to furnish with.
     static void seedTestVillage(const std::string& kind);
 };

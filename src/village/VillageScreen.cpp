@@ -69,7 +69,10 @@ void VillageScreen::PopulateLists() {
 void VillageScreen::onStart() {
     SavingScript* r = SavingScript::instance;
     if (!r) return;
-    r->LoadAllData();
+    // The houses and the tray load their keys. The record itself is not read back:
+    // it took the saved game when the program started and has been current since, so
+    // reading the file again could only undo changes made since the last save.
+    SavingScript::loadAllDataEvent.raise();
     UpdateTexts();
     if (r->completedLvls >= 5) {
         const int before = r->idlePanelOpenedCount++;

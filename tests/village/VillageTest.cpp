@@ -175,7 +175,9 @@ TEST_F(VillageTest, QueueBecomesChicksCountedOnceAndMovesIntoRoom) {
     seconds(3);
     for (ChickBody* c : village().chicks) {
         EXPECT_TRUE(c->firstGroundTouch);
-        if (!c->assigned) EXPECT_LT(std::abs(c->transform().position().x), 70);
+        if (!c->assigned) {
+            EXPECT_LT(std::abs(c->transform().position().x), 70);
+        }
     }
     record().coins = 100;
     house(1).ButtonNewBuilding();  // locked until 3 levels: the message, no window
@@ -324,7 +326,7 @@ TEST_F(VillageTest, RoomProgressPurchasesAndAchievement) {
     VillageHooks::ReportAchievement = [&](const std::string&) { ++reports; };
     for (int i = 0; i < 5; ++i) record().furnituresUnlocked[size_t(i)] = 1;
     record().carrots = 1000;
-    load(sceneIndex("room"));
+    load(55);  // the furnishing room
     FurnishingRoom& room = *FurnishingRoom::Instance;
     EXPECT_EQ(room.text_slider_0->text(), "55%");
     std::vector<FurnitureButton*> buttons = world->findObjectsOfType<FurnitureButton>(true);
@@ -347,7 +349,7 @@ TEST_F(VillageTest, RoomProgressPurchasesAndAchievement) {
 
 TEST_F(VillageTest, RoomRefusesAShortPurse) {
     record().carrots = 10;
-    load(sceneIndex("room"));
+    load(55);  // the furnishing room
     std::vector<FurnitureButton*> buttons = world->findObjectsOfType<FurnitureButton>(true);
     buttons.front()->Buy();
     EXPECT_EQ(record().carrots, 10);
