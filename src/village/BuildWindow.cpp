@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/ui/Text.h"
 #include "progress/SavingScript.h"
 #include "village/HouseSite.h"
@@ -12,6 +13,11 @@
 void BuildWindow::onCreate() {
     VillageWindow::onCreate();
     Instance = this;
+}
+
+void BuildWindow::onUpdate() {
+    VillageWindow::onUpdate();
+    if (isShown() && eng::Input::submitPressed()) Button_BuyBuilding();
 }
 
 void BuildWindow::onDestroy() {

@@ -20,5 +20,6 @@ public:
     void Button_BuyBuilding();
 
     void onCreate() override;
+    void onUpdate() override;  // Enter (pad A) buys
     void onDestroy() override;
 };

@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "progress/SavingScript.h"
 #include "village/ChickBody.h"
@@ -82,16 +83,15 @@ void VillageController::moveIn(ChickBody& chick, HouseSite& house, bool heart) {
     chick.assigned = true;
     const auto it = std::find(buildings.begin(), buildings.end(), &house);
     chick.buildingIdx = int(it - buildings.begin());
-    if (heart) {
-        if (heartTemplate) {
-            eng::GameObject& h = eng::instantiate(*heartTemplate);
-            h.transform().setPosition(chick.transform().position());
-            h.setActive(true);
-        }
-        chick.HeartAnim();
-    } else {
-        chick.HeartAnim();
+    if (heart && heartTemplate) {
+        eng::GameObject& h = eng::instantiate(*heartTemplate);
+        h.transform().setPosition(chick.transform().position());
+        h.setActive(true);
+        if (auto* a = h.getComponent<eng::Animator>()) a->play("HeartSpawn", 0, 0);
+        eng::World::current().destroy(h, 1.0f);
     }
+    // Every chick with a house pops a heart once a second, also one loaded with its house.
+    chick.HeartAnim();
 }
 
 void VillageController::AssignChicksToBuildings() {

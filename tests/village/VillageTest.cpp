@@ -371,3 +371,16 @@ TEST_F(VillageTest, BuiltHouseShowsItsPicture) {
     EXPECT_NEAR(b.maxY, -56, 1);
 }
 }  // namespace
+
+#include "app/CommandLine.h"
+
+namespace {
+TEST(ClockOptionTest, StartAndRate) {
+    const app::Options o = app::CommandLine::parse({"--clock", "2026-12-25T08:00:00Z,3600"});
+    EXPECT_EQ(o.clockStart, 1798185600);
+    EXPECT_EQ(o.clockRate, 3600);
+    EXPECT_EQ(app::CommandLine::parse({"--clock", "1798185600"}).clockRate, 1);
+    for (const char* bad : {"yesterday", "2026-13-01T00:00:00", "2026-12-25T08:00:00,-1", "2026-12-25T08:00:00,fast", ""})
+        EXPECT_THROW(app::CommandLine::parse({"--clock", bad}), app::UsageError) << bad;
+}
+}  // namespace
