@@ -79,7 +79,7 @@ static void BM_VillageDrawList(benchmark::State& state) {
     eng::Canvas::setScreenSize({1280, 720});
     eng::WorldDrawer drawer;
     // Long enough for the pop-up waves to reach their peak once.
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 1200; ++i) {
         play.step();
         drawer.build({1280, 720});
     }
