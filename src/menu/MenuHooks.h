@@ -4,6 +4,10 @@
 #include <functional>
 #include <string>
 
+namespace eng {
+class GameObject;
+}
+
 struct MenuHooks {
     // Cutscene_intro.StartIntro(): the intro of the first run. Without one the
     // title goes straight on to the world map, as the intro does when it ends.
@@ -14,8 +18,11 @@ struct MenuHooks {
     static inline std::function<void(const std::string& header, const std::string& message, const std::string& type,
                                       std::function<void()> onClaim)>
         ShowReward;
+    // The village's own screen over its map (the title hides it while it is up).
+    static inline std::function<eng::GameObject*()> BuildVillageScreen;
     static void clear() {
         StartIntro = nullptr;
         ShowReward = nullptr;
+        BuildVillageScreen = nullptr;
     }
 };

@@ -37,6 +37,7 @@
 #include "menu/MapFlag.h"
 #include "menu/MapLock.h"
 #include "menu/MenuCamera.h"
+#include "menu/MenuHooks.h"
 #include "menu/MenuKit.h"
 #include "menu/MessageBox.h"
 #include "menu/Preloader.h"
@@ -729,7 +730,9 @@ void buildWorldMapScene(const std::filesystem::path& path) {
 void buildVillageScene(const std::filesystem::path& path) {
     eng::MapData::loadIntoScene(path);
     VillageNavigation* nav = eng::findObjectOfType<VillageNavigation>(true);
-    GameObject* screen = nav ? &buildVillageScreen(*nav) : nullptr;
+    GameObject* screen = nav                               ? &buildVillageScreen(*nav)
+                         : MenuHooks::BuildVillageScreen ? MenuHooks::BuildVillageScreen()
+                                                         : nullptr;
     if (GameObject* title = eng::World::current().findWithTag("TitleOverlay")) buildTitle(*title, screen);
 }
 

@@ -3,8 +3,9 @@ worlds, drawn as tile layers of its own tileset (sky, hills, clouds in each
 world's palette) with the worlds' decoration tiles on top, and the object
 layer the game reads: the road's Bezier control points, the 52 flags in road
 order (boss flags at the castle levels), the seven locks, the bunny, the
-camera and the map settings. Also the small start, village and furnishing
-scenes (assets/scenes/*.tmj).
+camera and the map settings. Also the small start scene
+(assets/scenes/start.tmj); the village and the furnishing room have their own
+maps (tools/art/village_maps.py).
 Run: /usr/bin/python3 tools/art/menu_map.py
 """
 import json
@@ -405,11 +406,6 @@ def scenes():
         prop("cameraStep", "float", 150.0), prop("swipeSpeed", "float", 6.0),
         prop("backgroundColor", "color", "#ff8ecae6")])
     small_scene("start", "Start", [("Preloader", "Preloader", 8, 8, []), cam(False)])
-    small_scene("village", "The chick village", [cam(True),
-        ("VillageScreen", "VillageNavigation", 8, 8, [prop("kind", "string", "village")]),
-        ("Title", "TitleOverlay", 8, 8, [])])
-    small_scene("furnishing", "The furnishing room", [cam(True),
-        ("FurnishingScreen", "VillageNavigation", 8, 8, [prop("kind", "string", "furnishing")])])
 
 
 if __name__ == "__main__":
