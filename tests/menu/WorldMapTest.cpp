@@ -96,6 +96,20 @@ TEST_F(WorldMapTest, AWatchedVideoOffersTheLevelAndItsClaimOpensTheFlag) {
     EXPECT_EQ(MessageBox::Instance->text_header->text(), "Level unlocked");
 }
 
+TEST_F(WorldMapTest, TheLockHintPointsAtTheFirstLockUntilItOpens) {
+    WorldMap& map = openMap([](SavingScript& r) {
+        r.completedLvls = 2;
+        r.starsToUnlockMap[1] = 6;
+        r.starsCollected[0] = r.starsCollected[1] = 3;
+    });
+    EXPECT_TRUE(map.hand2->activeSelf());
+    EXPECT_FALSE(map.hand->activeSelf());
+    map.locks[1]->UnlockLock();
+    EXPECT_FALSE(map.hand2->activeSelf());
+    WorldMap& later = openMap([](SavingScript& r) { r.completedLvls = 3; });
+    EXPECT_FALSE(later.hand2->activeSelf());
+}
+
 TEST_F(WorldMapTest, LockAsksForItsStarsAndOpensWithoutSpendingThem) {
     openMap([](SavingScript& r) {
         r.completedLvls = 3;
