@@ -110,6 +110,26 @@ TEST_F(WorldMapTest, TheLockHintPointsAtTheFirstLockUntilItOpens) {
     EXPECT_FALSE(later.hand2->activeSelf());
 }
 
+TEST_F(WorldMapTest, TheCrownDotShowsAnUnclaimedCrownAndTheHomeDotAClosedVillage) {
+    struct Case {
+        int unlocked, collected, completed;
+        bool crownDot, homeDot;
+    } cases[] = {{1, 0, 4, true, true}, {1, 1, 5, false, false}, {0, 0, 9, false, false}};
+    for (const Case& c : cases) {
+        WorldMap& map = openMap([&](SavingScript& r) {
+            r.completedLvls = c.completed;
+            r.gameRateCancel = 1;
+            r.crownsUnlocked.assign(r.crownsUnlocked.size(), 0);
+            r.crownsCollected.assign(r.crownsCollected.size(), 0);
+            ASSERT_GT(r.crownsUnlocked.size(), 3u);
+            r.crownsUnlocked[3] = c.unlocked;
+            r.crownsCollected[3] = c.collected;
+        });
+        EXPECT_EQ(map.dot_achivements->activeSelf(), c.crownDot) << c.completed;
+        EXPECT_EQ(map.dot_info->activeSelf(), c.homeDot) << c.completed;
+    }
+}
+
 TEST_F(WorldMapTest, LockAsksForItsStarsAndOpensWithoutSpendingThem) {
     openMap([](SavingScript& r) {
         r.completedLvls = 3;
