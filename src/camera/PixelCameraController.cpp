@@ -36,6 +36,9 @@ void PixelCameraController::onStart() {
         else eng::Log::info("There is no camera target");
     }
     if (m_Target) subject = CameraSubject::of(m_Target->gameObject());
+    camera = gameObject().getComponent<eng::Camera>();
+    smooth = followed = Position;
+    smoothSet = true;
 }
 
 float PixelCameraController::follow(float position, float goal, float damp, bool bounded, int lo, int hi) const {
@@ -45,6 +48,11 @@ float PixelCameraController::follow(float position, float goal, float damp, bool
         if (bounded) position = std::clamp(position, float(lo), float(hi));
     }
     return position;
+}
+
+float PixelCameraController::followSmooth(float position, float goal, float damp, bool bounded, int lo, int hi) const {
+    position += (goal - position) * std::clamp(eng::Time::deltaTime() / damp, 0.0f, 1.0f);
+    return bounded ? std::clamp(position, float(lo), float(hi)) : position;
 }
 
 void PixelCameraController::onUpdate() {
@@ -64,9 +72,16 @@ void PixelCameraController::onUpdate() {
     // No look-ahead while the bunny stands or wall-slides.
     temp_M_XOffset = subject ? m_XOffset * subject->cameraLookAhead() : 0;
     const eng::Vec3 target = m_Target->position();
-    Position.x = follow(Position.x, float(temp_M_XOffset) + std::trunc(target.x), m_XDampTime, m_EnableBounds, m_MinX, m_MaxX);
-    Position.y = follow(Position.y, float(m_YOffset + verticalLook()) + std::trunc(target.y), m_YDampTime, m_EnableBounds,
-                        m_MinY, m_MaxY);
+    const float goalX = float(temp_M_XOffset) + std::trunc(target.x);
+    const float goalY = float(m_YOffset + verticalLook()) + std::trunc(target.y);
+    // Placed from outside (a respawn, a cut): the picture starts again from there.
+    if (!smoothSet || Position.x != followed.x || Position.y != followed.y) smooth = Position;
+    smoothSet = true;
+    Position.x = follow(Position.x, goalX, m_XDampTime, m_EnableBounds, m_MinX, m_MaxX);
+    Position.y = follow(Position.y, goalY, m_YDampTime, m_EnableBounds, m_MinY, m_MaxY);
+    smooth.x = followSmooth(smooth.x, goalX, m_XDampTime, m_EnableBounds, m_MinX, m_MaxX);
+    smooth.y = followSmooth(smooth.y, goalY, m_YDampTime, m_EnableBounds, m_MinY, m_MaxY);
+    followed = Position;
 }
 
 int PixelCameraController::verticalLook() const {
@@ -85,10 +100,17 @@ int PixelCameraController::shakeStep() {
 }
 
 void PixelCameraController::onAfterUpdate() {
-    if (!canFollow) return;
+    if (!canFollow) {
+        if (camera) camera->drawOffset = {};
+        return;
+    }
     cameraPreShake = Position;
     Position = {std::floor(Position.x + shakeVector.x), std::floor(Position.y + shakeVector.y)};
     transform().setPosition({Position.x, Position.y, -10});
+    if (camera) {
+        if (!smoothSet) smooth = cameraPreShake;
+        camera->drawOffset = {smooth.x + shakeVector.x - Position.x, smooth.y + shakeVector.y - Position.y};
+    }
 }
 
 void PixelCameraController::Shake(float time) {
