@@ -37,7 +37,7 @@ void PixelCameraController::onStart() {
     }
     if (m_Target) subject = CameraSubject::of(m_Target->gameObject());
     camera = gameObject().getComponent<eng::Camera>();
-    smooth = followed = Position;
+    smooth = Position;
     smoothSet = true;
 }
 
@@ -50,10 +50,6 @@ float PixelCameraController::follow(float position, float goal, float damp, bool
     return position;
 }
 
-float PixelCameraController::followSmooth(float position, float goal, float damp, bool bounded, int lo, int hi) const {
-    position += (goal - position) * std::clamp(eng::Time::deltaTime() / damp, 0.0f, 1.0f);
-    return bounded ? std::clamp(position, float(lo), float(hi)) : position;
-}
 
 void PixelCameraController::onUpdate() {
     const double dt = eng::Time::deltaTime();
@@ -72,16 +68,27 @@ void PixelCameraController::onUpdate() {
     // No look-ahead while the bunny stands or wall-slides.
     temp_M_XOffset = subject ? m_XOffset * subject->cameraLookAhead() : 0;
     const eng::Vec3 target = m_Target->position();
-    const float goalX = float(temp_M_XOffset) + std::trunc(target.x);
-    const float goalY = float(m_YOffset + verticalLook()) + std::trunc(target.y);
-    // Placed from outside (a respawn, a cut): the picture starts again from there.
-    if (!smoothSet || Position.x != followed.x || Position.y != followed.y) smooth = Position;
-    smoothSet = true;
-    Position.x = follow(Position.x, goalX, m_XDampTime, m_EnableBounds, m_MinX, m_MaxX);
-    Position.y = follow(Position.y, goalY, m_YDampTime, m_EnableBounds, m_MinY, m_MaxY);
-    smooth.x = followSmooth(smooth.x, goalX, m_XDampTime, m_EnableBounds, m_MinX, m_MaxX);
-    smooth.y = followSmooth(smooth.y, goalY, m_YDampTime, m_EnableBounds, m_MinY, m_MaxY);
-    followed = Position;
+    Position.x = follow(Position.x, float(temp_M_XOffset) + std::trunc(target.x), m_XDampTime, m_EnableBounds, m_MinX, m_MaxX);
+    Position.y = follow(Position.y, float(m_YOffset + verticalLook()) + std::trunc(target.y), m_YDampTime, m_EnableBounds,
+                        m_MinY, m_MaxY);
+}
+
+void PixelCameraController::smoothen() {
+    // The whole-pixel camera steps 1-2-1-2 pixels at a run; the picture follows it
+    // through a short low-pass (a twentieth of a second), so it glides at the same
+    // mean speed, a few pixels behind at most, and rests exactly where it rests.
+    constexpr float kSmoothTime = 0.05f, kJump = 48;
+    const eng::Vec2 p = cameraPreShake;
+    if (!smoothSet || std::abs(p.x - smooth.x) > kJump || std::abs(p.y - smooth.y) > kJump) {
+        smooth = p;  // placed from outside (a respawn, a cut): no glide across the level
+        smoothSet = true;
+        return;
+    }
+    const float a = 1 - std::exp(-float(eng::Time::deltaTime()) / kSmoothTime);
+    smooth.x += (p.x - smooth.x) * a;
+    smooth.y += (p.y - smooth.y) * a;
+    if (std::abs(p.x - smooth.x) < 0.01f) smooth.x = p.x;
+    if (std::abs(p.y - smooth.y) < 0.01f) smooth.y = p.y;
 }
 
 int PixelCameraController::verticalLook() const {
@@ -108,7 +115,7 @@ void PixelCameraController::onAfterUpdate() {
     Position = {std::floor(Position.x + shakeVector.x), std::floor(Position.y + shakeVector.y)};
     transform().setPosition({Position.x, Position.y, -10});
     if (camera) {
-        if (!smoothSet) smooth = cameraPreShake;
+        smoothen();
         camera->drawOffset = {smooth.x + shakeVector.x - Position.x, smooth.y + shakeVector.y - Position.y};
     }
 }

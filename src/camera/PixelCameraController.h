@@ -3,9 +3,9 @@
 // goal each frame (truncated, so it may stop a little short on one side), looks
 // ahead in the run direction, looks up or down as the bunny asks (whole pixels
 // of the view's half height), keeps inside optional bounds and shakes by up to
-// two pixels per axis. Beside that whole-pixel camera it runs the same follow
-// without truncation, for the picture only: the camera's drawing offset shows
-// that smooth position, so a run scrolls evenly instead of 1-2-1-2 art pixels.
+// two pixels per axis. For the picture only, a smooth position trails that
+// whole-pixel camera closely; the camera's drawing offset shows it, so a run
+// scrolls evenly instead of 1-2-1-2 art pixels a frame.
 #include <cstdint>
 
 #include "engine/Component.h"
@@ -48,7 +48,7 @@ public:
 
 private:
     float follow(float position, float goal, float damp, bool bounded, int lo, int hi) const;
-    float followSmooth(float position, float goal, float damp, bool bounded, int lo, int hi) const;
+    void smoothen();
     int verticalLook() const;
     int shakeStep();
     eng::Vec2 cameraPreShake;
@@ -63,6 +63,5 @@ private:
     // Drawing only, never read by the simulation.
     eng::Camera* camera = nullptr;
     eng::Vec2 smooth;
-    eng::Vec2 followed;  // the whole-pixel position the last follow left
     bool smoothSet = false;
 };

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
@@ -48,7 +49,19 @@ struct Presenter::Impl {
         SDL_Texture* tex = nullptr;
         SDL_Texture* white = nullptr;  // silhouette for flashes
         bool tried = false;
+        int w = 0, h = 0;
+        std::vector<Uint32> pixels;  // kept to find plain areas
     };
+    // Large stretched pieces (a panel's middle) that are one opaque colour are filled.
+    struct PlainKey {
+        uint64_t a, b;
+        bool operator==(const PlainKey&) const = default;
+    };
+    struct PlainHash {
+        size_t operator()(const PlainKey& k) const { return std::hash<uint64_t>()(k.a * 31 + k.b); }
+    };
+    std::unordered_map<PlainKey, Uint32, PlainHash> plain;  // colour, or 0 when not plain
+    bool plainColour(uint32_t id, const SDL_Rect& src, Uint32& colour);
     std::vector<Tex> textures;
     // Every glyph lives in one atlas texture, so a text draws from one texture.
     struct Glyph {
@@ -78,6 +91,7 @@ struct Presenter::Impl {
     Glyph* glyph(uint32_t cp);
     void render();
     void drawList(const DrawList& list);
+    void fillRects(const std::vector<DrawItem>& items, const DrawBatch& batch);
     void toggleFullscreen();
     void setPaused(bool p);
     void updateSize();
@@ -191,6 +205,12 @@ SDL_Texture* Presenter::Impl::texture(uint32_t id, bool white) {
             }
         }
         if (s) {
+            t.w = s->w;
+            t.h = s->h;
+            t.pixels.resize(size_t(s->w) * size_t(s->h));
+            for (int y = 0; y < s->h; ++y)
+                std::memcpy(&t.pixels[size_t(y) * size_t(s->w)], static_cast<Uint8*>(s->pixels) + y * s->pitch,
+                            size_t(s->w) * 4);
             t.tex = SDL_CreateTextureFromSurface(renderer, s);
             // The flash silhouette: every pixel white, alpha kept.
             SDL_LockSurface(s);
@@ -245,9 +265,59 @@ Presenter::Impl::Glyph* Presenter::Impl::glyph(uint32_t cp) {
     return &g;
 }
 
+bool Presenter::Impl::plainColour(uint32_t id, const SDL_Rect& src, Uint32& colour) {
+    const PlainKey key{uint64_t(id) << 32 | uint32_t(src.x), uint64_t(uint32_t(src.y)) << 40 | uint64_t(src.w) << 20 | uint64_t(src.h)};
+    auto found = plain.find(key);
+    if (found == plain.end()) {
+        Uint32 c = 0;
+        const Tex& t = textures[id];
+        if (src.x >= 0 && src.y >= 0 && src.x + src.w <= t.w && src.y + src.h <= t.h && src.w > 0 && src.h > 0) {
+            c = t.pixels[size_t(src.y) * size_t(t.w) + size_t(src.x)];
+            for (int y = src.y; y < src.y + src.h && c; ++y)
+                for (int x = src.x; x < src.x + src.w; ++x)
+                    if (t.pixels[size_t(y) * size_t(t.w) + size_t(x)] != c) {
+                        c = 0;
+                        break;
+                    }
+            if ((c >> 24) != 0xff) c = 0;  // only opaque colours
+        }
+        found = plain.emplace(key, c).first;
+    }
+    colour = found->second;
+    return colour != 0;
+}
+
+void Presenter::Impl::fillRects(const std::vector<DrawItem>& items, const DrawBatch& batch) {
+    // Plain rectangles (dimmers, bars, square particles) are filled, not copied from
+    // a stretched 1x1 image: the software renderer fills whole rows at once.
+    for (uint32_t n = batch.first; n < batch.first + batch.count; ++n) {
+        const DrawItem& it = items[n];
+        if (it.angle != 0) {
+            SDL_Texture* tex = texture(it.texture, false);
+            if (!tex) continue;
+            const SDL_Rect src{0, 0, 1, 1};
+            const SDL_FRect dst{it.x, it.y, it.w, it.h};
+            const SDL_FPoint centre{it.cx, it.cy};
+            SDL_SetTextureColorMod(tex, byte(it.color.r), byte(it.color.g), byte(it.color.b));
+            SDL_SetTextureAlphaMod(tex, byte(it.color.a));
+            SDL_RenderCopyExF(renderer, tex, &src, &dst, it.angle, &centre, SDL_FLIP_NONE);
+            continue;
+        }
+        const float f = std::clamp(it.flash, 0.0f, 1.0f);  // a flash whitens the colour
+        const auto mix = [f](float v) { return byte(v + (1 - v) * f); };
+        SDL_SetRenderDrawColor(renderer, mix(it.color.r), mix(it.color.g), mix(it.color.b), byte(it.color.a));
+        const SDL_FRect r{it.x, it.y, it.w, it.h};
+        SDL_RenderFillRectF(renderer, &r);
+    }
+}
+
 void Presenter::Impl::drawList(const DrawList& list) {
     const std::vector<DrawItem>& items = list.items();
     for (const DrawBatch& batch : list.batches()) {
+        if (batch.texture == TextureRegistry::kWhite) {
+            fillRects(items, batch);
+            continue;
+        }
         const bool glyphs = batch.texture == TextureRegistry::kGlyphs;
         SDL_Texture* tex = glyphs ? glyphAtlas : texture(batch.texture, false);
         // Items of a batch share the texture; its colour and alpha are set only when they change.
@@ -275,6 +345,13 @@ void Presenter::Impl::drawList(const DrawList& list) {
                 SDL_SetTextureAlphaMod(tex, a);
                 mod = want;
                 modSet = true;
+            }
+            Uint32 flat = 0;
+            if (!glyphs && it.angle == 0 && it.flash <= 0 && it.w * it.h >= 4096 && plainColour(it.texture, src, flat)) {
+                const auto ch = [&](int shift, float m) { return Uint8(float((flat >> shift) & 0xff) * std::clamp(m, 0.0f, 1.0f) + 0.5f); };
+                SDL_SetRenderDrawColor(renderer, ch(16, it.color.r), ch(8, it.color.g), ch(0, it.color.b), a);
+                SDL_RenderFillRectF(renderer, &dst);
+                continue;
             }
             const SDL_RendererFlip flip =
                 SDL_RendererFlip((it.flipX ? SDL_FLIP_HORIZONTAL : 0) | (it.flipY ? SDL_FLIP_VERTICAL : 0));
