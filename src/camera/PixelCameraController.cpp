@@ -36,6 +36,9 @@ void PixelCameraController::onStart() {
         else eng::Log::info("There is no camera target");
     }
     if (m_Target) subject = CameraSubject::of(m_Target->gameObject());
+    camera = gameObject().getComponent<eng::Camera>();
+    smooth = Position;
+    smoothSet = true;
 }
 
 float PixelCameraController::follow(float position, float goal, float damp, bool bounded, int lo, int hi) const {
@@ -46,6 +49,7 @@ float PixelCameraController::follow(float position, float goal, float damp, bool
     }
     return position;
 }
+
 
 void PixelCameraController::onUpdate() {
     const double dt = eng::Time::deltaTime();
@@ -69,6 +73,24 @@ void PixelCameraController::onUpdate() {
                         m_MinY, m_MaxY);
 }
 
+void PixelCameraController::smoothen() {
+    // The whole-pixel camera steps 1-2-1-2 pixels at a run; the picture follows it
+    // through a short low-pass (a twentieth of a second), so it glides at the same
+    // mean speed, a few pixels behind at most, and rests exactly where it rests.
+    constexpr float kSmoothTime = 0.05f, kJump = 48;
+    const eng::Vec2 p = cameraPreShake;
+    if (!smoothSet || std::abs(p.x - smooth.x) > kJump || std::abs(p.y - smooth.y) > kJump) {
+        smooth = p;  // placed from outside (a respawn, a cut): no glide across the level
+        smoothSet = true;
+        return;
+    }
+    const float a = 1 - std::exp(-float(eng::Time::deltaTime()) / kSmoothTime);
+    smooth.x += (p.x - smooth.x) * a;
+    smooth.y += (p.y - smooth.y) * a;
+    if (std::abs(p.x - smooth.x) < 0.01f) smooth.x = p.x;
+    if (std::abs(p.y - smooth.y) < 0.01f) smooth.y = p.y;
+}
+
 int PixelCameraController::verticalLook() const {
     if (!subject) return 0;
     const eng::Camera* cam = gameObject().getComponent<eng::Camera>();
@@ -85,10 +107,17 @@ int PixelCameraController::shakeStep() {
 }
 
 void PixelCameraController::onAfterUpdate() {
-    if (!canFollow) return;
+    if (!canFollow) {
+        if (camera) camera->drawOffset = {};
+        return;
+    }
     cameraPreShake = Position;
     Position = {std::floor(Position.x + shakeVector.x), std::floor(Position.y + shakeVector.y)};
     transform().setPosition({Position.x, Position.y, -10});
+    if (camera) {
+        smoothen();
+        camera->drawOffset = {smooth.x + shakeVector.x - Position.x, smooth.y + shakeVector.y - Position.y};
+    }
 }
 
 void PixelCameraController::jumpTo(eng::Vec2 p) {

@@ -3,13 +3,16 @@
 // goal each frame (truncated, so it may stop a little short on one side), looks
 // ahead in the run direction, looks up or down as the bunny asks (whole pixels
 // of the view's half height), keeps inside optional bounds and shakes by up to
-// two pixels per axis.
+// two pixels per axis. For the picture only, a smooth position trails that
+// whole-pixel camera closely; the camera's drawing offset shows it, so a run
+// scrolls evenly instead of 1-2-1-2 art pixels a frame.
 #include <cstdint>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
 
 namespace eng {
+class Camera;
 class Transform;
 }
 class CameraSubject;
@@ -35,6 +38,7 @@ public:
 
     eng::Vec2 shake() const { return shakeVector; }
     eng::Vec2 restingPosition() const { return cameraPreShake; }  // where the camera is without its shake
+    eng::Vec2 smoothPosition() const { return smooth; }          // what the picture shows, without its shake
     float shakeTimeLeft() const { return shakeTimer; }
     int directionalSign() const { return lastDirectionalShake; }
 
@@ -46,6 +50,7 @@ public:
 
 private:
     float follow(float position, float goal, float damp, bool bounded, int lo, int hi) const;
+    void smoothen();
     int verticalLook() const;
     int shakeStep();
     eng::Vec2 cameraPreShake;
@@ -57,4 +62,8 @@ private:
     // The shake draws from its own sequence: how the picture trembles must never
     // change what the level's random draws give (worms' first steps, effects).
     uint64_t shakeRandom = 0;
+    // Drawing only, never read by the simulation.
+    eng::Camera* camera = nullptr;
+    eng::Vec2 smooth;
+    bool smoothSet = false;
 };

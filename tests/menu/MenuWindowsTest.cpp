@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "menu/BestTimeCard.h"
 #include "menu/BestTimesWindow.h"
@@ -181,7 +182,8 @@ TEST_F(MenuCameraTest, StepModeStaysWithinItsSevenPointsButAnExactPointIsTaken) 
 
 TEST_F(MenuCameraTest, ASwipeOfMoreThanFifteenUnitsSteps) {
     MenuCamera& c = camera(true);
-    const float unitPx = 720.0f / 150.0f;  // screen pixels per world unit at the default size
+    // Screen pixels per world unit: every art pixel is a whole number of screen pixels.
+    const float unitPx = float(eng::Camera::main()->pixelScale(eng::Canvas::screenSize()));
     drag({600, 300}, {600 + 14.9f * unitPx, 300}, 4);
     EXPECT_EQ(c.camPosPoint, 0);
     drag({600, 300}, {600 + 15.1f * unitPx, 300}, 4);

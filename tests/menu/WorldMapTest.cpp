@@ -96,6 +96,40 @@ TEST_F(WorldMapTest, AWatchedVideoOffersTheLevelAndItsClaimOpensTheFlag) {
     EXPECT_EQ(MessageBox::Instance->text_header->text(), "Level unlocked");
 }
 
+TEST_F(WorldMapTest, TheLockHintPointsAtTheFirstLockUntilItOpens) {
+    WorldMap& map = openMap([](SavingScript& r) {
+        r.completedLvls = 2;
+        r.starsToUnlockMap[1] = 6;
+        r.starsCollected[0] = r.starsCollected[1] = 3;
+    });
+    EXPECT_TRUE(map.hand2->activeSelf());
+    EXPECT_FALSE(map.hand->activeSelf());
+    map.locks[1]->UnlockLock();
+    EXPECT_FALSE(map.hand2->activeSelf());
+    WorldMap& later = openMap([](SavingScript& r) { r.completedLvls = 3; });
+    EXPECT_FALSE(later.hand2->activeSelf());
+}
+
+TEST_F(WorldMapTest, TheCrownDotShowsAnUnclaimedCrownAndTheHomeDotAClosedVillage) {
+    struct Case {
+        int unlocked, collected, completed;
+        bool crownDot, homeDot;
+    } cases[] = {{1, 0, 4, true, true}, {1, 1, 5, false, false}, {0, 0, 9, false, false}};
+    for (const Case& c : cases) {
+        WorldMap& map = openMap([&](SavingScript& r) {
+            r.completedLvls = c.completed;
+            r.gameRateCancel = 1;
+            r.crownsUnlocked.assign(r.crownsUnlocked.size(), 0);
+            r.crownsCollected.assign(r.crownsCollected.size(), 0);
+            ASSERT_GT(r.crownsUnlocked.size(), 3u);
+            r.crownsUnlocked[3] = c.unlocked;
+            r.crownsCollected[3] = c.collected;
+        });
+        EXPECT_EQ(map.dot_achivements->activeSelf(), c.crownDot) << c.completed;
+        EXPECT_EQ(map.dot_info->activeSelf(), c.homeDot) << c.completed;
+    }
+}
+
 TEST_F(WorldMapTest, LockAsksForItsStarsAndOpensWithoutSpendingThem) {
     openMap([](SavingScript& r) {
         r.completedLvls = 3;

@@ -107,7 +107,7 @@ TEST(Screenshot, FixtureColoursLandOnTheirPixels) {
     EXPECT_FALSE(near(c, {255, 0, 255, 255}));
     EXPECT_GT(c.r, 150);
     EXPECT_LT(c.b, 120);
-    const int fx = 320 - int(40 * 360 / 150.0f);
+    const int fx = 320 - 40 * cam.pixelScale({640, 360});  // whole screen pixels per art pixel
     EXPECT_TRUE(near(png.at(fx, 180), {255, 255, 255, 255}));
 }
 

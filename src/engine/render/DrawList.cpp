@@ -26,7 +26,9 @@ void DrawList::finish() {
         return a.key != b.key ? a.key < b.key : a.seq < b.seq;
     });
     m_batches.clear();
-    if (m_batches.capacity() < m_items.size()) m_batches.reserve(m_items.size());
+    // Grown with room to spare: a view that takes one more item each frame (a
+    // scrolling map) must not take a new buffer each frame.
+    if (m_batches.capacity() < m_items.size()) m_batches.reserve(std::max(m_items.size(), 2 * m_batches.capacity()));
     for (uint32_t i = 0; i < m_items.size(); ++i) {
         const DrawItem& it = m_items[i];
         if (!m_batches.empty()) {

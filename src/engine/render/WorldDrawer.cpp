@@ -41,6 +41,7 @@ constexpr int kTileOrderBase = -100000;
 struct CameraView {
     Rect view;
     float originX, originY;  // target pixel = (x - originX, originY - y)
+    float shownBottom;       // world y of the screen's lowest row
 };
 
 void addSprite(DrawList& list, const CameraView& cv, Sprite s, Vec2 pos, Vec2 scale, float rotation, bool flipX,
@@ -148,7 +149,8 @@ void addBackground(DrawList& list, const CameraView& cv, const ParallaxBackgroun
     const Vec3 t = bg.transform().position();
     const float base = t.x + (camPos.x - t.x) * (1 - bg.parallax);
     const float first = base - std::ceil((base - cv.view.minX) / w) * w;
-    const float bottom = cv.view.minY + bg.yOffset - (camPos.y - t.y) * bg.verticalParallax;
+    // Backgrounds stand on the bottom of the picture, whatever height the screen shows.
+    const float bottom = cv.shownBottom + bg.yOffset - (camPos.y - t.y) * bg.verticalParallax;
     const int64_t key = sortKey(kBackgroundLayer, bg.sortingOrder);
     // The first copy lands on a whole pixel and the others follow it by whole image
     // widths: rounding each copy on its own (halves away from zero) opened a one-pixel
@@ -204,22 +206,33 @@ struct CameraContext {
 
 struct UiContext {
     DrawList* list;
-    float screenH;
+    float screenW, screenH;
     int64_t key;
 };
 
+// Screen pixels per art pixel for UI art drawn at `unitsPerPixel` canvas units
+// per art pixel under a transform of `scale` screen pixels per unit: whole, never 0.
+float wholePixel(float unitsPerPixel, float scale) { return std::max(1.0f, std::round(unitsPerPixel * scale)); }
+
 void addQuad(const UiContext& u, uint32_t tex, int sx, int sy, int sw, int sh, float x0, float y0, float x1, float y1,
-             Color c, float flash) {
-    // (x0, y0)-(x1, y1) in screen pixels, origin bottom-left.
+             Color c, float flash, bool keepSize = false) {
+    // (x0, y0)-(x1, y1) in screen pixels, origin bottom-left. Pieces that meet
+    // round their edges; a whole picture keeps its size (keepSize) so that its
+    // art pixels stay even.
     DrawItem it;
     it.texture = tex;
     it.sx = sx;
     it.sy = sy;
     it.sw = sw;
     it.sh = sh;
-    const float l = std::round(std::min(x0, x1)), r = std::round(std::max(x0, x1));
-    const float b = std::round(std::min(y0, y1)), t = std::round(std::max(y0, y1));
+    float l = std::round(std::min(x0, x1)), r = std::round(std::max(x0, x1));
+    float b = std::round(std::min(y0, y1)), t = std::round(std::max(y0, y1));
+    if (keepSize) {
+        r = l + std::round(std::abs(x1 - x0));
+        t = b + std::round(std::abs(y1 - y0));
+    }
     if (r <= l || t <= b) return;
+    if (r <= 0 || l >= u.screenW || t <= 0 || b >= u.screenH) return;  // off the screen
     it.x = l;
     it.y = u.screenH - t;
     it.w = r - l;
@@ -244,10 +257,11 @@ void addImage(const UiContext& u, const Image& img, Vec2 size, const UiXform& x,
     const uint32_t tex = sh.texture();
     if (img.type == Image::Type::Sliced && sh.slice().present) {
         const NineSlice& n = sh.slice();
-        // Border pixels keep their art size; only the middle stretches.
-        const float ppu = img.pixelsPerUnit;
-        const float bl = std::min(n.left * ppu, size.x / 2), br = std::min(n.right * ppu, size.x / 2);
-        const float bb = std::min(n.bottom * ppu, size.y / 2), bt = std::min(n.top * ppu, size.y / 2);
+        // Border pixels keep their art size, a whole number of screen pixels each
+        // (the same on every element of a canvas); only the middle stretches.
+        const float px = wholePixel(img.pixelsPerUnit, x.sx) / x.sx, py = wholePixel(img.pixelsPerUnit, x.sy) / x.sy;
+        const float bl = std::min(n.left * px, size.x / 2), br = std::min(n.right * px, size.x / 2);
+        const float bb = std::min(n.bottom * py, size.y / 2), bt = std::min(n.top * py, size.y / 2);
         const float xs[4] = {0, bl, size.x - br, size.x};
         const float ys[4] = {size.y, size.y - bt, bb, 0};  // top to bottom
         const int sxs[4] = {f.x, f.x + n.left, f.x + f.w - n.right, f.x + f.w};
@@ -261,14 +275,18 @@ void addImage(const UiContext& u, const Image& img, Vec2 size, const UiXform& x,
             }
         return;
     }
-    float w = size.x, h = size.y, ox = 0, oy = 0;
-    if (img.preserveAspect && f.w > 0 && f.h > 0) {
-        const float k = std::min(size.x / float(f.w), size.y / float(f.h));
-        w = float(f.w) * k;
-        h = float(f.h) * k;
-        ox = (size.x - w) / 2;
-        oy = (size.y - h) / 2;
+    // The art is drawn at a whole number of screen pixels per art pixel, the one
+    // nearest to the size the layout gives it, and centred in its box. Art set
+    // in a box of another shape keeps that shape, each side on whole pixels.
+    float w = size.x, h = size.y;
+    if (f.w > 0 && f.h > 0 && x.sx > 0 && x.sy > 0) {
+        const float kx = size.x * x.sx / float(f.w), ky = size.y * x.sy / float(f.h);
+        const bool sameShape = img.preserveAspect || std::abs(kx / std::max(ky, 1e-6f) - 1) < 0.25f;
+        const float k = std::max(1.0f, std::round(std::min(kx, ky)));
+        w = float(f.w) * (sameShape ? k : std::max(1.0f, std::round(kx))) / x.sx;
+        h = float(f.h) * (sameShape ? k : std::max(1.0f, std::round(ky))) / x.sy;
     }
+    const float ox = (size.x - w) / 2, oy = (size.y - h) / 2;
     int sw = f.w, shh = f.h, sy = f.y;
     if (img.type == Image::Type::Filled) {
         const float t = clamp01(img.fillAmount);
@@ -284,7 +302,7 @@ void addImage(const UiContext& u, const Image& img, Vec2 size, const UiXform& x,
         if (sw <= 0 || shh <= 0) return;
     }
     const Vec2 a = x.apply({ox, oy}), b = x.apply({ox + w, oy + h});
-    addQuad(u, tex, f.x, sy, sw, shh, a.x, a.y, b.x, b.y, c, img.flashAmount);
+    addQuad(u, tex, f.x, sy, sw, shh, a.x, a.y, b.x, b.y, c, img.flashAmount, true);
 }
 
 void addText(const UiContext& u, const Text& text, Vec2 size, const UiXform& x, float alpha) {
@@ -305,6 +323,7 @@ void addText(const UiContext& u, const Text& text, Vec2 size, const UiXform& x, 
             addQuad(u, glyphs->texture(), f.x, f.y, f.w, f.h, a.x, a.y, b.x, b.y, Color{1, 1, 1, c.a}, text.flashAmount);
             continue;
         }
+        if (b.x <= 0 || a.x >= u.screenW || b.y <= 0 || a.y >= u.screenH) continue;  // off the screen
         DrawItem it;
         it.texture = TextureRegistry::kGlyphs;
         it.codepoint = uint32_t(g.codepoint);
@@ -358,17 +377,21 @@ void WorldDrawer::build(Vec2 screen) {
 
 void WorldDrawer::buildCamera(CameraPass& pass, Camera& cam, Vec2 screen) {
     pass.camera = &cam;
-    const Vec2 vs = cam.viewSize(screen);
-    pass.targetW = int(vs.x);
-    pass.targetH = int(vs.y);
-    pass.view = cam.worldView(screen);
-    const Rect& vp = cam.viewport;
-    pass.screenRect = {vp.minX * screen.x, (1 - vp.maxY) * screen.y, vp.maxX * screen.x, (1 - vp.minY) * screen.y};
+    const PixelView pv = cam.pixelView(screen);
+    pass.targetW = pv.targetW;
+    pass.targetH = pv.targetH;
+    pass.pixelScale = pv.scale;
+    pass.view = pv.world;
+    const float k = float(pv.scale);
+    pass.screenRect = {pv.screenX, pv.screenY, pv.screenX + float(pv.targetW) * k, pv.screenY + float(pv.targetH) * k};
+    pass.clipRect = pv.viewport;
     pass.clear = cam.backgroundColor;
     pass.clears = cam.clearBackground;
     pass.list.clear();
-    const CameraView cv{pass.view, pass.view.minX, pass.view.maxY};
-    CameraContext ctx{&pass.list, &cv, cam.transform().position().xy(), cam.cullingMask};
+    const Vec2 drawn = cam.transform().position().xy() + cam.drawOffset;
+    const float shownBottom = drawn.y - (pass.clipRect.maxY - pass.clipRect.minY) / (2 * k);
+    const CameraView cv{pass.view, pass.view.minX, pass.view.maxY, shownBottom};
+    CameraContext ctx{&pass.list, &cv, drawn, cam.cullingMask};
     World::current().forEachObject([&ctx](GameObject& o) {
         if (!(ctx.mask & Layers::bit(o.layer()))) return;
         for (const auto& c : o.components()) {
@@ -399,7 +422,7 @@ void WorldDrawer::buildUi(Vec2 screen) {
     for (Canvas* c : order) {
         if (!c->isActiveAndEnabled()) continue;
         if (c->transform().parent() && c->transform().parent()->gameObject().getComponentInParent<Canvas>()) continue;
-        UiContext u{&m_ui, screen.y, int64_t(c->sortingOrder)};
+        UiContext u{&m_ui, screen.x, screen.y, int64_t(c->sortingOrder)};
         visitUi(u, c->gameObject(), c->size(), c->rootXform(), 1);
     }
     m_ui.finish();

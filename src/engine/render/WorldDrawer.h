@@ -15,9 +15,11 @@ class Camera;
 
 struct CameraPass {
     Camera* camera = nullptr;
-    int targetW = 0, targetH = 0;  // view target in world pixels
-    Rect view;                     // world rectangle it shows
-    Rect screenRect;               // where it lands on screen (pixels, origin top-left)
+    int targetW = 0, targetH = 0;  // the target in art pixels
+    int pixelScale = 1;            // screen pixels per art pixel
+    Rect view;                     // world rectangle the target holds
+    Rect screenRect;               // where the whole target lands on screen (pixels, origin top-left)
+    Rect clipRect;                 // the camera's viewport: the target's overhang is cut here
     Color clear;
     bool clears = true;
     DrawList list;
@@ -25,7 +27,8 @@ struct CameraPass {
 
 class WorldDrawer {
 public:
-    // Builds the passes for a screen of this size in pixels.
+    // Builds the passes for a screen of this size in pixels. Only what lies on
+    // the camera's target or on the screen goes into the lists.
     void build(Vec2 screenSize);
     size_t cameraCount() const { return m_used; }
     const CameraPass& camera(size_t i) const { return m_passes[i]; }

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
@@ -20,6 +21,16 @@
 #include "engine/ui/Canvas.h"
 
 namespace eng {
+
+namespace {
+// One pixel format for the screen, the targets and every image: SDL's software
+// blitters have fast paths for ARGB8888 into ARGB8888, and fall back to a slow
+// per-pixel path between most other pairs.
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr int kAtlasSize = 1024;
+
+Uint8 byte(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+}  // namespace
 
 struct Presenter::Impl {
     bool headless = false;
@@ -38,13 +49,29 @@ struct Presenter::Impl {
         SDL_Texture* tex = nullptr;
         SDL_Texture* white = nullptr;  // silhouette for flashes
         bool tried = false;
-    };
-    std::vector<Tex> textures;
-    struct Glyph {
-        SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
+        std::vector<Uint32> pixels;  // kept to find plain areas
+    };
+    // Large stretched pieces (a panel's middle) that are one opaque colour are filled.
+    struct PlainKey {
+        uint64_t a, b;
+        bool operator==(const PlainKey&) const = default;
+    };
+    struct PlainHash {
+        size_t operator()(const PlainKey& k) const { return std::hash<uint64_t>()(k.a * 31 + k.b); }
+    };
+    std::unordered_map<PlainKey, Uint32, PlainHash> plain;  // colour, or 0 when not plain
+    bool plainColour(uint32_t id, const SDL_Rect& src, Uint32& colour);
+    std::vector<Tex> textures;
+    // Every glyph lives in one atlas texture, so a text draws from one texture.
+    struct Glyph {
+        SDL_Rect at{0, 0, 0, 0};
+        bool ok = false;
     };
     std::unordered_map<uint32_t, Glyph> glyphs;
+    SDL_Texture* glyphAtlas = nullptr;
+    int atlasX = 0, atlasY = 0, atlasRow = 0;  // shelf packing
+    bool warnedAtlasFull = false;
     std::vector<SDL_Texture*> targets;  // one per camera pass
     std::vector<SDL_Point> targetSizes;
 
@@ -64,6 +91,7 @@ struct Presenter::Impl {
     Glyph* glyph(uint32_t cp);
     void render();
     void drawList(const DrawList& list);
+    void fillRects(const std::vector<DrawItem>& items, const DrawBatch& batch);
     void toggleFullscreen();
     void setPaused(bool p);
     void updateSize();
@@ -74,8 +102,7 @@ Presenter::Impl::~Impl() {
         if (t.tex) SDL_DestroyTexture(t.tex);
         if (t.white) SDL_DestroyTexture(t.white);
     }
-    for (auto& [k, g] : glyphs)
-        if (g.tex) SDL_DestroyTexture(g.tex);
+    if (glyphAtlas) SDL_DestroyTexture(glyphAtlas);
     for (SDL_Texture* t : targets)
         if (t) SDL_DestroyTexture(t);
     for (SDL_GameController* p : pads) SDL_GameControllerClose(p);
@@ -101,7 +128,7 @@ bool Presenter::Impl::init(bool hl, int w, int h) {
             Log::info(std::string("SDL cannot start: ") + SDL_GetError());
             return false;
         }
-        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat);
         renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     } else {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
@@ -166,24 +193,30 @@ SDL_Texture* Presenter::Impl::texture(uint32_t id, bool white) {
         t.tried = true;
         SDL_Surface* s = nullptr;
         if (id == TextureRegistry::kWhite) {
-            s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+            s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, kFormat);
             if (s) SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
         } else {
             const auto& path = TextureRegistry::pathOf(id);
             SDL_Surface* raw = path.empty() ? nullptr : IMG_Load(path.string().c_str());
             if (!raw && !path.empty()) Log::info("Cannot load image " + path.string() + ": " + IMG_GetError());
             if (raw) {
-                s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+                s = SDL_ConvertSurfaceFormat(raw, kFormat, 0);
                 SDL_FreeSurface(raw);
             }
         }
         if (s) {
+            t.w = s->w;
+            t.h = s->h;
+            t.pixels.resize(size_t(s->w) * size_t(s->h));
+            for (int y = 0; y < s->h; ++y)
+                std::memcpy(&t.pixels[size_t(y) * size_t(s->w)], static_cast<Uint8*>(s->pixels) + y * s->pitch,
+                            size_t(s->w) * 4);
             t.tex = SDL_CreateTextureFromSurface(renderer, s);
             // The flash silhouette: every pixel white, alpha kept.
             SDL_LockSurface(s);
             for (int y = 0; y < s->h; ++y) {
-                auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
-                for (int x = 0; x < s->w; ++x) row[x * 4] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
+                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+                for (int x = 0; x < s->w; ++x) row[x] |= 0x00ffffffu;
             }
             SDL_UnlockSurface(s);
             t.white = SDL_CreateTextureFromSurface(renderer, s);
@@ -197,57 +230,140 @@ SDL_Texture* Presenter::Impl::texture(uint32_t id, bool white) {
 
 Presenter::Impl::Glyph* Presenter::Impl::glyph(uint32_t cp) {
     auto it = glyphs.find(cp);
-    if (it != glyphs.end()) return it->second.tex ? &it->second : nullptr;
-    Glyph g;
-    if (font && TTF_GlyphIsProvided32(font, cp)) {
-        // Solid rendering keeps Unifont's pixels hard; colour comes from the colour mod.
-        SDL_Surface* s = TTF_RenderGlyph32_Solid(font, cp, SDL_Color{255, 255, 255, 255});
-        if (s) {
-            g.tex = SDL_CreateTextureFromSurface(renderer, s);
-            g.w = s->w;
-            g.h = s->h;
-            SDL_FreeSurface(s);
-            if (g.tex) SDL_SetTextureBlendMode(g.tex, SDL_BLENDMODE_BLEND);
-        }
+    if (it != glyphs.end()) return it->second.ok ? &it->second : nullptr;
+    Glyph& g = glyphs[cp];
+    if (!font || !TTF_GlyphIsProvided32(font, cp)) return nullptr;
+    if (!glyphAtlas) {
+        glyphAtlas = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STATIC, kAtlasSize, kAtlasSize);
+        if (!glyphAtlas) return nullptr;
+        SDL_SetTextureBlendMode(glyphAtlas, SDL_BLENDMODE_BLEND);
+        std::vector<Uint32> clear(size_t(kAtlasSize) * kAtlasSize, 0);
+        SDL_UpdateTexture(glyphAtlas, nullptr, clear.data(), kAtlasSize * 4);
     }
-    auto& slot = glyphs[cp] = g;
-    return slot.tex ? &slot : nullptr;
+    // Solid rendering keeps Unifont's pixels hard; colour comes from the colour mod.
+    SDL_Surface* raw = TTF_RenderGlyph32_Solid(font, cp, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, kFormat, 0) : nullptr;
+    if (raw) SDL_FreeSurface(raw);
+    if (!s) return nullptr;
+    if (atlasX + s->w > kAtlasSize) {
+        atlasX = 0;
+        atlasY += atlasRow + 1;
+        atlasRow = 0;
+    }
+    if (s->w > kAtlasSize || atlasY + s->h > kAtlasSize) {
+        if (!warnedAtlasFull) Log::info("The glyph atlas is full: some characters are not drawn");
+        warnedAtlasFull = true;
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    g.at = {atlasX, atlasY, s->w, s->h};
+    SDL_UpdateTexture(glyphAtlas, &g.at, s->pixels, s->pitch);
+    atlasX += s->w + 1;
+    atlasRow = std::max(atlasRow, s->h);
+    g.ok = true;
+    SDL_FreeSurface(s);
+    return &g;
+}
+
+bool Presenter::Impl::plainColour(uint32_t id, const SDL_Rect& src, Uint32& colour) {
+    const PlainKey key{uint64_t(id) << 32 | uint32_t(src.x), uint64_t(uint32_t(src.y)) << 40 | uint64_t(src.w) << 20 | uint64_t(src.h)};
+    auto found = plain.find(key);
+    if (found == plain.end()) {
+        Uint32 c = 0;
+        const Tex& t = textures[id];
+        if (src.x >= 0 && src.y >= 0 && src.x + src.w <= t.w && src.y + src.h <= t.h && src.w > 0 && src.h > 0) {
+            c = t.pixels[size_t(src.y) * size_t(t.w) + size_t(src.x)];
+            for (int y = src.y; y < src.y + src.h && c; ++y)
+                for (int x = src.x; x < src.x + src.w; ++x)
+                    if (t.pixels[size_t(y) * size_t(t.w) + size_t(x)] != c) {
+                        c = 0;
+                        break;
+                    }
+            if ((c >> 24) != 0xff) c = 0;  // only opaque colours
+        }
+        found = plain.emplace(key, c).first;
+    }
+    colour = found->second;
+    return colour != 0;
+}
+
+void Presenter::Impl::fillRects(const std::vector<DrawItem>& items, const DrawBatch& batch) {
+    // Plain rectangles (dimmers, bars, square particles) are filled, not copied from
+    // a stretched 1x1 image: the software renderer fills whole rows at once.
+    for (uint32_t n = batch.first; n < batch.first + batch.count; ++n) {
+        const DrawItem& it = items[n];
+        if (it.angle != 0) {
+            SDL_Texture* tex = texture(it.texture, false);
+            if (!tex) continue;
+            const SDL_Rect src{0, 0, 1, 1};
+            const SDL_FRect dst{it.x, it.y, it.w, it.h};
+            const SDL_FPoint centre{it.cx, it.cy};
+            SDL_SetTextureColorMod(tex, byte(it.color.r), byte(it.color.g), byte(it.color.b));
+            SDL_SetTextureAlphaMod(tex, byte(it.color.a));
+            SDL_RenderCopyExF(renderer, tex, &src, &dst, it.angle, &centre, SDL_FLIP_NONE);
+            continue;
+        }
+        const float f = std::clamp(it.flash, 0.0f, 1.0f);  // a flash whitens the colour
+        const auto mix = [f](float v) { return byte(v + (1 - v) * f); };
+        SDL_SetRenderDrawColor(renderer, mix(it.color.r), mix(it.color.g), mix(it.color.b), byte(it.color.a));
+        const SDL_FRect r{it.x, it.y, it.w, it.h};
+        SDL_RenderFillRectF(renderer, &r);
+    }
 }
 
 void Presenter::Impl::drawList(const DrawList& list) {
-    for (const DrawItem& it : list.items()) {
-        const Uint8 a = Uint8(std::clamp(it.color.a, 0.0f, 1.0f) * 255);
-        auto mod = [&](SDL_Texture* t, bool tint) {
-            if (tint)
-                SDL_SetTextureColorMod(t, Uint8(std::clamp(it.color.r, 0.0f, 1.0f) * 255),
-                                       Uint8(std::clamp(it.color.g, 0.0f, 1.0f) * 255),
-                                       Uint8(std::clamp(it.color.b, 0.0f, 1.0f) * 255));
-            else SDL_SetTextureColorMod(t, 255, 255, 255);
-        };
-        const SDL_RendererFlip flip = SDL_RendererFlip((it.flipX ? SDL_FLIP_HORIZONTAL : 0) | (it.flipY ? SDL_FLIP_VERTICAL : 0));
-        if (it.texture == TextureRegistry::kGlyphs) {
-            Glyph* g = glyph(it.codepoint);
-            if (!g) continue;
-            // Unifont's cells are fontPixels high: scale the cell to the glyph's size.
-            const float k = it.glyphSize / float(fontPixels);
-            SDL_FRect dst{it.x, it.y, std::round(float(g->w) * k), std::round(float(g->h) * k)};
-            mod(g->tex, true);
-            SDL_SetTextureAlphaMod(g->tex, a);
-            SDL_RenderCopyF(renderer, g->tex, nullptr, &dst);
+    const std::vector<DrawItem>& items = list.items();
+    for (const DrawBatch& batch : list.batches()) {
+        if (batch.texture == TextureRegistry::kWhite) {
+            fillRects(items, batch);
             continue;
         }
-        SDL_Texture* tex = texture(it.texture, false);
-        if (!tex) continue;
-        const SDL_Rect src{it.sx, it.sy, it.sw, it.sh};
-        const SDL_FRect dst{it.x, it.y, it.w, it.h};
-        const SDL_FPoint centre{it.cx, it.cy};
-        mod(tex, true);
-        SDL_SetTextureAlphaMod(tex, a);
-        SDL_RenderCopyExF(renderer, tex, &src, &dst, it.angle, it.angle != 0 ? &centre : nullptr, flip);
-        if (it.flash > 0) {
-            if (SDL_Texture* w = texture(it.texture, true)) {
-                SDL_SetTextureAlphaMod(w, Uint8(std::clamp(it.flash, 0.0f, 1.0f) * float(a)));
-                SDL_RenderCopyExF(renderer, w, &src, &dst, it.angle, it.angle != 0 ? &centre : nullptr, flip);
+        const bool glyphs = batch.texture == TextureRegistry::kGlyphs;
+        SDL_Texture* tex = glyphs ? glyphAtlas : texture(batch.texture, false);
+        // Items of a batch share the texture; its colour and alpha are set only when they change.
+        Uint32 mod = 0;
+        bool modSet = false;
+        for (uint32_t n = batch.first; n < batch.first + batch.count; ++n) {
+            const DrawItem& it = items[n];
+            SDL_Rect src{it.sx, it.sy, it.sw, it.sh};
+            SDL_FRect dst{it.x, it.y, it.w, it.h};
+            if (glyphs) {
+                Glyph* g = glyph(it.codepoint);
+                tex = glyphAtlas;
+                if (!g || !tex) continue;
+                src = g->at;
+                // Unifont's cells are fontPixels high: scale the cell to the glyph's size.
+                const float k = it.glyphSize / float(fontPixels);
+                dst = {it.x, it.y, std::round(float(g->at.w) * k), std::round(float(g->at.h) * k)};
+            }
+            if (!tex) continue;
+            const Uint8 a = byte(it.color.a);
+            const Uint32 want = Uint32(byte(it.color.r)) << 24 | Uint32(byte(it.color.g)) << 16 |
+                                Uint32(byte(it.color.b)) << 8 | a;
+            if (!modSet || want != mod) {
+                SDL_SetTextureColorMod(tex, byte(it.color.r), byte(it.color.g), byte(it.color.b));
+                SDL_SetTextureAlphaMod(tex, a);
+                mod = want;
+                modSet = true;
+            }
+            Uint32 flat = 0;
+            if (!glyphs && it.angle == 0 && it.flash <= 0 && it.w * it.h >= 4096 && plainColour(it.texture, src, flat)) {
+                const auto ch = [&](int shift, float m) { return Uint8(float((flat >> shift) & 0xff) * std::clamp(m, 0.0f, 1.0f) + 0.5f); };
+                SDL_SetRenderDrawColor(renderer, ch(16, it.color.r), ch(8, it.color.g), ch(0, it.color.b), a);
+                SDL_RenderFillRectF(renderer, &dst);
+                continue;
+            }
+            const SDL_RendererFlip flip =
+                SDL_RendererFlip((it.flipX ? SDL_FLIP_HORIZONTAL : 0) | (it.flipY ? SDL_FLIP_VERTICAL : 0));
+            const SDL_FPoint centre{it.cx, it.cy};
+            if (it.angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer, tex, &src, &dst);
+            else SDL_RenderCopyExF(renderer, tex, &src, &dst, it.angle, it.angle != 0 ? &centre : nullptr, flip);
+            if (it.flash > 0 && !glyphs) {
+                if (SDL_Texture* w = texture(it.texture, true)) {
+                    SDL_SetTextureColorMod(w, 255, 255, 255);
+                    SDL_SetTextureAlphaMod(w, Uint8(std::clamp(it.flash, 0.0f, 1.0f) * float(a)));
+                    SDL_RenderCopyExF(renderer, w, &src, &dst, it.angle, it.angle != 0 ? &centre : nullptr, flip);
+                }
             }
         }
     }
@@ -258,32 +374,43 @@ void Presenter::Impl::render() {
     if (!World::exists()) return;
     drawer.build({float(width), float(height)});
     SDL_SetRenderTarget(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    // A first camera that paints its whole viewport over the whole screen leaves nothing to clear.
+    const bool covered = drawer.cameraCount() > 0 && drawer.camera(0).clears && drawer.camera(0).clear.a >= 1 &&
+                         drawer.camera(0).clipRect.minX <= 0 && drawer.camera(0).clipRect.minY <= 0 &&
+                         drawer.camera(0).clipRect.maxX >= float(width) && drawer.camera(0).clipRect.maxY >= float(height);
+    if (!covered) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
     if (targets.size() < drawer.cameraCount()) {
         targets.resize(drawer.cameraCount(), nullptr);
         targetSizes.resize(drawer.cameraCount(), SDL_Point{0, 0});
     }
     for (size_t i = 0; i < drawer.cameraCount(); ++i) {
         const CameraPass& pass = drawer.camera(i);
-        // Each camera draws at its own pixel size, then scales up with nearest filtering.
+        // Each camera draws at its art pixel size, then grows by a whole number with nearest filtering.
         if (!targets[i] || targetSizes[i].x != pass.targetW || targetSizes[i].y != pass.targetH) {
             if (targets[i]) SDL_DestroyTexture(targets[i]);
-            targets[i] = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, pass.targetW,
-                                           pass.targetH);
+            targets[i] = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_TARGET, pass.targetW, pass.targetH);
             targetSizes[i] = {pass.targetW, pass.targetH};
-            if (targets[i]) SDL_SetTextureBlendMode(targets[i], SDL_BLENDMODE_BLEND);
         }
         if (!targets[i]) continue;
+        // An opaque target is copied, not blended: the software renderer then stretches rows.
+        const bool opaque = pass.clears && pass.clear.a >= 1;
+        SDL_SetTextureBlendMode(targets[i], opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderTarget(renderer, targets[i]);
         const Color c = pass.clears ? pass.clear : Color{0, 0, 0, 0};
-        SDL_SetRenderDrawColor(renderer, Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255), Uint8(c.a * 255));
+        SDL_SetRenderDrawColor(renderer, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
         SDL_RenderClear(renderer);
         drawList(pass.list);
         SDL_SetRenderTarget(renderer, nullptr);
-        const SDL_FRect dst{pass.screenRect.minX, pass.screenRect.minY, pass.screenRect.maxX - pass.screenRect.minX,
-                            pass.screenRect.maxY - pass.screenRect.minY};
-        SDL_RenderCopyF(renderer, targets[i], nullptr, &dst);
+        const SDL_Rect clip{int(pass.clipRect.minX), int(pass.clipRect.minY), int(pass.clipRect.maxX - pass.clipRect.minX),
+                            int(pass.clipRect.maxY - pass.clipRect.minY)};
+        SDL_RenderSetClipRect(renderer, &clip);
+        const SDL_Rect dst{int(pass.screenRect.minX), int(pass.screenRect.minY), int(pass.screenRect.maxX - pass.screenRect.minX),
+                           int(pass.screenRect.maxY - pass.screenRect.minY)};
+        SDL_RenderCopy(renderer, targets[i], nullptr, &dst);
+        SDL_RenderSetClipRect(renderer, nullptr);
     }
     drawList(drawer.ui());
     if (drawer.cameraCount() == 0 && !warnedNoCamera) {
@@ -292,7 +419,6 @@ void Presenter::Impl::render() {
     }
     drewOnce = true;
 }
-
 void Presenter::Impl::toggleFullscreen() {
     if (!window) return;
     const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -415,8 +541,8 @@ bool Presenter::saveScreenshot(const std::filesystem::path& file) {
     }
     // The window's back buffer is gone after presenting: draw the frame again and read it.
     m->render();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, m->width, m->height, 32, SDL_PIXELFORMAT_RGBA32);
-    bool ok = s && SDL_RenderReadPixels(m->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, m->width, m->height, 32, kFormat);
+    bool ok = s && SDL_RenderReadPixels(m->renderer, nullptr, kFormat, s->pixels, s->pitch) == 0 &&
               IMG_SavePNG(s, file.string().c_str()) == 0;
     if (!ok) Log::info("Cannot write " + file.string() + ": " + SDL_GetError());
     if (s) SDL_FreeSurface(s);
