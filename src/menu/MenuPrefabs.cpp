@@ -49,7 +49,6 @@
 #include "menu/TitleChick.h"
 #include "menu/TitleOverlay.h"
 #include "menu/UnlockLevelWindow.h"
-#include "menu/VillageNavigation.h"
 #include "menu/WorldMap.h"
 
 using eng::GameObject;
@@ -653,27 +652,6 @@ void buildTitle(GameObject& titleObject, GameObject* idleScreen) {
     canvas.setActive(true);
 }
 
-GameObject& buildVillageScreen(VillageNavigation& nav) {
-    GameObject& canvas = GameObject::create("Village_Canvas", false);
-    canvas.addComponent<eng::RectTransform>();
-    canvas.addComponent<eng::Canvas>().sortingOrder = 10;
-    VillageNavigation* self = &nav;
-    if (nav.kind == "village") {
-        termLabel(canvas, "Text_Title", "village_title", {0, 250}, {900, 70}, 52, kWhite);
-        eng::Button& map = button(canvas, "Button_Map", "ui/ui_button_yellow.json", {1, 0}, {-170, 80}, {280, 110}, "play",
-                                  tr("world_map"), [self] { self->ButtonMap(); });
-        termCaption(map, "world_map");
-        button(canvas, "Button_Back", "ui/ui_button_round.json", {0, 1}, {70, -70}, {100, 100}, "home", "",
-               [self] { self->ButtonBack(); });
-    } else {
-        termLabel(canvas, "Text_Title", "furnishing_title", {0, 250}, {900, 70}, 52, kWhite);
-        button(canvas, "Button_Back", "ui/ui_button_round.json", {0, 1}, {70, -70}, {100, 100}, "home", "",
-               [self] { self->ButtonBack(); });
-    }
-    canvas.setActive(true);
-    return canvas;
-}
-
 }  // namespace
 
 void registerMenuPrefabs() {
@@ -685,13 +663,8 @@ void registerMenuPrefabs() {
     eng::PrefabFactory::add("WorldMap", buildWorldMapObject);
     eng::PrefabFactory::add("MenuCamera", buildMenuCamera);
     eng::PrefabFactory::add("Preloader", [](GameObject& o, const eng::ObjectDef&, eng::Properties&) { o.addComponent<Preloader>(); });
-    // Both are built with their screens by buildVillageScene; here they only say what they are.
+    // Built with its screen by buildVillageScene; here it only says what it is.
     eng::PrefabFactory::add("TitleOverlay", [](GameObject& o, const eng::ObjectDef&, eng::Properties&) { o.setTag("TitleOverlay"); });
-    eng::PrefabFactory::add("VillageNavigation", [](GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
-        auto& n = o.addComponent<VillageNavigation>();
-        p.read("kind", n.kind);
-        if (n.kind != "village" && n.kind != "furnishing") p.fail("kind is \"village\" or \"furnishing\", not \"" + n.kind + "\"");
-    });
 }
 
 void buildWorldMapScene(const std::filesystem::path& path) {
@@ -729,10 +702,7 @@ void buildWorldMapScene(const std::filesystem::path& path) {
 
 void buildVillageScene(const std::filesystem::path& path) {
     eng::MapData::loadIntoScene(path);
-    VillageNavigation* nav = eng::findObjectOfType<VillageNavigation>(true);
-    GameObject* screen = nav                               ? &buildVillageScreen(*nav)
-                         : MenuHooks::BuildVillageScreen ? MenuHooks::BuildVillageScreen()
-                                                         : nullptr;
+    GameObject* screen = MenuHooks::BuildVillageScreen ? MenuHooks::BuildVillageScreen() : nullptr;
     if (GameObject* title = eng::World::current().findWithTag("TitleOverlay")) buildTitle(*title, screen);
 }
 

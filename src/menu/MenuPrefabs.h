@@ -1,7 +1,7 @@
 #pragma once
 // The menu scenes' map classes ("MapPath", "MapFlag", "MapLock", "MapBunny",
-// "MapHand", "WorldMap", "MenuCamera", "Preloader", "TitleOverlay",
-// "VillageNavigation") and the scene builders that load a menu map and put its
+// "MapHand", "WorldMap", "MenuCamera", "Preloader", "TitleOverlay") and the
+// scene builders that load a menu map and put its
 // screen (HUD, windows, title) on top.
 #include <filesystem>
 
