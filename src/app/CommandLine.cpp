@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <charconv>
 
 #include "app/Replay.h"
@@ -62,7 +65,29 @@ const char* CommandLine::usage() {
     return "usage: carrot-trail [--headless] [--scene N|NAME | --level N] [--frames N] [--input FILE]\n"
            "                    [--record FILE] [--screenshot FILE] [--size WxH] [--data-dir DIR] [--seed N]\n"
            "                    [--lang en|zh] [--state-hash] [--trace NAME] [--report FILE] [--assets DIR]\n"
+           "                    [--clock START,RATE]\n"
            "       carrot-trail --check-content [--assets DIR]\n";
+}
+
+// "2026-12-25T08:00:00" (UTC, a trailing Z allowed) or whole seconds since 1970.
+static int64_t clockStart(const std::string& text) {
+    if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos)
+        return number("--clock", text, 0, 253402300799);
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
+    char tail = 0;
+    const int n = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &se, &tail);
+    if ((n != 6 && !(n == 7 && tail == 'Z')) || y < 1970 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 ||
+        mi > 59 || se > 59 || h < 0 || mi < 0 || se < 0)
+        throw UsageError("--clock expects START,RATE with START as YYYY-MM-DDTHH:MM:SS or seconds since 1970, not '" +
+                         text + "'");
+    // Days from the civil date (proleptic Gregorian).
+    const int yy = y - (mo <= 2);
+    const int era = yy / 400;
+    const int yoe = yy - era * 400;
+    const int doy = (153 * (mo + (mo > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const int64_t days = int64_t(era) * 146097 + doe - 719468;
+    return days * 86400 + h * 3600 + mi * 60 + se;
 }
 
 Options CommandLine::parse(const std::vector<std::string>& args) {
@@ -88,6 +113,18 @@ Options CommandLine::parse(const std::vector<std::string>& args) {
         else if (a == "--frames") o.frames = number(a, value(), 0, Replay::kMaxFrame);
         else if (a == "--seed") o.seed = uint64_t(number(a, value(), 0, INT64_MAX));
         else if (a == "--input") o.input = value();
+        else if (a == "--clock") {
+            const std::string& v = value();
+            const auto comma = v.find(',');
+            o.clockStart = clockStart(v.substr(0, comma));
+            if (comma != std::string::npos) {
+                const std::string rate = v.substr(comma + 1);
+                char* end = nullptr;
+                o.clockRate = std::strtod(rate.c_str(), &end);
+                if (rate.empty() || *end || !(o.clockRate >= 0 && o.clockRate <= 1e6))
+                    throw UsageError("--clock: the rate is a number from 0 to 1000000, not '" + rate + "'");
+            }
+        }
         else if (a == "--record") o.record = value();
         else if (a == "--screenshot") o.screenshot = value();
         else if (a == "--data-dir") o.dataDir = value();

@@ -27,6 +27,10 @@ struct Options {
     std::optional<uint64_t> seed;
     std::string lang;  // empty: the saved choice, else English
     bool stateHash = false;
+    // --clock START,RATE: the game's clock reads START (UTC, seconds since 1970 or
+    // YYYY-MM-DDTHH:MM:SS) plus RATE clock seconds per second of play.
+    std::optional<int64_t> clockStart;
+    double clockRate = 1;
     int width = 1280, height = 720;
     bool help = false;
 };

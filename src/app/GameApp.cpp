@@ -78,6 +78,16 @@ void GameApp::setUp(const Options& o) {
     eng::Localization::setLanguage(o.lang.empty() ? std::string("en") : o.lang);
     registerScenes();
     registerPrefabs();
+    if (o.clockStart) {
+        // One clock for every real-time rule (offline time, the tray, the gift):
+        // it runs with the game's own time, so a headless run is repeatable.
+        const auto start = eng::Device::Clock::time_point(std::chrono::seconds(*o.clockStart));
+        const double rate = o.clockRate;
+        eng::Device::setClock([start, rate] {
+            const auto run = std::chrono::duration<double>(eng::Time::realtimeSinceStartup() * rate);
+            return start + std::chrono::duration_cast<eng::Device::Clock::duration>(run);
+        });
+    }
 }
 
 int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostream& out, std::ostream& err) {
@@ -86,6 +96,7 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
         ~Unhook() {
             eng::Trace::disableAll();
             eng::Device::setQuitHandler(nullptr);
+            eng::Device::setClock(nullptr);
         }
     } unhook;
     try {

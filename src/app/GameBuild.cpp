@@ -21,9 +21,13 @@
 #include "level_ui/LevelUiHooks.h"
 #include "level_ui/LevelUiPrefabs.h"
 #include "level_ui/RecordReport.h"
+#include "menu/AdFacade.h"
+#include "menu/LoadingScreen.h"
 #include "menu/MenuCamera.h"
 #include "menu/MenuHooks.h"
 #include "menu/MenuPrefabs.h"
+#include "menu/MessageBox.h"
+#include "menu/TitleOverlay.h"
 #include "platformer/PlatformerPrefabs.h"
 #include "story/StoryPrefabs.h"
 #include "platformer/Player.h"
@@ -31,6 +35,8 @@
 #include "progress/SavingScript.h"
 #include "story/StoryHooks.h"
 #include "story/StoryScenes.h"
+#include "village/VillageBuilder.h"
+#include "village/VillageHooks.h"
 
 namespace app {
 namespace {
@@ -91,6 +97,40 @@ std::function<void(eng::Scene&)> levelScene(std::string path, int number = -1) {
     };
 }
 
+// The village reaches the menus through its hooks.
+void wireVillage() {
+    MenuHooks::BuildVillageScreen = [] { return VillageBuilder::buildVillageScreen(); };
+    VillageHooks::MoveCameraToStop = [](int stop) {
+        if (MenuCamera::Instance) MenuCamera::Instance->StartMoveToExactPoint(stop);
+    };
+    VillageHooks::MoveCameraStep = [](bool left) {
+        if (MenuCamera::Instance) MenuCamera::Instance->StartMoveToPoint(left);
+    };
+    VillageHooks::MoveCameraInstant = [](eng::Vec2 at) {
+        if (!MenuCamera::Instance) return;
+        MenuCamera::Instance->instantPos = {at.x, MenuCamera::Instance->transform().position().y};
+        MenuCamera::Instance->instantMove = true;
+    };
+    VillageHooks::ShowMessage = [](const std::string& header, const std::string& text, bool exit) {
+        if (MessageBox::Instance) MessageBox::Instance->ShowMessage(header, text, exit);
+    };
+    VillageHooks::LoadScene = [](int scene) {
+        if (LoadingScreen::Instance) {
+            if (!LoadingScreen::Instance->isLoading()) LoadingScreen::Instance->StartLoading(scene, false);
+        } else {
+            eng::World::current().loadScene(scene);
+        }
+    };
+    VillageHooks::ShowRewardedVideo = [](const std::string& placement, std::function<void()> done,
+                                         std::function<void()> unavailable) {
+        AdFacade::ShowRewardedVideo(placement, std::move(done), std::move(unavailable));
+    };
+    VillageHooks::TitleUp = [] { return TitleOverlay::Instance && !TitleOverlay::Instance->deactivated; };
+    VillageHooks::BackToTitle = [] {
+        if (TitleOverlay::Instance && TitleOverlay::Instance->deactivated) TitleOverlay::Instance->BackButtonInIdle();
+    };
+}
+
 bool levelExists(int level) {
     return level >= 0 && level < kLevelCount &&
            std::filesystem::exists(eng::Assets::path("levels/" + levelName(level) + ".tmj"));
@@ -108,7 +148,8 @@ void registerScenes() {
     eng::SceneRegistry::add(kMapScene, "WorldMap", [](eng::Scene&) { buildWorldMapScene("scenes/map/world_map.tmj"); });
     for (int level = 0; level < kLevelCount; ++level)
         eng::SceneRegistry::add(kFirstLevelScene + level, levelName(level), levelScene("levels/" + levelName(level) + ".tmj", level));
-    eng::SceneRegistry::add(kFurnishingScene, "Furnishing", [](eng::Scene&) { buildVillageScene("scenes/furnishing.tmj"); });
+    eng::SceneRegistry::add(kFurnishingScene, "Furnishing",
+                            [](eng::Scene&) { VillageBuilder::buildFurnishingRoom("scenes/furnishing.tmj"); });
     // Test scenes: a map each, built only from the classes the factory knows;
     // "windows" is a level scene, with the level's HUD and windows.
     int index = kFirstTestScene;
@@ -116,6 +157,17 @@ void registerScenes() {
         eng::SceneRegistry::add(index++, name, fromMap(std::string("scenes/") + name + ".tmj"));
     eng::SceneRegistry::add(index++, "windows", levelScene("scenes/windows.tmj"));
     eng::SceneRegistry::add(index++, "intro", story::buildIntroScene);  // the intro alone, as a first run plays it
+    // The village as a player comes back to it (the title off), on a fresh save folder
+    // from a small fixture (VillageBuilder::seedTestVillage), and the room.
+    for (const char* name : {"village", "village_grown"})
+        eng::SceneRegistry::add(index++, name, [name](eng::Scene&) {
+            VillageBuilder::seedTestVillage(name);
+            buildVillageScene("scenes/village.tmj");
+        });
+    eng::SceneRegistry::add(index++, "room", [](eng::Scene&) {
+        VillageBuilder::seedTestVillage("room");
+        VillageBuilder::buildFurnishingRoom("scenes/furnishing.tmj");
+    });
     LevelUiHooks::LevelExists = levelExists;
 }
 
@@ -126,6 +178,7 @@ void registerPrefabs() {
     registerLevelUiPrefabs();
     registerMenuPrefabs();
     registerStoryPrefabs();
+    VillageBuilder::registerPrefabs();
 }
 
 void createLongLivedObjects() {
@@ -150,6 +203,7 @@ void createLongLivedObjects() {
     StoryHooks::MenuShake = [](float seconds) {
         if (MenuCamera::Instance) MenuCamera::Instance->Shake(seconds);
     };
+    wireVillage();
 }
 
 void enterStartScene() {

@@ -4,6 +4,7 @@
 
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "menu/LoadingScreen.h"
 #include "menu/TitleOverlay.h"
 #include "menu/WorldMap.h"
@@ -97,7 +98,12 @@ TEST_F(SceneFlow, TheVillageFromTheMapHasNoTitleUntilItsBackButton) {
     EXPECT_EQ(title.stateName(), "off");
     tap(kMiddle);  // no title: a touch does nothing
     EXPECT_EQ(title.stateName(), "off");
-    press(back);
+    // The screen's back button brings the title back (the back key goes to the map).
+    eng::Button* backButton = nullptr;
+    for (eng::Button* b : world->findObjectsOfType<eng::Button>())
+        if (b->gameObject().name() == "Button_Back") backButton = b;
+    ASSERT_TRUE(backButton);
+    backButton->click();
     seconds(1.7f);
     EXPECT_EQ(title.stateName(), "waiting");
     tap(kMiddle);

@@ -22,6 +22,7 @@ from PIL import Image
 from pix import hexc, new, put, rect, sprite, outline, ASSETS
 import tiles_castle
 import tiles_desert
+import tiles_snow
 
 T = 16
 COLS = 8
@@ -55,7 +56,8 @@ WORLDS = [
      "out": "1e2040", "plank": ("c8ecff", "8ac8f0", "5a8cc8"), "ladder": ("d8c8b0", "8a7060"),
      "fol": ("6aa890", "3f7f6a", "245a4a"), "acc": ("e84050", "ffffff"), "stone": ("e0e8f4", "a8b8d0", "70809c"),
      "sky": ["a8c8f0", "bcd6f4", "d0e2f8", "e4eefb"], "far": "b8c8e4", "far_rim": "ffffff",
-     "mid": "8aa0c8", "mid_rim": "e8f0fa", "near": "607aa8", "near_rim": "d0dcf0", "kind": "peaks"},
+     "mid": "8aa0c8", "mid_rim": "e8f0fa", "near": "607aa8", "near_rim": "d0dcf0", "kind": "peaks",
+     "shapes": tiles_snow},
     {"name": "caves",
      "cap": ("7ee8d0", "3fb8a8", "1f7a7a"), "earth": ("6a5a8a", "4a3e6a", "2e2648", "8a78a8"),
      "out": "120e1e", "plank": ("b8a8d8", "8a78b8", "5a4a8a"), "ladder": ("c8a878", "705438"),

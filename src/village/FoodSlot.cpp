@@ -1,0 +1,20 @@
+#include "village/FoodSlot.h"
+
+#include "engine/GameObject.h"
+#include "engine/render/Animator.h"
+#include "engine/ui/Image.h"
+#include "progress/SavingScript.h"
+#include "village/FoodTray.h"
+
+void FoodSlot::SetCollected(bool on) {
+    collected = on;
+    if (auto* a = gameObject().getComponent<eng::Animator>()) a->play(on ? "foodslot_collect" : "foodslot_idle", 0, 0);
+    if (auto* img = gameObject().getComponent<eng::Image>()) img->color.a = on ? 0.25f : 1.0f;
+}
+
+void FoodSlot::Collect() {
+    if (collected) return;
+    SetCollected(true);
+    if (tray) --tray->activeFoods;
+    if (SavingScript* r = SavingScript::instance) r->food += 2;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The furnishing room: nine pieces of furniture bought with carrots. A bought
+// piece shows its furnished picture instead of its grey one; the bar shows the
+// share bought and a full room reports its achievement. Every purchase saves.
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/render/Sprite.h"
+
+namespace eng {
+class GameObject;
+class ImageFlasherTarget;
+class Slider;
+class SpriteRenderer;
+class Text;
+}  // namespace eng
+
+class FurnishingRoom : public eng::Component {
+public:
+    static inline FurnishingRoom* Instance = nullptr;
+    static constexpr int kVillageScene = 1;
+
+    std::vector<eng::GameObject*> furnitures;
+    std::vector<eng::SpriteRenderer*> ren_furnitures;
+    std::vector<eng::Sprite> sprite_furnitures_active, sprite_furnitures_inactive;
+    eng::Text *text_coins = nullptr, *text_carrots = nullptr;
+    eng::Slider* slider_room_0 = nullptr;
+    eng::Text* text_slider_0 = nullptr;
+    eng::GameObject* sliderFill = nullptr;  // flashes on a purchase
+    std::string achievementId = "room_furnished";
+
+    void PopulateList();
+    void UpdateTexts();
+    void UpdateSliders();
+    void CheckIfFurnitureActive(int i);
+    void UnlockFurniture(int i);
+    void Exit();
+    bool bought(int i) const;
+    int percent() const;
+
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+private:
+    int m_report = 0;
+    float m_flash = 0;
+};

@@ -1,0 +1,109 @@
+#include "village/RewardPopup.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/services/SmoothDamp.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "progress/SavingScript.h"
+#include "village/VillageScreen.h"
+
+void RewardPopup::onCreate() {
+    m_rect = gameObject().getComponent<eng::RectTransform>();
+    bindMethod("ChangeBool", [this] { ChangeBool(); });
+}
+
+eng::Vec2 RewardPopup::position() const { return m_rect ? m_rect->anchoredPosition() : eng::Vec2{}; }
+void RewardPopup::place(eng::Vec2 p) {
+    if (m_rect) m_rect->setAnchoredPosition(p);
+}
+
+eng::Vec2 RewardPopup::targetPosition() const {
+    if (!target) return point_2;
+    const eng::Rect r = target->screenRect();
+    const eng::Canvas* c = target->canvas();
+    const float s = c ? c->scale() : 1.0f;
+    return {(r.minX + r.maxX) * 0.5f / s, (r.minY + r.maxY) * 0.5f / s};
+}
+
+eng::Vec2 RewardPopup::RandomCircle(eng::Vec2 center) const {
+    const float r = eng::Random::range(radiusMin, radiusMax);
+    const float a = eng::Random::range(0.0f, 360.0f) * 3.14159265f / 180.0f;
+    return {center.x + r * std::cos(a), center.y + r * std::sin(a)};
+}
+
+void RewardPopup::Launch(eng::Vec2 from) {
+    place(from);
+    startPos = from;
+    middlePos = RandomCircle(startPos);
+    target_1_reached = invoked = false;
+    count = 0;
+    velocity = {};
+    CalculatePoints();
+}
+
+void RewardPopup::CalculatePoints() {
+    point_0 = middlePos;
+    point_2 = targetPosition();
+    point_3 = point_2 - point_0;
+    point_4 = point_0 + point_3 * 0.5f;
+    const int side = eng::Random::range(0, 2);
+    if (kind != Kind::Food) height = eng::Random::range(height_min, height_max);
+    eng::Vec2 off = eng::Vec2{point_3.y, -point_3.x} * height;
+    if (side == 1) off = off * -1.0f;
+    point_1 = point_4 + off;
+}
+
+void RewardPopup::onUpdate() {
+    if (!target_1_reached) MoveToTarget_1();
+    else MoveToTarget_2();
+}
+
+void RewardPopup::MoveToTarget_1() {
+    const eng::Vec2 p = position();
+    if (std::abs(p.x - middlePos.x) >= 0.1f || std::abs(p.y - middlePos.y) >= 0.1f) {
+        place({eng::smoothDamp(p.x, middlePos.x, velocity.x, smoothTime_1, deltaTime_1, maxSpeed_1),
+               eng::smoothDamp(p.y, middlePos.y, velocity.y, smoothTime_1, deltaTime_1, maxSpeed_1)});
+        return;
+    }
+    if (!invoked) {
+        invoked = true;
+        invoke("ChangeBool", eng::Random::range(0.8f, 0.85f));
+    }
+}
+
+void RewardPopup::MoveToTarget_2() {
+    const eng::Vec2 p = position();
+    const eng::Vec2 goal = point_2;
+    const float d = std::hypot(p.x - goal.x, p.y - goal.y);
+    if (d >= arrivalDistance() && count < 1) {
+        count += phase2_speed * eng::Time::deltaTime();
+        phase2_speed += eng::Time::deltaTime() / phase2_speed_step;
+        const float t = std::clamp(count, 0.0f, 1.0f);
+        const float u = 1 - t;
+        place(point_0 * (u * u) + point_1 * (2 * u * t) + point_2 * (t * t));
+        return;
+    }
+    Arrive();
+}
+
+void RewardPopup::Arrive() {
+    phase2_speed = phase2_startSpeed;
+    if (SavingScript* r = SavingScript::instance) {
+        int32_t* pending = kind == Kind::Carrot ? &r->carrotsAmountToAdd
+                           : kind == Kind::Coin ? &r->coinsAmountToAdd
+                                                : &r->foodAmountToAdd;
+        int32_t* currency = kind == Kind::Carrot ? &r->carrots : kind == Kind::Coin ? &r->coins : &r->food;
+        if (*pending > 0) {
+            const int32_t n = std::min(*pending, amountInOnePopup);
+            *pending -= n;
+            *currency += n;
+        }
+    }
+    if (VillageScreen::Instance) VillageScreen::Instance->UpdateTexts();
+    gameObject().setActive(false);
+}

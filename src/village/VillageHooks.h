@@ -1,0 +1,43 @@
+#pragma once
+// Slots from the village into the menus beside it (the menu camera, the message
+// box, the loading screen, the store, the ad facade, the games service) that the
+// app fills. An empty slot falls back to what keeps the village playable.
+#include <functional>
+#include <string>
+
+#include "engine/Math.h"
+
+struct VillageHooks {
+    // Menu camera: glide to a stop (-3..3), one stop left/right, or an instant
+    // position with the instant-move flag.
+    static inline std::function<void(int)> MoveCameraToStop;
+    static inline std::function<void(bool left)> MoveCameraStep;
+    static inline std::function<void(eng::Vec2)> MoveCameraInstant;
+    // MessageSystem.ShowMessage(header, message, showExitButton).
+    static inline std::function<void(const std::string&, const std::string&, bool)> ShowMessage;
+    // Scene change through the loading screen, the music kept.
+    static inline std::function<void(int)> LoadScene;
+    // Store.ShowStore(); empty until the store exists (then a short purse shows a message).
+    static inline std::function<void()> ShowStore;
+    // ADSController.ShowRewardedVideo(placement, onCompleted, onUnavailable).
+    static inline std::function<void(const std::string&, std::function<void()>, std::function<void()>)> ShowRewardedVideo;
+    // SystemAchievements.ReportAchievement(id).
+    static inline std::function<void(const std::string&)> ReportAchievement;
+    // The title overlay covers the village: its screen takes no input.
+    static inline std::function<bool()> TitleUp;
+    // MainMenuAnimationController.BackButtonInIdle(): the title comes back.
+    static inline std::function<void()> BackToTitle;
+
+    static void clear() {
+        MoveCameraToStop = nullptr;
+        MoveCameraStep = nullptr;
+        MoveCameraInstant = nullptr;
+        ShowMessage = nullptr;
+        LoadScene = nullptr;
+        ShowStore = nullptr;
+        ShowRewardedVideo = nullptr;
+        ReportAchievement = nullptr;
+        TitleUp = nullptr;
+        BackToTitle = nullptr;
+    }
+};

@@ -1,0 +1,213 @@
+#include "village/VillageScreen.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Report.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/services/Localization.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "progress/SavingScript.h"
+#include "village/BuildWindow.h"
+#include "village/ChickBody.h"
+#include "village/CounterText.h"
+#include "village/FoodTray.h"
+#include "village/HouseSite.h"
+#include "village/RewardPopup.h"
+#include "village/VillageAudio.h"
+#include "village/VillageController.h"
+#include "village/VillageHooks.h"
+
+namespace {
+void fillPool(std::vector<RewardPopup*>& pool, eng::GameObject* tpl, eng::GameObject* parent, int n) {
+    if (!tpl || !parent) return;
+    for (int i = 0; i < n; ++i) {
+        eng::GameObject& o = eng::instantiate(*tpl, parent);
+        o.transform().setSiblingIndex(3);
+        o.transform().setLocalScale({1, 1, 1});
+        o.setActive(false);
+        if (auto* p = o.getComponent<RewardPopup>()) pool.push_back(p);
+    }
+}
+void shortOf(int missing, int glyph) {
+    if (VillageHooks::ShowStore) {
+        VillageHooks::ShowStore();
+        return;
+    }
+    if (VillageHooks::ShowMessage)
+        VillageHooks::ShowMessage(eng::Localization::get(glyph == 0 ? "not_enough_coins" : "not_enough_carrots"),
+                                  eng::Localization::get("you_need") + " " + std::to_string(missing) + " <sprite=" +
+                                      std::to_string(glyph) + ">",
+                                  true);
+}
+}  // namespace
+
+void VillageScreen::ShortOfCoins(int missing) { shortOf(missing, 0); }
+void VillageScreen::ShortOfCarrots(int missing) { shortOf(missing, 2); }
+
+void VillageScreen::onCreate() {
+    Instance = this;
+    PopulateLists();
+    if (panel_Idle) cg_panelIdle = panel_Idle->getComponent<eng::CanvasGroup>();
+}
+
+void VillageScreen::onDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void VillageScreen::PopulateLists() {
+    fillPool(food_popups, foodTemplate, panel_uiTop, 20);
+    fillPool(coin_popups, coinTemplate, panel_uiTop, 20);
+    fillPool(carrots_popups, carrotTemplate, panel_uiTop, 50);
+}
+
+void VillageScreen::onStart() {
+    SavingScript* r = SavingScript::instance;
+    if (!r) return;
+    // The houses and the tray load their keys. The record itself is not read back:
+    // it took the saved game when the program started and has been current since, so
+    // reading the file again could only undo changes made since the last save.
+    SavingScript::loadAllDataEvent.raise();
+    UpdateTexts();
+    if (r->completedLvls >= 5) {
+        const int before = r->idlePanelOpenedCount++;
+        if (before == 0) {
+            if (hand_buyBuilding) hand_buyBuilding->setActive(true);
+            if (VillageHooks::MoveCameraToStop) VillageHooks::MoveCameraToStop(1);
+        }
+    }
+}
+
+void VillageScreen::onEnable() {
+    m_report = eng::Report::addProvider([this](nlohmann::json& rep) {
+        const SavingScript* r = SavingScript::instance;
+        const VillageController* v = VillageController::Instance;
+        nlohmann::json houses = nlohmann::json::array();
+        int assigned = 0;
+        if (v) {
+            for (size_t i = 0; i < v->buildings.size(); ++i) {
+                const HouseSite* h = v->buildings[i];
+                houses.push_back({{"idx", h->idx}, {"lvl", h->lvl}, {"chicks", h->chicks},
+                                  {"capacity", h->chicks_capacity}, {"counter", h->counter_carrots},
+                                  {"canCollect", h->canCollect}});
+            }
+            assigned = v->assignedCount();
+        }
+        rep["village"] = {{"chicks", v ? int(v->chicks.size()) : 0},
+                          {"assigned", assigned},
+                          {"houses", houses},
+                          {"food", r ? r->food : 0},
+                          {"activeFoods", foodTray ? foodTray->activeFoods : 16},
+                          {"refillTime", foodTray ? foodTray->refillTime : 0},
+                          {"coins", r ? r->coins : 0},
+                          {"carrots", r ? r->carrots : 0},
+                          {"chicksMax", r ? r->chicksMax : 0},
+                          {"chicksInQueue", r ? r->chicksInQueue : 0},
+                          {"popupsInFlight", flyingPopups()},
+                          {"hand", hand_buyBuilding && hand_buyBuilding->activeSelf()}};
+    });
+}
+
+void VillageScreen::onDisable() { eng::Report::removeProvider(m_report); }
+
+void VillageScreen::UpdateTexts() {
+    const SavingScript* r = SavingScript::instance;
+    if (!r) return;
+    if (text_coins) text_coins->setText(CounterText::withGlyph(r->coins, 0));
+    if (text_carrots) text_carrots->setText(CounterText::withGlyph(r->carrots, 2));
+    if (text_chicks)
+        text_chicks->setText(CounterText::padded(r->chicks) + "/" + CounterText::padded(r->chicksMax) + " <sprite=1>");
+}
+
+bool VillageScreen::inputBlocked() const { return VillageHooks::TitleUp && VillageHooks::TitleUp(); }
+
+void VillageScreen::onUpdate() {
+    if (inputBlocked()) return;
+    // The title has its own music; the village's calm loop starts once it is gone.
+    if (!m_musicStarted) {
+        m_musicStarted = true;
+        VillageAudio::music();
+    }
+    if (eng::Input::backPressed()) {
+        if (storeWindowShowed) return;  // the store closes itself on the back key
+        if (BuildWindow::Instance && BuildWindow::Instance->isShown()) {
+            BuildWindow::Instance->Exit();
+            return;
+        }
+        Button_Play();
+    }
+}
+
+void VillageScreen::Button_Play() {
+    if (SavingScript* r = SavingScript::instance) {
+        r->openMapFromIdle = true;
+        r->SaveAllData();
+    }
+    if (VillageHooks::LoadScene) VillageHooks::LoadScene(kWorldMapScene);
+}
+
+void VillageScreen::Button_Ikea() {
+    if (SavingScript* r = SavingScript::instance) r->SaveAllData();
+    if (VillageHooks::LoadScene) VillageHooks::LoadScene(kFurnishingScene);
+}
+
+void VillageScreen::ArrowLeft() {
+    if (VillageHooks::MoveCameraStep) VillageHooks::MoveCameraStep(true);
+}
+void VillageScreen::ArrowRight() {
+    if (VillageHooks::MoveCameraStep) VillageHooks::MoveCameraStep(false);
+}
+
+void VillageScreen::SpawnCarrots(int amount, int per) {
+    startRoutine(SpawnRoutine(&carrots_popups, popupTarget_claimDiamonds, amount, per));
+}
+void VillageScreen::SpawnCoins(int amount, int per) { startRoutine(SpawnRoutine(&coin_popups, popupTarget_coins, amount, per)); }
+void VillageScreen::SpawnFood(int amount, int per) { startRoutine(SpawnRoutine(&food_popups, popupTarget_food, amount, per)); }
+
+int VillageScreen::flyingPopups() const {
+    int n = 0;
+    for (const auto* pool : {&carrots_popups, &coin_popups, &food_popups})
+        for (const RewardPopup* p : *pool)
+            if (p->gameObject().activeSelf()) ++n;
+    return n;
+}
+
+eng::Routine VillageScreen::SpawnRoutine(std::vector<RewardPopup*>* pool, eng::RectTransform* target, int amount, int per) {
+    const eng::Canvas* canvas = panel_uiTop ? panel_uiTop->getComponent<eng::RectTransform>()->canvas() : nullptr;
+    const float s = canvas ? canvas->scale() : 1.0f;
+    const eng::Vec2 pointer = eng::Input::pointerPosition();
+    const eng::Vec2 from{pointer.x / s, pointer.y / s};
+    int spawned = 0;
+    for (size_t i = 0; i < pool->size() && spawned < amount; ++i) {
+        RewardPopup* p = (*pool)[i];
+        if (p->gameObject().activeSelf()) continue;
+        p->target = target;
+        p->amountInOnePopup = per;
+        p->gameObject().setActive(true);
+        p->Launch(from);
+        ++spawned;
+        co_await eng::wait(0.1f);
+    }
+    if (spawned < amount) {
+        // The pool ran dry: the rest is credited at once.
+        if (SavingScript* r = SavingScript::instance) {
+            const int32_t rest = (amount - spawned) * per;
+            RewardPopup::Kind kind = pool->empty() ? RewardPopup::Kind::Carrot : pool->front()->kind;
+            int32_t& pending = kind == RewardPopup::Kind::Carrot ? r->carrotsAmountToAdd
+                               : kind == RewardPopup::Kind::Coin ? r->coinsAmountToAdd
+                                                                 : r->foodAmountToAdd;
+            int32_t& currency = kind == RewardPopup::Kind::Carrot ? r->carrots
+                                : kind == RewardPopup::Kind::Coin ? r->coins
+                                                                  : r->food;
+            currency += rest;
+            pending -= rest;
+            if (pending < 0) pending = 0;
+        }
+        UpdateTexts();
+    }
+}

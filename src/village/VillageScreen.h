@@ -1,0 +1,66 @@
+#pragma once
+// The village screen: the coin, carrot and chick counters, the ways out (world
+// map, furnishing room, back to the title), the arrows that move the camera
+// from house to house, the hint of the first visit, and the pools of reward
+// pop-ups that fly to the counters. It loads the village's saved state when
+// the scene opens.
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace eng {
+class CanvasGroup;
+class GameObject;
+class RectTransform;
+class Text;
+}  // namespace eng
+class FoodTray;
+class RewardPopup;
+
+class VillageScreen : public eng::Component {
+public:
+    static inline VillageScreen* Instance = nullptr;
+    static constexpr int kWorldMapScene = 2;
+    static constexpr int kFurnishingScene = 55;
+
+    eng::Text *text_coins = nullptr, *text_carrots = nullptr, *text_chicks = nullptr;
+    eng::GameObject* panel_uiTop = nullptr;
+    eng::GameObject* panel_Idle = nullptr;
+    eng::CanvasGroup* cg_panelIdle = nullptr;
+    eng::GameObject *carrotTemplate = nullptr, *coinTemplate = nullptr, *foodTemplate = nullptr;
+    std::vector<RewardPopup*> carrots_popups, coin_popups, food_popups;
+    eng::RectTransform* popupTarget_claimDiamonds = nullptr;
+    eng::RectTransform *popupTarget_coins = nullptr, *popupTarget_food = nullptr;
+    eng::GameObject* hand_buyBuilding = nullptr;
+    FoodTray* foodTray = nullptr;
+    bool storeWindowShowed = false;
+
+    void PopulateLists();
+    void UpdateTexts();
+    void Button_Play();
+    void Button_Ikea();
+    void ArrowLeft();
+    void ArrowRight();
+    // Pop-ups towards the carrot counter, one every 0.1 s; whatever the pool
+    // cannot fly is credited at once.
+    void SpawnCarrots(int amount, int amountInOnePopup);
+    void SpawnCoins(int amount, int amountInOnePopup);
+    void SpawnFood(int amount, int amountInOnePopup);
+    int flyingPopups() const;
+    // Coins short for a purchase: the store, or until it exists a message naming the shortfall.
+    static void ShortOfCoins(int missing);
+    static void ShortOfCarrots(int missing);
+
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+private:
+    eng::Routine SpawnRoutine(std::vector<RewardPopup*>* pool, eng::RectTransform* target, int amount, int perPopup);
+    bool inputBlocked() const;
+    int m_report = 0;
+    bool m_musicStarted = false;
+};

@@ -1,0 +1,92 @@
+// The village replay as a player plays it: the program runs tests/replays/village.replay
+// on a fresh data folder, then starts again plainly on the same folder. The save
+// file it leaves is read here and by the mono interop program, which must list the
+// same chick, house and furniture keys with the same values.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "../interop/MonoSide.h"
+#include "../program/GameProcess.h"
+#include "progress/Base64.h"
+#include "progress/BinarySerializer.h"
+#include "progress/SaveSystem.h"
+
+namespace {
+
+std::map<std::string, std::string> villageKeys(const std::vector<SaveData>& items) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : items)
+        if (e.Key.starts_with("C2") || e.Key.starts_with("B1") || e.Key.starts_with("B4") || e.Key.starts_with("A26_"))
+            out[e.Key] = SaveSystem::Crypt(e.Value);  // values are stored masked
+    return out;
+}
+
+std::string fromB64(const std::string& b) {
+    if (b == "-") return {};
+    auto bytes = Base64::decode(b.substr(1));
+    return bytes ? std::string(bytes->begin(), bytes->end()) : "<bad base64>";
+}
+
+nlohmann::json readJson(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    return nlohmann::json::parse(in);
+}
+
+TEST(VillageReplayTest, ChicksHousesAndFurnitureSurviveAndReadTheSameInMono) {
+    const auto dir = std::filesystem::temp_directory_path() / ("ct_village_replay_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string data = (dir / "data").string(), report = (dir / "report.json").string();
+    {
+        GameProcess game({"--headless", "--scene", "village", "--input", CT_SOURCE_DIR "/tests/replays/village.replay",
+                          "--data-dir", data, "--report", report, "--clock", "2026-12-25T10:00:00,1"});
+        ASSERT_EQ(game.wait(), 0);
+    }
+    const nlohmann::json v = readJson(report).at("village");
+    EXPECT_EQ(v.at("chicks"), 12);
+    EXPECT_EQ(v.at("assigned"), 6);
+    EXPECT_EQ(v.at("houses")[0].at("lvl"), 3);
+    EXPECT_EQ(v.at("houses")[0].at("chicks"), 6);
+    EXPECT_EQ(v.at("coins"), 300 - 10 - 4 - 8);
+    EXPECT_EQ(v.at("carrots"), 100 + 3 - 30 - 40);
+
+    // Start again, an hour later: the same chicks come back, in the same house.
+    const std::string again = (dir / "again.json").string();
+    {
+        GameProcess game({"--headless", "--scene", "village", "--frames", "120", "--data-dir", data, "--report", again,
+                          "--clock", "2026-12-25T11:00:00,1"});
+        ASSERT_EQ(game.wait(), 0);
+    }
+    const nlohmann::json w = readJson(again).at("village");
+    EXPECT_EQ(w.at("chicks"), 12);
+    EXPECT_EQ(w.at("assigned"), 6);
+    EXPECT_EQ(w.at("houses")[0].at("lvl"), 3);
+    EXPECT_EQ(w.at("houses")[0].at("counter"), 0);  // an hour away finishes any cycle
+
+    const std::string file = data + "/Profile.bin";
+    const auto ours = villageKeys(BinarySerializer::LoadBinary(file).items);
+    ASSERT_EQ(ours.at("B10"), "3");
+    EXPECT_EQ(ours.at("A26_4"), "1");
+    EXPECT_EQ(ours.at("A26_8"), "1");
+    EXPECT_EQ(ours.at("A26_0"), "0");
+    int inHouse = 0;
+    for (int c = 0; c < 12; ++c) inHouse += ours.at("C2" + std::to_string(c)) == "0";
+    EXPECT_EQ(inHouse, 6);
+
+    MonoSide* mono = MonoSide::get();
+    if (!mono) GTEST_SKIP() << "mcs/mono not installed (Debian packages mono-mcs, mono-runtime)";
+    std::istringstream listing(mono->call({"read", file}));
+    int count = 0, capacity = 0, version = 0;
+    listing >> count >> capacity >> version;
+    std::vector<SaveData> theirs;
+    std::string k, val;
+    while (listing >> k >> val) theirs.emplace_back(fromB64(k), fromB64(val));
+    EXPECT_EQ(villageKeys(theirs), ours);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
