@@ -7,13 +7,21 @@
 #include "engine/Layers.h"
 #include "engine/PrefabFactory.h"
 #include "engine/Properties.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteSheet.h"
 #include "level/bosses/CastleContent.h"
 #include "level/bosses/ChaserBoss.h"
+#include "level/enemies/WormEnemy.h"
+#include "level/health/Health.h"
 #include "platformer/MapRef.h"
 #include "platformer/MapRefBinder.h"
+#include "story/BossLifeBar.h"
 #include "story/ChaseCastleDialogue.h"
 #include "story/ChaseCastleEntrance.h"
 #include "story/DialoguePanel.h"
+#include "story/WormCastleDialogue.h"
+#include "story/WormCastleEntrance.h"
 
 namespace {
 
@@ -53,9 +61,99 @@ void buildChaseEntrance(GameObject& o, const ObjectDef& def, Properties& p) {
                   "dialogueController is not a ChaseCastleDialogue of the map");
 }
 
+void buildWormDialogue(GameObject& o, const ObjectDef&, Properties& p) {
+    auto& d = o.addComponent<WormCastleDialogue>();
+    std::string speaker = "grub";
+    p.read("speaker", speaker);
+    p.read("linePrefix", d.linePrefix);
+    p.read("textSpeed", d.textSpeed);
+    p.read("bossMusic", d.bossMusic);
+    p.read("roomViewSize", d.roomViewSize);
+    if (!p.has("roomView")) p.fail("a WormCastleDialogue needs its roomView, the point of the room its wide view shows");
+    p.read("roomView", d.roomView);
+    if (d.textSpeed < 0) p.fail("textSpeed must not be negative");
+    if (!(d.roomViewSize > 0)) p.fail("roomViewSize must be above 0");
+    d.sprites_speaker = story::speakerPictures(speaker);
+    if (d.sprites_speaker.size() < 2) p.fail("no portraits \"" + speaker + "_0\" and \"" + speaker + "_1\" for the speaker");
+    const story::DialoguePanel panel = story::buildDialoguePanel(o, false);
+    d.animator = panel.bars;
+    d.go_image_speaker = panel.speaker;
+    d.image_speaker = panel.speakerImage;
+    d.text_dialogue = panel.text;
+}
+
+eng::Sprite doorLook(const char* clip) {
+    const eng::SpriteSheet* s = eng::SpriteSheet::load("sprites/door.json");
+    return s && s->clip(clip) ? s->firstOfClip(clip) : eng::Sprite{};
+}
+
+// The boss room's doors: solid while shut, drawn open or closed by the castle's door.
+void buildCastleDoor(GameObject& o, const ObjectDef& def, Properties&) {
+    if (o.layer() == 0) o.setLayer(std::max(0, eng::Layers::nameToLayer("Solid")));
+    o.addComponent<eng::BoxCollider>(def.size.x > 0 ? def.size : eng::Vec2{16, 32}).isStatic = true;
+    o.addComponent<eng::SpriteRenderer>(doorLook("open")).sortingOrder = 5;
+}
+
+// A tile that bars the way on until the boss is beaten: solid, with its crumble.
+void buildLockTile(GameObject& o, const ObjectDef& def, Properties&) {
+    if (o.layer() == 0) o.setLayer(std::max(0, eng::Layers::nameToLayer("Solid")));
+    o.addComponent<eng::BoxCollider>(def.size.x > 0 ? def.size : eng::Vec2{16, 16}).isStatic = true;
+    o.addComponent<eng::SpriteRenderer>().sortingOrder = 5;
+    o.addComponent<eng::Animator>("anim/lock_tile.anim.json");
+}
+
+void buildWormEntrance(GameObject& o, const ObjectDef& def, Properties& p) {
+    if (o.layer() == 0) o.setLayer(std::max(0, eng::Layers::nameToLayer("Trigger")));
+    auto& binder = o.addComponent<MapRefBinder>();
+    o.addComponent<eng::BoxCollider>(def.size).isTrigger = true;
+    auto& door = o.addComponent<WormCastleEntrance>();
+    for (const char* name : {"boss", "dialogueController", "doors", "lockTile_0", "roomView"})
+        if (!p.has(name)) p.fail(std::string("a WormCastleEntrance needs its ") + name);
+    p.read("roomView", door.roomView);
+    p.read("lockViewSize", door.lockViewSize);
+    door.sprite_door_open = doorLook("open");
+    door.sprite_door_closed = doorLook("closed");
+    BossLifeBar& lifeBar = BossLifeBar::build(o);
+    door.hud_fight = &lifeBar.gameObject();
+    CastleContent& check = CastleContent::forObject(p);
+    const MapRef boss = MapRef::read(p, "boss", def);
+    binder.add(boss, [&door, &lifeBar](GameObject& t) {
+        door.boss = t.getComponent<WormEnemy>();
+        Health* h = t.getComponent<Health>();
+        lifeBar.health = h;
+        // The defeat is the worm's death: its health tells it before the worm goes away.
+        if (h) h->OnDeathEvent.add([&door, &lifeBar] {
+            lifeBar.forgetBoss();
+            door.BossDefeated();
+        });
+    });
+    check.require([boss] { return boss.resolve() && boss.resolve()->getComponent<WormEnemy>(); },
+                  "boss is not a WormEnemy of the map");
+    const MapRef dialogue = MapRef::read(p, "dialogueController", def);
+    binder.add(dialogue, [&door](GameObject& t) { door.dialogueController = t.getComponent<WormCastleDialogue>(); });
+    check.require([dialogue] { return dialogue.resolve() && dialogue.resolve()->getComponent<WormCastleDialogue>(); },
+                  "dialogueController is not a WormCastleDialogue of the map");
+    const MapRef doors = MapRef::read(p, "doors", def);
+    binder.add(doors, [&door](GameObject& t) { door.doors = &t; });
+    check.require([doors] { return doors.resolve() != nullptr; }, "doors is not an object of the map");
+    for (int i = 0;; ++i) {
+        const std::string name = "lockTile_" + std::to_string(i);
+        if (!p.has(name)) break;
+        door.lockTiles.push_back(nullptr);
+        const MapRef ref = MapRef::read(p, name, def);
+        binder.add(ref, [&door, i](GameObject& t) { door.lockTiles[size_t(i)] = &t; });
+        check.require([ref] { return ref.resolve() && ref.resolve()->getComponent<eng::Animator>(); },
+                      name + " is not a LockTile of the map");
+    }
+}
+
 }  // namespace
 
 void registerStoryPrefabs() {
     eng::PrefabFactory::add("ChaseCastleDialogue", buildChaseDialogue);
     eng::PrefabFactory::add("ChaseCastleEntrance", buildChaseEntrance);
+    eng::PrefabFactory::add("WormCastleDialogue", buildWormDialogue);
+    eng::PrefabFactory::add("WormCastleEntrance", buildWormEntrance);
+    eng::PrefabFactory::add("CastleDoor", buildCastleDoor);
+    eng::PrefabFactory::add("LockTile", buildLockTile);
 }

@@ -73,6 +73,7 @@ void WormCastleEntrance::ShowLifeBar() {
 void WormCastleEntrance::BossDefeated() {
     if (m_defeated) return;  // one defeat, one clearing of the locks
     m_defeated = true;
+    boss = nullptr;  // a beaten worm goes away
     cancelInvoke("ShowLifeBar");
     if (hud_fight)
         if (auto* a = hud_fight->getComponent<eng::Animator>()) a->play("BossHudHideLifebar");

@@ -14,6 +14,7 @@
 #include "engine/TiledMap.h"
 #include "engine/render/Animator.h"
 #include "engine/services/Localization.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "level/LevelPrefabs.h"
@@ -22,7 +23,12 @@
 #include "story/ChaseCastleDialogue.h"
 #include "story/ChaseCastleEntrance.h"
 #include "story/StoryPrefabs.h"
+#include "story/BossLifeBar.h"
 #include "story/Typewriter.h"
+#include "story/WormCastleDialogue.h"
+#include "story/WormCastleEntrance.h"
+#include "level/enemies/WormEnemy.h"
+#include "level/health/Health.h"
 
 using nlohmann::json;
 
@@ -150,6 +156,82 @@ TEST_F(CastleMapTest, ACastleWithAPieceMissingIsAContentErrorNamingIt) {
         clearLevel();
     }
     EXPECT_EQ(object(3)["properties"], bossProps);
+}
+
+// Castle 2 as a map places it: the worm, its dialogue, the door with the doors
+// and two lock tiles; the worm's death is the defeat that clears the locks.
+class WormCastleMapTest : public CastleMapTest {
+protected:
+    WormCastleMapTest() {
+        map["layers"][0]["objects"] = json::array();
+        add(1, "WormEnemy", 400, 140, 14, 8, {prop("maxHealth", "int", 3), prop("Facing", "string", "Left")});
+        add(2, "WormCastleDialogue", 0, 0, 16, 16, {prop("roomView", "string", "300,40")});
+        add(3, "CastleDoor", 60, 112, 16, 48);
+        add(4, "LockTile", 560, 144, 16, 16);
+        add(5, "LockTile", 560, 128, 16, 16);
+        add(6, "WormCastleEntrance", 100, 120, 16, 40,
+            {prop("boss", "object", 1), prop("dialogueController", "object", 2), prop("doors", "object", 3),
+             prop("lockTile_0", "object", 4), prop("lockTile_1", "object", 5), prop("roomView", "string", "300,40")});
+    }
+};
+
+TEST_F(WormCastleMapTest, TheDoorFindsItsWormDoorsAndLocksAndTheWormsDeathClearsThem) {
+    const eng::TiledMap& m = loadScene();
+    auto* door = m.objectById(6)->getComponent<WormCastleEntrance>();
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->boss, m.objectById(1)->getComponent<WormEnemy>());
+    EXPECT_EQ(door->dialogueController, m.objectById(2)->getComponent<WormCastleDialogue>());
+    EXPECT_EQ(door->doors, m.objectById(3));
+    ASSERT_EQ(door->lockTiles.size(), 2u);
+    EXPECT_EQ(door->lockTiles[1], m.objectById(5));
+    ASSERT_NE(door->hud_fight, nullptr);
+    auto* lifeBar = door->hud_fight->getComponent<BossLifeBar>();
+    ASSERT_NE(lifeBar, nullptr);
+    Health* health = m.objectById(1)->getComponent<Health>();
+    EXPECT_EQ(lifeBar->health, health);
+    step();
+    EXPECT_EQ(door->boss->MaxRun, 0) << "held still";
+    EXPECT_FALSE(door->doors->colliders().front()->enabled()) << "the doors stand open";
+    health->TakeDamage(1);
+    step();
+    EXPECT_FLOAT_EQ(lifeBar->fill->fillAmount, 2.0f / 3);
+    health->TakeDamage(2);
+    step(90);  // its death event, then the locks start to go
+    EXPECT_TRUE(door->clearingLocks());
+    EXPECT_EQ(door->hud_fight->getComponent<eng::Animator>()->currentStateName(), "BossHudHideLifebar");
+    step(120);
+    EXPECT_FALSE(door->lockTiles[0]->activeSelf());
+    EXPECT_FALSE(door->lockTiles[1]->activeSelf());
+}
+
+TEST_F(WormCastleMapTest, ACastleTwoWithAPieceMissingIsAContentErrorNamingIt) {
+    struct Case {
+        const char* what;
+        int object;
+        const char* drop;
+        const char* fragment;
+    };
+    for (const Case& c : {Case{"no boss", 6, "boss", "needs its boss"},
+                          Case{"no doors", 6, "doors", "needs its doors"},
+                          Case{"no locks", 6, "lockTile_0", "needs its lockTile_0"},
+                          Case{"no room view", 2, "roomView", "needs its roomView"}}) {
+        const json saved = object(c.object)["properties"];
+        json kept = json::array();
+        for (const json& q : saved)
+            if (q["name"] != c.drop) kept.push_back(q);
+        object(c.object)["properties"] = kept;
+        const std::string error = loadError();
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << c.what << ": " << error;
+        object(c.object)["properties"] = saved;
+        clearLevel();
+    }
+    // A lock that is not a lock tile, and a boss that is not a worm.
+    object(6)["properties"][3] = prop("lockTile_0", "object", 3);
+    EXPECT_NE(loadError().find("lockTile_0 is not a LockTile"), std::string::npos);
+    clearLevel();
+    object(6)["properties"][3] = prop("lockTile_0", "object", 4);
+    object(6)["properties"][0] = prop("boss", "object", 3);
+    EXPECT_NE(loadError().find("boss is not a WormEnemy"), std::string::npos);
 }
 
 }  // namespace

@@ -73,15 +73,22 @@ public:
             return da != db ? da > db : a < b;
         });
         for (size_t i : m_required) m_fields.emplace_back(grid, items[i].position);
+        m_bossHits = run.hasBoss() ? size_t(run.bossHealth()) : 0;
     }
 
     size_t required() const { return m_required.size(); }
+    size_t bossHits() const { return m_bossHits; }
 
     // Which target a score is stuck on, for the level's designer.
     std::string describe(float score) const {
         const size_t remaining = size_t(score / kPerItem + 0.5f);
         char text[160];
-        if (remaining == 0 || remaining > m_required.size()) {
+        if (remaining > m_required.size()) {
+            std::snprintf(text, sizeof text, "the boss not beaten (%zu hits left, best %.1f tiles away)",
+                          remaining - m_required.size(), score - float(remaining) * kPerItem);
+            return text;
+        }
+        if (remaining == 0) {
             std::snprintf(text, sizeof text, "the flag not reached (best %.1f tiles away)", score);
             return text;
         }
@@ -105,6 +112,12 @@ public:
             if (result < 0) result = m_fields[k].at(run.playerPosition());
             ++remaining;
         }
+        // A boss to beat (castle 2's worm) comes after every item and before the
+        // flag, whose way it bars: each hit it still takes weighs as an item, and
+        // the bunny is drawn to it in a straight line (it walks; no field fits it).
+        const int bossLeft = run.hasBoss() ? run.bossHealth() : 0;
+        if (result < 0 && bossLeft > 0) result = (run.bossPosition() - run.playerPosition()).length() / 16;
+        remaining += size_t(bossLeft);
         if (result < 0) result = m_flag.at(run.playerPosition());
         int extras = 0;
         for (size_t i : m_extra) extras += run.collected(i) ? 1 : 0;
@@ -122,6 +135,7 @@ private:
     std::vector<Item> m_items;
     std::vector<size_t> m_required, m_extra;
     std::vector<DistanceField> m_fields;
+    size_t m_bossHits = 0;
 };
 
 // Plays on from the current state until the look-ahead ends, the bunny dies or the flag is reached.
@@ -289,7 +303,7 @@ std::optional<SearchResult> search(const SearchOptions& o, std::string& why) {
                     continue;
                 }
                 if (s == perNode - 1) continue;  // the node played on is the node itself
-                if (out.dead && out.best >= kPerItem * float(objective.required() + 1)) continue;
+                if (out.dead && out.best >= kPerItem * float(objective.required() + objective.bossHits() + 1)) continue;
                 const int32_t freeAt = out.from + int32_t(s / actions.size()) * o.stride + actions[s % actions.size()].hold;
                 cands.push_back({out.best + (out.dead ? kDeathCost : 0), 0, n, s, freeAt});
             }

@@ -1,5 +1,6 @@
 #include "LevelRun.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/GameBuild.h"
@@ -20,7 +21,11 @@
 #include "level/pickups/Star.h"
 #include "level_ui/TutorialWindow.h"
 #include "platformer/Player.h"
+#include "level/enemies/WormEnemy.h"
+#include "level/health/Health.h"
 #include "story/ChaseCastleDialogue.h"
+#include "story/WormCastleDialogue.h"
+#include "story/WormCastleEntrance.h"
 
 namespace prover {
 
@@ -64,6 +69,7 @@ LevelRun::LevelRun(int level) {
         m_items.push_back({ItemKind::Cage, {at.x, at.y + 12}, nullptr, c});
     }
     m_windows = eng::findObjectsOfType<TutorialWindow>(true);
+    m_hasBoss = WormCastleEntrance::Instance && WormCastleEntrance::Instance->boss;
     if (auto* flag = eng::findObjectOfType<FinishFlag>()) {
         const eng::Vec3 at = flag->transform().position();
         m_flag = {at.x, at.y + 24};
@@ -111,7 +117,21 @@ eng::Vec2 LevelRun::playerPosition() const {
 eng::Vec2 LevelRun::playerSpeed() const { return Player::Instance ? Player::Instance->Speed : eng::Vec2{}; }
 bool LevelRun::heldByCutscene() const {
     const Player* p = Player::Instance;
-    return p && !p->playerDead && !p->playerStart && ChaseCastleDialogue::Instance && ChaseCastleDialogue::Instance->running();
+    if (!p || p->playerDead || p->playerStart) return false;
+    return (ChaseCastleDialogue::Instance && ChaseCastleDialogue::Instance->running()) ||
+           (WormCastleDialogue::Instance && WormCastleDialogue::Instance->running());
+}
+
+int LevelRun::bossHealth() const {
+    const WormCastleEntrance* door = WormCastleEntrance::Instance;
+    if (!door || !door->boss) return 0;
+    const Health* h = door->boss->gameObject().getComponent<Health>();
+    return h && !h->dead ? std::max(0, h->health) : 0;
+}
+
+eng::Vec2 LevelRun::bossPosition() const {
+    const WormCastleEntrance* door = WormCastleEntrance::Instance;
+    return door && door->boss ? door->boss->transform().position().xy() : eng::Vec2{};
 }
 
 bool LevelRun::dead() const { return !Player::Instance || Player::Instance->playerDead; }

@@ -52,6 +52,10 @@ public:
     bool tutorialShown() const;
     // A castle's dialogue holds the bunny: no press does anything until it gives the run back.
     bool heldByCutscene() const;
+    // Castle 2's worm: its health left (0 once beaten, or in a level without one) and where it is.
+    bool hasBoss() const { return m_hasBoss; }
+    int bossHealth() const;
+    eng::Vec2 bossPosition() const;
     bool collected(size_t item) const;
     const std::vector<Item>& items() const { return m_items; }
     eng::Vec2 flagPosition() const { return m_flag; }
@@ -65,6 +69,7 @@ private:
     std::vector<Item> m_items;
     std::vector<TutorialWindow*> m_windows;
     eng::Vec2 m_flag;
+    bool m_hasBoss = false;
     int64_t m_frame = 0;
     int64_t m_windowSince = -1;
     std::unique_ptr<app::Replay> m_recording;

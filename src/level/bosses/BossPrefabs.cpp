@@ -44,6 +44,19 @@ void buildChaser(GameObject& o, const ObjectDef& def, Properties& p) {
     if (boss.waypoints.empty()) p.fail("a ChaserBoss needs its path: waypoint_0, waypoint_1, ...");
 }
 
+// Castle 2's Grub Knight: a worm in every way (its fields, health and
+// stomp-or-kill) but twice the size and in armour.
+void buildWormBoss(GameObject& o, const ObjectDef& def, Properties& p) {
+    ObjectDef worm = def;
+    worm.className = "WormEnemy";
+    if (!(worm.size.x > 0 && worm.size.y > 0)) worm.size = {28, 14};
+    eng::PrefabFactory::build(o, worm, p);
+    if (auto* a = o.getComponent<eng::Animator>()) a->controllerPath = "anim/worm_boss.anim.json";
+}
+
 }  // namespace
 
-void registerBossPrefabs() { eng::PrefabFactory::add("ChaserBoss", buildChaser); }
+void registerBossPrefabs() {
+    eng::PrefabFactory::add("ChaserBoss", buildChaser);
+    eng::PrefabFactory::add("WormBoss", buildWormBoss);
+}
