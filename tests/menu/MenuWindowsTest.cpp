@@ -180,7 +180,7 @@ TEST_F(MenuCameraTest, StepModeStaysWithinItsSevenPointsButAnExactPointIsTaken) 
 
 TEST_F(MenuCameraTest, ASwipeOfMoreThanFifteenUnitsSteps) {
     MenuCamera& c = camera(true);
-    const float unitPx = 720.0f / 150.0f;  // screen pixels per world unit at the default size
+    const float unitPx = 5;  // whole screen pixels per world unit at the default size (720 / 150, rounded)
     drag({600, 300}, {600 + 14.9f * unitPx, 300}, 4);
     EXPECT_EQ(c.camPosPoint, 0);
     drag({600, 300}, {600 + 15.1f * unitPx, 300}, 4);

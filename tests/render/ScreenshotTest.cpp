@@ -86,7 +86,7 @@ TEST(Screenshot, FixtureColoursLandOnTheirPixels) {
     faded.addComponent<eng::CanvasGroup>().alpha = 0.5f;
     world.step();
 
-    eng::Presenter p(true, 640, 360);  // canvas scale 0.5, view 267x150 world pixels
+    eng::Presenter p(true, 640, 360);  // canvas scale 0.5; 2 screen pixels per art pixel (320x180 shown)
     ASSERT_TRUE(p.ok());
     p.draw();
     const auto file = outDir() / "fixture.png";
@@ -107,7 +107,7 @@ TEST(Screenshot, FixtureColoursLandOnTheirPixels) {
     EXPECT_FALSE(near(c, {255, 0, 255, 255}));
     EXPECT_GT(c.r, 150);
     EXPECT_LT(c.b, 120);
-    const int fx = 320 - int(40 * 360 / 150.0f);
+    const int fx = 320 - 40 * 2;
     EXPECT_TRUE(near(png.at(fx, 180), {255, 255, 255, 255}));
 }
 
