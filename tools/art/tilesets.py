@@ -20,7 +20,9 @@ import os
 import random
 from PIL import Image
 from pix import hexc, new, put, rect, sprite, outline, ASSETS
+import tiles_castle
 import tiles_desert
+import tiles_snow
 
 T = 16
 COLS = 8
@@ -54,7 +56,8 @@ WORLDS = [
      "out": "1e2040", "plank": ("c8ecff", "8ac8f0", "5a8cc8"), "ladder": ("d8c8b0", "8a7060"),
      "fol": ("6aa890", "3f7f6a", "245a4a"), "acc": ("e84050", "ffffff"), "stone": ("e0e8f4", "a8b8d0", "70809c"),
      "sky": ["a8c8f0", "bcd6f4", "d0e2f8", "e4eefb"], "far": "b8c8e4", "far_rim": "ffffff",
-     "mid": "8aa0c8", "mid_rim": "e8f0fa", "near": "607aa8", "near_rim": "d0dcf0", "kind": "peaks"},
+     "mid": "8aa0c8", "mid_rim": "e8f0fa", "near": "607aa8", "near_rim": "d0dcf0", "kind": "peaks",
+     "shapes": tiles_snow},
     {"name": "caves",
      "cap": ("7ee8d0", "3fb8a8", "1f7a7a"), "earth": ("6a5a8a", "4a3e6a", "2e2648", "8a78a8"),
      "out": "120e1e", "plank": ("b8a8d8", "8a78b8", "5a4a8a"), "ladder": ("c8a878", "705438"),
@@ -74,6 +77,11 @@ WORLDS = [
      "sky": ["141a3a", "1c2448", "263058", "323c6a"], "far": "2a3460", "far_rim": "3a4678",
      "mid": "1e2448", "mid_rim": "3a4270", "near": "141830", "near_rim": "2a3050", "kind": "castle"},
 ]
+
+
+# The castle levels' keep (levels 9, 24, 41 and 50): the castle world's palette
+# with stone shapes of its own, written as assets/tilesets/castle_keep.*.
+KEEP = dict(WORLDS[6], name="castle_keep", file="castle_keep", shapes=tiles_castle)
 
 
 def H(c):
@@ -533,7 +541,7 @@ def write_tileset(i, w):
             props.append({"name": "tag", "type": "string", "value": tag})
         if props:
             meta.append({"id": k, "properties": props})
-    name = "world%d" % i
+    name = w["file"] if "file" in w else "world%d" % i
     out = os.path.join(ASSETS, "tilesets")
     os.makedirs(out, exist_ok=True)
     img.save(os.path.join(out, name + ".png"), optimize=True)
@@ -759,6 +767,7 @@ def main():
     for i, w in enumerate(WORLDS):
         write_tileset(i, w)
         background(i, w)
+    write_tileset(None, KEEP)
 
 
 if __name__ == "__main__":
