@@ -472,6 +472,7 @@ void Presenter::Impl::render() {
     }
     drewOnce = true;
 }
+
 void Presenter::Impl::toggleFullscreen() {
     if (!window) return;
     const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
