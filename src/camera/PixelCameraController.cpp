@@ -50,7 +50,6 @@ float PixelCameraController::follow(float position, float goal, float damp, bool
     return position;
 }
 
-
 void PixelCameraController::onUpdate() {
     const double dt = eng::Time::deltaTime();
     Position = cameraPreShake;
@@ -123,6 +122,10 @@ void PixelCameraController::onAfterUpdate() {
 void PixelCameraController::jumpTo(eng::Vec2 p) {
     Position = cameraPreShake = p;
     transform().setPosition({p.x, p.y, transform().position().z});
+    // The picture cuts with it.
+    smooth = p;
+    smoothSet = true;
+    if (camera) camera->drawOffset = {};
 }
 
 void PixelCameraController::Shake(float time) {

@@ -38,7 +38,6 @@ public:
 
     eng::Vec2 shake() const { return shakeVector; }
     eng::Vec2 restingPosition() const { return cameraPreShake; }  // where the camera is without its shake
-    eng::Vec2 smoothPosition() const { return smooth; }          // what the picture shows, without its shake
     float shakeTimeLeft() const { return shakeTimer; }
     int directionalSign() const { return lastDirectionalShake; }
 

@@ -1,7 +1,9 @@
 // The level camera's effects, in a level as its map builds it: a death shakes
 // the pixel camera for 0.4 s and a stomp for 0.25 s, by whole pixels, and a wall
 // jump makes it look up, then down once the bunny falls; the level's random
-// draws are the same with or without a shake.
+// draws are the same with or without a shake. The picture glides where the
+// whole-pixel camera steps, and rests where it rests.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -151,3 +153,41 @@ TEST_F(CameraEffectsTest, ShakingTheCameraTakesNothingFromTheLevelsRandomDraws) 
 }
 
 }  // namespace
+
+TEST_F(CameraEffectsTest, ARunScrollsThePictureEvenlyWhileTheCameraStepsWholePixels) {
+    const eng::Camera* view = cam->gameObject().getComponent<eng::Camera>();
+    ASSERT_NE(view, nullptr);
+    auto drawn = [&] { return seen().x + view->drawOffset.x; };
+    // The bunny carried along the level at a run's 90 pixels a second.
+    tap();  // the level starts
+    bunny->StartPlayerRun(1);
+    bunny->playerStart = true;
+    eng::Vec3 at = bunny->transform().position();
+    auto run = [&](int frames) {
+        for (int f = 0; f < frames; ++f) {
+            at.x += 1.5f;
+            place({at.x, at.y + 90}, {90, 0});  // above the worms and spikes
+            step();
+        }
+    };
+    run(120);  // the camera up to speed behind her
+    std::vector<float> camSteps, pictureSteps;
+    const float startCam = seen().x;
+    float lastCam = seen().x, lastPicture = drawn();
+    for (int f = 0; f < 60; ++f) {
+        run(1);
+        camSteps.push_back(seen().x - lastCam);
+        pictureSteps.push_back(drawn() - lastPicture);
+        lastCam = seen().x;
+        lastPicture = drawn();
+        EXPECT_LT(std::abs(view->drawOffset.x), 8) << "the picture keeps close to the camera, frame " << f;
+    }
+    const auto spread = [](const std::vector<float>& v) {
+        return *std::max_element(v.begin(), v.end()) - *std::min_element(v.begin(), v.end());
+    };
+    ASSERT_NEAR(lastCam - startCam, 90, 10) << "the camera ran along";
+    EXPECT_GE(spread(camSteps), 1) << "the whole-pixel camera steps unevenly at a run";
+    EXPECT_LT(spread(pictureSteps), 0.5f) << "the picture does not";
+    settledCameraY();
+    EXPECT_EQ(view->drawOffset, eng::Vec2{}) << "at rest the picture is the camera";
+}

@@ -86,7 +86,7 @@ TEST(Screenshot, FixtureColoursLandOnTheirPixels) {
     faded.addComponent<eng::CanvasGroup>().alpha = 0.5f;
     world.step();
 
-    eng::Presenter p(true, 640, 360);  // canvas scale 0.5, view 267x150 world pixels
+    eng::Presenter p(true, 640, 360);  // canvas scale 0.5; 2 screen pixels per art pixel (320x180 shown)
     ASSERT_TRUE(p.ok());
     p.draw();
     const auto file = outDir() / "fixture.png";

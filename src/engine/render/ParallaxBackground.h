@@ -29,6 +29,7 @@ public:
 private:
     mutable const SpriteSheet* m_sheet = nullptr;
     mutable bool m_tried = false;
+    mutable std::string m_loadedFor;  // the image the sheet was looked up for
 };
 
 }  // namespace eng

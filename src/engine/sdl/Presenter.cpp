@@ -60,8 +60,18 @@ struct Presenter::Impl {
     struct PlainHash {
         size_t operator()(const PlainKey& k) const { return std::hash<uint64_t>()(k.a * 31 + k.b); }
     };
-    std::unordered_map<PlainKey, Uint32, PlainHash> plain;  // colour, or 0 when not plain
-    bool plainColour(uint32_t id, const SDL_Rect& src, Uint32& colour);
+    struct Area {
+        Uint32 colour = 0;  // the one opaque colour, or 0
+        bool opaque = false;
+    };
+    std::unordered_map<PlainKey, Area, PlainHash> areas;
+    const Area& area(uint32_t id, const SDL_Rect& src);
+    void fill(const SDL_FRect& r, Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha);
+    void blendOnScreen(const SDL_FRect& r, Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha);
+    // The software screen while it is the render target (null on a GPU renderer
+    // and while a camera target is bound).
+    SDL_Surface* screenSurface = nullptr;
+    SDL_Surface* softwareScreen = nullptr;
     std::vector<Tex> textures;
     // Every glyph lives in one atlas texture, so a text draws from one texture.
     struct Glyph {
@@ -152,6 +162,7 @@ bool Presenter::Impl::init(bool hl, int w, int h) {
         return false;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    softwareScreen = headless ? surface : nullptr;
     IMG_Init(IMG_INIT_PNG);
     if (TTF_Init() == 0) openFont();
     bindings = InputBindings::load(Assets::path("config/input.json"));
@@ -265,26 +276,63 @@ Presenter::Impl::Glyph* Presenter::Impl::glyph(uint32_t cp) {
     return &g;
 }
 
-bool Presenter::Impl::plainColour(uint32_t id, const SDL_Rect& src, Uint32& colour) {
-    const PlainKey key{uint64_t(id) << 32 | uint32_t(src.x), uint64_t(uint32_t(src.y)) << 40 | uint64_t(src.w) << 20 | uint64_t(src.h)};
-    auto found = plain.find(key);
-    if (found == plain.end()) {
-        Uint32 c = 0;
-        const Tex& t = textures[id];
-        if (src.x >= 0 && src.y >= 0 && src.x + src.w <= t.w && src.y + src.h <= t.h && src.w > 0 && src.h > 0) {
-            c = t.pixels[size_t(src.y) * size_t(t.w) + size_t(src.x)];
-            for (int y = src.y; y < src.y + src.h && c; ++y)
-                for (int x = src.x; x < src.x + src.w; ++x)
-                    if (t.pixels[size_t(y) * size_t(t.w) + size_t(x)] != c) {
-                        c = 0;
-                        break;
-                    }
-            if ((c >> 24) != 0xff) c = 0;  // only opaque colours
-        }
-        found = plain.emplace(key, c).first;
+void Presenter::Impl::fill(const SDL_FRect& r, Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha) {
+    if (alpha == 0) return;
+    // A large see-through fill on the software screen (a window's dimmer) is
+    // blended here row by row: SDL's own blended fill takes each pixel apart.
+    if (screenSurface && alpha < 255 && r.w * r.h >= 65536) {
+        SDL_RenderFlush(renderer);
+        blendOnScreen(r, red, green, blue, alpha);
+        return;
     }
-    colour = found->second;
-    return colour != 0;
+    // Opaque fills are written, not blended.
+    SDL_SetRenderDrawBlendMode(renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, red, green, blue, alpha);
+    SDL_RenderFillRectF(renderer, &r);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+void Presenter::Impl::blendOnScreen(const SDL_FRect& r, Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha) {
+    SDL_Surface* s = screenSurface;
+    const int x0 = std::max(0, int(std::lround(r.x))), y0 = std::max(0, int(std::lround(r.y)));
+    const int x1 = std::min(s->w, int(std::lround(r.x + r.w))), y1 = std::min(s->h, int(std::lround(r.y + r.h)));
+    if (x1 <= x0 || y1 <= y0) return;
+    // out = c * a + dst * (255 - a), per channel, in 0..255 with rounding; alpha goes to opaque.
+    const Uint32 a = alpha, na = 255 - a;
+    const Uint32 pr = red * a + 128, pg = green * a + 128, pb = blue * a + 128;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    for (int y = y0; y < y1; ++y) {
+        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = x0; x < x1; ++x) {
+            const Uint32 d = row[x];
+            const Uint32 rr = pr + ((d >> 16) & 0xff) * na, gg = pg + ((d >> 8) & 0xff) * na, bb = pb + (d & 0xff) * na;
+            const Uint32 da = d >> 24;
+            const Uint32 aa = a + (da * na + 127) / 255;
+            row[x] = aa << 24 | ((rr + (rr >> 8)) >> 8) << 16 | ((gg + (gg >> 8)) >> 8) << 8 | ((bb + (bb >> 8)) >> 8);
+        }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+}
+
+const Presenter::Impl::Area& Presenter::Impl::area(uint32_t id, const SDL_Rect& src) {
+    const PlainKey key{uint64_t(id) << 32 | uint32_t(src.x), uint64_t(uint32_t(src.y)) << 40 | uint64_t(src.w) << 20 | uint64_t(src.h)};
+    auto found = areas.find(key);
+    if (found != areas.end()) return found->second;
+    Area r;
+    const Tex& t = textures[id];
+    if (src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 && src.x + src.w <= t.w && src.y + src.h <= t.h) {
+        const Uint32 first = t.pixels[size_t(src.y) * size_t(t.w) + size_t(src.x)];
+        bool same = true, opaque = true;
+        for (int y = src.y; y < src.y + src.h; ++y)
+            for (int x = src.x; x < src.x + src.w; ++x) {
+                const Uint32 p = t.pixels[size_t(y) * size_t(t.w) + size_t(x)];
+                same = same && p == first;
+                opaque = opaque && (p >> 24) == 0xff;
+            }
+        r.opaque = opaque;
+        r.colour = same && opaque ? first : 0;
+    }
+    return areas.emplace(key, r).first->second;
 }
 
 void Presenter::Impl::fillRects(const std::vector<DrawItem>& items, const DrawBatch& batch) {
@@ -305,9 +353,7 @@ void Presenter::Impl::fillRects(const std::vector<DrawItem>& items, const DrawBa
         }
         const float f = std::clamp(it.flash, 0.0f, 1.0f);  // a flash whitens the colour
         const auto mix = [f](float v) { return byte(v + (1 - v) * f); };
-        SDL_SetRenderDrawColor(renderer, mix(it.color.r), mix(it.color.g), mix(it.color.b), byte(it.color.a));
-        const SDL_FRect r{it.x, it.y, it.w, it.h};
-        SDL_RenderFillRectF(renderer, &r);
+        fill({it.x, it.y, it.w, it.h}, mix(it.color.r), mix(it.color.g), mix(it.color.b), byte(it.color.a));
     }
 }
 
@@ -346,18 +392,22 @@ void Presenter::Impl::drawList(const DrawList& list) {
                 mod = want;
                 modSet = true;
             }
-            Uint32 flat = 0;
-            if (!glyphs && it.angle == 0 && it.flash <= 0 && it.w * it.h >= 4096 && plainColour(it.texture, src, flat)) {
+            // Large pieces are looked at once: one colour is filled, opaque art is copied without blending.
+            const Area* look = !glyphs && it.angle == 0 && it.w * it.h >= 4096 ? &area(it.texture, src) : nullptr;
+            if (look && look->colour && it.flash <= 0) {
+                const Uint32 flat = look->colour;
                 const auto ch = [&](int shift, float m) { return Uint8(float((flat >> shift) & 0xff) * std::clamp(m, 0.0f, 1.0f) + 0.5f); };
-                SDL_SetRenderDrawColor(renderer, ch(16, it.color.r), ch(8, it.color.g), ch(0, it.color.b), a);
-                SDL_RenderFillRectF(renderer, &dst);
+                fill(dst, ch(16, it.color.r), ch(8, it.color.g), ch(0, it.color.b), a);
                 continue;
             }
             const SDL_RendererFlip flip =
                 SDL_RendererFlip((it.flipX ? SDL_FLIP_HORIZONTAL : 0) | (it.flipY ? SDL_FLIP_VERTICAL : 0));
             const SDL_FPoint centre{it.cx, it.cy};
+            const bool copy = look && look->opaque && a == 255 && (mod >> 8) == 0xffffffu;
+            if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
             if (it.angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer, tex, &src, &dst);
             else SDL_RenderCopyExF(renderer, tex, &src, &dst, it.angle, it.angle != 0 ? &centre : nullptr, flip);
+            if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
             if (it.flash > 0 && !glyphs) {
                 if (SDL_Texture* w = texture(it.texture, true)) {
                     SDL_SetTextureColorMod(w, 255, 255, 255);
@@ -412,13 +462,17 @@ void Presenter::Impl::render() {
         SDL_RenderCopy(renderer, targets[i], nullptr, &dst);
         SDL_RenderSetClipRect(renderer, nullptr);
     }
+    screenSurface = softwareScreen;
     drawList(drawer.ui());
+    SDL_RenderFlush(renderer);
+    screenSurface = nullptr;
     if (drawer.cameraCount() == 0 && !warnedNoCamera) {
         warnedNoCamera = true;
         Log::info("No camera in the scene: only the canvases are drawn");
     }
     drewOnce = true;
 }
+
 void Presenter::Impl::toggleFullscreen() {
     if (!window) return;
     const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;

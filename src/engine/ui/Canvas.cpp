@@ -32,6 +32,8 @@ float Canvas::scale() const {
                                                      : scaleFor(g_screen, referenceResolution, matchWidthOrHeight);
 }
 
+int Canvas::pixelScale() const { return std::max(1, int(std::lround(scale() * kUnitsPerArtPixel))); }
+
 Vec2 Canvas::size() const {
     const float s = scale();
     return {g_screen.x / s, g_screen.y / s};

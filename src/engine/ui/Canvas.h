@@ -25,6 +25,10 @@ public:
 
     static float scaleFor(Vec2 screen, Vec2 reference, float match);
     float scale() const;            // for the current screen size
+    // Screen pixels per UI art pixel on the current screen: whole, the same for
+    // every element drawn at the art's usual size (kUnitsPerArtPixel units a pixel).
+    static constexpr float kUnitsPerArtPixel = 4;
+    int pixelScale() const;
     Vec2 size() const;              // the canvas in canvas units
     Rect rect() const { return {0, 0, size().x, size().y}; }
 

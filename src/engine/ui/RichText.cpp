@@ -134,25 +134,42 @@ bool RichRun::sameStyle(const RichRun& o) const {
 }
 
 void RichText::parse(std::string_view s, std::vector<RichRun>& out) {
-    out.clear();
-    std::vector<OpenTag> open;
+    // A text that changes every frame (the timer) is parsed every frame: the runs
+    // already in `out` and the tag stack are reused, so a parse allocates nothing
+    // once they have grown.
+    thread_local std::vector<OpenTag> open;
+    open.clear();
+    size_t used = 0;
+    auto next = [&]() -> RichRun& {
+        if (used == out.size()) out.emplace_back();
+        RichRun& r = out[used++];
+        r.text.clear();
+        r.sprite = -1;
+        return r;
+    };
     Style current;
     auto addText = [&](std::string_view t) {
         if (t.empty()) return;
         const Style& st = current;
-        RichRun r;
-        r.hasColor = st.hasColor;
-        r.color = st.color;
-        r.sizeScale = st.sizeScale;
-        r.sizePixels = st.sizePixels;
-        r.voffset = st.voffset;
-        r.voffsetEm = st.voffsetEm;
-        if (!out.empty() && out.back().sameStyle(r)) {
-            out.back().text.append(t);
+        RichRun style;
+        style.hasColor = st.hasColor;
+        style.color = st.color;
+        style.sizeScale = st.sizeScale;
+        style.sizePixels = st.sizePixels;
+        style.voffset = st.voffset;
+        style.voffsetEm = st.voffsetEm;
+        if (used > 0 && out[used - 1].sameStyle(style)) {
+            out[used - 1].text.append(t);
             return;
         }
+        RichRun& r = next();
+        r.hasColor = style.hasColor;
+        r.color = style.color;
+        r.sizeScale = style.sizeScale;
+        r.sizePixels = style.sizePixels;
+        r.voffset = style.voffset;
+        r.voffsetEm = style.voffsetEm;
         r.text.assign(t);
-        out.push_back(std::move(r));
     };
     size_t i = 0, textStart = 0;
     while (i < s.size()) {
@@ -177,7 +194,7 @@ void RichText::parse(std::string_view s, std::vector<RichRun>& out) {
         if (open.size() != before || sprite < 0) current = fold(open);
         if (sprite >= 0) {
             const Style& st = current;
-            RichRun r;
+            RichRun& r = next();
             r.sprite = sprite;
             r.hasColor = st.hasColor;
             r.color = st.color;
@@ -185,12 +202,12 @@ void RichText::parse(std::string_view s, std::vector<RichRun>& out) {
             r.sizePixels = st.sizePixels;
             r.voffset = st.voffset;
             r.voffsetEm = st.voffsetEm;
-            out.push_back(std::move(r));
         }
         i = close + 1;
         textStart = i;
     }
     addText(s.substr(textStart));
+    out.erase(out.begin() + long(used), out.end());
 }
 
 std::vector<RichRun> RichText::parse(std::string_view markup) {
