@@ -26,6 +26,7 @@ struct Options {
     bool checkContent = false;  // load every piece of content, list what is broken
     std::optional<uint64_t> seed;
     std::string lang;  // empty: the saved choice, else English
+    std::string ads;   // rewarded videos: off, house or scripted:FILE; empty: config/store.json
     bool stateHash = false;
     int width = 1280, height = 720;
     bool help = false;

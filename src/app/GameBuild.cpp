@@ -28,6 +28,8 @@
 #include "platformer/Player.h"
 #include "progress/SaveSystemSetup.h"
 #include "progress/SavingScript.h"
+#include "store/StorePrefabs.h"
+#include "store/StoreSetup.h"
 #include "story/StoryHooks.h"
 #include "story/StoryScenes.h"
 
@@ -83,6 +85,7 @@ std::function<void(eng::Scene&)> levelScene(std::string path, int number = -1) {
             eng::MapData::loadIntoScene(path);
             checkLevel(path, number);
             buildLevelUi();
+            store::buildLevelRewardWindow();
         } catch (const eng::ContentError& e) {
             if (!g_playing) throw;
             leaveBrokenLevel(scene, e);
@@ -140,6 +143,7 @@ void createLongLivedObjects() {
     eng::GameObject::create("SoundManager").addComponent<SoundManager>();
     RecordReport::ensure();
     createLoadingScreen();
+    store::createLongLivedObjects();
     // The title starts the intro on a first run; the intro holds and shakes the menu camera.
     MenuHooks::StartIntro = [] { story::startIntro(); };
     StoryHooks::SetMenuIntroActive = [](bool on) {

@@ -37,6 +37,7 @@
 #include "menu/MapFlag.h"
 #include "menu/MapLock.h"
 #include "menu/MenuCamera.h"
+#include "menu/MenuHooks.h"
 #include "menu/MenuKit.h"
 #include "menu/MessageBox.h"
 #include "menu/Preloader.h"
@@ -468,6 +469,7 @@ void buildMapCanvas(WorldMap& map) {
     map.giftWindow = &buildGift(canvas, &giftTimer);
     map.timersWindow = &buildBestTimes(canvas);
     map.exitWindow = &buildExit(canvas);
+    if (MenuHooks::BuildMapWindows) MenuHooks::BuildMapWindows(canvas, hud, map);
     buildMessageBox(canvas);
 
     GameObject& marker = child(canvas, "FocusMarker");

@@ -7,9 +7,9 @@
 #include "engine/services/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "menu/AdFacade.h"
 #include "menu/LoadingScreen.h"
 #include "menu/MapFlag.h"
+#include "menu/MenuHooks.h"
 #include "menu/MenuKit.h"
 #include "menu/MessageBox.h"
 #include "menu/WorldMap.h"
@@ -71,12 +71,14 @@ void UnlockLevelWindow::PlayPreviousLevel() {
 }
 
 void UnlockLevelWindow::WatchAD() {
-    AdFacade::ShowRewardedVideo(
-        "unlock_lvl", [this] { WatchADReward(); },
-        [] {
-            if (MessageBox::Instance)
-                MessageBox::Instance->ShowMessage(menukit::tr("video_not_ready"), menukit::tr("video_not_ready_desc"), true);
-        });
+    // The facade grants the level through the reward window (WatchADReward).
+    const bool ready = MenuHooks::IsAnyRewardedLoaded && MenuHooks::IsAnyRewardedLoaded();
+    if (ready && MenuHooks::ShowRewardedVideo) {
+        MenuHooks::ShowRewardedVideo("rewarded_unlock_lvl");
+        return;
+    }
+    if (MessageBox::Instance)
+        MessageBox::Instance->ShowMessage(menukit::tr("video_not_ready"), menukit::tr("video_not_ready_desc"), true);
 }
 
 void UnlockLevelWindow::WatchADReward() {
