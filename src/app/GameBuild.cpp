@@ -118,6 +118,9 @@ void registerScenes() {
         eng::SceneRegistry::add(index++, name, fromMap(std::string("scenes/") + name + ".tmj"));
     eng::SceneRegistry::add(index++, "windows", levelScene("scenes/windows.tmj"));
     eng::SceneRegistry::add(index++, "intro", story::buildIntroScene);  // the intro alone, as a first run plays it
+    // The world map under the names of the store's replays (tests/replays/skins.replay, store.replay).
+    for (const char* name : {"skins", "store"})
+        eng::SceneRegistry::add(index++, name, [](eng::Scene&) { buildWorldMapScene("scenes/map/world_map.tmj"); });
     LevelUiHooks::LevelExists = levelExists;
 }
 

@@ -11,6 +11,7 @@
 #include "level_ui/ReviveWindow.h"
 #include "progress/SavingScript.h"
 #include "store/RewardWindow.h"
+#include "store/StoreReport.h"
 #include "store/StoreConfig.h"
 
 namespace {
@@ -59,6 +60,7 @@ void AdFacade::onEnable() {
     m_report = eng::Report::addProvider([this](nlohmann::json& r) {
         r["ads"] = {{"requests", m_requests}, {"completed", m_completed}, {"granted", m_granted},
                     {"service", m_service ? m_service->name() : "none"}};
+        StoreReport::fill(r);
     });
 }
 

@@ -16,7 +16,10 @@
 #include "menu/MenuKit.h"
 #include "menu/TermText.h"
 #include "menu/WorldMap.h"
+#include "engine/render/SpriteRenderer.h"
 #include "store/RewardBreakView.h"
+#include "store/SkinSlot.h"
+#include "store/SkinsPanel.h"
 #include "store/RewardWindow.h"
 #include "store/StoreWindow.h"
 
@@ -120,6 +123,86 @@ StoreWindow& buildStoreWindow(GameObject& canvas) {
     return w;
 }
 
+// The row of figures stands in the world under the map's view; its panel
+// follows the camera sideways. The buttons are on the map's canvas.
+SkinsPanel& buildSkinsPanel(GameObject& canvas, WorldMap& map) {
+    GameObject& stage = GameObject::create("SkinsStage");
+    auto& panel = stage.addComponent<SkinsPanel>();
+    const eng::SpriteSheet* logos = eng::SpriteSheet::load("ui/store/skin_logos.json");
+    panel.skinCount = logos ? int(logos->clips().size()) : 1;
+    // Under the map's view: the camera starts at the map's height and glides this far down.
+    stage.transform().setPosition({0, 0, 0});
+    GameObject& ground = GameObject::create("Stage");
+    ground.transform().setParent(&stage.transform(), false);
+    ground.transform().setLocalPosition({0, -58, 0});
+    auto& g = ground.addComponent<eng::SpriteRenderer>(menukit::sprite("ui/store/skin_stage.json", "stage"));
+    g.sortingLayer = "Foreground";
+    g.sortingOrder = 1;
+    GameObject& row = GameObject::create("SkinsContainer");
+    row.transform().setParent(&stage.transform(), false);
+    panel.skinsContainer = &row.transform();
+    for (int i = 0; i < panel.skinCount; ++i) {
+        GameObject& f = GameObject::create("Skin_" + std::to_string(i));
+        f.transform().setParent(&row.transform(), false);
+        f.transform().setLocalPosition({SkinsPanel::kSlotSpacing * float(i) - SkinsPanel::kRowX, 0, 0});
+        const std::string sheet = i == 0 ? "sprites/bunny.json" : "sprites/bunny_skin" + std::to_string(i) + ".json";
+        auto& r = f.addComponent<eng::SpriteRenderer>(menukit::sprite(sheet, "idle"));
+        r.sortingLayer = "Foreground";
+        r.sortingOrder = 6;
+        f.addComponent<eng::Animator>(i == 0 ? "anim/bunny.anim.json"
+                                             : "anim/bunny_skin" + std::to_string(i) + ".anim.json");
+        GameObject& lock = GameObject::create("Lock");
+        lock.transform().setParent(&f.transform(), false);
+        lock.transform().setLocalPosition({9, -8, 0});
+        auto& l = lock.addComponent<eng::SpriteRenderer>(menukit::sprite("ui/menu/menu_icons.json", "lock"));
+        l.sortingLayer = "Foreground";
+        l.sortingOrder = 7;
+        auto& slot = f.addComponent<SkinSlot>();
+        slot.idx = i;
+        slot.panel = &panel;
+        slot.img_lock = &lock;
+        panel.slots.push_back(&slot);
+    }
+
+    GameObject& ui = child(canvas, "Panel_SkinSelect");
+    fill(ui);
+    auto& group = ui.addComponent<eng::CanvasGroup>();
+    group.hide();
+    panel.menu_skinSelection = &group;
+    if (map.panel_levelSelect) {
+        auto* lvl = map.panel_levelSelect->getComponent<eng::CanvasGroup>();
+        panel.menu_lvlSelection = lvl ? lvl : &map.panel_levelSelect->addComponent<eng::CanvasGroup>();
+        panel.menu_lvlSelection->blocksRaycasts = true;
+    }
+    GameObject& logo = child(ui, "Logo");
+    place(logo, {0.5f, 1}, {0.5f, 0.5f}, {0, -90}, {480, 120});
+    auto& logoImg = logo.addComponent<eng::Image>(menukit::sprite("ui/store/skin_logos.json", "skin_0"));
+    logoImg.raycastTarget = false;
+    panel.img_logo = &logoImg;
+    panel.text_name = &label(ui, "Text_Name", "", {0, -170}, {400, 44}, 34, kWhite, eng::TextAlign::Center, {0.5f, 1});
+    GameObject& coins = child(ui, "Coins");
+    place(coins, {0, 1}, {0, 1}, {20, -20}, {210, 64});
+    image(coins, "ui/ui_panel_inner.json").raycastTarget = false;
+    panel.text_coins = &label(coins, "Text", "", {0, 0}, {190, 56}, 36);
+    SkinsPanel* p = &panel;
+    eng::Button& back = button(ui, "Button_Back", "ui/ui_button_round.json", {1, 1}, {-70, -70}, {100, 100}, "close", "",
+                               [p] { p->OpenLvlSelectionPanel(); });
+    eng::Button& left = button(ui, "Button_Left", "ui/ui_button_round.json", {0.5f, 0.5f}, {-330, -20}, {100, 100},
+                               nullptr, "", [p] { p->NextRight(); });
+    picture(left.gameObject(), "Icon", kIcons, "arrow_l", {0, 2}, {56, 56});
+    eng::Button& right = button(ui, "Button_Right", "ui/ui_button_round.json", {0.5f, 0.5f}, {330, -20}, {100, 100},
+                                nullptr, "", [p] { p->NextLeft(); });
+    picture(right.gameObject(), "Icon", kIcons, "arrow_r", {0, 2}, {56, 56});
+    eng::Button& buy = button(ui, "Button_Buy", "ui/ui_button_yellow.json", {0.5f, 0}, {0, 80}, {300, 120}, nullptr, "",
+                              [p] { p->Buy(); });
+    panel.buyButton = &buy.gameObject();
+    panel.text_button_buy = &label(buy.gameObject(), "Text_Buy", "", {0, 10}, {260, 44}, 36);
+    panel.text_price = &label(buy.gameObject(), "Text_Price", "", {0, -22}, {260, 40}, 32);
+    panel.icon_checkmark = &picture(buy.gameObject(), "Checkmark", kIcons, "check", {0, 2}, {72, 72}).gameObject();
+    (void)back;
+    return panel;
+}
+
 }  // namespace
 
 void buildMapWindows(GameObject& canvas, GameObject& hud, WorldMap& map) {
@@ -128,7 +211,11 @@ void buildMapWindows(GameObject& canvas, GameObject& hud, WorldMap& map) {
     map.rewardWindow = &buildRewardWindow(canvas);
     StoreWindow* s = &storeWindow;
     eng::Button& storeButton = hudButton(hud, "Button_Store", {1, 1}, {-430, -70}, "store", [s] { s->ShowStore(); });
+    SkinsPanel& skins = buildSkinsPanel(canvas, map);
+    SkinsPanel* k = &skins;
+    eng::Button& skinsButton = hudButton(hud, "Button_Skins", {1, 0}, {-380, 80}, "skins", [k] { k->OpenSkinsPanel(); });
     map.hudFocus.push_back(&storeButton);
+    map.hudFocus.push_back(&skinsButton);
 }
 
 void buildLevelRewardWindow() {

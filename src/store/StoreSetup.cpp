@@ -4,6 +4,7 @@
 #include "menu/MenuHooks.h"
 #include "store/AdFacade.h"
 #include "store/StorePrefabs.h"
+#include "store/SkinsPanel.h"
 #include "store/StoreWindow.h"
 
 namespace store {
@@ -23,6 +24,9 @@ void createLongLivedObjects() {
     MenuHooks::BuildMapWindows = buildMapWindows;
     MenuHooks::CloseStore = [] {
         if (StoreWindow::Instance) StoreWindow::Instance->HideStore();
+    };
+    MenuHooks::CloseSkinsPanel = [] {
+        if (SkinsPanel::Instance) SkinsPanel::Instance->OpenLvlSelectionPanel();
     };
 }
 

@@ -144,6 +144,44 @@ def card_skin(k):
     return img
 
 
+# A 5x7 capital alphabet for the skins' name logos.
+FONT = {
+    "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "B": ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
+    "C": ["01111", "10000", "10000", "10000", "10000", "10000", "01111"],
+    "D": ["11110", "10001", "10001", "10001", "10001", "10001", "11110"],
+    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    "J": ["00111", "00010", "00010", "00010", "00010", "10010", "01100"],
+    "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
+    "M": ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
+    "N": ["10001", "11001", "10101", "10011", "10001", "10001", "10001"],
+    "O": ["01110", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "P": ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
+    "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
+    "S": ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
+    "W": ["10001", "10001", "10001", "10101", "10101", "11011", "10001"],
+    "Y": ["10001", "10001", "01010", "00100", "00100", "00100", "00100"],
+    "I": ["11111", "00100", "00100", "00100", "00100", "00100", "11111"],
+    "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
+}
+SKIN_NAMES = ["CARAMEL", "SNOWY", "COCOA", "BLOSSOM", "NINJA", "DAPPER"]
+SKIN_COLORS = [("f2b35a", "c9792e"), ("ffffff", "9ec4e6"), ("d8a07a", "8a5a44"), ("ffb3d1", "e0609a"),
+               ("ff6a5a", "a61e3a"), ("8cc4ff", "3f7fe0")]
+
+
+def logo(name, light, dark):
+    w = len(name) * 6 * 2 + 10
+    img = new(max(w, 60), 24)
+    x0 = (img.size[0] - (len(name) * 12 - 2)) // 2
+    for i, ch in enumerate(name):
+        for row, bits in enumerate(FONT[ch]):
+            for col, b in enumerate(bits):
+                if b == "1":
+                    c = hexc(light) if row < 4 else hexc(dark)
+                    rect(img, x0 + i * 12 + col * 2, 4 + row * 2, 2, 2, c)
+    return outline(outline(img, OUT), OUT)
+
+
 def main():
     icons = Sheet("store_icons", 16, 16)
     for n in ("store", "skins", "crown", "crown_off", "trophy", "board", "check", "arrow_l", "arrow_r"):
@@ -153,6 +191,21 @@ def main():
     for name, draw in (("village", card_village), ("world", card_world), ("skin", card_skin)):
         cards.tag(name, [draw(0), draw(1)], 400)
     cards.save("ui/store")
+    stage = new(200, 20)
+    rect(stage, 0, 0, 200, 5, C["leaf"]); rect(stage, 0, 5, 200, 2, C["leafd"])
+    rect(stage, 2, 7, 196, 13, C["soil"])
+    for x in range(6, 196, 14):
+        rect(stage, x, 11, 6, 3, C["soild"])
+    st = Sheet("skin_stage", 200, 20, cols=1)
+    st.tag("stage", [outline(stage, OUT)], 1000)
+    st.save("ui/store")
+    logos = Sheet("skin_logos", 96, 24, cols=1)
+    for i, (n, (l, d)) in enumerate(zip(SKIN_NAMES, SKIN_COLORS)):
+        img = logo(n, l, d)
+        framed = new(96, 24)
+        framed.alpha_composite(img, ((96 - img.size[0]) // 2, 0))
+        logos.tag("skin_%d" % i, [framed], 1000)
+    logos.save("ui/store")
 
 
 if __name__ == "__main__":
