@@ -1,6 +1,8 @@
 #include "store/StorePrefabs.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -17,6 +19,10 @@
 #include "menu/TermText.h"
 #include "menu/WorldMap.h"
 #include "engine/render/SpriteRenderer.h"
+#include "progress/SavingScript.h"
+#include "store/AchievementsScreen.h"
+#include "store/CrownBoard.h"
+#include "store/CrownSlot.h"
 #include "store/RewardBreakView.h"
 #include "store/SkinSlot.h"
 #include "store/SkinsPanel.h"
@@ -31,6 +37,12 @@ namespace store {
 namespace {
 
 constexpr const char* kIcons = "ui/store/store_icons.json";
+
+// The level the map stands at: the leaderboard screen opens on it.
+int SavingScriptLevel() {
+    const SavingScript* r = SavingScript::instance;
+    return r ? std::max(r->targetLvl, 0) : 0;
+}
 
 eng::Image& picture(GameObject& parent, const std::string& name, const std::string& sheet, const char* clip, Vec2 pos,
                     Vec2 size) {
@@ -203,6 +215,95 @@ SkinsPanel& buildSkinsPanel(GameObject& canvas, WorldMap& map) {
     return panel;
 }
 
+CrownBoard& buildCrownBoard(GameObject& canvas) {
+    Frame f = windowFrame(canvas, "Window_Crowns", tr("crowns_title"), {1120, 600});
+    if (f.title) f.title->gameObject().addComponent<TermText>().term = "crowns_title";
+    auto& board = f.root->addComponent<CrownBoard>();
+    CrownBoard* self = &board;
+    eng::Button& close = button(*f.box, "Button_Close", "ui/ui_button_red_round.json", {1, 1}, {-6, -6}, {80, 80}, "close",
+                                "", [self] { self->ExitWindow(); });
+    const eng::Sprite on = menukit::sprite(kIcons, "crown"), off = menukit::sprite(kIcons, "crown_off");
+    std::vector<eng::Button*> focus;
+    for (int i = 0; i < 28; ++i) {
+        const int col = i % 7, row = i / 7;
+        GameObject& slotObject = child(*f.box, "Crown_" + std::to_string(i));
+        place(slotObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {-444.0f + 148.0f * float(col), 170.0f - 118.0f * float(row)},
+              {140, 112});
+        image(slotObject, "ui/ui_panel_inner.json").raycastTarget = false;
+        auto& slot = slotObject.addComponent<CrownSlot>();
+        slot.idx = i;
+        slot.sprite_crown_active = on;
+        slot.sprite_crown_unactive = off;
+        slot.ren_crown = &picture(slotObject, "Crown", kIcons, "crown_off", {0, 26}, {52, 52});
+        label(slotObject, "Name", tr("crown_name_" + std::to_string(i)), {0, -12}, {136, 24}, 15)
+            .gameObject()
+            .addComponent<TermText>()
+            .term = "crown_name_" + std::to_string(i);
+        CrownSlot* c = &slot;
+        eng::Button& claim = button(slotObject, "Label", "ui/ui_button_yellow.json", {0.5f, 0}, {0, 20}, {120, 36}, nullptr,
+                                    tr("crowns_claim"), [c] { c->CollectCrown(); });
+        termCaption(claim, "crowns_claim");
+        slot.label = &claim.gameObject();
+        slot.label_claimed = &termLabel(slotObject, "Label_Claimed", "crowns_claimed", {0, -36}, {130, 30}, 20,
+                                        eng::Color{0.23f, 0.55f, 0.23f, 1})
+                                  .gameObject();
+        slot.label_disabled = &picture(slotObject, "Label_Disabled", "ui/menu/menu_icons.json", "lock", {0, -36}, {30, 30})
+                                   .gameObject();
+        board.crownControllers.push_back(&slot);
+        focus.push_back(&claim);
+    }
+    eng::Button& games = button(*f.box, "Button_Achievements", "ui/ui_button.json", {0.5f, 0}, {0, 44}, {380, 70}, nullptr,
+                                tr("achievements_title"), [self] { self->ShowGamesScreen(); });
+    termCaption(games, "achievements_title");
+    picture(games.gameObject(), "Icon", kIcons, "trophy", {-150, 2}, {44, 44});
+    focus.push_back(&games);
+    focus.push_back(&close);
+    board.focusButtons = focus;
+    return board;
+}
+
+void buildGamesScreens(GameObject& canvas) {
+    Frame f = windowFrame(canvas, "Window_Achievements", tr("achievements_title"), {1160, 640});
+    if (f.title) f.title->gameObject().addComponent<TermText>().term = "achievements_title";
+    auto& a = f.root->addComponent<AchievementsScreen>();
+    AchievementsScreen* self = &a;
+    eng::Button& close = button(*f.box, "Button_Close", "ui/ui_button_red_round.json", {1, 1}, {-6, -6}, {80, 80}, "close",
+                                "", [self] { self->Exit(); });
+    for (int i = 0; i < 29; ++i) {
+        const int col = i / 15, row = i % 15;
+        const float x = col == 0 ? -280.0f : 280.0f, y = 230.0f - 32.0f * float(row);
+        a.marks.push_back(&label(*f.box, "Mark_" + std::to_string(i), "", {x - 250, y}, {30, 30}, 22, kGold));
+        a.rows.push_back(&label(*f.box, "Row_" + std::to_string(i), "", {x + 10, y}, {500, 30}, 20, kInk,
+                                eng::TextAlign::Left));
+    }
+    a.text_summary = &label(*f.box, "Summary", "", {-280, -270}, {500, 30}, 22, kInk);
+    eng::Button& boards = button(*f.box, "Button_Leaderboard", "ui/ui_button_yellow.json", {0.5f, 0}, {280, 40},
+                                 {360, 66}, nullptr, tr("leaderboard_title"), [] {
+                                     if (LeaderboardScreen::Instance) LeaderboardScreen::Instance->Show(
+                                         WorldMap::Instance && SavingScriptLevel() >= 0 ? SavingScriptLevel() : 0);
+                                 });
+    termCaption(boards, "leaderboard_title");
+    a.focusButtons = {&boards, &close};
+
+    Frame g = windowFrame(canvas, "Window_Leaderboard", tr("leaderboard_title"), {760, 560});
+    if (g.title) g.title->gameObject().addComponent<TermText>().term = "leaderboard_title";
+    auto& l = g.root->addComponent<LeaderboardScreen>();
+    LeaderboardScreen* lb = &l;
+    eng::Button& lclose = button(*g.box, "Button_Close", "ui/ui_button_red_round.json", {1, 1}, {-6, -6}, {80, 80}, "close",
+                                 "", [lb] { lb->Exit(); });
+    l.text_level = &label(*g.box, "Text_Level", "", {0, 190}, {400, 44}, 34);
+    l.text_best = &label(*g.box, "Text_Best", "", {0, 140}, {600, 40}, 30, eng::Color{0.75f, 0.45f, 0.05f, 1});
+    for (int i = 0; i < LeaderboardScreen::kRowsShown; ++i)
+        l.rows.push_back(&label(*g.box, "Run_" + std::to_string(i), "", {0, 90.0f - 34.0f * float(i)}, {600, 32}, 24));
+    eng::Button& prev = button(*g.box, "Button_Prev", "ui/ui_button_round.json", {0.5f, 0.5f}, {-300, 190}, {70, 70},
+                               nullptr, "", [lb] { lb->Step(-1); });
+    picture(prev.gameObject(), "Icon", kIcons, "arrow_l", {0, 2}, {40, 40});
+    eng::Button& next = button(*g.box, "Button_Next", "ui/ui_button_round.json", {0.5f, 0.5f}, {300, 190}, {70, 70},
+                               nullptr, "", [lb] { lb->Step(1); });
+    picture(next.gameObject(), "Icon", kIcons, "arrow_r", {0, 2}, {40, 40});
+    l.focusButtons = {&next, &prev, &lclose};
+}
+
 }  // namespace
 
 void buildMapWindows(GameObject& canvas, GameObject& hud, WorldMap& map) {
@@ -214,8 +315,22 @@ void buildMapWindows(GameObject& canvas, GameObject& hud, WorldMap& map) {
     SkinsPanel& skins = buildSkinsPanel(canvas, map);
     SkinsPanel* k = &skins;
     eng::Button& skinsButton = hudButton(hud, "Button_Skins", {1, 0}, {-380, 80}, "skins", [k] { k->OpenSkinsPanel(); });
+    CrownBoard& board = buildCrownBoard(canvas);
+    map.crownBoard = &board;
+    CrownBoard* b = &board;
+    eng::Button& crowns = hudButton(hud, "Button_Crowns", {1, 1}, {-550, -70}, "crown", [b] { b->ShowWindow(); });
+    buildGamesScreens(canvas);
+    // The achievements dot belongs on the crown board's button.
+    if (map.dot_achivements) map.dot_achivements->setActive(false);
+    GameObject& dot = child(crowns.gameObject(), "Dot");
+    place(dot, {1, 1}, {0.5f, 0.5f}, {-14, -14}, {32, 32});
+    image(dot, "ui/menu/menu_icons.json", false).sprite = menukit::sprite("ui/menu/menu_icons.json", "dot");
+    dot.getComponent<eng::Image>()->raycastTarget = false;
+    dot.setActive(false);
+    map.dot_achivements = &dot;
     map.hudFocus.push_back(&storeButton);
     map.hudFocus.push_back(&skinsButton);
+    map.hudFocus.push_back(&crowns);
 }
 
 void buildLevelRewardWindow() {

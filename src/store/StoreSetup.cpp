@@ -2,7 +2,12 @@
 
 #include "level_ui/LevelUiHooks.h"
 #include "menu/MenuHooks.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "store/AchievementsScreen.h"
 #include "store/AdFacade.h"
+#include "store/CrownBoard.h"
+#include "store/GamesConnection.h"
 #include "store/StorePrefabs.h"
 #include "store/SkinsPanel.h"
 #include "store/StoreWindow.h"
@@ -11,6 +16,17 @@ namespace store {
 
 void createLongLivedObjects() {
     AdFacade::create();
+    auto& games = eng::GameObject::create("SystemAchievements");
+    games.addComponent<GamesConnection>();
+    eng::keepAcrossLoads(games);
+    LevelUiHooks::ReportScore = [](int level, int64_t ms) {
+        if (GamesConnection::instance) GamesConnection::instance->ReportScore(level, ms);
+    };
+    MenuHooks::CloseCrownBoard = [] {
+        if (LeaderboardScreen::Instance && LeaderboardScreen::Instance->isShown()) LeaderboardScreen::Instance->Exit();
+        else if (AchievementsScreen::Instance && AchievementsScreen::Instance->isShown()) AchievementsScreen::Instance->Exit();
+        else if (CrownBoard::Instance) CrownBoard::Instance->ExitWindow();
+    };
     buildRewardBreak();
     auto show = [](const std::string& placement) {
         if (AdFacade::Instance) AdFacade::Instance->ShowRewardedVideo(placement);

@@ -4,6 +4,9 @@
 #include "StoreFixture.h"
 
 #include "../program/GameProcess.h"
+#include "level_ui/LevelUiHooks.h"
+#include "services/GamesService.h"
+#include "store/GamesConnection.h"
 
 namespace fs = std::filesystem;
 
@@ -12,11 +15,17 @@ namespace {
 class StoreRuns : public StoreFixture {
 protected:
     // A save on the map with `coins`, three levels done (no rating prompt yet).
-    fs::path writeSave(int coins) {
+    fs::path writeSave(int coins, const std::function<void(SavingScript&)>& more = {}) {
+        if (!world) {  // a second save in one test: the game's objects again
+            world = std::make_unique<eng::World>();
+            world->setInputHook([this] { eng::Input::beginFrame(input); });
+            app::createLongLivedObjects();
+        }
         load(1);
         record().completedLvls = 3;
         record().targetLvl = 2;
         record().coins = coins;
+        if (more) more(record());
         record().SaveAllData();
         world.reset();
         SaveSystem::reset();
@@ -98,6 +107,9 @@ TEST_F(StoreRuns, TheStoreScreensRender) {
         {"reward_carrots", "30 Tap=850,650\n90 Tap=820,260\n200 End\n", {"--ads", "scripted:" + (dir / "w.ads").string()}},
     };
     std::ofstream(dir / "w.ads") << "ready watched\n";
+    shots.push_back({"crowns", "30 Tap=730,650\n80 End\n", {}});
+    shots.push_back({"achievements", "30 Tap=730,650\n80 Tap=640,94\n130 End\n", {}});
+    shots.push_back({"leaderboard", "30 Tap=730,650\n80 Tap=640,94\n130 Tap=920,70\n180 End\n", {}});
     for (int skin = 0; skin < 6; ++skin) {
         std::string replay = "30 Tap=900,80\n";
         for (int k = 0; k < skin; ++k) replay += std::to_string(110 + 40 * k) + " Tap=970,340\n";
@@ -106,12 +118,25 @@ TEST_F(StoreRuns, TheStoreScreensRender) {
         shots.back().extra = {"skin_" + std::to_string(skin)};
     }
     for (const Shot& s : shots) {
+        if (std::string(s.name ? s.name : "") == "crowns") {
+            // The crown board's three looks, and times on level 2's leaderboard, on a fresh folder.
+            for (const char* f : {"Profile.bin", "games.json"}) fs::remove(dir / f);
+            writeSave(120, [](SavingScript& r) {
+                for (int i = 0; i < 9; ++i) r.crownsUnlocked[size_t(i)] = 1;
+                for (int i = 0; i < 4; ++i) r.crownsCollected[size_t(i)] = 1;
+                GamesService::stamp = [] { return std::string("2026-12-24 18:30"); };
+                for (int64_t ms : {52310, 47020, 45880}) LevelUiHooks::ReportScore(2, ms);
+                GamesConnection::instance->CheckCrownAchievement(0);
+                GamesService::stamp = nullptr;
+            });
+        }
         const std::string name = s.name ? s.name : s.extra[0];
         const fs::path replay = dir / (name + ".replay");
         std::ofstream(replay) << s.replay;
         std::vector<std::string> args = {"--scene", "2", "--input", replay.string()};
         if (s.name) args.insert(args.end(), s.extra.begin(), s.extra.end());
-        run(args, "screen_" + name);
+        const auto r = run(args, "screen_" + name);
+        if (name == "crowns") EXPECT_EQ(r["crowns"], (nlohmann::json{{"unlocked", 9}, {"claimed", 4}}));
         EXPECT_TRUE(fs::exists(CT_BINARY_DIR "/store_shots/screen_" + name + ".png")) << name;
     }
 }
