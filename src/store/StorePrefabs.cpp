@@ -23,6 +23,8 @@
 #include "store/AchievementsScreen.h"
 #include "store/CrownBoard.h"
 #include "store/CrownSlot.h"
+#include "menu/SettingsWindow.h"
+#include "store/PlayerReminders.h"
 #include "store/RewardBreakView.h"
 #include "store/SkinSlot.h"
 #include "store/SkinsPanel.h"
@@ -304,6 +306,27 @@ void buildGamesScreens(GameObject& canvas) {
     l.focusButtons = {&next, &prev, &lclose};
 }
 
+// The settings' switch for the reminders (off until the player turns it on).
+void addRemindersSwitch(WorldMap& map) {
+    if (!map.settingsWindow) return;
+    GameObject* box = nullptr;
+    for (auto* c : map.settingsWindow->transform().children())
+        if (c->gameObject().name() == "Window") box = &c->gameObject();
+    if (!box) return;
+    auto text = [] {
+        return eng::Localization::get("settings_reminders") + ": " +
+               eng::Localization::get(PlayerReminders::enabled() ? "settings_on" : "settings_off");
+    };
+    eng::Button& b = button(*box, "Button_Reminders", "ui/ui_button.json", {0.5f, 0.5f}, {0, -225}, {320, 54}, nullptr,
+                            text(), {});
+    eng::Text* t = caption(b);
+    b.onClick.add([t, text] {
+        PlayerReminders::setEnabled(!PlayerReminders::enabled());
+        if (t) t->setText(text());
+    });
+    map.settingsWindow->focusButtons.insert(map.settingsWindow->focusButtons.end() - 1, &b);
+}
+
 }  // namespace
 
 void buildMapWindows(GameObject& canvas, GameObject& hud, WorldMap& map) {
@@ -328,6 +351,7 @@ void buildMapWindows(GameObject& canvas, GameObject& hud, WorldMap& map) {
     dot.getComponent<eng::Image>()->raycastTarget = false;
     dot.setActive(false);
     map.dot_achivements = &dot;
+    addRemindersSwitch(map);
     map.hudFocus.push_back(&storeButton);
     map.hudFocus.push_back(&skinsButton);
     map.hudFocus.push_back(&crowns);

@@ -1,5 +1,6 @@
 #include "store/StoreSetup.h"
 
+#include "engine/services/Reminders.h"
 #include "level_ui/LevelUiHooks.h"
 #include "menu/MenuHooks.h"
 #include "engine/GameObject.h"
@@ -8,6 +9,7 @@
 #include "store/AdFacade.h"
 #include "store/CrownBoard.h"
 #include "store/GamesConnection.h"
+#include "store/PlayerReminders.h"
 #include "store/StorePrefabs.h"
 #include "store/SkinsPanel.h"
 #include "store/StoreWindow.h"
@@ -19,6 +21,7 @@ void createLongLivedObjects() {
     auto& games = eng::GameObject::create("SystemAchievements");
     games.addComponent<GamesConnection>();
     eng::keepAcrossLoads(games);
+    Reminders::schedule = [] { PlayerReminders::Request(); };
     LevelUiHooks::ReportScore = [](int level, int64_t ms) {
         if (GamesConnection::instance) GamesConnection::instance->ReportScore(level, ms);
     };
