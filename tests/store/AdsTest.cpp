@@ -244,6 +244,11 @@ TEST_F(Ads, OffLeavesEveryVideoButtonDisabled) {
     storeWindow().BuyPack(0);
     step();
     EXPECT_FALSE(reward().isShown());
+    load(app::kFirstTestScene + 2);  // a level: the revive's video button too
+    ads().setService(std::make_unique<NoVideoService>());
+    LevelUi::Instance->RevivePanelStatus(true);
+    step();
+    EXPECT_FALSE(ReviveWindow::Instance->button_reviveADS->interactable);
 }
 
 TEST_F(Ads, ReviveByVideoRespawnsAndTheCountdownStandsStillMeanwhile) {
@@ -262,4 +267,21 @@ TEST_F(Ads, ReviveByVideoRespawnsAndTheCountdownStandsStillMeanwhile) {
     seconds(2.1f);
     EXPECT_FALSE(ui->visible_revivePanel);
     EXPECT_EQ(ads().granted(), 1);
+}
+
+TEST_F(Ads, DoubleCarrotsComeThroughTheLevelsRewardWindow) {
+    load(app::kFirstTestScene + 2);  // "windows"
+    script("ready watched\n");
+    ASSERT_NE(VictoryWindow::Instance, nullptr);
+    ASSERT_TRUE(LevelUiHooks::IsAnyRewardedLoaded());
+    VictoryWindow::Instance->X2CarrotsbyAD();
+    step();
+    ASSERT_TRUE(reward().isShown());
+    EXPECT_EQ(reward().actualRewardType, "carrots_doubler");
+    EXPECT_FALSE(reward().text_Amount_1->gameObject().activeSelf());
+    EXPECT_TRUE(reward().carrotDoublerAnim->activeSelf());
+    const int used = record().x2ADUsed;
+    reward().Button_Claim();
+    EXPECT_EQ(record().x2ADUsed, used + 1);
+    EXPECT_FALSE(LevelUiHooks::IsAnyRewardedLoaded());  // the script has run out
 }
