@@ -23,6 +23,7 @@
 #include "store/AchievementsScreen.h"
 #include "store/CrownBoard.h"
 #include "store/CrownSlot.h"
+#include "store/FreeCoinsOffer.h"
 #include "menu/SettingsWindow.h"
 #include "store/PlayerReminders.h"
 #include "store/RewardBreakView.h"
@@ -335,6 +336,9 @@ void buildMapWindows(GameObject& canvas, GameObject& hud, WorldMap& map) {
     map.rewardWindow = &buildRewardWindow(canvas);
     StoreWindow* s = &storeWindow;
     eng::Button& storeButton = hudButton(hud, "Button_Store", {1, 1}, {-430, -70}, "store", [s] { s->ShowStore(); });
+    eng::Button& offer = button(hud, "Button_FreeCoins", "ui/ui_button_yellow_round.json", {0, 1}, {480, -52}, {64, 64},
+                                "video", "", [s] { s->ShowStore(); });
+    offer.gameObject().addComponent<FreeCoinsOffer>();
     SkinsPanel& skins = buildSkinsPanel(canvas, map);
     SkinsPanel* k = &skins;
     eng::Button& skinsButton = hudButton(hud, "Button_Skins", {1, 0}, {-380, 80}, "skins", [k] { k->OpenSkinsPanel(); });

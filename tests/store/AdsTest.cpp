@@ -12,6 +12,7 @@
 #include "menu/UnlockLevelWindow.h"
 #include "services/HouseVideoService.h"
 #include "services/NoVideoService.h"
+#include "store/FreeCoinsOffer.h"
 
 using Outcome = RewardedVideoService::Outcome;
 
@@ -284,4 +285,17 @@ TEST_F(Ads, DoubleCarrotsComeThroughTheLevelsRewardWindow) {
     reward().Button_Claim();
     EXPECT_EQ(record().x2ADUsed, used + 1);
     EXPECT_FALSE(LevelUiHooks::IsAnyRewardedLoaded());  // the script has run out
+}
+
+TEST_F(Ads, TheFreeCoinsBadgeWaitsForMoreThanFourLevels) {
+    for (int done : {4, 5}) {
+        load(1);
+        record().completedLvls = done;
+        record().targetLvl = 3;
+        record().SaveAllData();
+        load(2);
+        auto offers = eng::findObjectsOfType<FreeCoinsOffer>(true);
+        ASSERT_EQ(offers.size(), 1u);
+        EXPECT_EQ(offers[0]->gameObject().activeSelf(), done == 5) << done;
+    }
 }
