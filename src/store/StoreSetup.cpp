@@ -40,6 +40,7 @@ void createLongLivedObjects() {
     MenuHooks::ShowRewardedVideo = show;
     MenuHooks::IsAnyRewardedLoaded = ready;
     MenuHooks::VideoShowing = [] { return AdFacade::Instance && AdFacade::Instance->videoShowing(); };
+    LevelUiHooks::VideoShowing = MenuHooks::VideoShowing;
     MenuHooks::BuildMapWindows = buildMapWindows;
     MenuHooks::CloseStore = [] {
         if (StoreWindow::Instance) StoreWindow::Instance->HideStore();
@@ -47,12 +48,6 @@ void createLongLivedObjects() {
     MenuHooks::CloseSkinsPanel = [] {
         if (SkinsPanel::Instance) SkinsPanel::Instance->OpenLvlSelectionPanel();
     };
-}
-
-void clearHooks() {
-    LevelUiHooks::ShowRewardedVideo = nullptr;
-    LevelUiHooks::IsAnyRewardedLoaded = nullptr;
-    MenuHooks::clear();
 }
 
 }  // namespace store

@@ -7,6 +7,5 @@ namespace store {
 // Made with the other long-lived objects; throws eng::ContentError for a bad
 // store.json or ads script.
 void createLongLivedObjects();
-void clearHooks();
 
 }  // namespace store

@@ -270,6 +270,21 @@ TEST_F(Ads, ReviveByVideoRespawnsAndTheCountdownStandsStillMeanwhile) {
     EXPECT_EQ(ads().granted(), 1);
 }
 
+TEST_F(Ads, TheBackKeyThatClosesABreakInALevelDoesNotPauseIt) {
+    load(app::kFirstTestScene + 2);
+    ads().setService(std::make_unique<HouseVideoService>(5, 3));
+    LevelUi* ui = LevelUi::Instance;
+    ui->RevivePanelStatus(true);
+    step();
+    ReviveWindow::Instance->ButtonReviveAD();
+    step();
+    seconds(1);
+    press(back);
+    EXPECT_FALSE(ads().videoShowing());
+    EXPECT_FALSE(ui->visible_pausePanel);
+    EXPECT_TRUE(ui->visible_revivePanel);  // closed early: no revive
+}
+
 TEST_F(Ads, DoubleCarrotsComeThroughTheLevelsRewardWindow) {
     load(app::kFirstTestScene + 2);  // "windows"
     script("ready watched\n");
