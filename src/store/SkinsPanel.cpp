@@ -196,6 +196,7 @@ void SkinsPanel::Buy() {
             if (r->unlockedSkins.size() <= size_t(skin)) r->unlockedSkins.resize(size_t(skin) + 1, 0);
             r->unlockedSkins[size_t(skin)] = 1;
             r->coins -= price;
+            ++boughtThisRun;
             UpdateCoinsText();
             if (WorldMap::Instance) WorldMap::Instance->UpdateCoinsText();
             r->currentPlayerSkin = skin;

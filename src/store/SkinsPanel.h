@@ -27,6 +27,7 @@ class SkinsPanel : public eng::Component {
 public:
     static inline SkinsPanel* Instance = nullptr;
     static inline eng::Event<> reloadSkinsEvent, nextButtonEvent;
+    static inline int boughtThisRun = 0;  // skins bought since the program started (the report's)
     static constexpr float kSlotSpacing = 30, kRowX = 52.2f, kRowY = -32.02f;
     static constexpr float kStageAbove = 20;  // the row's panel over the camera's skins view
 

@@ -1,6 +1,7 @@
 #include "store/StoreReport.h"
 
 #include "progress/SavingScript.h"
+#include "store/SkinsPanel.h"
 
 namespace StoreReport {
 
@@ -10,7 +11,7 @@ void fill(nlohmann::json& report) {
     nlohmann::json unlocked = nlohmann::json::array({0});  // skin 0 is everyone's
     for (size_t i = 1; i < r->unlockedSkins.size(); ++i)
         if (r->unlockedSkins[i] == 1) unlocked.push_back(int(i));
-    report["skins"] = {{"current", r->currentPlayerSkin}, {"unlocked", unlocked}};
+    report["skins"] = {{"current", r->currentPlayerSkin}, {"unlocked", unlocked}, {"bought", SkinsPanel::boughtThisRun}};
     int found = 0, claimed = 0;
     for (int32_t v : r->crownsUnlocked) found += v == 1;
     for (int32_t v : r->crownsCollected) claimed += v == 1;

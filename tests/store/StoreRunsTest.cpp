@@ -55,6 +55,7 @@ TEST_F(StoreRuns, SkinsReplayBuysSkinTwoAndTheNextLevelWearsIt) {
     EXPECT_EQ(r["skins"]["current"], 2);
     EXPECT_EQ(r["skins"]["unlocked"], nlohmann::json::array({0, 2}));
     EXPECT_EQ(r["record"]["coins"], 300 - 100);
+    EXPECT_EQ(r["skins"]["bought"], 1);
     EXPECT_EQ(r["map"]["windows"], nlohmann::json::array());
     auto level = run({"--level", "1", "--frames", "20"}, "level_in_skin_2");
     EXPECT_EQ(level["skins"]["current"], 2);

@@ -43,8 +43,12 @@ SCENES = [
 
 def spent(report):
     """The currencies a run may have spent: the revive window sells a revive for
-    carrots after a death. The store and the village add theirs here as they land."""
-    return {"carrots"} if report.get("player", {}).get("deaths", 0) > 0 else set()
+    carrots after a death, the skins panel sells skins for coins. The village adds
+    its own here as it lands."""
+    out = {"carrots"} if report.get("player", {}).get("deaths", 0) > 0 else set()
+    if report.get("skins", {}).get("bought", 0) > 0:
+        out.add("coins")
+    return out
 
 SCREEN_W, SCREEN_H = 1280, 720
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "UndefinedBehaviorSanitizer")
