@@ -92,6 +92,7 @@ void ReviveWindow::ReviveByCarrots() {
     const int price = Price();
     if (!savingScript || price < 0) return;
     savingScript->carrots -= price;
+    ++paidThisRun;
     Revive();
     reviveTries += 2;
 }

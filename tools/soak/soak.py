@@ -43,10 +43,11 @@ SCENES = [
 
 def spent(report):
     """The currencies a run may have spent: the revive window sells a revive for
-    carrots after a death, the skins panel sells skins for coins. The village adds
-    its own here as it lands."""
-    out = {"carrots"} if report.get("player", {}).get("deaths", 0) > 0 else set()
-    if report.get("skins", {}).get("bought", 0) > 0:
+    carrots after a death (also in a level retried since), the skins panel sells
+    skins for coins. The village adds its own here as it lands."""
+    spent = report.get("spent", {})
+    out = {"carrots"} if report.get("player", {}).get("deaths", 0) > 0 or spent.get("revives", 0) > 0 else set()
+    if spent.get("skins", 0) > 0:
         out.add("coins")
     return out
 
