@@ -89,6 +89,7 @@ void report(benchmark::State& state, long allocs, long frames) {
 
 void BM_MapFrame(benchmark::State& state) {
     Map m;
+    for (int i = 0; i < 240; ++i) m.world.step();
     long allocs = 0, n = 0;
     for (auto _ : state) allocs += m.step(), ++n;
     report(state, allocs, n);
@@ -96,6 +97,7 @@ void BM_MapFrame(benchmark::State& state) {
 
 void BM_SkinsGlideFrame(benchmark::State& state) {
     Map m;
+    for (int i = 0; i < 240; ++i) m.world.step();  // past the sign-in
     SkinsPanel& p = *SkinsPanel::Instance;
     long allocs = 0, n = 0;
     for (auto _ : state) {
@@ -104,7 +106,7 @@ void BM_SkinsGlideFrame(benchmark::State& state) {
             state.PauseTiming();
             if (p.isOpen()) p.OpenLvlSelectionPanel();
             else p.OpenSkinsPanel();
-            for (int i = 0; i < 15; ++i) m.world.step();  // past the scheduled panel steps
+            for (int i = 0; i < 20; ++i) m.world.step();  // past the scheduled panel steps (0.3 s)
             state.ResumeTiming();
             continue;
         }
@@ -117,7 +119,8 @@ void BM_SkinsGlideFrame(benchmark::State& state) {
 void BM_CrownBoardFrame(benchmark::State& state) {
     Map m;
     CrownBoard::Instance->ShowWindow();
-    for (int i = 0; i < 60; ++i) m.world.step();
+    // Past the games service's sign-in 4 s after the start (its log lines are not a frame's).
+    for (int i = 0; i < 240; ++i) m.world.step();
     long allocs = 0, n = 0;
     for (auto _ : state) allocs += m.step(), ++n;
     report(state, allocs, n);
