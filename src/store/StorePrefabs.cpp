@@ -42,7 +42,7 @@ namespace {
 constexpr const char* kIcons = "ui/store/store_icons.json";
 
 // The level the map stands at: the leaderboard screen opens on it.
-int SavingScriptLevel() {
+int MapLevel() {
     const SavingScript* r = SavingScript::instance;
     return r ? std::max(r->targetLvl, 0) : 0;
 }
@@ -200,7 +200,7 @@ SkinsPanel& buildSkinsPanel(GameObject& canvas, WorldMap& map) {
     image(coins, "ui/ui_panel_inner.json").raycastTarget = false;
     panel.text_coins = &label(coins, "Text", "", {0, 0}, {190, 56}, 36);
     SkinsPanel* p = &panel;
-    eng::Button& back = button(ui, "Button_Back", "ui/ui_button_round.json", {1, 1}, {-70, -70}, {100, 100}, "close", "",
+    button(ui, "Button_Back", "ui/ui_button_round.json", {1, 1}, {-70, -70}, {100, 100}, "close", "",
                                [p] { p->OpenLvlSelectionPanel(); });
     eng::Button& left = button(ui, "Button_Left", "ui/ui_button_round.json", {0.5f, 0.5f}, {-330, -20}, {100, 100},
                                nullptr, "", [p] { p->NextRight(); });
@@ -214,7 +214,6 @@ SkinsPanel& buildSkinsPanel(GameObject& canvas, WorldMap& map) {
     panel.text_button_buy = &label(buy.gameObject(), "Text_Buy", "", {0, 10}, {260, 44}, 36);
     panel.text_price = &label(buy.gameObject(), "Text_Price", "", {0, -22}, {260, 40}, 32);
     panel.icon_checkmark = &picture(buy.gameObject(), "Checkmark", kIcons, "check", {0, 2}, {72, 72}).gameObject();
-    (void)back;
     return panel;
 }
 
@@ -282,8 +281,7 @@ void buildGamesScreens(GameObject& canvas) {
     a.text_summary = &label(*f.box, "Summary", "", {-280, -270}, {500, 30}, 22, kInk);
     eng::Button& boards = button(*f.box, "Button_Leaderboard", "ui/ui_button_yellow.json", {0.5f, 0}, {280, 40},
                                  {360, 66}, nullptr, tr("leaderboard_title"), [] {
-                                     if (LeaderboardScreen::Instance) LeaderboardScreen::Instance->Show(
-                                         WorldMap::Instance && SavingScriptLevel() >= 0 ? SavingScriptLevel() : 0);
+                                     if (LeaderboardScreen::Instance) LeaderboardScreen::Instance->Show(MapLevel());
                                  });
     termCaption(boards, "leaderboard_title");
     a.focusButtons = {&boards, &close};
