@@ -108,6 +108,9 @@ TEST_F(StoreRuns, TheStoreScreensRender) {
         {"reward_carrots", "30 Tap=850,650\n90 Tap=820,260\n200 End\n", {"--ads", "scripted:" + (dir / "w.ads").string()}},
     };
     std::ofstream(dir / "w.ads") << "ready watched\n";
+    // Level 4's flag (unlockable once world 1's lock is open), its video, the reward.
+    shots.push_back({"reward_unlock", "30 Tap=685,420\n80 Tap=640,310\n160 End\n",
+                     {"--ads", "scripted:" + (dir / "w.ads").string()}});
     shots.push_back({"crowns", "30 Tap=730,650\n80 End\n", {}});
     shots.push_back({"achievements", "30 Tap=730,650\n80 Tap=640,94\n130 End\n", {}});
     shots.push_back({"leaderboard", "30 Tap=730,650\n80 Tap=640,94\n130 Tap=920,70\n180 End\n", {}});
@@ -119,6 +122,10 @@ TEST_F(StoreRuns, TheStoreScreensRender) {
         shots.back().extra = {"skin_" + std::to_string(skin)};
     }
     for (const Shot& s : shots) {
+        if (std::string(s.name ? s.name : "") == "reward_unlock") {
+            for (const char* f : {"Profile.bin", "games.json"}) fs::remove(dir / f);
+            writeSave(120, [](SavingScript& r) { r.unlockedLocks[1] = 1; });
+        }
         if (std::string(s.name ? s.name : "") == "crowns") {
             // The crown board's three looks, and times on level 2's leaderboard, on a fresh folder.
             for (const char* f : {"Profile.bin", "games.json"}) fs::remove(dir / f);
