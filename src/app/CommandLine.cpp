@@ -7,6 +7,7 @@
 
 #include "app/Replay.h"
 #include "progress/SaveFolder.h"
+#include "services/RewardedVideoService.h"
 
 namespace app {
 namespace {
@@ -65,7 +66,7 @@ const char* CommandLine::usage() {
     return "usage: carrot-trail [--headless] [--scene N|NAME | --level N] [--frames N] [--input FILE]\n"
            "                    [--record FILE] [--screenshot FILE] [--size WxH] [--data-dir DIR] [--seed N]\n"
            "                    [--lang en|zh] [--state-hash] [--trace NAME] [--report FILE] [--assets DIR]\n"
-           "                    [--clock START,RATE]\n"
+           "                    [--clock START,RATE] [--ads off|house|scripted:FILE]\n"
            "       carrot-trail --check-content [--assets DIR]\n";
 }
 
@@ -133,6 +134,10 @@ Options CommandLine::parse(const std::vector<std::string>& args) {
         else if (a == "--lang") {
             o.lang = value();
             if (o.lang != "en" && o.lang != "zh") throw UsageError("--lang expects en or zh, not '" + o.lang + "'");
+        } else if (a == "--ads") {
+            o.ads = value();
+            if (!RewardedVideoService::isChoice(o.ads))
+                throw UsageError("--ads expects off, house or scripted:FILE, not '" + o.ads + "'");
         } else if (a == "--size") {
             const std::string& v = value();
             auto x = v.find('x');

@@ -23,6 +23,8 @@
 #include "engine/services/Localization.h"
 #include "progress/SaveFileSettings.h"
 #include "progress/SavingScript.h"
+#include "store/GamesIds.h"
+#include "store/StoreConfig.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -205,6 +207,14 @@ void ContentCheck::configFile(const std::string& rel) {
         record.configure(full.string());
     } else if (name == "save.json") {
         SaveFileSettings::reload();
+    } else if (name == "store.json") {
+        const StoreConfig c = StoreConfig::parse(eng::Assets::readFile(full, "store settings", rel), rel);
+        for (const Placement& p : c.placements)
+            for (const std::string& term : {p.header, p.message})
+                if (!term.empty() && !eng::Localization::has(term))
+                    throw eng::ContentError(rel + ": placement " + p.placement + " needs the term '" + term + "'");
+    } else if (name == "games_service.json") {
+        GamesIds::parse(eng::Assets::readFile(full, "games service ids", rel), rel);
     } else if (name == "fonts.json") {
         const nlohmann::json j = eng::Assets::readJson(full, "font list", rel);
         const auto ui = j.is_object() ? j.value("ui", nlohmann::json::array()) : nlohmann::json();

@@ -28,6 +28,7 @@
 #include "progress/SaveFolder.h"
 #include "progress/SaveFolderLock.h"
 #include "progress/SavingScript.h"
+#include "store/AdFacade.h"
 
 namespace app {
 
@@ -146,6 +147,7 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
         eng::InputState frameInput;
         world.setInputHook([&] { eng::Input::beginFrame(frameInput); });
         eng::Device::setQuitHandler([&] { world.quitApp(); });
+        AdFacade::choose(o.ads);
         createLongLivedObjects();
         // The saved game, before any scene is built and whatever scene that is.
         if (SavingScript::instance) SavingScript::instance->LoadAtStartUp();

@@ -15,13 +15,13 @@
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
 #include "engine/World.h"
+#include "engine/services/Localization.h"
 #include "level/LevelManager.h"
 #include "level/LevelPrefabs.h"
 #include "level_ui/LevelUi.h"
 #include "level_ui/LevelUiHooks.h"
 #include "level_ui/LevelUiPrefabs.h"
 #include "level_ui/RecordReport.h"
-#include "menu/AdFacade.h"
 #include "menu/LoadingScreen.h"
 #include "menu/MenuCamera.h"
 #include "menu/MenuHooks.h"
@@ -33,6 +33,11 @@
 #include "platformer/Player.h"
 #include "progress/SaveSystemSetup.h"
 #include "progress/SavingScript.h"
+#include "store/AdFacade.h"
+#include "store/GamesConnection.h"
+#include "store/GamesIds.h"
+#include "store/StorePrefabs.h"
+#include "store/StoreSetup.h"
 #include "story/StoryHooks.h"
 #include "story/StoryScenes.h"
 #include "village/VillageBuilder.h"
@@ -90,6 +95,7 @@ std::function<void(eng::Scene&)> levelScene(std::string path, int number = -1) {
             eng::MapData::loadIntoScene(path);
             checkLevel(path, number);
             buildLevelUi();
+            store::buildLevelRewardWindow();
         } catch (const eng::ContentError& e) {
             if (!g_playing) throw;
             leaveBrokenLevel(scene, e);
@@ -121,9 +127,16 @@ void wireVillage() {
             eng::World::current().loadScene(scene);
         }
     };
-    VillageHooks::ShowRewardedVideo = [](const std::string& placement, std::function<void()> done,
-                                         std::function<void()> unavailable) {
-        AdFacade::ShowRewardedVideo(placement, std::move(done), std::move(unavailable));
+    // The facade grants what the placement names ("rewarded_food" refills the tray).
+    VillageHooks::ShowRewardedVideo = [](const std::string& placement) {
+        if (AdFacade::Instance && AdFacade::Instance->IsAnyRewardedLoaded()) AdFacade::Instance->ShowRewardedVideo(placement);
+        else if (MessageBox::Instance)
+            MessageBox::Instance->ShowMessage(eng::Localization::get("video_not_ready"),
+                                              eng::Localization::get("video_not_ready_desc"), true);
+    };
+    VillageHooks::ReportAchievement = [](const std::string&) {
+        // The games service knows the room's achievement by its own identifier.
+        if (GamesConnection::instance) GamesConnection::instance->ReportAchievement(GamesIds::get().furnishing);
     };
     VillageHooks::TitleUp = [] { return TitleOverlay::Instance && !TitleOverlay::Instance->deactivated; };
     VillageHooks::BackToTitle = [] {
@@ -168,6 +181,9 @@ void registerScenes() {
         VillageBuilder::seedTestVillage("room");
         VillageBuilder::buildFurnishingRoom("scenes/furnishing.tmj");
     });
+    // The world map under the names of the store's replays (tests/replays/skins.replay, store.replay).
+    for (const char* name : {"skins", "store"})
+        eng::SceneRegistry::add(index++, name, [](eng::Scene&) { buildWorldMapScene("scenes/map/world_map.tmj"); });
     LevelUiHooks::LevelExists = levelExists;
 }
 
@@ -195,6 +211,7 @@ void createLongLivedObjects() {
     eng::GameObject::create("SoundManager").addComponent<SoundManager>();
     RecordReport::ensure();
     createLoadingScreen();
+    store::createLongLivedObjects();
     // The title starts the intro on a first run; the intro holds and shakes the menu camera.
     MenuHooks::StartIntro = [] { story::startIntro(); };
     StoryHooks::SetMenuIntroActive = [](bool on) {

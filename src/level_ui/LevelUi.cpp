@@ -129,6 +129,8 @@ bool LevelUi::StartPressed() {
 }
 
 void LevelUi::onUpdate() {
+    // A full-screen video takes every key and tap while it is up.
+    if (LevelUiHooks::VideoShowing && LevelUiHooks::VideoShowing()) return;
     // The windows' buttons answer taps, and Enter through their focus (ButtonFocus);
     // the jump buttons start the run and nothing else.
     if (visible_tapTostartPanel && StartPressed()) {

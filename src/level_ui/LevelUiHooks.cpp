@@ -15,6 +15,7 @@ void LevelUiHooks::loadScene(int scene, bool stopMusic) {
 void LevelUiHooks::clear() {
     ShowRewardedVideo = nullptr;
     IsAnyRewardedLoaded = nullptr;
+    VideoShowing = nullptr;
     RequestNativeAd = nullptr;
     ReportScore = nullptr;
     LoadLevel = nullptr;

@@ -13,6 +13,8 @@ struct LevelUiHooks {
     // VictoryWindow::UpdateWindowX2Carrots when "carrots_doubler" is claimed.
     static inline std::function<void(const std::string& placement)> ShowRewardedVideo;
     static inline std::function<bool()> IsAnyRewardedLoaded;
+    // A full-screen video is up (or closed this frame): the level takes no keys or taps.
+    static inline std::function<bool()> VideoShowing;
     // Native advertisement slots of the advertising layer: "pause" and "results".
     static inline std::function<void(const std::string& slot)> RequestNativeAd;
 

@@ -54,6 +54,9 @@ void ReviveWindow::SetUpWindow() {
     invoke("StartTimer", 0.8f);
     // Holding exactly the price is not enough.
     if (button_reviveCarrots) button_reviveCarrots->interactable = savingScript && price >= 0 && price < savingScript->carrots;
+    // No video to give (ads off): the video button shows its disabled look.
+    if (button_reviveADS)
+        button_reviveADS->interactable = !LevelUiHooks::IsAnyRewardedLoaded || LevelUiHooks::IsAnyRewardedLoaded();
 }
 
 void ReviveWindow::StartTimer() {
@@ -89,6 +92,7 @@ void ReviveWindow::ReviveByCarrots() {
     const int price = Price();
     if (!savingScript || price < 0) return;
     savingScript->carrots -= price;
+    ++paidThisRun;
     Revive();
     reviveTries += 2;
 }

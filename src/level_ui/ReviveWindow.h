@@ -17,6 +17,7 @@ class SavingScript;
 class ReviveWindow : public eng::Component {
 public:
     static ReviveWindow* Instance;
+    static inline int paidThisRun = 0;  // revives bought with carrots since the program started (the report's)
 
     SavingScript* savingScript = nullptr;
     LevelManager* level_Manager = nullptr;

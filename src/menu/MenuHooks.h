@@ -1,28 +1,40 @@
 #pragma once
-// Slots from the menus into pieces beside them (the story's intro) that the
-// app fills; an empty slot falls back to what that piece would end with.
+// Slots from the menus into pieces beside them (the story's intro, the store)
+// that the app fills; an empty slot falls back to what that piece would end with.
 #include <functional>
 #include <string>
 
 namespace eng {
 class GameObject;
 }
+class WorldMap;
 
 struct MenuHooks {
     // Cutscene_intro.StartIntro(): the intro of the first run. Without one the
     // title goes straight on to the world map, as the intro does when it ends.
     static inline std::function<void()> StartIntro;
-    // RewardWindow: shows a reward (header, message, its type) and runs
-    // `onClaim` when the player takes it. Without one the menus tell the
-    // reward in the message box and grant it at once.
-    static inline std::function<void(const std::string& header, const std::string& message, const std::string& type,
-                                      std::function<void()> onClaim)>
-        ShowReward;
+
+    // The ad facade: ask for a rewarded video by placement; is one ready now.
+    static inline std::function<void(const std::string& placement)> ShowRewardedVideo;
+    static inline std::function<bool()> IsAnyRewardedLoaded;
+    // A full-screen video is up: the map takes no keys or taps under it.
+    static inline std::function<bool()> VideoShowing;
+    // The store's windows on the map (store, rewards, skins, crown board), built
+    // on the map's canvas after its own windows.
+    static inline std::function<void(eng::GameObject& canvas, eng::GameObject& hud, WorldMap& map)> BuildMapWindows;
+    // The back key on the map, for the store's windows: each closes its own.
+    static inline std::function<void()> CloseStore, CloseCrownBoard, CloseSkinsPanel;
+
     // The village's own screen over its map (the title hides it while it is up).
     static inline std::function<eng::GameObject*()> BuildVillageScreen;
+
     static void clear() {
         StartIntro = nullptr;
-        ShowReward = nullptr;
+        ShowRewardedVideo = nullptr;
+        IsAnyRewardedLoaded = nullptr;
+        VideoShowing = nullptr;
+        BuildMapWindows = nullptr;
+        CloseStore = CloseCrownBoard = CloseSkinsPanel = nullptr;
         BuildVillageScreen = nullptr;
     }
 };

@@ -484,6 +484,7 @@ void buildMapCanvas(WorldMap& map) {
     map.giftWindow = &buildGift(canvas, &giftTimer);
     map.timersWindow = &buildBestTimes(canvas);
     map.exitWindow = &buildExit(canvas);
+    if (MenuHooks::BuildMapWindows) MenuHooks::BuildMapWindows(canvas, hud, map);
     buildMessageBox(canvas);
 
     // The same gold frame as in the level windows, laid round what Enter presses.

@@ -7,7 +7,6 @@
 #include "engine/services/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "menu/AdFacade.h"
 #include "menu/LoadingScreen.h"
 #include "menu/MapFlag.h"
 #include "menu/MenuHooks.h"
@@ -72,22 +71,14 @@ void UnlockLevelWindow::PlayPreviousLevel() {
 }
 
 void UnlockLevelWindow::WatchAD() {
-    AdFacade::ShowRewardedVideo(
-        "unlock_lvl", [this] { VideoCompleted(); },
-        [] {
-            if (MessageBox::Instance)
-                MessageBox::Instance->ShowMessage(menukit::tr("video_not_ready"), menukit::tr("video_not_ready_desc"), true);
-        });
-}
-
-void UnlockLevelWindow::VideoCompleted() {
-    const std::string header = menukit::tr("关卡已解锁"), message = menukit::tr("太棒了！你现在可以玩这个关卡了！");
-    if (MenuHooks::ShowReward) {
-        MenuHooks::ShowReward(header, message, "unlock_lvl", [this] { WatchADReward(); });
+    // The facade grants the level through the reward window (WatchADReward).
+    const bool ready = MenuHooks::IsAnyRewardedLoaded && MenuHooks::IsAnyRewardedLoaded();
+    if (ready && MenuHooks::ShowRewardedVideo) {
+        MenuHooks::ShowRewardedVideo("rewarded_unlock_lvl");
         return;
     }
-    if (MessageBox::Instance) MessageBox::Instance->ShowMessage(header, message, true);
-    WatchADReward();
+    if (MessageBox::Instance)
+        MessageBox::Instance->ShowMessage(menukit::tr("video_not_ready"), menukit::tr("video_not_ready_desc"), true);
 }
 
 void UnlockLevelWindow::WatchADReward() {

@@ -26,6 +26,7 @@
 #include "menu/FlagList.h"
 #include "menu/GiftWindow.h"
 #include "menu/LoadingScreen.h"
+#include "menu/MenuHooks.h"
 #include "menu/MapBunny.h"
 #include "menu/MapFlag.h"
 #include "menu/MapLock.h"
@@ -261,6 +262,10 @@ std::vector<std::string> WorldMap::OpenWindows() const {
     if (timersWindowShowed) out.push_back("bestTimes");
     if (rateWindow && rateWindow->isShown()) out.push_back("rate");
     if (exitPanelOpen) out.push_back("exit");
+    if (storeWindowShowed) out.push_back("store");
+    if (rewardWindow && rewardWindow->isShown()) out.push_back("reward");
+    if (achievementWindowShowed) out.push_back("crowns");
+    if (skinsPanelOpen) out.push_back("skins");
     return out;
 }
 
@@ -269,8 +274,9 @@ bool WorldMap::CanTakePress() const { return !loading() && !TopWindow(); }
 MenuWindow* WorldMap::TopWindow() const {
     if (MessageBox::Instance && MessageBox::Instance->messageActive) return MessageBox::Instance;
     if (settingsWindow && settingsWindow->languageOpen()) return settingsWindow->languageWindow();
-    for (MenuWindow* w : std::initializer_list<MenuWindow*>{rateWindow, window_unlock, settingsWindow, giftWindow,
-                                                             timersWindow, exitWindow})
+    for (MenuWindow* w : std::initializer_list<MenuWindow*>{rewardWindow, storeWindow, crownBoard, rateWindow,
+                                                             window_unlock, settingsWindow, giftWindow, timersWindow,
+                                                             exitWindow})
         if (w && w->isShown()) return w;
     return nullptr;
 }
@@ -287,6 +293,7 @@ void WorldMap::onUpdate() {
     BunnyMovement();
     // Under the loading cover nothing more may start: the scene is on its way out.
     if (loading() || !canMove) return;
+    if (MenuHooks::VideoShowing && MenuHooks::VideoShowing()) return;
     if (eng::Input::backPressed()) {
         BackKey();
         return;
@@ -298,12 +305,21 @@ void WorldMap::onUpdate() {
 void WorldMap::BackKey() {
     // The message box closes itself on the back key.
     if (MessageBox::Instance && MessageBox::Instance->messageActive) return;
-    if (storeWindowShowed) storeWindowShowed = false;  // the store comes with its own issue
+    if (rewardWindow && rewardWindow->isShown()) return;  // claimed, never dismissed
+    if (storeWindowShowed) {
+        if (MenuHooks::CloseStore) MenuHooks::CloseStore();
+        else storeWindowShowed = false;
+    }
     else if (messagePanelOpen && MessageBox::Instance) MessageBox::Instance->ExitMessage();
     else if (unlockLvlWindowShowed && window_unlock) window_unlock->Exit();
     else if (settingsWindowShowed && settingsWindow) settingsWindow->ExitWindow();
-    else if (achievementWindowShowed) achievementWindowShowed = false;
-    else if (skinsPanelOpen) skinsPanelOpen = false;
+    else if (achievementWindowShowed) {
+        if (MenuHooks::CloseCrownBoard) MenuHooks::CloseCrownBoard();
+        else achievementWindowShowed = false;
+    } else if (skinsPanelOpen) {
+        if (MenuHooks::CloseSkinsPanel) MenuHooks::CloseSkinsPanel();
+        else skinsPanelOpen = false;
+    }
     else if (giftPanelOpen && giftWindow) giftWindow->ExitWindow();
     else if (timersWindowShowed && timersWindow) timersWindow->ExitWindow();
     else if (exitPanelOpen && exitWindow) exitWindow->ExitWindow();

@@ -45,6 +45,8 @@ public:
     GiftWindow* giftWindow = nullptr;
     BestTimesWindow* timersWindow = nullptr;
     RateWindow* rateWindow = nullptr;
+    // The store's windows (built by the store beside the map's own).
+    MenuWindow *storeWindow = nullptr, *rewardWindow = nullptr, *crownBoard = nullptr;
     eng::GameObject *button_home = nullptr, *button_play = nullptr, *dot_info = nullptr, *hand = nullptr,
                     *hand2 = nullptr, *dot_achivements = nullptr, *dot_timers = nullptr, *panel_levelSelect = nullptr,
                     *chickIconTemplate = nullptr;

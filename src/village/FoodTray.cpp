@@ -106,10 +106,8 @@ void FoodTray::Refill() {
 
 void FoodTray::RefillByAD() {
     if (!refillPanelShowed) return;
-    if (VillageHooks::ShowRewardedVideo)
-        VillageHooks::ShowRewardedVideo("rewarded_food", [] {
-            if (VillageScreen::Instance && VillageScreen::Instance->foodTray) VillageScreen::Instance->foodTray->Refill();
-        }, nullptr);
+    // A watched video refills the tray at once (the facade calls Refill).
+    if (VillageHooks::ShowRewardedVideo) VillageHooks::ShowRewardedVideo("rewarded_food");
 }
 
 void FoodTray::ShowPanel() {

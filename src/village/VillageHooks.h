@@ -19,8 +19,9 @@ struct VillageHooks {
     static inline std::function<void(int)> LoadScene;
     // Store.ShowStore(); empty until the store exists (then a short purse shows a message).
     static inline std::function<void()> ShowStore;
-    // ADSController.ShowRewardedVideo(placement, onCompleted, onUnavailable).
-    static inline std::function<void(const std::string&, std::function<void()>, std::function<void()>)> ShowRewardedVideo;
+    // ADSController.ShowRewardedVideo(placement): the ad facade grants what the
+    // placement names when the video was watched, and says so when none is ready.
+    static inline std::function<void(const std::string&)> ShowRewardedVideo;
     // SystemAchievements.ReportAchievement(id).
     static inline std::function<void(const std::string&)> ReportAchievement;
     // The title overlay covers the village: its screen takes no input.

@@ -69,33 +69,6 @@ TEST_F(WorldMapTest, FlagStatesAtFiveCompletedLevels) {
     EXPECT_EQ(report()["map"]["flags"][6], "unlockable");
 }
 
-TEST_F(WorldMapTest, AWatchedVideoOffersTheLevelAndItsClaimOpensTheFlag) {
-    WorldMap& map = openMap([](SavingScript& r) { r.completedLvls = 5; r.unlockedLocks[1] = 1; r.gameRateCancel = 1; });
-    std::string header, type;
-    std::function<void()> claim;
-    MenuHooks::ShowReward = [&](const std::string& h, const std::string&, const std::string& t, std::function<void()> c) {
-        header = h, type = t, claim = std::move(c);
-    };
-    flag(6).OnTap();
-    map.window_unlock->VideoCompleted();
-    EXPECT_EQ(type, "unlock_lvl");
-    EXPECT_EQ(header, "Level unlocked");
-    EXPECT_EQ(flag(6).look(), MapFlag::Look::Unlockable);  // nothing is granted before the claim
-    ASSERT_TRUE(claim);
-    claim();
-    EXPECT_EQ(flag(6).look(), MapFlag::Look::Open);
-    EXPECT_EQ(record().completedLvls, 6);
-    seconds(1);
-    EXPECT_TRUE(windows().empty());
-    // Without a reward window the message box tells it and the level opens at once.
-    MenuHooks::ShowReward = nullptr;
-    flag(7).CheckState();
-    flag(7).OnTap();
-    map.window_unlock->VideoCompleted();
-    EXPECT_EQ(flag(7).look(), MapFlag::Look::Open);
-    EXPECT_EQ(MessageBox::Instance->text_header->text(), "Level unlocked");
-}
-
 TEST_F(WorldMapTest, TheLockHintPointsAtTheFirstLockUntilItOpens) {
     WorldMap& map = openMap([](SavingScript& r) {
         r.completedLvls = 2;

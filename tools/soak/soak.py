@@ -44,10 +44,19 @@ SCENES = [
 
 def spent(report, log_lines):
     """The currencies a run may have spent: the revive window sells a revive for
-    carrots after a game over, in whatever level of the run it came (the run may
-    end elsewhere). The store and the village add theirs here as they land."""
-    died = report.get("player", {}).get("deaths", 0) > 0 or any("Game Over" in line for line in log_lines)
-    return {"carrots"} if died else set()
+    carrots after a death (also in a level retried since, or in a level the run
+    left again), the skins panel sells skins for coins, and the village sells
+    houses and upgrades for coins and the room its furniture for carrots."""
+    bought = report.get("spent", {})
+    out = set()
+    if (report.get("player", {}).get("deaths", 0) > 0 or bought.get("revives", 0) > 0
+            or any("Game Over" in line for line in log_lines)):
+        out.add("carrots")
+    if bought.get("skins", 0) > 0:
+        out.add("coins")
+    if any(line.startswith(("OnSceneLoaded: IdleScreen", "OnSceneLoaded: Furnishing")) for line in log_lines):
+        out |= {"coins", "carrots"}
+    return out
 
 
 def log_lines_since(path, offset):

@@ -1,0 +1,82 @@
+#include "store/GamesConnection.h"
+
+#include "engine/Device.h"
+#include "engine/Log.h"
+#include "engine/Routine.h"
+#include "progress/SavingScript.h"
+#include "services/GamesService.h"
+#include "store/AchievementsScreen.h"
+#include "store/GamesIds.h"
+
+void GamesConnection::onCreate() {
+    if (instance && instance != this) return;
+    instance = this;
+}
+
+void GamesConnection::onDestroy() {
+    if (instance == this) instance = nullptr;
+    GamesService::instance().close();
+}
+
+void GamesConnection::onStart() {
+    OpenService();
+    startRoutine([](GamesConnection* self) -> eng::Routine {
+        co_await eng::waitRealtime(1);
+        co_await eng::waitRealtime(3);
+        if (!GamesService::instance().isAuthenticated()) self->login();
+    }(this));
+}
+
+// The file of the data folder; a damaged one is rebuilt from what the record knows.
+void GamesConnection::OpenService() {
+    GamesService& s = GamesService::instance();
+    if (s.open(eng::Device::dataDir())) return;
+    const SavingScript* r = SavingScript::instance;
+    if (!r) return;
+    const GamesIds& ids = GamesIds::get();
+    for (size_t i = 0; i < r->crownsCollected.size(); ++i)
+        if (r->crownsCollected[i] == 1) s.reportAchievement(ids.crown(int(i)), 100);
+    for (size_t i = 0; i < r->best_Times.size(); ++i)
+        if (r->best_Times[i] > 0) s.reportScore(ids.leaderboard(int(i)), int64_t(double(r->best_Times[i]) * 1000.0));
+}
+
+void GamesConnection::login() {
+    GamesService::instance().authenticate([](bool ok) {
+        if (!ok) {
+            eng::Log::info("Authentication failed");
+            return;
+        }
+        eng::Log::info("Authentication successful");
+        const size_t n = GamesIds::get().crowns.size() + 1;
+        eng::Log::info("Got " + std::to_string(n) + " achievement descriptions");
+        const size_t got = GamesService::instance().achievementCount();
+        eng::Log::info(got ? "Got " + std::to_string(got) + " achievements" : "Error: no achievements found");
+    });
+}
+
+void GamesConnection::OpenAchievementsScreen() {
+    if (buttonwait) return;
+    buttonwait = true;
+    startRoutine([](GamesConnection* self) -> eng::Routine {
+        co_await eng::waitRealtime(kButtonWait);
+        self->buttonwait = false;
+    }(this));
+    if (!GamesService::instance().isAuthenticated()) login();
+    ++m_screens;
+    if (AchievementsScreen::Instance) AchievementsScreen::Instance->Show();
+}
+
+void GamesConnection::ReportAchievement(const std::string& id) {
+    GamesService::instance().reportAchievement(id, 100, [](bool ok) {
+        eng::Log::info(ok ? "Reported achievement" : "Failed to report achievement");
+    });
+}
+
+void GamesConnection::CheckCrownAchievement(int number) {
+    if (number < 0 || number > 27) return;
+    ReportAchievement(GamesIds::get().crown(number));
+}
+
+void GamesConnection::ReportScore(int level, int64_t milliseconds) {
+    GamesService::instance().reportScore(GamesIds::get().leaderboard(level), milliseconds);
+}

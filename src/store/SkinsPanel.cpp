@@ -1,0 +1,248 @@
+#include "store/SkinsPanel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteSheet.h"
+#include "engine/services/Localization.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "menu/MapBunny.h"
+#include "menu/MenuCamera.h"
+#include "menu/WorldMap.h"
+#include "progress/SavingScript.h"
+#include "store/SkinSlot.h"
+#include "store/StoreWindow.h"
+
+namespace {
+constexpr const char* kLogos = "ui/store/skin_logos.json";
+
+eng::Color lerp(eng::Color a, eng::Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+}  // namespace
+
+bool SkinsPanel::IsUnlocked(int skin) {
+    if (skin == 0) return true;
+    const SavingScript* r = SavingScript::instance;
+    return r && skin > 0 && size_t(skin) < r->unlockedSkins.size() && r->unlockedSkins[size_t(skin)] == 1;
+}
+
+int SkinsPanel::Price(int skin) {
+    const SavingScript* r = SavingScript::instance;
+    if (!r || skin < 0 || size_t(skin) >= r->skinsPrices.size() || r->skinsPrices[size_t(skin)] < 0) return -1;
+    return r->skinsPrices[size_t(skin)];
+}
+
+void SkinsPanel::onCreate() {
+    Instance = this;
+    bindMethod("StartZoomingDown", [this] { cameraZoomingDown = true; });
+    bindMethod("StartZoomingUp", [this] { cameraZoomingUp = true; });
+    bindMethod("StartHideLvlUIDown", [this] { if (menu_lvlSelection) menu_lvlSelection->hide(); });
+    bindMethod("StartShowSkinsUIDown", [this] { if (menu_skinSelection) menu_skinSelection->show(); });
+    bindMethod("StartHideSkinsUIUp", [this] { if (menu_skinSelection) menu_skinSelection->hide(); });
+    bindMethod("StartShowLvlUIUp", [this] { if (menu_lvlSelection) menu_lvlSelection->show(); });
+    bindMethod("ShowLogo", [this] { SetLogoSprite(); });
+}
+
+void SkinsPanel::onDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void SkinsPanel::onEnable() {
+    m_storeSub = StoreWindow::exitStoreEvent.add([this] { UpdateCoinsText(); });
+}
+
+void SkinsPanel::onDisable() { StoreWindow::exitStoreEvent.remove(m_storeSub); }
+
+void SkinsPanel::onStart() {
+    if (!cam) cam = eng::Camera::main();
+    const eng::Vec2 screen = eng::Canvas::screenSize();
+    const bool wide = screen.y <= 0 || screen.x / screen.y >= 1.77f;
+    size_cam_lvlSel = wide ? 126.0f : 156.0f;
+    size_cam_skinSel = wide ? 75.0f : 105.0f;
+    if (cam) {
+        pos_cam_lvlSel = cam->transform().position();
+        pos_cam_skinSel = pos_cam_lvlSel;
+        pos_cam_skinSel.y -= skinDrop;
+        color_sky_lvlSelect = cam->backgroundColor;
+        transform().setPosition({pos_cam_lvlSel.x, pos_cam_skinSel.y + kStageAbove, 0});
+    }
+    if (menu_skinSelection) menu_skinSelection->hide();
+    currentSkinIdx = SavingScript::instance ? SavingScript::instance->currentPlayerSkin : 0;
+    PlaceRow();
+    for (SkinSlot* s : slots) s->CheckIfVisible();
+}
+
+bool SkinsPanel::isOpen() const { return WorldMap::Instance && WorldMap::Instance->skinsPanelOpen; }
+
+void SkinsPanel::PlaceRow() {
+    if (skinsContainer) skinsContainer->setLocalPosition({kRowX - kSlotSpacing * float(currentSkinIdx), kRowY, 0});
+}
+
+void SkinsPanel::OpenSkinsPanel() {
+    if (isOpen()) return;
+    if (WorldMap::Instance) WorldMap::Instance->skinsPanelOpen = true;
+    // The camera's height on the map now: the way back up.
+    if (cam && !cameraMovingUp) {
+        pos_cam_lvlSel.y = cam->transform().position().y;
+        pos_cam_skinSel.y = pos_cam_lvlSel.y - skinDrop;
+        eng::Vec3 p = transform().position();
+        transform().setPosition({p.x, pos_cam_skinSel.y + kStageAbove, p.z});
+    }
+    cameraMovingUp = false;
+    cameraMovingDown = true;
+    cameraZoomingUp = false;
+    cancelInvoke();
+    invoke("StartZoomingDown", 0.2f);
+    if (MenuCamera::Instance) MenuCamera::Instance->skinPanelOpened = true;
+    invoke("StartHideLvlUIDown", 0.25f);
+    invoke("StartShowSkinsUIDown", 0.2f);
+    const SavingScript* r = SavingScript::instance;
+    currentSkinIdx = std::clamp(r ? r->currentPlayerSkin : 0, 0, skinCount - 1);
+    PlaceRow();
+    SetLogoSprite();
+    reloadSkinsEvent.raise();
+    SetBuyButton();
+    UpdateCoinsText();
+}
+
+void SkinsPanel::OpenLvlSelectionPanel() {
+    if (!isOpen()) return;
+    if (WorldMap::Instance) WorldMap::Instance->skinsPanelOpen = false;
+    cameraZoomingDown = false;
+    cameraMovingUp = true;
+    cameraMovingDown = false;
+    cancelInvoke();
+    invoke("StartZoomingUp", 0.2f);
+    if (MenuCamera::Instance) MenuCamera::Instance->skinPanelOpened = false;
+    invoke("StartHideSkinsUIUp", 0.3f);
+    invoke("StartShowLvlUIUp", 0.2f);
+    if (WorldMap::Instance && WorldMap::Instance->bunny) WorldMap::Instance->bunny->CheckActiveSkin();
+}
+
+void SkinsPanel::Step(int direction) {
+    const int next = currentSkinIdx + direction;
+    if (next < 0 || next >= skinCount) return;
+    currentSkinIdx = next;
+    PlaceRow();
+    cancelInvoke("ShowLogo");
+    invoke("ShowLogo", 0.3f);
+    if (img_logo) img_logo->color.a = 0;  // the old name goes at once
+    nextButtonEvent.raise();
+    SetBuyButton();
+}
+
+void SkinsPanel::NextRight() { Step(-1); }
+void SkinsPanel::NextLeft() { Step(1); }
+
+void SkinsPanel::SetLogoSprite() {
+    if (img_logo) {
+        if (const eng::SpriteSheet* sheet = eng::SpriteSheet::load(kLogos))
+            if (const auto* clip = sheet->clip("skin_" + std::to_string(currentSkinIdx))) img_logo->sprite = sheet->sprite(clip->from);
+        img_logo->color.a = 1;
+    }
+    // The logo spells the English name; in Chinese the name is written under it.
+    if (text_name)
+        text_name->setText(eng::Localization::languageCode() == "en"
+                               ? std::string()
+                               : eng::Localization::get("skin_name_" + std::to_string(currentSkinIdx)));
+}
+
+void SkinsPanel::SetBuyButton() {
+    const SavingScript* r = SavingScript::instance;
+    const bool unlocked = IsUnlocked(currentSkinIdx);
+    const bool worn = r && r->currentPlayerSkin == currentSkinIdx;
+    auto at = [](eng::Text* t, eng::Vec2 p) {
+        if (t)
+            if (auto* rt = t->gameObject().getComponent<eng::RectTransform>()) rt->setAnchoredPosition(p);
+    };
+    if (icon_checkmark) icon_checkmark->setActive(unlocked && worn);
+    if (unlocked && worn) {
+        if (text_button_buy) text_button_buy->setText("");
+        if (text_price) text_price->setText("");
+    } else if (unlocked) {
+        if (text_button_buy) text_button_buy->setText(eng::Localization::get("set"));
+        at(text_button_buy, {0, 10});
+        if (text_price) text_price->setText("");
+    } else {
+        const int price = Price(currentSkinIdx);
+        if (text_button_buy) text_button_buy->setText(eng::Localization::get("unlock"));
+        at(text_button_buy, {0, 38.6f});
+        if (text_price) text_price->setText(price < 0 ? "-" : std::to_string(price) + " <sprite=0>");
+    }
+}
+
+void SkinsPanel::Buy() {
+    SavingScript* r = SavingScript::instance;
+    if (!r || !isOpen()) return;
+    const int skin = currentSkinIdx;
+    if (IsUnlocked(skin)) {
+        r->currentPlayerSkin = skin;
+        r->SaveAllData();
+    } else {
+        const int price = Price(skin);
+        if (price < 0) {
+            // Not for sale: nothing to pay, nothing to open.
+        } else if (r->coins < price) {
+            if (StoreWindow::Instance) StoreWindow::Instance->ShowStore();
+        } else {
+            if (r->unlockedSkins.size() <= size_t(skin)) r->unlockedSkins.resize(size_t(skin) + 1, 0);
+            r->unlockedSkins[size_t(skin)] = 1;
+            r->coins -= price;
+            ++boughtThisRun;
+            UpdateCoinsText();
+            if (WorldMap::Instance) WorldMap::Instance->UpdateCoinsText();
+            r->currentPlayerSkin = skin;
+            reloadSkinsEvent.raise();
+            nextButtonEvent.raise();
+            r->SaveAllData();
+        }
+    }
+    SetBuyButton();
+}
+
+void SkinsPanel::UpdateCoinsText() {
+    if (text_coins && SavingScript::instance) text_coins->setText(std::to_string(SavingScript::instance->coins) + "<sprite=0>");
+}
+
+void SkinsPanel::onUpdate() {
+    if (!cam) return;
+    const float dt = eng::Time::deltaTime();
+    eng::Transform& t = cam->transform();
+    auto glide = [&](float targetY, bool& flag) {
+        eng::Vec3 p = t.position();
+        const float step = camSpeed * dt;
+        p.y = std::abs(targetY - p.y) <= step ? targetY : p.y + (targetY > p.y ? step : -step);
+        t.setPosition(p);
+        if (p.y == targetY) flag = false;
+    };
+    if (cameraMovingDown) glide(pos_cam_skinSel.y, cameraMovingDown);
+    if (cameraMovingUp) glide(pos_cam_lvlSel.y, cameraMovingUp);
+    auto zoom = [&](float target, eng::Color sky, bool& flag, bool down) {
+        const float size = cam->orthographicSize;
+        if (size != target) {
+            const float k = std::clamp(camZoomSpeed * dt, 0.0f, 1.0f);
+            const float s = 3 * k * k - 2 * k * k * k;
+            cam->orthographicSize = size + (target - size) * s;
+            // Close enough is there: the ease would take forever to land on the last fraction.
+            if (std::abs(cam->orthographicSize - target) < 0.05f) cam->orthographicSize = target;
+        }
+        cam->backgroundColor = lerp(cam->backgroundColor, sky, std::clamp(colorChangeSpeed * dt, 0.0f, 1.0f));
+        if (down ? cam->orthographicSize <= target : cam->orthographicSize >= target) flag = false;
+    };
+    if (cameraZoomingDown) zoom(size_cam_skinSel, color_sky_skinSelect, cameraZoomingDown, true);
+    if (cameraZoomingUp) {
+        zoom(size_cam_lvlSel, color_sky_lvlSelect, cameraZoomingUp, false);
+        if (!cameraZoomingUp) cam->backgroundColor = color_sky_lvlSelect;
+    }
+    eng::Vec3 p = transform().position();
+    p.x = t.position().x;
+    transform().setPosition(p);
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The skins panel of the world map: the camera glides down and zooms in on a
+// row of bunny figures, one per skin, under the shown skin's name logo. The
+// player steps through the skins, buys a locked one with coins (the store
+// opens when they are short) or puts on an unlocked one.
+//
+// A skin is for sale when the record has a price for it: a record whose price
+// list is shorter than the skin list keeps the rest locked, unsold.
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Math.h"
+
+namespace eng {
+class Camera;
+class CanvasGroup;
+class GameObject;
+class Image;
+class Text;
+class Transform;
+}  // namespace eng
+class SkinSlot;
+
+class SkinsPanel : public eng::Component {
+public:
+    static inline SkinsPanel* Instance = nullptr;
+    static inline eng::Event<> reloadSkinsEvent, nextButtonEvent;
+    static inline int boughtThisRun = 0;  // skins bought since the program started (the report's)
+    static constexpr float kSlotSpacing = 30, kRowX = 52.2f, kRowY = -32.02f;
+    static constexpr float kStageAbove = 20;  // the row's panel over the camera's skins view
+
+    eng::Camera* cam = nullptr;
+    eng::CanvasGroup *menu_lvlSelection = nullptr, *menu_skinSelection = nullptr;
+    eng::Image* img_logo = nullptr;
+    eng::Text *text_button_buy = nullptr, *text_price = nullptr, *text_coins = nullptr, *text_name = nullptr;
+    eng::GameObject* icon_checkmark = nullptr;
+    eng::GameObject* buyButton = nullptr;
+    eng::Transform* skinsContainer = nullptr;
+    std::vector<SkinSlot*> slots;
+    eng::Vec3 pos_cam_lvlSel, pos_cam_skinSel;
+    float size_cam_lvlSel = 126, size_cam_skinSel = 75;
+    eng::Color color_sky_lvlSelect{0.35f, 0.62f, 0.85f, 1}, color_sky_skinSelect{0.30f, 0.18f, 0.42f, 1};
+    float camSpeed = 400, camZoomSpeed = 10, colorChangeSpeed = 4;
+    float skinDrop = 220;  // how far below the map's view the row stands
+    int currentSkinIdx = 0;
+    int skinCount = 6;  // the logos there are
+    bool cameraMovingUp = false, cameraMovingDown = false, cameraZoomingUp = false, cameraZoomingDown = false;
+
+    static bool IsUnlocked(int skin);
+    // The price of a skin, -1 when it is not for sale.
+    static int Price(int skin);
+
+    void OpenSkinsPanel();
+    void OpenLvlSelectionPanel();
+    void NextRight();
+    void NextLeft();
+    void Buy();
+    void SetBuyButton();
+    void SetLogoSprite();
+    void UpdateCoinsText();
+    bool isOpen() const;
+
+    void onCreate() override;
+    void onStart() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onUpdate() override;
+    void onDestroy() override;
+
+private:
+    void Step(int direction);
+    void PlaceRow();
+    uint64_t m_storeSub = 0;
+};

@@ -1,0 +1,53 @@
+#include "store/StoreSetup.h"
+
+#include "engine/services/Reminders.h"
+#include "level_ui/LevelUiHooks.h"
+#include "menu/MenuHooks.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "store/AchievementsScreen.h"
+#include "store/AdFacade.h"
+#include "store/CrownBoard.h"
+#include "store/GamesConnection.h"
+#include "store/PlayerReminders.h"
+#include "store/StorePrefabs.h"
+#include "store/SkinsPanel.h"
+#include "store/StoreWindow.h"
+
+namespace store {
+
+void createLongLivedObjects() {
+    AdFacade::create();
+    auto& games = eng::GameObject::create("SystemAchievements");
+    games.addComponent<GamesConnection>();
+    eng::keepAcrossLoads(games);
+    Reminders::schedule = [] { PlayerReminders::Request(); };
+    LevelUiHooks::ReportScore = [](int level, int64_t ms) {
+        if (GamesConnection::instance) GamesConnection::instance->ReportScore(level, ms);
+    };
+    MenuHooks::CloseCrownBoard = [] {
+        if (LeaderboardScreen::Instance && LeaderboardScreen::Instance->isShown()) LeaderboardScreen::Instance->Exit();
+        else if (AchievementsScreen::Instance && AchievementsScreen::Instance->isShown()) AchievementsScreen::Instance->Exit();
+        else if (CrownBoard::Instance) CrownBoard::Instance->ExitWindow();
+    };
+    buildRewardBreak();
+    auto show = [](const std::string& placement) {
+        if (AdFacade::Instance) AdFacade::Instance->ShowRewardedVideo(placement);
+    };
+    auto ready = [] { return AdFacade::Instance && AdFacade::Instance->IsAnyRewardedLoaded(); };
+    LevelUiHooks::ShowRewardedVideo = show;
+    LevelUiHooks::IsAnyRewardedLoaded = ready;
+    MenuHooks::ShowRewardedVideo = show;
+    MenuHooks::IsAnyRewardedLoaded = ready;
+    MenuHooks::VideoShowing = [] { return AdFacade::Instance && AdFacade::Instance->videoShowing(); };
+    LevelUiHooks::VideoShowing = MenuHooks::VideoShowing;
+    MenuHooks::BuildMapWindows = buildMapWindows;
+    MenuHooks::CloseStore = [] {
+        if (StoreWindow::Instance) StoreWindow::Instance->HideStore();
+    };
+    MenuHooks::CloseSkinsPanel = [] {
+        if (SkinsPanel::Instance) SkinsPanel::Instance->OpenLvlSelectionPanel();
+    };
+}
+
+}  // namespace store

@@ -1,0 +1,73 @@
+#include "store/StoreWindow.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "menu/WorldMap.h"
+#include "store/AdFacade.h"
+#include "store/StoreConfig.h"
+
+void StoreWindow::onCreate() {
+    MenuWindow::onCreate();
+    Instance = this;
+}
+
+void StoreWindow::onDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void StoreWindow::onStart() {
+    UnactivePanel();
+    SetTextsOnStart();
+    VideoButtons(false);
+    startRoutine([](StoreWindow* self) -> eng::Routine {
+        co_await eng::wait(0.5f);
+        self->VideoButtons(true);
+    }(this));
+}
+
+void StoreWindow::SetTextsOnStart() {
+    const StoreConfig& c = StoreConfig::get();
+    if (text_amount_0) text_amount_0->setText("<sprite=0> " + std::to_string(c.coinsPack));
+    if (text_amount_1) text_amount_1->setText("<sprite=2> " + std::to_string(c.carrotsPack));
+}
+
+void StoreWindow::VideoButtons(bool on) {
+    if (adButton) adButton->interactable = on;
+    if (adButton2) adButton2->interactable = on;
+    for (eng::GameObject* o : {img_ad, img_ad_2})
+        if (o) o->setActive(on);
+    for (eng::GameObject* o : {img_dots, img_dots_2})
+        if (o) o->setActive(!on);
+}
+
+void StoreWindow::onUpdate() {
+    // "off" has no video to give: the buttons show their disabled look.
+    if (!isShown() || !AdFacade::Instance || !AdFacade::Instance->service()) return;
+    if (std::string(AdFacade::Instance->service()->name()) == "off") {
+        if (adButton) adButton->interactable = false;
+        if (adButton2) adButton2->interactable = false;
+    }
+}
+
+void StoreWindow::ShowStore() {
+    if (WorldMap::Instance) WorldMap::Instance->storeWindowShowed = true;
+    ShowPanel();
+    VideoButtons(true);
+}
+
+void StoreWindow::HideStore() {
+    if (!isShown()) return;
+    if (WorldMap::Instance) WorldMap::Instance->storeWindowShowed = false;
+    HidePanel();
+    exitStoreEvent.raise();
+}
+
+void StoreWindow::BuyPack(int packNumber) {
+    if (!AdFacade::Instance) return;
+    if (packNumber == 0) AdFacade::Instance->ShowRewardedVideo("rewarded_coins_pack");
+    else if (packNumber == 1) AdFacade::Instance->ShowRewardedVideo("rewarded_carrots_pack");
+}

@@ -1,0 +1,124 @@
+// The crown board and the games service: the slots' three states, claiming
+// and reporting (again on every opening), the local service's file (written
+// whole, a damaged one set aside and rebuilt from the record), the
+// leaderboards newest first, and the 2-second wait of the achievements screen.
+#include "StoreFixture.h"
+
+#include "engine/ui/Text.h"
+#include "level_ui/LevelUiHooks.h"
+#include "services/GamesService.h"
+#include "store/AchievementsScreen.h"
+#include "store/CrownBoard.h"
+#include "store/CrownSlot.h"
+#include "store/GamesConnection.h"
+#include "store/GamesIds.h"
+
+class Crowns : public StoreFixture {
+protected:
+    void SetUp() override {
+        StoreFixture::SetUp();
+        GamesService::stamp = [] { return std::string("2026-12-25 04:00"); };
+    }
+    void TearDown() override {
+        GamesService::stamp = nullptr;
+        StoreFixture::TearDown();
+    }
+    const GamesService& games() { return GamesService::instance(); }
+    bool reported(int crown) {
+        const auto* a = games().achievement(GamesIds::get().crown(crown));
+        return a && a->unlocked;
+    }
+};
+
+TEST_F(Crowns, SlotsShowLockedClaimableAndClaimedAndClaimingReportsOnce) {
+    openMap();
+    record().crownsUnlocked[0] = record().crownsUnlocked[1] = 1;
+    record().crownsCollected[1] = 1;
+    WorldMap::Instance->CheckAchievementsDot();
+    EXPECT_TRUE(WorldMap::Instance->dot_achivements->activeSelf());
+    CrownBoard& board = *CrownBoard::Instance;
+    ASSERT_EQ(board.crownControllers.size(), 28u);
+    board.ShowWindow();
+    EXPECT_EQ(board.crownControllers[0]->state, 1);
+    EXPECT_EQ(board.crownControllers[1]->state, 2);
+    EXPECT_EQ(board.crownControllers[2]->state, 0);
+    EXPECT_FALSE(reported(0));  // found, not claimed: not reported
+    EXPECT_TRUE(reported(1));   // claimed earlier (offline): reported on opening
+    board.crownControllers[0]->CollectCrown();
+    board.crownControllers[0]->CollectCrown();
+    board.crownControllers[2]->CollectCrown();  // locked: nothing
+    EXPECT_EQ(record().crownsCollected[0], 1);
+    EXPECT_EQ(record().crownsCollected[2], 0);
+    EXPECT_EQ(board.crownControllers[0]->state, 2);
+    EXPECT_TRUE(reported(0));
+    EXPECT_EQ(report()["crowns"], (nlohmann::json{{"unlocked", 2}, {"claimed", 2}}));
+    board.ExitWindow();
+    EXPECT_FALSE(WorldMap::Instance->dot_achivements->activeSelf());
+    EXPECT_FALSE(WorldMap::Instance->achievementWindowShowed);
+}
+
+TEST_F(Crowns, ALongerCrownListReportsNothingPastTheLastCrown) {
+    openMap();
+    record().crownsUnlocked.assign(30, 1);
+    record().crownsCollected.assign(30, 1);
+    CrownBoard::Instance->ShowWindow();
+    GamesConnection::instance->CheckCrownAchievement(28);
+    GamesConnection::instance->CheckCrownAchievement(-1);
+    EXPECT_EQ(games().achievementCount(), 28u);
+}
+
+TEST_F(Crowns, TheServiceFileSurvivesAStartAndADamagedOneIsRebuiltFromTheRecord) {
+    openMap();
+    GamesConnection::instance->ReportScore(3, 41700);
+    GamesConnection::instance->ReportScore(3, 39000);
+    GamesConnection::instance->CheckCrownAchievement(5);
+    const auto file = dir / "games.json";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    GamesService& s = GamesService::instance();
+    ASSERT_TRUE(s.open(dir));
+    ASSERT_EQ(s.scores(GamesIds::get().leaderboard(3)).size(), 2u);
+    EXPECT_EQ(s.scores(GamesIds::get().leaderboard(3))[0].milliseconds, 39000);  // newest first
+    EXPECT_EQ(s.best(GamesIds::get().leaderboard(3)), 39000);
+    EXPECT_TRUE(reported(5));
+    for (const char* damage : {"{ not json", R"({"achievements": {}, "leaderboards": {"x": [{"ms": -5}]}})"}) {
+        std::ofstream(file) << damage;
+        record().crownsCollected[7] = 1;
+        record().best_Times[4] = 30.5f;
+        std::filesystem::remove(dir / "games.json.damaged");
+        GamesConnection::instance->onStart();  // as at the next start: set aside, rebuilt from the record
+        EXPECT_TRUE(std::filesystem::exists(dir / "games.json.damaged")) << damage;
+        EXPECT_TRUE(reported(7));
+        EXPECT_EQ(s.best(GamesIds::get().leaderboard(4)), 30500);
+        EXPECT_TRUE(s.open(dir));
+    }
+}
+
+TEST_F(Crowns, TheVictoryTimeReachesItsLeaderboard) {
+    openMap();
+    ASSERT_TRUE(LevelUiHooks::ReportScore);
+    LevelUiHooks::ReportScore(0, 12345);
+    EXPECT_EQ(games().best(GamesIds::get().leaderboard(0)), 12345);
+}
+
+TEST_F(Crowns, TheAchievementsScreenOpensOncePerTwoSecondsAndNamesEveryCrown) {
+    openMap();
+    record().crownsUnlocked[0] = 1;
+    record().crownsCollected[0] = 1;
+    CrownBoard::Instance->ShowWindow();
+    GamesConnection& g = *GamesConnection::instance;
+    CrownBoard::Instance->ShowGamesScreen();
+    CrownBoard::Instance->ShowGamesScreen();
+    EXPECT_EQ(g.screensOpened(), 1);
+    EXPECT_TRUE(games().isAuthenticated());
+    AchievementsScreen& a = *AchievementsScreen::Instance;
+    ASSERT_EQ(a.rows.size(), 29u);
+    EXPECT_EQ(a.rows[0]->text(), "Meadow Crown  Got 2026-12-25 04:00");
+    EXPECT_EQ(a.rows[27]->text(), "King Bunny's Crown  Not yet");
+    EXPECT_EQ(a.rows[28]->text(), "The furnished room  Not yet");
+    seconds(2.1f);
+    CrownBoard::Instance->ShowGamesScreen();
+    EXPECT_EQ(g.screensOpened(), 2);
+    press(back);  // the screen on top closes first
+    EXPECT_FALSE(a.isShown());
+    EXPECT_TRUE(CrownBoard::Instance->isShown());
+}

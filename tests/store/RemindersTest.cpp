@@ -1,0 +1,100 @@
+// The reminders' desktop side: off by default, then on going to the
+// background the old set is cancelled and four are scheduled with their
+// delays and texts, as argument vectors; without the programs nothing runs.
+#include "StoreFixture.h"
+
+#include "services/DesktopNotifications.h"
+#include "store/PlayerReminders.h"
+
+namespace {
+
+struct Recorder : CommandRunner {
+    bool have = true;
+    std::vector<std::vector<std::string>>* calls = nullptr;
+    bool exists(const std::string&) const override { return have; }
+    int run(const std::vector<std::string>& argv) override {
+        calls->push_back(argv);
+        return 0;
+    }
+};
+
+class Reminding : public StoreFixture {
+protected:
+    void SetUp() override {
+        StoreFixture::SetUp();
+        auto r = std::make_unique<Recorder>();
+        r->calls = &calls;
+        recorder = r.get();
+        PlayerReminders::setService(std::make_unique<DesktopNotifications>(std::move(r)));
+    }
+    void TearDown() override {
+        PlayerReminders::setService(nullptr);
+        StoreFixture::TearDown();
+    }
+    void background() {
+        record().completedLvls = 3;
+        record().onAppPause(true);
+    }
+    std::vector<std::vector<std::string>> calls;
+    Recorder* recorder = nullptr;
+};
+
+TEST_F(Reminding, OffByDefaultThenEachBackgroundReplacesTheFour) {
+    load(1);
+    background();
+    EXPECT_TRUE(calls.empty());
+    PlayerReminders::setEnabled(true);
+    calls.clear();
+    background();
+    ASSERT_EQ(calls.size(), 8u);
+    for (int i = 0; i < 4; ++i) {
+        const std::string unit = "carrot-trail-reminder-" + std::to_string(i);
+        EXPECT_EQ(calls[size_t(i)], (std::vector<std::string>{"systemctl", "--user", "stop", unit + ".timer", unit + ".service"}));
+    }
+    const char* delays[] = {"2700", "21600", "86400", "259200"};
+    const char* messages[] = {"Come and rescue all the other chicks!", "Kidnapped chicks need your help!",
+                              "Come and check new levels!", "Come and rescue all the other chicks!"};
+    for (int i = 0; i < 4; ++i) {
+        const auto& c = calls[size_t(4 + i)];
+        ASSERT_EQ(c.size(), 12u);
+        EXPECT_EQ(c[0], "systemd-run");
+        EXPECT_EQ(c[3], std::string("--on-active=") + delays[i]);
+        EXPECT_EQ(c[5], "carrot-trail-reminder-" + std::to_string(i));
+        EXPECT_EQ(c[7], "notify-send");
+        EXPECT_EQ(c[10], i == 1 ? "Help us!" : "We miss you!");
+        EXPECT_EQ(c[11], messages[i]);
+    }
+    // An hour later, away again: one set, timed from now (cancel, then schedule).
+    calls.clear();
+    background();
+    EXPECT_EQ(calls.size(), 8u);
+    EXPECT_EQ(calls[0][0], "systemctl");
+    EXPECT_EQ(calls[4][0], "systemd-run");
+}
+
+TEST_F(Reminding, TextsInChineseAndNoProgramsNoCalls) {
+    load(1);
+    PlayerReminders::setEnabled(true);
+    eng::Localization::setLanguage(eng::Language::SimplifiedChinese);
+    calls.clear();
+    background();
+    ASSERT_EQ(calls.size(), 8u);
+    EXPECT_EQ(calls[5][11], "被抓走的小鸡需要你的帮助！");
+    recorder->have = false;
+    calls.clear();
+    background();
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(Reminding, TurningThemOffCancelsWhatWasScheduled) {
+    load(1);
+    PlayerReminders::setEnabled(true);
+    calls.clear();
+    PlayerReminders::setEnabled(false);
+    EXPECT_EQ(calls.size(), 4u);
+    calls.clear();
+    background();
+    EXPECT_TRUE(calls.empty());
+}
+
+}  // namespace
