@@ -1,6 +1,7 @@
 #include "engine/Physics.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -113,10 +114,23 @@ void Physics::markDirty(GameObject& object) {
     }
 }
 
+void Physics::countGridLayer(uint32_t bit, int delta) {
+    if (!bit) return;
+    const int layer = std::countr_zero(bit);
+    m_gridLayerCount[layer] += delta;
+    if (m_gridLayerCount[layer] > 0) m_gridLayers |= bit;
+    else m_gridLayers &= ~bit;
+}
+
 void Physics::layerChanged(GameObject& object) {
     for (Collider* c : object.colliders()) {
         if (!c->m_registered) continue;
-        c->m_layerBit = layerBitOf(object);
+        const uint32_t bit = layerBitOf(object);
+        if (!c->m_inTable && c->m_cellMaxX >= c->m_cellMinX) {
+            countGridLayer(c->m_layerBit, -1);
+            countGridLayer(bit, +1);
+        }
+        c->m_layerBit = bit;
         if (c->m_inTable) m_tableDirty = true;  // the table's entries carry the layer too
     }
 }
@@ -187,6 +201,7 @@ void Physics::insert(Collider& c) {
     m_dense.clampRange(x0, y0, x1, y1);
     for (int x = x0; x <= x1; ++x)
         for (int y = y0; y <= y1; ++y) cellInsert(x, y, c);
+    countGridLayer(c.m_layerBit, +1);
 }
 
 void Physics::erase(Collider& c) {
@@ -195,6 +210,7 @@ void Physics::erase(Collider& c) {
     m_dense.clampRange(x0, y0, x1, y1);
     for (int x = x0; x <= x1; ++x)
         for (int y = y0; y <= y1; ++y) cellErase(x, y, c);
+    countGridLayer(c.m_layerBit, -1);
     c.m_cellMaxX = c.m_cellMinX - 1;
 }
 
@@ -398,6 +414,9 @@ Collider* Physics::firstOverlap(const Rect& area, uint32_t layerMask, const Coll
                 }
         }
     }
+    // The movers' grid only when some mover is on an asked layer (actors asking
+    // for solids skip it in a level without moving solids).
+    if (!(layerMask & m_gridLayers)) return best;
     int x0 = cellOf(area.minX, kCell), x1 = cellOf(area.maxX, kCell);
     int y0 = cellOf(area.minY, kCell), y1 = cellOf(area.maxY, kCell);
     m_dense.clampRange(x0, y0, x1, y1);

@@ -124,6 +124,10 @@ private:
         }
         uint32_t& headOf(int x, int y) { return head[size_t(y - y0) * size_t(w) + size_t(x - x0)]; }
     };
+    // Layers present among the grid's colliders, counted per layer.
+    void countGridLayer(uint32_t bit, int delta);
+    int m_gridLayerCount[32] = {};
+    uint32_t m_gridLayers = 0;
     void cellInsert(int x, int y, Collider& c);
     void cellErase(int x, int y, Collider& c);
     void fitGridTo(int x0, int y0, int x1, int y1);

@@ -12,16 +12,10 @@ struct FreeFrame {
     FreeFrame* next;
 };
 
+// Kept for the life of the program, with no destructor: a routine of a world that
+// goes down late at exit may still hand its frame back.
 struct FramePool {
     FreeFrame* free[kClasses] = {};
-    ~FramePool() {
-        for (FreeFrame*& head : free)
-            while (head) {
-                FreeFrame* f = head;
-                head = f->next;
-                ::operator delete(static_cast<void*>(f));
-            }
-    }
 };
 
 FramePool& pool() {

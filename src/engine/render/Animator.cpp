@@ -29,6 +29,19 @@ float sample(const AnimTrack& tr, float t, int i) {
     }
     return k.back().v[i];
 }
+// std::fmod(t, d) for a looping state's clock, without the library call: for
+// t >= 0 and d > 0 the remainder t - n·d is exact in double while n < 2^29 (it is
+// a float itself), and the quotient's rounding is off by one at most.
+float wrapTime(float t, float d) {
+    if (!(t >= 0) || !(d > 0) || !std::isfinite(t)) return std::fmod(t, d);
+    const double q = std::floor(double(t) / double(d));
+    if (!(q < 536870912.0)) return std::fmod(t, d);
+    double r = double(t) - q * double(d);
+    if (r < 0) r += double(d);
+    else if (r >= double(d)) r -= double(d);
+    if (!(r >= 0 && r < double(d))) return std::fmod(t, d);
+    return float(r);
+}
 }  // namespace
 
 bool Animator::ensureLoaded() {
@@ -88,7 +101,7 @@ int Animator::frameAt(float t) const {
     if (st.clip < 0 || !m_controller->sheet()) return -1;
     const SpriteClip& c = m_controller->sheet()->clips()[size_t(st.clip)];
     if (st.duration <= 0) return c.from;
-    if (st.loop && !(t >= 0 && t < st.duration)) t = std::fmod(t, st.duration);
+    if (st.loop && !(t >= 0 && t < st.duration)) t = wrapTime(t, st.duration);
     // The first frame that ends after t.
     const auto& ends = st.frameEnds;
     const auto it = std::upper_bound(ends.begin(), ends.end(), t);
