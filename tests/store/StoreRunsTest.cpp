@@ -144,7 +144,9 @@ TEST_F(StoreRuns, TheStoreScreensRender) {
         std::vector<std::string> args = {"--scene", "2", "--input", replay.string()};
         if (s.name) args.insert(args.end(), s.extra.begin(), s.extra.end());
         const auto r = run(args, "screen_" + name);
-        if (name == "crowns") EXPECT_EQ(r["crowns"], (nlohmann::json{{"unlocked", 9}, {"claimed", 4}}));
+        if (name == "crowns") {
+            EXPECT_EQ(r["crowns"], (nlohmann::json{{"unlocked", 9}, {"claimed", 4}}));
+        }
         EXPECT_TRUE(fs::exists(CT_BINARY_DIR "/store_shots/screen_" + name + ".png")) << name;
     }
 }
