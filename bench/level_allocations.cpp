@@ -2,13 +2,15 @@
 // animation, UI and the draw lists, counted by a counting allocator while a
 // committed level replay plays. The first seconds (the scene waking up, the
 // first pick-ups' pools filling) are not steady; every frame after them is
-// counted. The goal is 0 per steady frame.
+// counted. The goal is 0 per steady frame. The counters split each frame into
+// the world's step ("step_") and the draw lists ("draw_"); "whole_" is both.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "LevelPlay.h"
@@ -34,33 +36,56 @@ void* operator new(std::size_t n) {
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
-static void BM_LevelAllocations(benchmark::State& state) {
-    const int level = int(state.range(0));
-    std::vector<long> perFrame;
-    for (auto _ : state) {
-        perFrame.clear();
-        bench::LevelPlay play(level);
-        eng::Canvas::setScreenSize({1280, 720});
-        eng::WorldDrawer drawer;
-        perFrame.reserve(size_t(play.length()));
-        while (!play.done()) {
-            const long before = g_allocs.load();
-            play.step();
-            drawer.build({1280, 720});
-            if (play.frame() > kWarmUpFrames) perFrame.push_back(g_allocs.load() - before);
-        }
-    }
-    std::vector<long> sorted = perFrame;
-    std::sort(sorted.begin(), sorted.end());
+// Per steady frame: the world's step (update, physics, animation, UI) and the
+// draw lists built from it, counted apart so that each side can be read alone.
+struct Counts {
+    std::vector<long> step, draw;
+};
+
+void summary(benchmark::State& state, const char* name, std::vector<long> perFrame) {
     long total = 0, frames = 0;
     for (long a : perFrame) {
         total += a;
         frames += a > 0;
     }
-    state.counters["median_allocs/frame"] = sorted.empty() ? 0.0 : double(sorted[sorted.size() / 2]);
-    state.counters["mean_allocs/frame"] = sorted.empty() ? 0.0 : double(total) / double(sorted.size());
-    state.counters["frames_with_allocs"] = double(frames);
-    state.counters["steady_frames"] = double(perFrame.size());
+    std::sort(perFrame.begin(), perFrame.end());
+    const std::string n(name);
+    state.counters[n + "_median/frame"] = perFrame.empty() ? 0.0 : double(perFrame[perFrame.size() / 2]);
+    state.counters[n + "_mean/frame"] = perFrame.empty() ? 0.0 : double(total) / double(perFrame.size());
+    state.counters[n + "_frames_with_allocs"] = double(frames);
+}
+
+static void BM_LevelAllocations(benchmark::State& state) {
+    const int level = int(state.range(0));
+    Counts c;
+    std::vector<long> whole;
+    for (auto _ : state) {
+        c.step.clear();
+        c.draw.clear();
+        whole.clear();
+        bench::LevelPlay play(level);
+        eng::Canvas::setScreenSize({1280, 720});
+        eng::WorldDrawer drawer;
+        c.step.reserve(size_t(play.length()));
+        c.draw.reserve(size_t(play.length()));
+        whole.reserve(size_t(play.length()));
+        while (!play.done()) {
+            const long before = g_allocs.load();
+            play.step();
+            const long stepped = g_allocs.load();
+            drawer.build({1280, 720});
+            const long drawn = g_allocs.load();
+            if (play.frame() > kWarmUpFrames) {
+                c.step.push_back(stepped - before);
+                c.draw.push_back(drawn - stepped);
+                whole.push_back(drawn - before);
+            }
+        }
+    }
+    summary(state, "whole", whole);
+    summary(state, "step", c.step);
+    summary(state, "draw", c.draw);
+    state.counters["steady_frames"] = double(whole.size());
 }
 BENCHMARK(BM_LevelAllocations)->DenseRange(0, bench::kBenchLevels - 1)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -82,10 +82,12 @@ eng::Rect probe(eng::Vec2 c, eng::Vec2 p) { return {c.x - 5.9f + p.x, c.y - 7.9f
 struct Ours {
     std::vector<eng::GameObject*> movers;
     explicit Ours(const Layout& l) {
+        // As a map builds its solids: the static flag is set before the object wakes up.
         for (auto& t : l.tiles) {
-            auto& o = eng::GameObject::create("tile");
+            auto& o = eng::GameObject::create("tile", false);
             o.setLayer(t.layer);
             o.addComponent<eng::BoxCollider>(t.r.size(), t.r.center()).isStatic = true;
+            o.setActive(true);
         }
         for (auto& m : l.movers) {
             auto& o = eng::GameObject::create("mover");

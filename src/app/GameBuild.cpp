@@ -25,6 +25,7 @@
 #include "menu/MenuHooks.h"
 #include "menu/MenuPrefabs.h"
 #include "platformer/PlatformerPrefabs.h"
+#include "story/StoryPrefabs.h"
 #include "platformer/Player.h"
 #include "progress/SaveSystemSetup.h"
 #include "progress/SavingScript.h"
@@ -124,6 +125,7 @@ void registerPrefabs() {
     registerLevelPrefabs();
     registerLevelUiPrefabs();
     registerMenuPrefabs();
+    registerStoryPrefabs();
 }
 
 void createLongLivedObjects() {

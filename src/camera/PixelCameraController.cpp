@@ -91,6 +91,11 @@ void PixelCameraController::onAfterUpdate() {
     transform().setPosition({Position.x, Position.y, -10});
 }
 
+void PixelCameraController::jumpTo(eng::Vec2 p) {
+    Position = cameraPreShake = p;
+    transform().setPosition({p.x, p.y, transform().position().z});
+}
+
 void PixelCameraController::Shake(float time) {
     shakeTimer = std::max(shakeTimer, time);
     shakeDirection = {0, 0};

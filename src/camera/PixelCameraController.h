@@ -30,6 +30,8 @@ public:
     void Shake(float time);
     void DirectionalShake(eng::Vec2 dir, float time);
     void StopShake() { shakeTimer = 0; }
+    // Puts the view at `p` at once (a cutscene's cut); following goes on from there.
+    void jumpTo(eng::Vec2 p);
 
     eng::Vec2 shake() const { return shakeVector; }
     eng::Vec2 restingPosition() const { return cameraPreShake; }  // where the camera is without its shake

@@ -11,6 +11,8 @@ void BoxCollider::setSize(Vec2 size) {
     shapeChanged();
 }
 
+bool BoxCollider::boundsAreShape() const { return axisAligned(); }
+
 bool BoxCollider::axisAligned() const {
     const Transform* t = &transform();
     for (; t; t = t->parent())
@@ -19,7 +21,11 @@ bool BoxCollider::axisAligned() const {
 }
 
 Rect BoxCollider::computeBounds() const {
-    if (!axisAligned()) return geometry::boundsOf(worldPolygon());
+    if (!axisAligned()) {
+        Vec2 corners[4];
+        worldCorners(corners, 4);
+        return geometry::boundsOf(std::span<const Vec2>(corners, 4));
+    }
     Vec2 a = transform().transformPoint(offset() - m_size * 0.5f);
     Vec2 b = transform().transformPoint(offset() + m_size * 0.5f);
     return Rect::fromCorners(a, b);

@@ -16,6 +16,7 @@ public:
     bool containsPoint(Vec2 p) const override;
     std::vector<Vec2> worldPolygon() const override;
     size_t worldCorners(Vec2* out, size_t max) const override;
+    bool boundsAreShape() const override;
 
 protected:
     Rect computeBounds() const override;

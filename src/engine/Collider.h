@@ -36,6 +36,9 @@ public:
     // which may be more than `max`. Shapes override it to skip the vector.
     virtual size_t worldCorners(Vec2* out, size_t max) const;
     bool overlaps(const Collider& other) const;
+    // Whether the shape is exactly its bounding box (an unrotated box), so that
+    // overlapsRect and containsPoint are the bounds' own tests.
+    virtual bool boundsAreShape() const { return false; }
 
     const std::string& tag() const;
     bool compareTag(const std::string& t) const { return tag() == t; }
@@ -56,6 +59,8 @@ private:
     Rect m_bounds;
     int m_cellMinX = 0, m_cellMinY = 0, m_cellMaxX = -1, m_cellMaxY = -1;  // cells it sits in
     uint32_t m_stamp = 0;
+    uint32_t m_layerBit = 0;  // the object's layer as a mask bit, as of the last layer change
+    bool m_exact = false;     // boundsAreShape() as of the last bounds
     bool m_registered = false;
     bool m_dirty = false;
     bool m_inTable = false;   // held by the static tile table, not the grid

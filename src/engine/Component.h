@@ -45,6 +45,11 @@ public:
     virtual void onTriggerExit(Collider&) {}
     virtual void onAppPause(bool /*paused*/) {}
     virtual void onAppQuit() {}
+    // Reads ahead what the component will need when it wakes (files, parsed
+    // content), so that a pooled object waking mid-level reads nothing then. Called
+    // once for every component of a freshly built scene, active or not; it must
+    // not change any state the game can see.
+    virtual void preload() {}
 
     // A copy of this component for a copied object; components that live on
     // template objects derive from Copyable<T> to get one.

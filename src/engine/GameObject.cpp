@@ -1,6 +1,7 @@
 #include "engine/GameObject.h"
 
 #include "engine/Collider.h"
+#include "engine/Physics.h"
 #include "engine/World.h"
 
 namespace eng {
@@ -21,6 +22,13 @@ void GameObject::refreshHierarchy() {
     if (now == m_inHierarchy) return;
     m_inHierarchy = now;
     for (Transform* child : m_transform.children()) child->gameObject().refreshHierarchy();
+}
+
+void GameObject::setLayer(int layer) {
+    if (layer == m_layer) return;
+    m_layer = layer;
+    // The physics keeps each collider's layer beside its box for the queries.
+    if (!m_colliders.empty() && World::exists()) World::current().physics().layerChanged(*this);
 }
 
 void GameObject::setActive(bool active) {

@@ -34,7 +34,7 @@ public:
     void setTag(std::string tag) { m_tag = std::move(tag); }
     bool compareTag(const std::string& tag) const { return m_tag == tag; }
     int layer() const { return m_layer; }
-    void setLayer(int layer) { m_layer = layer; }
+    void setLayer(int layer);
 
     bool activeSelf() const { return m_active; }
     // Kept up to date when the object or an ancestor changes, so it costs nothing to ask.

@@ -53,7 +53,9 @@ std::vector<Vec2> rectCorners(const Rect& r) {
     return {{r.minX, r.minY}, {r.maxX, r.minY}, {r.maxX, r.maxY}, {r.minX, r.maxY}};
 }
 
-Rect boundsOf(const std::vector<Vec2>& points) {
+Rect boundsOf(const std::vector<Vec2>& points) { return boundsOf(std::span<const Vec2>(points)); }
+
+Rect boundsOf(std::span<const Vec2> points) {
     if (points.empty()) return {};
     Rect r{points[0].x, points[0].y, points[0].x, points[0].y};
     for (Vec2 p : points) r = r.united({p.x, p.y, p.x, p.y});

@@ -11,5 +11,6 @@ bool convexOverlap(std::span<const Vec2> a, std::span<const Vec2> b);
 bool convexContains(const std::vector<Vec2>& poly, Vec2 p);
 std::vector<Vec2> rectCorners(const Rect& r);
 Rect boundsOf(const std::vector<Vec2>& points);
+Rect boundsOf(std::span<const Vec2> points);
 
 }  // namespace eng::geometry

@@ -11,9 +11,27 @@
 namespace eng {
 namespace {
 
+// floor(v / cell) for the grid's power-of-two cell sizes (v * (1 / cell) is then
+// exact), without a call into the maths library.
 int cellOf(float v, float cell) {
     v = std::clamp(v, -1.0e7f, 1.0e7f);  // keeps absurd coordinates from overflowing the cell index
-    return int(std::floor(v / cell));
+    const float q = v * (1.0f / cell);
+    const int i = int(q);
+    return i - (q < float(i));
+}
+
+// The last cell a box ending at `v` reaches into: a box whose edge lies on a cell
+// line ends in the cell before it, since overlaps are strict. A query that also
+// takes touching edges (a point on a box's edge) looks one cell further back.
+int lastCellOf(float minV, float maxV, float cell) {
+    const int first = cellOf(minV, cell), last = cellOf(maxV, cell);
+    const float q = std::clamp(maxV, -1.0e7f, 1.0e7f) * (1.0f / cell);
+    return last > first && q == float(last) ? last - 1 : last;
+}
+
+uint32_t layerBitOf(const GameObject& o) {
+    const int layer = o.layer();
+    return layer < 0 || layer > 31 ? 0u : 1u << layer;
 }
 
 enum ContactKind { kEnter, kStay, kExit };
@@ -28,6 +46,8 @@ void Physics::add(Collider& c) {
     c.m_registered = true;
     c.m_dirty = false;
     c.m_bounds = c.computeBounds();
+    c.m_exact = c.boundsAreShape();
+    c.m_layerBit = layerBitOf(c.gameObject());
     c.m_wasTrigger = c.isTrigger;
     c.m_wasStatic = c.isStatic;
     m_all.push_back(&c);
@@ -93,41 +113,88 @@ void Physics::markDirty(GameObject& object) {
     }
 }
 
+void Physics::layerChanged(GameObject& object) {
+    for (Collider* c : object.colliders()) {
+        if (!c->m_registered) continue;
+        c->m_layerBit = layerBitOf(object);
+        if (c->m_inTable) m_tableDirty = true;  // the table's entries carry the layer too
+    }
+}
+
 void Physics::noteMoved(Collider& c) {
     if (c.m_moved) return;
     c.m_moved = true;
     m_moved.push_back(&c);
 }
 
-std::vector<Collider*>* Physics::cell(int x, int y, bool make) {
-    const DenseCells& d = m_dense;
-    if (x >= d.x0 && y >= d.y0 && x < d.x0 + d.w && y < d.y0 + d.h)
-        return &m_dense.cells[size_t(y - d.y0) * size_t(d.w) + size_t(x - d.x0)];
-    if (make) return &m_grid[cellKey(x, y)];
-    auto it = m_grid.find(cellKey(x, y));
-    return it == m_grid.end() ? nullptr : &it->second;
+void Physics::cellInsert(int x, int y, Collider& c) {
+    DenseCells& d = m_dense;
+    if (!d.holds(x, y)) {
+        if (m_gridMaxX < m_gridMinX) {
+            m_gridMinX = m_gridMaxX = x;
+            m_gridMinY = m_gridMaxY = y;
+        }
+        m_gridMinX = std::min(m_gridMinX, x);
+        m_gridMaxX = std::max(m_gridMaxX, x);
+        m_gridMinY = std::min(m_gridMinY, y);
+        m_gridMaxY = std::max(m_gridMaxY, y);
+        m_grid[cellKey(x, y)].push_back(&c);
+        return;
+    }
+    uint32_t node;
+    if (d.freeNodes) {
+        node = d.freeNodes;
+        d.freeNodes = d.nodes[node - 1].next;
+    } else {
+        d.nodes.push_back({});
+        node = uint32_t(d.nodes.size());
+    }
+    uint32_t& head = d.headOf(x, y);
+    d.nodes[node - 1] = {&c, head};
+    head = node;
+}
+
+void Physics::cellErase(int x, int y, Collider& c) {
+    DenseCells& d = m_dense;
+    if (!d.holds(x, y)) {
+        auto it = m_grid.find(cellKey(x, y));
+        if (it == m_grid.end()) return;
+        std::vector<Collider*>& v = it->second;
+        if (auto pos = std::find(v.begin(), v.end(), &c); pos != v.end()) {
+            *pos = v.back();
+            v.pop_back();
+        }
+        return;
+    }
+    for (uint32_t* link = &d.headOf(x, y); *link; link = &d.nodes[*link - 1].next) {
+        DenseCells::Node& n = d.nodes[*link - 1];
+        if (n.collider != &c) continue;
+        const uint32_t node = *link;
+        *link = n.next;
+        n = {nullptr, d.freeNodes};
+        d.freeNodes = node;
+        return;
+    }
 }
 
 void Physics::insert(Collider& c) {
     const Rect& b = c.m_bounds;
     c.m_cellMinX = cellOf(b.minX, kCell);
     c.m_cellMinY = cellOf(b.minY, kCell);
-    c.m_cellMaxX = cellOf(b.maxX, kCell);
-    c.m_cellMaxY = cellOf(b.maxY, kCell);
-    for (int x = c.m_cellMinX; x <= c.m_cellMaxX; ++x)
-        for (int y = c.m_cellMinY; y <= c.m_cellMaxY; ++y) cell(x, y, true)->push_back(&c);
+    c.m_cellMaxX = lastCellOf(b.minX, b.maxX, kCell);
+    c.m_cellMaxY = lastCellOf(b.minY, b.maxY, kCell);
+    int x0 = c.m_cellMinX, y0 = c.m_cellMinY, x1 = c.m_cellMaxX, y1 = c.m_cellMaxY;
+    m_dense.clampRange(x0, y0, x1, y1);
+    for (int x = x0; x <= x1; ++x)
+        for (int y = y0; y <= y1; ++y) cellInsert(x, y, c);
 }
 
 void Physics::erase(Collider& c) {
-    for (int x = c.m_cellMinX; x <= c.m_cellMaxX; ++x)
-        for (int y = c.m_cellMinY; y <= c.m_cellMaxY; ++y) {
-            std::vector<Collider*>* v = cell(x, y, false);
-            if (!v) continue;
-            if (auto pos = std::find(v->begin(), v->end(), &c); pos != v->end()) {
-                *pos = v->back();
-                v->pop_back();
-            }
-        }
+    int x0 = c.m_cellMinX, y0 = c.m_cellMinY, x1 = c.m_cellMaxX, y1 = c.m_cellMaxY;
+    if (x1 < x0) return;  // not in the grid
+    m_dense.clampRange(x0, y0, x1, y1);
+    for (int x = x0; x <= x1; ++x)
+        for (int y = y0; y <= y1; ++y) cellErase(x, y, c);
     c.m_cellMaxX = c.m_cellMinX - 1;
 }
 
@@ -141,11 +208,15 @@ void Physics::fitGridTo(int x0, int y0, int x1, int y1) {
             moving.push_back(c);
         }
     m_grid.clear();
+    m_gridMinX = m_gridMinY = 0;
+    m_gridMaxX = m_gridMaxY = -1;
     m_dense.x0 = x0;
     m_dense.y0 = y0;
     m_dense.w = x1 - x0 + 1;
     m_dense.h = y1 - y0 + 1;
-    m_dense.cells.assign(size_t(m_dense.w) * size_t(m_dense.h), {});
+    m_dense.head.assign(size_t(m_dense.w) * size_t(m_dense.h), 0);
+    m_dense.nodes.clear();
+    m_dense.freeNodes = 0;
     for (Collider* c : moving) insert(*c);
 }
 
@@ -172,8 +243,8 @@ void Physics::rebuildTable() {
     for (const Collider* c : m_tabled) {
         x0 = std::min(x0, cellOf(c->m_bounds.minX, kTile));
         y0 = std::min(y0, cellOf(c->m_bounds.minY, kTile));
-        x1 = std::max(x1, cellOf(c->m_bounds.maxX, kTile));
-        y1 = std::max(y1, cellOf(c->m_bounds.maxY, kTile));
+        x1 = std::max(x1, lastCellOf(c->m_bounds.minX, c->m_bounds.maxX, kTile));
+        y1 = std::max(y1, lastCellOf(c->m_bounds.minY, c->m_bounds.maxY, kTile));
     }
     if (int64_t(x1 - x0 + 1) * int64_t(y1 - y0 + 1) > kMaxTableTiles) {
         // Static pieces spread too far apart for one table: the grid takes them.
@@ -189,18 +260,24 @@ void Physics::rebuildTable() {
     t.w = x1 - x0 + 1;
     t.h = y1 - y0 + 1;
     // The movers' grid gets flat cells over the same ground and a margin round it.
-    constexpr int kPerCell = int(kCell / kTile), kMargin = 8;
+    constexpr int kPerCell = int(kCell / kTile), kMargin = 32;  // a cell is 4 bytes: a wide margin is cheap
     fitGridTo(x0 / kPerCell - kMargin - 1, y0 / kPerCell - kMargin - 1, x1 / kPerCell + kMargin + 1, y1 / kPerCell + kMargin + 1);
-    t.head.assign(size_t(t.w) * size_t(t.h), 0);
-    for (Collider* c : m_tabled) {
-        const int cx0 = cellOf(c->m_bounds.minX, kTile) - x0, cx1 = cellOf(c->m_bounds.maxX, kTile) - x0;
-        const int cy0 = cellOf(c->m_bounds.minY, kTile) - y0, cy1 = cellOf(c->m_bounds.maxY, kTile) - y0;
+    // Two passes: count each tile's entries, then place them after their tile's start.
+    t.start.assign(size_t(t.w) * size_t(t.h) + 1, 0);
+    auto forTiles = [&](const Collider* c, auto&& fn) {
+        const Rect& b = c->m_bounds;
+        const int cx0 = cellOf(b.minX, kTile) - x0, cx1 = lastCellOf(b.minX, b.maxX, kTile) - x0;
+        const int cy0 = cellOf(b.minY, kTile) - y0, cy1 = lastCellOf(b.minY, b.maxY, kTile) - y0;
         for (int y = cy0; y <= cy1; ++y)
-            for (int x = cx0; x <= cx1; ++x) {
-                uint32_t& head = t.head[size_t(y) * size_t(t.w) + size_t(x)];
-                t.entries.push_back({c, head});
-                head = uint32_t(t.entries.size());
-            }
+            for (int x = cx0; x <= cx1; ++x) fn(size_t(y) * size_t(t.w) + size_t(x));
+    };
+    for (const Collider* c : m_tabled) forTiles(c, [&](size_t tile) { ++t.start[tile + 1]; });
+    for (size_t i = 1; i < t.start.size(); ++i) t.start[i] += t.start[i - 1];
+    t.entries.resize(t.start.back());
+    std::vector<uint32_t> fill(t.start.begin(), t.start.end() - 1);
+    for (Collider* c : m_tabled) {
+        const StaticTable::Entry e{c->m_bounds, c->m_layerBit, c->m_exact, c->m_id, c};
+        forTiles(c, [&](size_t tile) { t.entries[fill[tile]++] = e; });
     }
 }
 
@@ -211,6 +288,7 @@ void Physics::flushDirty() {
         c->m_dirty = false;
         const Rect old = c->m_bounds;
         c->m_bounds = c->computeBounds();
+        c->m_exact = c->boundsAreShape();
         noteMoved(*c);
         const Rect& b = c->m_bounds;
         if (c->m_inTable) {
@@ -223,7 +301,7 @@ void Physics::flushDirty() {
             continue;
         }
         if (cellOf(b.minX, kCell) == c->m_cellMinX && cellOf(b.minY, kCell) == c->m_cellMinY &&
-            cellOf(b.maxX, kCell) == c->m_cellMaxX && cellOf(b.maxY, kCell) == c->m_cellMaxY)
+            lastCellOf(b.minX, b.maxX, kCell) == c->m_cellMaxX && lastCellOf(b.minY, b.maxY, kCell) == c->m_cellMaxY)
             continue;
         erase(*c);
         insert(*c);
@@ -233,29 +311,44 @@ void Physics::flushDirty() {
 
 template <typename Fn>
 void Physics::forEachCandidate(const Rect& area, Fn&& fn) {
-    flushDirty();
-    if (m_tableDirty) rebuildTable();
+    prepare();
     ++m_stamp;
+    // Boxes are filed up to the last cell they overlap strictly; this walk also
+    // serves the queries that count touching edges, so it starts a cell further back.
     const StaticTable& t = m_table;
     if (t.w > 0) {
-        const int tx0 = std::max(cellOf(area.minX, kTile) - t.x0, 0), tx1 = std::min(cellOf(area.maxX, kTile) - t.x0, t.w - 1);
-        const int ty0 = std::max(cellOf(area.minY, kTile) - t.y0, 0), ty1 = std::min(cellOf(area.maxY, kTile) - t.y0, t.h - 1);
+        const int tx0 = std::max(cellOf(area.minX, kTile) - 1 - t.x0, 0), tx1 = std::min(cellOf(area.maxX, kTile) - t.x0, t.w - 1);
+        const int ty0 = std::max(cellOf(area.minY, kTile) - 1 - t.y0, 0), ty1 = std::min(cellOf(area.maxY, kTile) - t.y0, t.h - 1);
         for (int y = ty0; y <= ty1; ++y)
-            for (int x = tx0; x <= tx1; ++x)
-                for (uint32_t e = t.head[size_t(y) * size_t(t.w) + size_t(x)]; e; e = t.entries[e - 1].next) {
-                    Collider* c = t.entries[e - 1].collider;
+            for (int x = tx0; x <= tx1; ++x) {
+                const size_t tile = size_t(y) * size_t(t.w) + size_t(x);
+                for (uint32_t e = t.start[tile]; e < t.start[tile + 1]; ++e) {
+                    Collider* c = t.entries[e].collider;
                     if (c->m_stamp == m_stamp) continue;
                     c->m_stamp = m_stamp;
                     fn(*c);
                 }
+            }
     }
-    const int x0 = cellOf(area.minX, kCell), x1 = cellOf(area.maxX, kCell);
-    const int y0 = cellOf(area.minY, kCell), y1 = cellOf(area.maxY, kCell);
+    int x0 = cellOf(area.minX, kCell) - 1, x1 = cellOf(area.maxX, kCell);
+    int y0 = cellOf(area.minY, kCell) - 1, y1 = cellOf(area.maxY, kCell);
+    m_dense.clampRange(x0, y0, x1, y1);
+    const DenseCells& d = m_dense;
     for (int x = x0; x <= x1; ++x)
         for (int y = y0; y <= y1; ++y) {
-            const std::vector<Collider*>* list = cell(x, y, false);
-            if (!list) continue;
-            for (Collider* c : *list) {
+            if (d.holds(x, y)) {
+                for (uint32_t n = d.head[size_t(y - d.y0) * size_t(d.w) + size_t(x - d.x0)]; n; n = d.nodes[n - 1].next) {
+                    Collider* c = d.nodes[n - 1].collider;
+                    if (c->m_stamp == m_stamp) continue;
+                    c->m_stamp = m_stamp;
+                    fn(*c);
+                }
+                continue;
+            }
+            if (!hashedMayHold(x, y)) continue;
+            auto it = m_grid.find(cellKey(x, y));
+            if (it == m_grid.end()) continue;
+            for (Collider* c : it->second) {
                 if (c->m_stamp == m_stamp) continue;
                 c->m_stamp = m_stamp;
                 fn(*c);
@@ -270,23 +363,75 @@ bool Physics::accepts(const Collider& c, uint32_t layerMask) const {
 }
 
 Collider* Physics::overlapArea(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask) {
-    const Rect area = Rect::fromCorners(cornerA, cornerB);
+    return firstOverlap(Rect::fromCorners(cornerA, cornerB), layerMask, nullptr);
+}
+
+Collider* Physics::overlapArea(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask, const Collider* ignore) {
+    return firstOverlap(Rect::fromCorners(cornerA, cornerB), layerMask, ignore);
+}
+
+// The hot query of every actor's step. The lowest id wins so that "the first
+// collider" is the same on every run; a collider met twice (it spans several
+// tiles or cells) cannot change the lowest id, so nothing is stamped here.
+Collider* Physics::firstOverlap(const Rect& area, uint32_t layerMask, const Collider* ignore) {
+    prepare();
     Collider* best = nullptr;
-    // The lowest id wins so that "the first collider" is the same on every run.
-    forEachCandidate(area, [&](Collider& c) {
-        if ((!best || c.m_id < best->m_id) && accepts(c, layerMask) && c.overlapsRect(area)) best = &c;
-    });
+    uint64_t bestId = UINT64_MAX;
+    const bool triggers = queriesHitTriggers;
+    auto consider = [&](Collider* c, const Rect& box, uint32_t layerBit, bool exact, uint64_t id) {
+        if (!(layerBit & layerMask) || id >= bestId || !box.overlaps(area) || c == ignore) return;
+        if (!triggers && c->isTrigger) return;
+        if (!exact && !c->overlapsRect(area)) return;
+        best = c;
+        bestId = id;
+    };
+    const StaticTable& t = m_table;
+    if (t.w > 0) {
+        const int tx0 = std::max(cellOf(area.minX, kTile) - t.x0, 0), tx1 = std::min(cellOf(area.maxX, kTile) - t.x0, t.w - 1);
+        const int ty0 = std::max(cellOf(area.minY, kTile) - t.y0, 0), ty1 = std::min(cellOf(area.maxY, kTile) - t.y0, t.h - 1);
+        for (int y = ty0; y <= ty1; ++y) {
+            const uint32_t* row = t.start.data() + size_t(y) * size_t(t.w);
+            for (int x = tx0; x <= tx1; ++x)
+                for (uint32_t e = row[x], end = row[x + 1]; e < end; ++e) {
+                    const StaticTable::Entry& en = t.entries[e];
+                    consider(en.collider, en.box, en.layerBit, en.exact, en.id);
+                }
+        }
+    }
+    int x0 = cellOf(area.minX, kCell), x1 = cellOf(area.maxX, kCell);
+    int y0 = cellOf(area.minY, kCell), y1 = cellOf(area.maxY, kCell);
+    m_dense.clampRange(x0, y0, x1, y1);
+    const DenseCells& d = m_dense;
+    for (int x = x0; x <= x1; ++x)
+        for (int y = y0; y <= y1; ++y) {
+            if (d.holds(x, y)) {
+                for (uint32_t n = d.head[size_t(y - d.y0) * size_t(d.w) + size_t(x - d.x0)]; n; n = d.nodes[n - 1].next) {
+                    Collider* c = d.nodes[n - 1].collider;
+                    consider(c, c->m_bounds, c->m_layerBit, c->m_exact, c->m_id);
+                }
+                continue;
+            }
+            if (!hashedMayHold(x, y)) continue;
+            auto it = m_grid.find(cellKey(x, y));
+            if (it == m_grid.end()) continue;
+            for (Collider* c : it->second) consider(c, c->m_bounds, c->m_layerBit, c->m_exact, c->m_id);
+        }
     return best;
 }
 
 std::vector<Collider*> Physics::overlapAreaAll(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask) {
-    const Rect area = Rect::fromCorners(cornerA, cornerB);
     std::vector<Collider*> out;
+    overlapAreaAll(cornerA, cornerB, layerMask, out);
+    return out;
+}
+
+void Physics::overlapAreaAll(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask, std::vector<Collider*>& out) {
+    const Rect area = Rect::fromCorners(cornerA, cornerB);
+    out.clear();
     forEachCandidate(area, [&](Collider& c) {
         if (accepts(c, layerMask) && c.overlapsRect(area)) out.push_back(&c);
     });
     std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->m_id < b->m_id; });
-    return out;
 }
 
 Collider* Physics::overlapPoint(Vec2 point, uint32_t layerMask) {

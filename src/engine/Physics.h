@@ -9,6 +9,7 @@
 //
 // Overlap is strict: two boxes that only share an edge do not overlap, the
 // same boxes shifted one pixel into each other do.
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -27,8 +28,13 @@ public:
     ~Physics();
 
     // Queries. `layerMask` is a bit set of layers (bit n = layer n).
+    // The overlapping collider with the lowest id (the same one on every run).
     Collider* overlapArea(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask);
+    // The same, leaving one collider out (an actor asking about everything but itself).
+    Collider* overlapArea(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask, const Collider* ignore);
     std::vector<Collider*> overlapAreaAll(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask);
+    // The same list, written over `out` so that a caller can keep its memory.
+    void overlapAreaAll(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask, std::vector<Collider*>& out);
     Collider* overlapPoint(Vec2 point, uint32_t layerMask);
     std::vector<Collider*> overlapPointAll(Vec2 point, uint32_t layerMask);
     Collider* overlapCollider(const Collider& shape, uint32_t layerMask);
@@ -47,20 +53,26 @@ public:
     void remove(Collider& c);
     void forget(Collider& c);  // the collider's memory is about to go
     void markDirty(GameObject& object);
+    void layerChanged(GameObject& object);
     void addBody(Body& b);
     void removeBody(Body& b);
     size_t colliderCount() const { return m_all.size(); }
 
 private:
     using Pair = std::pair<uint64_t, uint64_t>;  // collider ids, smaller first
-    // Static colliders by tile: head[t] is 1 + the first entry of tile t's chain, or 0.
+    // Static colliders by tile, each tile's entries side by side: tile t owns
+    // entries[start[t]] up to entries[start[t + 1]]. An entry carries what a query
+    // tests first (box, layer bit, id), so a miss never touches the collider.
     struct StaticTable {
         struct Entry {
+            Rect box;
+            uint32_t layerBit;
+            bool exact;  // the box is the shape
+            uint64_t id;
             Collider* collider;
-            uint32_t next;  // 1 + the next entry of the same tile, or 0
         };
         int x0 = 0, y0 = 0, w = 0, h = 0;  // in tiles
-        std::vector<uint32_t> head;
+        std::vector<uint32_t> start;
         std::vector<Entry> entries;
     };
 
@@ -74,19 +86,46 @@ private:
     void noteMoved(Collider& c);
     int64_t cellKey(int cx, int cy) const { return (int64_t(cx) << 32) ^ uint32_t(cy); }
     bool accepts(const Collider& c, uint32_t layerMask) const;
+    Collider* firstOverlap(const Rect& area, uint32_t layerMask, const Collider* ignore);
+    void prepare() {
+        flushDirty();
+        if (m_tableDirty) rebuildTable();
+    }
     void stepBodies(float dt);
     void diffContacts();
     void deliver(Collider& self, Collider& other, int kind);
 
     static constexpr float kCell = 32.0f;
     static constexpr float kTile = 16.0f;
+    // Cells while there is no flat array below (no level geometry yet) are hashed.
     std::unordered_map<int64_t, std::vector<Collider*>> m_grid;
-    // The grid's cells over the level's extent are a flat array; cells outside it are hashed.
+    int m_gridMinX = 0, m_gridMinY = 0, m_gridMaxX = -1, m_gridMaxY = -1;  // cells the hash has held since it was cleared
+    bool hashedMayHold(int x, int y) const { return x >= m_gridMinX && x <= m_gridMaxX && y >= m_gridMinY && y <= m_gridMaxY; }
+    // The grid's cells over the level's extent: each is a chain of nodes in one pool,
+    // so a mover entering a cell reuses a node instead of growing a list.
     struct DenseCells {
+        struct Node {
+            Collider* collider;
+            uint32_t next;  // 1 + the next node of the same cell, or 0
+        };
         int x0 = 0, y0 = 0, w = 0, h = 0;  // in cells
-        std::vector<std::vector<Collider*>> cells;
+        std::vector<uint32_t> head;         // 1 + the first node of each cell, or 0
+        std::vector<Node> nodes;
+        uint32_t freeNodes = 0;             // 1 + the first unused node, or 0
+        bool holds(int x, int y) const { return x >= x0 && y >= y0 && x < x0 + w && y < y0 + h; }
+        // Cells beyond the array fold into its border cells: a mover far off the
+        // level (a bunny falling out of it) shares them and is told apart by its box.
+        void clampRange(int& ax, int& ay, int& bx, int& by) const {
+            if (w <= 0) return;
+            ax = std::clamp(ax, x0, x0 + w - 1);
+            bx = std::clamp(bx, x0, x0 + w - 1);
+            ay = std::clamp(ay, y0, y0 + h - 1);
+            by = std::clamp(by, y0, y0 + h - 1);
+        }
+        uint32_t& headOf(int x, int y) { return head[size_t(y - y0) * size_t(w) + size_t(x - x0)]; }
     };
-    std::vector<Collider*>* cell(int x, int y, bool make);
+    void cellInsert(int x, int y, Collider& c);
+    void cellErase(int x, int y, Collider& c);
     void fitGridTo(int x0, int y0, int x1, int y1);
     DenseCells m_dense;
     StaticTable m_table;

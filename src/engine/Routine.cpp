@@ -3,6 +3,58 @@
 #include "engine/Time.h"
 
 namespace eng {
+namespace {
+
+// Free frames by size class (64-byte steps); larger frames go to the heap as usual.
+constexpr std::size_t kStep = 64, kClasses = 32;
+
+struct FreeFrame {
+    FreeFrame* next;
+};
+
+struct FramePool {
+    FreeFrame* free[kClasses] = {};
+    ~FramePool() {
+        for (FreeFrame*& head : free)
+            while (head) {
+                FreeFrame* f = head;
+                head = f->next;
+                ::operator delete(static_cast<void*>(f));
+            }
+    }
+};
+
+FramePool& pool() {
+    thread_local FramePool p;
+    return p;
+}
+
+std::size_t classOf(std::size_t size) { return (size + kStep - 1) / kStep; }
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t c = classOf(size);
+    if (c >= kClasses) return ::operator new(size);
+    FramePool& p = pool();
+    if (FreeFrame* f = p.free[c]) {
+        p.free[c] = f->next;
+        return f;
+    }
+    return ::operator new(c * kStep);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t c = classOf(size);
+    if (c >= kClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    auto* f = static_cast<FreeFrame*>(frame);
+    FramePool& p = pool();
+    f->next = p.free[c];
+    p.free[c] = f;
+}
 
 void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
     RoutineState& s = *h.promise().state;

@@ -10,6 +10,7 @@
 //       co_await OtherRoutine();           // runs a nested routine to its end
 //   }
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -32,6 +33,11 @@ public:
     struct promise_type {
         std::shared_ptr<RoutineState> state;
         std::coroutine_handle<> continuation;
+
+        // Frames come from a pool of a few sizes, so that a routine started every
+        // jump or pick-up reuses the memory of one that has ended.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -59,6 +59,7 @@ World::~World() {
     takeDownScene(*m_kept);
     --m_resuming;
     m_routines.clear();
+    m_spareRoutines.clear();
     m_active.reset();
     m_kept.reset();
     m_graveyard.clear();
@@ -224,7 +225,22 @@ void World::destroyPending() {
 }
 
 void World::sweepRoutines() {
-    if (m_resuming == 0) std::erase_if(m_routines, [](const std::unique_ptr<RoutineEntry>& e) { return e->dead; });
+    if (m_resuming != 0) return;
+    // Ended routines are destroyed in list order; their entries (and states no one
+    // else holds) are kept for the next routine to start.
+    size_t kept = 0;
+    for (size_t i = 0; i < m_routines.size(); ++i) {
+        std::unique_ptr<RoutineEntry>& e = m_routines[i];
+        if (!e->dead) {
+            if (kept != i) m_routines[kept] = std::move(e);
+            ++kept;
+            continue;
+        }
+        e->routine = Routine();
+        if (e->state.use_count() != 1) e->state.reset();
+        m_spareRoutines.push_back(std::move(e));
+    }
+    m_routines.resize(kept);
 }
 
 // ---- objects ----------------------------------------------------------------
@@ -509,6 +525,8 @@ void World::buildScene(int buildIndex) {
         if (o && !o->m_transform.parent()) roots.push_back(o.get());
     for (GameObject* o : roots)
         if (!o->m_destroyed && o->m_active) o->activate();
+    for (size_t i = 0; i < m_components.size(); ++i)
+        if (Component* c = m_components[i]; c && !c->m_destroyed) c->preload();
     m_sceneLoaded.raise(*m_active);
 }
 
@@ -537,10 +555,18 @@ void World::quitApp() {
 
 RoutineId World::startRoutine(Component& owner, Routine routine) {
     if (!routine) return 0;
-    auto e = std::make_unique<RoutineEntry>();
+    std::unique_ptr<RoutineEntry> e;
+    if (m_spareRoutines.empty()) {
+        e = std::make_unique<RoutineEntry>();
+    } else {
+        e = std::move(m_spareRoutines.back());
+        m_spareRoutines.pop_back();
+        e->dead = false;
+    }
     e->owner = &owner;
     e->id = m_nextRoutine++;
-    e->state = std::make_shared<RoutineState>();
+    if (e->state) *e->state = RoutineState{};
+    else e->state = std::make_shared<RoutineState>();
     e->routine = std::move(routine);
     e->routine.handle().promise().state = e->state;
     e->state->leaf = e->routine.handle();

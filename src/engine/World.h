@@ -150,6 +150,7 @@ private:
     // closed up at the end of the frame.
     std::vector<Component*> m_unstarted, m_updating, m_afterUpdating;
     std::vector<std::unique_ptr<RoutineEntry>> m_routines;
+    std::vector<std::unique_ptr<RoutineEntry>> m_spareRoutines;  // ended, kept to be reused
     std::vector<Invocation> m_invocations;
     std::vector<std::pair<double, uint64_t>> m_due;  // this frame's due calls; kept to reuse its memory
     std::vector<DelayedDestroy> m_delayedDestroys;

@@ -199,6 +199,7 @@ void LevelUi::HideTapToStartPanel() {
 }
 
 void LevelUi::PauseButton() {
+    if (LevelUiHooks::CutsceneRunning && LevelUiHooks::CutsceneRunning()) return;
     const bool won = visible_victoryPanel || (player && player->playerVictory);
     if (!visible_gameOverPanel && !visible_revivePanel && !visible_pausePanel && !visible_tapTostartPanel && !won &&
         !TutorialWindow::AnyVisible()) {

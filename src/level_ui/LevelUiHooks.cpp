@@ -20,5 +20,6 @@ void LevelUiHooks::clear() {
     LoadLevel = nullptr;
     LevelExists = nullptr;
     StartFirstBoss = nullptr;
+    CutsceneRunning = nullptr;
     ResetLava = nullptr;
 }

@@ -28,6 +28,9 @@ struct LevelUiHooks {
     // Chase levels 9 and 41: Boss_1.canMove = true and Boss_1.Respawn() at a tap.
     // (The reset at a resume is GameHooks::ResetFirstBoss.)
     static inline std::function<void()> StartFirstBoss;
+    // True while a castle's dialogue runs: it cannot be interrupted, so the
+    // pause button and the back key wait for it to end.
+    static inline std::function<bool()> CutsceneRunning;
     // Level 50: DialogueControllerBoss4.ResetLava after a revive.
     static inline std::function<void()> ResetLava;
 

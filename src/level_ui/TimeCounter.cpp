@@ -1,5 +1,6 @@
 #include "level_ui/TimeCounter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -11,13 +12,19 @@
 TimeCounter* TimeCounter::Instance = nullptr;
 
 std::string TimeCounter::Format(float seconds) {
+    std::string out;
+    FormatInto(seconds, out);
+    return out;
+}
+
+void TimeCounter::FormatInto(float seconds, std::string& out) {
     const long long ms = std::llround(double(seconds) * 1000.0);
     const long long totalSeconds = ms / 1000;
     char buf[64];
     // Minutes within the hour: a run of an hour or more shows only the minutes past it.
-    std::snprintf(buf, sizeof buf, "%02lld:%02lld<voffset=0.5em><size=60%%> %03lld", (totalSeconds / 60) % 60,
-                  totalSeconds % 60, ms % 1000);
-    return buf;
+    const int n = std::snprintf(buf, sizeof buf, "%02lld:%02lld<voffset=0.5em><size=60%%> %03lld", (totalSeconds / 60) % 60,
+                                totalSeconds % 60, ms % 1000);
+    out.assign(buf, size_t(std::clamp(n, 0, int(sizeof buf) - 1)));  // keeps the string's memory
 }
 
 void TimeCounter::onCreate() {
@@ -37,7 +44,7 @@ void TimeCounter::onDestroy() {
 void TimeCounter::onUpdate() {
     if (!timerStarted) return;
     timer += eng::Time::deltaTime();
-    timerFormatted = Format(timer);
+    FormatInto(timer, timerFormatted);
 }
 
 void TimeCounter::PostScore(int idx, float score) {

@@ -21,6 +21,8 @@ public:
     // "{0:D2}:{1:D2}<voffset=0.5em><size=60%> {2:D3}": minutes within the hour,
     // seconds, milliseconds, from the time rounded to the nearest millisecond.
     static std::string Format(float seconds);
+    // The same text written over `out`, reusing its memory (the every-frame update).
+    static void FormatInto(float seconds, std::string& out);
     // Levels with a leaderboard: 0-50.
     static constexpr int kLeaderboards = 51;
 

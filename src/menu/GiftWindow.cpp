@@ -4,8 +4,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/services/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "menu/MenuKit.h"
 #include "menu/WorldMap.h"
 #include "progress/SavingScript.h"
 
@@ -16,8 +18,14 @@ void GiftWindow::onStart() {
     UpdateTimerTxt();
 }
 
-void GiftWindow::onEnable() { m_sub = SavingScript::giftTimerEvent.add([this] { UpdateTimerTxt(); }); }
-void GiftWindow::onDisable() { SavingScript::giftTimerEvent.remove(m_sub); }
+void GiftWindow::onEnable() {
+    m_sub = SavingScript::giftTimerEvent.add([this] { UpdateTimerTxt(); });
+    m_languageSub = eng::Localization::languageChanged().add([this] { UpdateTimerTxt(); });
+}
+void GiftWindow::onDisable() {
+    SavingScript::giftTimerEvent.remove(m_sub);
+    eng::Localization::languageChanged().remove(m_languageSub);
+}
 
 std::string GiftWindow::TimeText(int t) {
     char buf[32];
@@ -31,7 +39,7 @@ void GiftWindow::UpdateTimerTxt() {
     const int t = r->timerGift;
     const bool ready = t <= 0;
     if (text_timer_window) text_timer_window->setText(ready ? "+" + std::to_string(r->giftValue) : TimeText(t));
-    if (text_timer_hud) text_timer_hud->setText(ready ? "GIFT!" : TimeText(t));
+    if (text_timer_hud) text_timer_hud->setText(ready ? menukit::tr("GIFT!") : TimeText(t));
     if (button_claim) button_claim->interactable = ready;
     if (img_gift) img_gift->setActive(!ready);
     if (img_coins) img_coins->setActive(ready && r->giftIdx == 0);

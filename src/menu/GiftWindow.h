@@ -3,6 +3,7 @@
 // turns). The window and the map's gift button show the time left, or the gift.
 #include <string>
 
+#include "engine/Event.h"
 #include "menu/MenuWindow.h"
 
 namespace eng {
@@ -32,4 +33,5 @@ public:
 
 private:
     unsigned long long m_sub = 0;
+    eng::Event<>::Id m_languageSub = 0;
 };

@@ -77,11 +77,13 @@ void MapFlag::UnlockFlag() {
 
 void MapFlag::Hide() {
     play("menu_flag_hide", "menu_flag_boss_hide");
+    if (text_lvlNumber) text_lvlNumber->setActive(false);
     flagVisible = false;
 }
 
 void MapFlag::Show() {
     play("menu_flag_show", "menu_flag_boss_show");
+    if (text_lvlNumber) text_lvlNumber->setActive(true);
     flagVisible = true;
 }
 

@@ -8,6 +8,7 @@
 
 namespace eng {
 class Animator;
+class GameObject;
 class SpriteRenderer;
 }  // namespace eng
 
@@ -21,6 +22,7 @@ public:
     int worldNumber = 0;
     int flagType = 0;  // 0 normal, 1 boss; other values show no lock state
     eng::SpriteRenderer *star_l = nullptr, *star_m = nullptr, *star_r = nullptr;
+    eng::GameObject* text_lvlNumber = nullptr;  // the digits on the cloth; they go with the cloth
     bool unlocked = false, canUnlock = false, uiTouched = false, flagVisible = true;
 
     void SetStars(int starsAmount);

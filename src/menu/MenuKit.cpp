@@ -118,7 +118,7 @@ Frame windowFrame(GameObject& parent, const std::string& name, const std::string
     place(*w.box, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, size);
     image(*w.box, "ui/ui_panel.json");
     GameObject& banner = child(*w.box, "Title");
-    place(banner, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {std::max(320.0f, size.x * 0.7f), 84});
+    place(banner, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {std::max(320.0f, size.x * 0.8f), 84});
     image(banner, "ui/ui_banner.json");
     GameObject& t = child(banner, "Text");
     fill(t, 8);

@@ -115,9 +115,21 @@ void buildMapFlag(GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
     p.read("flagType", f.flagType);
     spriteOn(o, "sprites/map_flag.json", "Foreground", 2);
     o.addComponent<eng::Animator>(f.flagType == 1 ? "anim/map_flag_boss.anim.json" : "anim/map_flag.anim.json");
-    // Its number and three star slots under the flag.
+    // Its number on the cloth (one or two digits), and three star slots under the flag.
     GameObject& number = GameObject::create("Number");
     number.transform().setParent(&o.transform(), false);
+    const std::string digits = std::to_string(std::max(f.lvlNumber, 0));
+    for (size_t i = 0; i < digits.size(); ++i) {
+        GameObject& d = GameObject::create("Digit");
+        d.transform().setParent(&number.transform(), false);
+        const float x = digits.size() == 1 ? 0.5f : (i == 0 ? -1.5f : 2.5f);
+        d.transform().setLocalPosition({x, 17.5f, 0});
+        const std::string clip = std::string("d") + digits[i];
+        auto& r = d.addComponent<eng::SpriteRenderer>(menukit::sprite("ui/menu/map_digits.json", clip.c_str()));
+        r.sortingLayer = "Foreground";
+        r.sortingOrder = 3;
+    }
+    f.text_lvlNumber = &number;
     const eng::Sprite empty = menukit::sprite("ui/menu/map_star.json", "empty");
     eng::SpriteRenderer** slots[3] = {&f.star_l, &f.star_m, &f.star_r};
     for (int i = 0; i < 3; ++i) {
@@ -426,13 +438,17 @@ void buildMapCanvas(WorldMap& map) {
     counter(hud, "Coins", {0, 1}, {20, -20}, map.text_coins);
     counter(hud, "Stars", {0, 1}, {240, -20}, map.text_stars);
     eng::Button& settings = button(hud, "Button_Settings", "ui/ui_button_round.json", {1, 1}, {-70, -70}, {100, 100},
-                                   "settings", "", [m] { if (m->settingsWindow) m->settingsWindow->ShowWindow(); });
+                                   "settings", "", [m] { if (m->settingsWindow && m->CanTakePress()) m->settingsWindow->ShowWindow(); });
     eng::Button& timers = button(hud, "Button_Timers", "ui/ui_button_round.json", {1, 1}, {-190, -70}, {100, 100},
-                                 "timers", "", [m] { if (m->timersWindow) m->timersWindow->ShowWindow(); });
+                                 "timers", "", [m] { if (m->timersWindow && m->CanTakePress()) m->timersWindow->ShowWindow(); });
     map.dot_timers = &dot(timers.gameObject(), {-14, -14});
     eng::Button& gift = button(hud, "Button_Gift", "ui/ui_button_round.json", {1, 1}, {-310, -70}, {100, 100}, "gift", "",
-                               [m] { if (m->giftWindow) m->giftWindow->ShowWindow(); });
-    eng::Text& giftTimer = label(gift.gameObject(), "Text_Timer_HUD", "", {0, -66}, {170, 36}, 24, kWhite);
+                               [m] { if (m->giftWindow && m->CanTakePress()) m->giftWindow->ShowWindow(); });
+    // The time to the next gift on a plate of its own, readable over any world's sky.
+    GameObject& giftPlate = child(gift.gameObject(), "Timer_Plate");
+    place(giftPlate, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -68}, {150, 38});
+    image(giftPlate, "ui/ui_panel_inner.json").raycastTarget = false;
+    eng::Text& giftTimer = label(giftPlate, "Text_Timer_HUD", "", {0, 0}, {150, 34}, 24);
     map.dot_achivements = &dot(settings.gameObject(), {-14, -14});
 
     // The home button (the village) and the chicks waiting at its door.
@@ -470,10 +486,28 @@ void buildMapCanvas(WorldMap& map) {
     map.exitWindow = &buildExit(canvas);
     buildMessageBox(canvas);
 
+    // The same gold frame as in the level windows, laid round what Enter presses.
     GameObject& marker = child(canvas, "FocusMarker");
     place(marker, {0, 0}, {0.5f, 0.5f}, {0, 0}, {100, 100});
-    image(marker, "ui/menu/menu_icons.json", false, 6).sprite = menukit::sprite("ui/menu/menu_icons.json", "focus");
-    marker.getComponent<eng::Image>()->raycastTarget = false;
+    struct Bar {
+        Vec2 min, max, pivot, size;
+    } bars[] = {{{0, 1}, {1, 1}, {0.5f, 1}, {0, FocusMarker::kThickness}},
+                {{0, 0}, {1, 0}, {0.5f, 0}, {0, FocusMarker::kThickness}},
+                {{0, 0}, {0, 1}, {0, 0.5f}, {FocusMarker::kThickness, 0}},
+                {{1, 0}, {1, 1}, {1, 0.5f}, {FocusMarker::kThickness, 0}}};
+    for (const Bar& b : bars) {
+        GameObject& bar = child(marker, "Bar");
+        auto& rt = bar.addComponent<eng::RectTransform>();
+        rt.anchorMin = b.min;
+        rt.anchorMax = b.max;
+        rt.pivot = b.pivot;
+        rt.sizeDelta = b.size;
+        rt.setAnchoredPosition({0, 0});
+        auto& img = bar.addComponent<eng::Image>();
+        img.color = kGold;
+        img.raycastTarget = false;
+        bar.setActive(false);
+    }
     marker.addComponent<FocusMarker>().source = [m] { return m->FocusedButton(); };
     canvas.setActive(true);
 }
@@ -677,7 +711,7 @@ void buildWorldMapScene(const std::filesystem::path& path) {
     // cards): a missing one stops the map here, not in the middle of play.
     for (const char* term : {"cant_sel_lvl", "cant_sel_lvl_desc", "chicks_village_info", "chicks_village_info_desc",
                              "lock_cant_title", "you_need", "lock_cant_desc", "video_not_ready", "video_not_ready_desc",
-                             "Level", "level"})
+                             "Level", "level", "关卡已解锁", "太棒了！你现在可以玩这个关卡了！", "GIFT!"})
         tr(term);
     map->curveObject = road;
     map->bunny = bunny;

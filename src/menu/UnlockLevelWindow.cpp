@@ -10,6 +10,7 @@
 #include "menu/AdFacade.h"
 #include "menu/LoadingScreen.h"
 #include "menu/MapFlag.h"
+#include "menu/MenuHooks.h"
 #include "menu/MenuKit.h"
 #include "menu/MessageBox.h"
 #include "menu/WorldMap.h"
@@ -72,11 +73,21 @@ void UnlockLevelWindow::PlayPreviousLevel() {
 
 void UnlockLevelWindow::WatchAD() {
     AdFacade::ShowRewardedVideo(
-        "unlock_lvl", [this] { WatchADReward(); },
+        "unlock_lvl", [this] { VideoCompleted(); },
         [] {
             if (MessageBox::Instance)
                 MessageBox::Instance->ShowMessage(menukit::tr("video_not_ready"), menukit::tr("video_not_ready_desc"), true);
         });
+}
+
+void UnlockLevelWindow::VideoCompleted() {
+    const std::string header = menukit::tr("关卡已解锁"), message = menukit::tr("太棒了！你现在可以玩这个关卡了！");
+    if (MenuHooks::ShowReward) {
+        MenuHooks::ShowReward(header, message, "unlock_lvl", [this] { WatchADReward(); });
+        return;
+    }
+    if (MessageBox::Instance) MessageBox::Instance->ShowMessage(header, message, true);
+    WatchADReward();
 }
 
 void UnlockLevelWindow::WatchADReward() {

@@ -25,6 +25,8 @@ public:
     void Exit();
     void PlayPreviousLevel();
     void WatchAD();
+    // The video was watched: the reward window offers the level ("unlock_lvl").
+    void VideoCompleted();
     void WatchADReward();
 
     void onCreate() override;

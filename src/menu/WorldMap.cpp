@@ -225,7 +225,7 @@ void WorldMap::ShowUnlockLvlWindow(int lvlNumber, MapFlag* flag) {
 
 void WorldMap::Button_Play() {
     SavingScript* r = record();
-    if (!r || !canMove || r->activeLvl < 0 || loading()) return;
+    if (!r || !canMove || r->activeLvl < 0 || !CanTakePress()) return;
     r->SaveAllData();
     canMove = false;
     if (LoadingScreen::Instance) LoadingScreen::Instance->StartLoading(r->activeLvl + kFirstLevelScene, true);
@@ -236,7 +236,7 @@ void WorldMap::Button_Play() {
 
 void WorldMap::Button_Back() {
     SavingScript* r = record();
-    if (!r || loading()) return;
+    if (!r || !CanTakePress()) return;
     if (r->completedLvls > kVillageOpensAfter) {
         r->SaveAllData();
         r->openMenuFromAnim = false;
@@ -263,6 +263,8 @@ std::vector<std::string> WorldMap::OpenWindows() const {
     if (exitPanelOpen) out.push_back("exit");
     return out;
 }
+
+bool WorldMap::CanTakePress() const { return !loading() && !TopWindow(); }
 
 MenuWindow* WorldMap::TopWindow() const {
     if (MessageBox::Instance && MessageBox::Instance->messageActive) return MessageBox::Instance;

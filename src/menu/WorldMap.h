@@ -84,6 +84,9 @@ public:
     void OnChickArrived();
     // The button Enter presses now (null for none), for the focus marker too.
     eng::Button* FocusedButton() const;
+    // Whether a press may open a window or leave the map now: not under the
+    // loading cover, and not when another press of the same frame already opened one.
+    bool CanTakePress() const;
     // Names of the windows up on screen, as the report lists them.
     std::vector<std::string> OpenWindows() const;
     int ChickIconsInFlight() const;

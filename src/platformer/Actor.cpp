@@ -107,11 +107,15 @@ bool Actor::shrunkenOverlap(eng::Vec2 d, uint32_t layer) {
 }
 
 bool Actor::CheckColAtPlace(eng::Vec2 extraPos, uint32_t layer) {
-    // The cheap single answer first: free space, the common case, costs one query.
-    if (!shrunkenOverlap(extraPos, layer)) return false;
-    for (eng::Collider* c : CheckColAtPlaceAll(extraPos, layer))
-        if (c != myCollider) return true;
-    return false;
+    // The cheap single answer first: free space, the common case, costs one query;
+    // only when the first hit is the actor's own collider is the place asked again.
+    const eng::Rect b = boundsOf(myCollider);
+    const eng::Vec2 a{b.minX + kInset + extraPos.x, b.maxY - kInset + extraPos.y};
+    const eng::Vec2 z{b.maxX - kInset + extraPos.x, b.minY + kInset + extraPos.y};
+    const eng::Collider* first = GridQuery::area(a, z, layer);
+    if (!first) return false;
+    if (first != myCollider) return true;
+    return GridQuery::areaExcept(a, z, layer, myCollider) != nullptr;
 }
 
 std::vector<eng::Collider*> Actor::CheckColAtPlaceAll(eng::Vec2 d, uint32_t layer) {

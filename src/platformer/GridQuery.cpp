@@ -8,6 +8,11 @@ eng::Collider* GridQuery::area(eng::Vec2 cornerA, eng::Vec2 cornerB, uint32_t la
     return eng::World::current().physics().overlapArea(cornerA, cornerB, layerMask);
 }
 
+eng::Collider* GridQuery::areaExcept(eng::Vec2 cornerA, eng::Vec2 cornerB, uint32_t layerMask, const eng::Collider* ignore) {
+    ++s_count;
+    return eng::World::current().physics().overlapArea(cornerA, cornerB, layerMask, ignore);
+}
+
 std::vector<eng::Collider*> GridQuery::areaAll(eng::Vec2 cornerA, eng::Vec2 cornerB, uint32_t layerMask) {
     ++s_count;
     return eng::World::current().physics().overlapAreaAll(cornerA, cornerB, layerMask);

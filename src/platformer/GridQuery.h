@@ -13,6 +13,8 @@ class Collider;
 class GridQuery {
 public:
     static eng::Collider* area(eng::Vec2 cornerA, eng::Vec2 cornerB, uint32_t layerMask);
+    // The first collider there other than `ignore`.
+    static eng::Collider* areaExcept(eng::Vec2 cornerA, eng::Vec2 cornerB, uint32_t layerMask, const eng::Collider* ignore);
     static std::vector<eng::Collider*> areaAll(eng::Vec2 cornerA, eng::Vec2 cornerB, uint32_t layerMask);
 
     static uint64_t count() { return s_count; }

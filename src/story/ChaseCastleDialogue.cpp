@@ -1,18 +1,30 @@
 #include "story/ChaseCastleDialogue.h"
 
+#include "audio/AudioHooks.h"
 #include "engine/GameObject.h"
+#include "engine/Report.h"
 #include "engine/render/Animator.h"
 #include "engine/services/CameraRig.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level_ui/LevelUiHooks.h"
 #include "story/ChaseCastleEntrance.h"
 #include "story/Typewriter.h"
 
-void ChaseCastleDialogue::onCreate() { Instance = this; }
+void ChaseCastleDialogue::onCreate() {
+    Instance = this;
+    LevelUiHooks::CutsceneRunning = [this] { return m_running; };
+    m_reportId = eng::Report::addProvider([this](nlohmann::json& r) {
+        r["castleDialogue"] = {{"running", m_running}, {"runs", m_runs}};
+    });
+}
 
 void ChaseCastleDialogue::onDestroy() {
-    if (Instance == this) Instance = nullptr;
+    eng::Report::removeProvider(m_reportId);
+    if (Instance != this) return;
+    Instance = nullptr;
+    LevelUiHooks::CutsceneRunning = nullptr;
 }
 
 ChaseCastleEntrance* ChaseCastleDialogue::door() const { return entrance ? entrance : ChaseCastleEntrance::Instance; }
@@ -25,6 +37,7 @@ void ChaseCastleDialogue::playBars(const char* state) {
 void ChaseCastleDialogue::StartDialogue() {
     if (m_running) return;
     m_running = true;
+    ++m_runs;
     playBars("BlackBars_show");
     startRoutine(DialogueProcess(1.2f));
 }
@@ -50,6 +63,7 @@ eng::Routine ChaseCastleDialogue::DialogueProcess(float startDelay) {
     AnimateText(1);
     co_await eng::wait(2.2f);
     if (ChaseCastleEntrance* e = door()) e->SpawnBoss();
+    if (!bossMusic.empty()) AudioHooks::call(AudioHooks::PlayMusic, bossMusic, 0.5f);
     // The fourth castle's shake: 2.4 s, 8 by 8, vibrato 25, randomness 0.8.
     if (eng::CameraRig::Instance) eng::CameraRig::Instance->Shake(2.4f, {8, 8}, 25, 0.8f, -1, 0, 0.01f, false);
     AnimateText(2);

@@ -29,10 +29,12 @@ public:
     std::vector<eng::Sprite> sprites_speaker;
     std::string linePrefix = "cutscene_boss_1_";  // castle 3: "cutscene_boss_3_"
     ChaseCastleEntrance* entrance = nullptr;
+    std::string bossMusic = "boss_chase";  // started with the boss; empty: the level's music plays on
 
     void StartDialogue();
     void EndDialogue();
     bool running() const { return m_running; }
+    int runs() const { return m_runs; }  // dialogues started so far
 
     void onCreate() override;
     void onDestroy() override;
@@ -43,4 +45,6 @@ private:
     void playBars(const char* state);
     ChaseCastleEntrance* door() const;
     bool m_running = false;
+    int m_runs = 0;
+    int m_reportId = -1;
 };

@@ -65,7 +65,8 @@ TEST(CommandLine, BadArgumentsAreOneLineAndExitTwo) {
     GameRun r = game("--headless --frames 1 --bogus");
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.err, "carrot-trail: unknown option '--bogus' (see --help)\n");
-    r = game("--headless --frames 1 --scene nowhere");
+    TempDir dir;  // the run gets as far as the data folder: never the player's own
+    r = game("--headless --frames 1 --scene nowhere --data-dir " + dir.path.string());
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("no scene named 'nowhere'"), std::string::npos);
 }
@@ -202,7 +203,16 @@ TEST(HeadlessRun, LevelZeroReplayEndsInVictoryWithTheCountsInTheRecord) {
 // the world map; the replay's tap on Next clicks the button where it was let go.
 TEST(HeadlessRun, NextAfterTheLastLevelGoesToTheWorldMapWithTheVictorySaved) {
     TempDir dir;
-    std::ifstream in(src("assets/levels/level_08.replay"));
+    // The last level made so far: its map is there, the next one's is not.
+    auto levelFile = [](int n, const char* ext) {
+        char name[32];
+        std::snprintf(name, sizeof name, "assets/levels/level_%02d.%s", n, ext);
+        return src(name);
+    };
+    int last = 0;
+    while (fs::exists(levelFile(last + 1, "tmj"))) ++last;
+    std::ifstream in(levelFile(last, "replay"));
+    ASSERT_TRUE(in) << "level " << last << " has no replay";
     std::stringstream replay;
     long end = 0;
     for (std::string line; std::getline(in, line);) {
@@ -214,12 +224,12 @@ TEST(HeadlessRun, NextAfterTheLastLevelGoesToTheWorldMapWithTheVictorySaved) {
     replay << end << " P=750,130\n" << end + 2 << "\n" << end + 200 << " End\n";
     std::ofstream(dir / "next.replay") << replay.str();
     const std::string base = " --report " + (dir / "r.json") + " --data-dir " + dir.path.string();
-    GameRun r = game("--headless --level 8 --input " + (dir / "next.replay") + base);
+    GameRun r = game("--headless --level " + std::to_string(last) + " --input " + (dir / "next.replay") + base);
     ASSERT_EQ(r.code, 0) << r.err;
     auto report = nlohmann::json::parse(std::ifstream(dir / "r.json"));
-    EXPECT_EQ(report["sceneName"], "WorldMap");
-    EXPECT_EQ(report["record"]["completedLvls"], 9);
-    EXPECT_EQ(report["record"]["starsCollected"][8], 3);
+    EXPECT_EQ(report["sceneName"], "WorldMap") << "after level " << last;
+    EXPECT_EQ(report["record"]["completedLvls"], last + 1);
+    EXPECT_EQ(report["record"]["starsCollected"][last], 3);
 }
 
 // Until the title, village and map have their maps, the start scene moves on to the

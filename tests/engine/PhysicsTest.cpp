@@ -7,6 +7,7 @@
 #include "engine/Body.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/Physics.h"
 #include "engine/PolygonCollider.h"
 #include "engine/Time.h"
@@ -102,6 +103,107 @@ TEST_F(Physics, TriggersCanBeLeftOutOfQueries) {
     EXPECT_NE(physics.overlapArea({-1, -1}, {1, 1}, kAll), nullptr);
     physics.queriesHitTriggers = false;
     EXPECT_EQ(physics.overlapArea({-1, -1}, {1, 1}, kAll), nullptr);
+}
+
+// Level geometry is built asleep with its static flag set, as a map builds it, and
+// lands in the per-tile table; a mover lands in the grid. Both must answer alike.
+GameObject& solid(const char* name, Vec2 centre, Vec2 size, bool isStatic, int layer = 0) {
+    auto& o = GameObject::create(name, false);
+    o.setLayer(layer);
+    o.transform().setPosition({centre.x, centre.y, 0});
+    o.addComponent<BoxCollider>(size).isStatic = isStatic;
+    o.setActive(true);
+    return o;
+}
+
+TEST(PhysicsTable, StaticTilesAndMoversAnswerAlikeOnCellLines) {
+    for (bool isStatic : {true, false}) {
+        TestWorld fresh;
+        eng::Physics& ph = fresh.physics();
+        // x 16..64, y 0..32: its edges lie on tile lines (16) and on grid cell lines (32, 64).
+        solid("wall", {40, 16}, {48, 32}, isStatic);
+        struct Case {
+            const char* what;
+            Vec2 a, b;
+            bool hit;
+        } cases[] = {
+            {"against the right edge", {64, 4}, {80, 8}, false},
+            {"one pixel into the right edge", {63, 4}, {80, 8}, true},
+            {"resting on top", {20, 32}, {30, 40}, false},
+            {"one pixel into the top", {20, 31}, {30, 40}, true},
+            {"against the left edge", {0, 4}, {16, 8}, false},
+            {"across the whole wall", {0, -8}, {96, 40}, true},
+        };
+        for (const Case& c : cases) {
+            EXPECT_EQ(ph.overlapArea(c.a, c.b, kAll) != nullptr, c.hit) << c.what << (isStatic ? " (static)" : "");
+            // A box over several tiles and cells is listed once.
+            EXPECT_EQ(ph.overlapAreaAll(c.a, c.b, kAll).size(), c.hit ? 1u : 0u) << c.what;
+        }
+        // A point on an edge is inside (points count the edge), just past it is not.
+        EXPECT_NE(ph.overlapPoint({64, 32}, kAll), nullptr) << isStatic;
+        EXPECT_NE(ph.overlapPoint({64, 10}, kAll), nullptr) << isStatic;
+        EXPECT_NE(ph.overlapPoint({16, 0}, kAll), nullptr) << isStatic;
+        EXPECT_EQ(ph.overlapPoint({64.5f, 10}, kAll), nullptr) << isStatic;
+        EXPECT_EQ(ph.overlapPoint({40, 32.5f}, kAll), nullptr) << isStatic;
+    }
+}
+
+TEST(PhysicsTable, ALayerChangeReachesTheNextQuery) {
+    for (bool isStatic : {true, false}) {
+        TestWorld fresh;
+        eng::Physics& ph = fresh.physics();
+        auto& o = solid("block", {8, 8}, {16, 16}, isStatic, 8);
+        EXPECT_NE(ph.overlapArea({4, 4}, {12, 12}, eng::Layers::bit(8)), nullptr) << isStatic;
+        o.setLayer(10);
+        EXPECT_EQ(ph.overlapArea({4, 4}, {12, 12}, eng::Layers::bit(8)), nullptr) << isStatic;
+        EXPECT_NE(ph.overlapArea({4, 4}, {12, 12}, eng::Layers::bit(10)), nullptr) << isStatic;
+        // Asleep, the layer still changes; it counts again when the object wakes.
+        o.setActive(false);
+        o.setLayer(8);
+        o.setActive(true);
+        EXPECT_NE(ph.overlapArea({4, 4}, {12, 12}, eng::Layers::bit(8)), nullptr) << isStatic;
+        EXPECT_EQ(ph.overlapArea({4, 4}, {12, 12}, eng::Layers::bit(10)), nullptr) << isStatic;
+    }
+}
+
+TEST(PhysicsTable, MoversFarOffTheLevelAreStillFoundWhereTheyAre) {
+    TestWorld world;
+    eng::Physics& ph = world.physics();
+    solid("ground", {0, 0}, {320, 16}, true);
+    auto& faller = solid("faller", {0, 0}, {12, 16}, false);
+    for (float y : {-5000.0f, -90000.0f, 80000.0f}) {
+        faller.transform().setPosition({3000, y, 0});
+        EXPECT_EQ(ph.overlapArea({2990, y - 2}, {3010, y + 2}, kAll), faller.getComponent<BoxCollider>()) << y;
+        EXPECT_EQ(ph.overlapArea({2990, y + 40}, {3010, y + 60}, kAll), nullptr) << y;  // in the same far cells, not on it
+        EXPECT_EQ(ph.overlapAreaAll({-200, -4}, {200, 4}, kAll).size(), 1u) << y;   // the ground alone
+    }
+}
+
+TEST_F(Physics, TheFirstHitIsTheOldestColliderAndOneMayBeLeftOut) {
+    auto& ground = solid("ground", {0, 0}, {64, 16}, true);
+    auto& crate = solid("crate", {0, 0}, {16, 16}, false);
+    auto& ledge = solid("ledge", {0, 0}, {32, 16}, true);
+    const auto* g = ground.getComponent<BoxCollider>();
+    const auto* c = crate.getComponent<BoxCollider>();
+    EXPECT_EQ(physics.overlapArea({-2, -2}, {2, 2}, kAll), g);
+    EXPECT_EQ(physics.overlapArea({-2, -2}, {2, 2}, kAll, g), c);
+    EXPECT_EQ(physics.overlapArea({-2, -2}, {2, 2}, kAll, c), g);
+    EXPECT_EQ(physics.overlapArea({20, -2}, {24, 2}, kAll, g), nullptr);  // only the ground reaches there
+    std::vector<eng::Collider*> out{nullptr, nullptr, nullptr, nullptr};   // written over, not added to
+    physics.overlapAreaAll({-2, -2}, {2, 2}, kAll, out);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[2], ledge.getComponent<BoxCollider>());
+}
+
+TEST_F(Physics, RotatedStaticGeometryIsTestedByItsShape) {
+    auto& diamond = GameObject::create("diamond", false);
+    diamond.transform().setPosition({100, 0, 0});
+    diamond.transform().setLocalRotation(45);
+    diamond.addComponent<BoxCollider>(Vec2{10, 10}).isStatic = true;
+    diamond.setActive(true);
+    EXPECT_EQ(physics.overlapArea({105, 5}, {106, 6}, kAll), nullptr);  // in the bounds, off the shape
+    EXPECT_NE(physics.overlapArea({106, -0.5f}, {106.8f, 0.5f}, kAll), nullptr);
+    EXPECT_NE(physics.overlapPoint({106.5f, 0}, kAll), nullptr);
 }
 
 class Contacts : public eng::Component {

@@ -30,6 +30,9 @@ int worldOf(int level) {
     return world;
 }
 
+// The four castles draw with the keep's own stone under the castle world's backgrounds.
+bool isCastle(int level) { return level == 9 || level == 24 || level == 41 || level == 50; }
+
 struct LevelMap {
     int number = 0;
     std::string name;
@@ -78,11 +81,12 @@ TEST(LevelMapsTest, TheLevelsAreThere) {
     EXPECT_EQ(levels().front().number, 0);
 }
 
-TEST(LevelMapsTest, EveryLevelIsDrawnWithItsWorldsTilesAndBackgrounds) {
+TEST(LevelMapsTest, EveryLevelIsDrawnWithItsWorldsTilesAndBackgrounds) {  // or the keep's, in a castle
     for (const LevelMap& l : levels()) {
         SCOPED_TRACE(l.name);
-        const int world = worldOf(l.number);
-        const std::string tileset = "../tilesets/world" + std::to_string(world) + ".tsj";
+        const int world = isCastle(l.number) ? 6 : worldOf(l.number);
+        const std::string tileset =
+            isCastle(l.number) ? "../tilesets/castle_keep.tsj" : "../tilesets/world" + std::to_string(world) + ".tsj";
         const json& sets = l.map.at("tilesets");
         ASSERT_EQ(sets.size(), 1u);
         EXPECT_EQ(sets[0].at("source"), tileset);

@@ -38,7 +38,7 @@ TEST_F(MapStates, TwentyLevelsDoneWithWorldTwoOpen) {
                              r.targetLvl = r.activeLvl = 19;
                              r.unlockedLocks[1] = r.unlockedLocks[2] = 1;
                              for (int i = 0; i < 20; ++i) r.starsCollected[size_t(i)] = 1 + i % 3;
-                             r.bezierProgress = 0.36f;
+                             r.bezierProgress = 0.39f;  // the bunny at flag 19
                              r.coins = 412;
                              r.chicksInQueue = 3;
                              r.gameRateCancel = 1;

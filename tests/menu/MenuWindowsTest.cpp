@@ -78,7 +78,7 @@ TEST_F(MapWindows, RateWindowAtMapStartThenNotAgainUntilANewWorld) {
 }
 
 TEST_F(MapWindows, SettingsMuteAtOnceAndSwitchEveryTextsLanguage) {
-    WorldMap& map = openMap([](SavingScript& r) { r.completedLvls = 2; r.targetLvl = 0; });
+    WorldMap& map = openMap([](SavingScript& r) { r.completedLvls = 2; r.targetLvl = 0; r.timerGift = 0; });
     SettingsWindow& s = *map.settingsWindow;
     s.ShowWindow();
     s.SetMusicVolume();
@@ -101,6 +101,7 @@ TEST_F(MapWindows, SettingsMuteAtOnceAndSwitchEveryTextsLanguage) {
     EXPECT_EQ(eng::Localization::languageCode(), "zh");
     EXPECT_EQ(title->text(), "设置");
     EXPECT_EQ(s.text_language->text(), "简体中文");
+    EXPECT_EQ(map.giftWindow->text_timer_hud->text(), "礼物！");  // the gift button's own text too
     map.ShowPlayButton(true);  // a text shown later comes up in the new language
     EXPECT_EQ(play->text(), "开始");
     EXPECT_EQ(SaveSystem::GetString("Language", ""), "zh");

@@ -6,15 +6,19 @@
 #include <fstream>
 
 #include "engine/ContentError.h"
+#include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menu/BestTimesWindow.h"
 #include "menu/FlagList.h"
+#include "menu/FocusMarker.h"
 #include "menu/GiftWindow.h"
 #include "menu/LoadingScreen.h"
 #include "menu/MapFlag.h"
 #include "menu/MapLock.h"
+#include "menu/MenuHooks.h"
 #include "menu/MenuPrefabs.h"
 #include "menu/MessageBox.h"
 #include "menu/QuitWindow.h"
@@ -47,6 +51,10 @@ TEST_F(WorldMapTest, FreshGameHandOnFlagZeroHudHiddenThenTheBunnyWalksToIt) {
     EXPECT_EQ(record().activeLvl, 0);
     EXPECT_TRUE(map.button_play->activeSelf());
     EXPECT_FALSE(map.hand->activeSelf());
+    // The bunny stands on flag 0: its cloth and number are folded away; the others keep theirs.
+    EXPECT_FALSE(flag(0).flagVisible);
+    EXPECT_FALSE(flag(0).text_lvlNumber->activeSelf());
+    EXPECT_TRUE(flag(1).text_lvlNumber->activeInHierarchy());
 }
 
 TEST_F(WorldMapTest, FlagStatesAtFiveCompletedLevels) {
@@ -59,6 +67,33 @@ TEST_F(WorldMapTest, FlagStatesAtFiveCompletedLevels) {
     flag(6).OnTap();  // the video offer
     EXPECT_EQ(windows(), std::vector<std::string>{"unlock"});
     EXPECT_EQ(report()["map"]["flags"][6], "unlockable");
+}
+
+TEST_F(WorldMapTest, AWatchedVideoOffersTheLevelAndItsClaimOpensTheFlag) {
+    WorldMap& map = openMap([](SavingScript& r) { r.completedLvls = 5; r.unlockedLocks[1] = 1; r.gameRateCancel = 1; });
+    std::string header, type;
+    std::function<void()> claim;
+    MenuHooks::ShowReward = [&](const std::string& h, const std::string&, const std::string& t, std::function<void()> c) {
+        header = h, type = t, claim = std::move(c);
+    };
+    flag(6).OnTap();
+    map.window_unlock->VideoCompleted();
+    EXPECT_EQ(type, "unlock_lvl");
+    EXPECT_EQ(header, "Level unlocked");
+    EXPECT_EQ(flag(6).look(), MapFlag::Look::Unlockable);  // nothing is granted before the claim
+    ASSERT_TRUE(claim);
+    claim();
+    EXPECT_EQ(flag(6).look(), MapFlag::Look::Open);
+    EXPECT_EQ(record().completedLvls, 6);
+    seconds(1);
+    EXPECT_TRUE(windows().empty());
+    // Without a reward window the message box tells it and the level opens at once.
+    MenuHooks::ShowReward = nullptr;
+    flag(7).CheckState();
+    flag(7).OnTap();
+    map.window_unlock->VideoCompleted();
+    EXPECT_EQ(flag(7).look(), MapFlag::Look::Open);
+    EXPECT_EQ(MessageBox::Instance->text_header->text(), "Level unlocked");
 }
 
 TEST_F(WorldMapTest, LockAsksForItsStarsAndOpensWithoutSpendingThem) {
@@ -126,7 +161,7 @@ TEST_F(WorldMapTest, HomeButtonOpensTheVillageAfterFiveLevels) {
     map.Button_Back();
     EXPECT_EQ(windows(), std::vector<std::string>{"message"});
     EXPECT_FALSE(LoadingScreen::Instance->isLoading());
-    WorldMap& again = openMap([](SavingScript& r) { r.completedLvls = 5; });
+    WorldMap& again = openMap([](SavingScript& r) { r.completedLvls = 5; r.gameRateCancel = 1; });  // no rate window over it
     again.Button_Back();
     EXPECT_TRUE(LoadingScreen::Instance->isLoading());
     EXPECT_FALSE(record().openMenuFromAnim);
@@ -184,6 +219,27 @@ TEST_F(WorldMapTest, AWindowOpenedWhileItAnimatesOutStaysOpen) {
     EXPECT_EQ(windows(), std::vector<std::string>{"settings"});
 }
 
+TEST_F(WorldMapTest, TwoPressesInOneFrameOpenOneWindowOrLeaveTheMap) {
+    WorldMap& map = openMap([](SavingScript& r) { r.completedLvls = 6; r.targetLvl = 5; r.activeLvl = 5; r.unlockedLocks[1] = 1; r.gameRateCancel = 1; });
+    seconds(1);
+    auto hud = [&](const char* name) { return eng::World::current().find(name)->getComponent<eng::Button>(); };
+    // Two HUD buttons in one frame (two fingers, or Enter and a tap): the first opens its window.
+    hud("Button_Gift")->click();
+    hud("Button_Settings")->click();
+    map.Button_Back();
+    EXPECT_EQ(windows(), std::vector<std::string>{"gift"});
+    press(back);
+    seconds(1);
+    EXPECT_TRUE(windows().empty());
+    // Play and a window in one frame: the level starts and nothing opens over the cover.
+    map.Button_Play();
+    hud("Button_Timers")->click();
+    map.Button_Back();
+    EXPECT_TRUE(windows().empty());
+    seconds(1.6f);
+    EXPECT_EQ(scene(), "level_05");
+}
+
 TEST_F(WorldMapTest, KeysMoveTheTargetAndConfirmPlays) {
     openMap([](SavingScript& r) { r.completedLvls = 3; r.targetLvl = 0; r.activeLvl = 0; });
     press(right);
@@ -199,6 +255,28 @@ TEST_F(WorldMapTest, KeysMoveTheTargetAndConfirmPlays) {
     press(confirm);
     EXPECT_TRUE(LoadingScreen::Instance->isLoading());
     EXPECT_EQ(record().actualPlayingLvl, 1);
+}
+
+TEST_F(WorldMapTest, TheFocusFrameSitsRoundWhatEnterPresses) {
+    WorldMap& map = openMap([](SavingScript& r) { r.completedLvls = 3; r.targetLvl = 1; r.activeLvl = 1; r.bezierProgress = 0.02f; });
+    seconds(1);
+    auto* marker = eng::World::current().find("FocusMarker");
+    ASSERT_NE(marker, nullptr);
+    auto framed = [&](eng::Button* b) {
+        const eng::Rect m = marker->getComponent<eng::RectTransform>()->screenRect();
+        const eng::Rect r = b->gameObject().getComponent<eng::RectTransform>()->screenRect();
+        return marker->getComponent<FocusMarker>()->showing() && m.minX < r.minX && m.maxX > r.maxX &&
+               m.minY < r.minY && m.maxY > r.maxY && m.size().x < r.size().x + 60;
+    };
+    eng::Button* play = map.button_play->getComponent<eng::Button>();
+    EXPECT_TRUE(framed(play));
+    press(back);  // the exit window: the frame moves to its first button, then along it
+    ASSERT_EQ(windows(), std::vector<std::string>{"exit"});
+    EXPECT_TRUE(framed(map.exitWindow->focusButtons[0]));
+    press(right);
+    EXPECT_TRUE(framed(map.exitWindow->focusButtons[1]));
+    press(back);
+    EXPECT_TRUE(framed(play));
 }
 
 TEST_F(WorldMapTest, ARecordWithShortOrLongListsStillGivesEveryFlagAState) {

@@ -39,24 +39,41 @@ def tracks_state(duration, alpha=None, scale=None, loop=False, clip=None, positi
 
 # ---- loading screen ---------------------------------------------------------------------
 
+LOADING_CARROT = ["..X.X..", "...X...", "..XXX..", ".XXXXX.", ".XXXXX.", "..XXXX.", "..XXX..", "..XXX..",
+                  "...XX..", "...X...", "...X..."]
+
+
 def loading():
-    img = new(64, 36)
-    rect(img, 0, 0, 64, 36, C["plum"])
-    for j in range(0, 36, 12):  # a quiet pattern of carrots on the plum cover
-        for i in range(0, 64, 16):
-            x, y = i + (8 if (j // 12) % 2 else 0), j + 3
-            for k in range(5):
-                rect(img, x + k // 2, y + k, 3 - k // 2, 1, C["plum2"])
-    sh = Sheet("loading_cover", 64, 36)
+    """The cover at 320 x 180: a quiet field of plum carrots, each row shifted."""
+    img = new(320, 180)
+    rect(img, 0, 0, 320, 180, C["plum"])
+    for row, y in enumerate(range(6, 180, 22)):
+        for x in range(-10 + (14 if row % 2 else 0), 320, 28):
+            for j, r in enumerate(LOADING_CARROT):
+                for i, ch in enumerate(r):
+                    if ch == "X":
+                        put(img, x + i, y + j, C["plum2"])
+    sh = Sheet("loading_cover", 320, 180)
     sh.tag("idle", [img], 1000)
     sh.save("ui/menu")
     frames = []
-    for f in range(8):
+    for f in range(8):  # a thick three-quarter ring with an arrow head, a step of 45 degrees a frame
         a = new(24, 24)
-        for k in range(10):  # an arc of dots, turning
-            ang = (f * 45 + k * 27) * math.pi / 180
-            x, y = 12 + 8 * math.cos(ang), 12 - 8 * math.sin(ang)
-            disc(a, int(round(x)), int(round(y)), 1 if k < 7 else 2, C["carrot"] if k < 9 else X)
+        head = -f * 45.0
+        for y in range(24):
+            for x in range(24):
+                dx, dy = x + 0.5 - 12, 12 - (y + 0.5)
+                r = math.hypot(dx, dy)
+                ang = (math.degrees(math.atan2(dy, dx)) - head) % 360
+                if 4.5 <= r <= 7.5 and 40 <= ang <= 330:
+                    put(a, x, y, C["carrot"] if r > 5.5 else hexc("ffb05a"))
+        hx, hy = math.cos(math.radians(head + 40)), math.sin(math.radians(head + 40))
+        tx, ty = -hy, hx  # along the ring at its leading end; the head points away from the ring, into the gap
+        for k in range(5):
+            for w in range(-(4 - k), 5 - k):
+                px_ = 12 + 6 * hx + w * 0.9 * hx - (k - 1) * tx
+                py_ = 12 - (6 * hy + w * 0.9 * hy - (k - 1) * ty)
+                put(a, int(px_), int(py_), C["carrot"])
         frames.append(outline(a, OUT))
     ar = Sheet("loading_arrow", 24, 24)
     ar.tag("turn", frames, 80)
@@ -156,18 +173,13 @@ def icon_img(name):
     elif name == "hand":
         rect(img, 6, 1, 3, 8, C["skin"]); rect(img, 4, 7, 9, 7, C["skin"]); rect(img, 9, 5, 2, 4, C["skin"])
         rect(img, 11, 6, 2, 3, C["skin"])
-    elif name == "focus":  # corner marks around the focused button
-        for (x, y, dx, dy) in ((0, 0, 1, 1), (15, 0, -1, 1), (0, 15, 1, -1), (15, 15, -1, -1)):
-            for k in range(5):
-                put(img, x + dx * k, y, C["gold"]); put(img, x, y + dy * k, C["gold"])
-        return img
     elif name == "dot":
         disc(img, 8, 8, 4, C["red"])
     return outline(img, OUT)
 
 
 ICONS = ["settings", "gift", "timers", "home_n", "home_d", "lock", "language", "mail", "social", "exit", "hand",
-         "focus", "dot"]
+         "dot"]
 
 
 def icons():
@@ -233,6 +245,26 @@ def flags():
     write_anim("map_flag", sh, "menu_flag_idle", st)
     write_json("anim/map_flag_boss.anim.json", dict(json.load(open(os.path.join(ASSETS, "anim/map_flag.anim.json"))),
                                                     default="menu_flag_boss_idle"))
+
+
+DIGIT_ROWS = [["XXX", "X.X", "X.X", "X.X", "XXX"], [".X.", "XX.", ".X.", ".X.", "XXX"],
+              ["XXX", "..X", "XXX", "X..", "XXX"], ["XXX", "..X", ".XX", "..X", "XXX"],
+              ["X.X", "X.X", "XXX", "..X", "..X"], ["XXX", "X..", "XXX", "..X", "XXX"],
+              ["XXX", "X..", "XXX", "X.X", "XXX"], ["XXX", "..X", ".X.", ".X.", ".X."],
+              ["XXX", "X.X", "XXX", "X.X", "XXX"], ["XXX", "X.X", "XXX", "..X", "XXX"]]
+
+
+def digits():
+    """The flags' level numbers: 3 x 5 light digits that sit on the cloth."""
+    sh = Sheet("map_digits", 3, 5)
+    for d in range(10):
+        img = new(3, 5)
+        for j in range(5):
+            for i in range(3):
+                if DIGIT_ROWS[d][j][i] == "X":
+                    put(img, i, j, C["skin"])
+        sh.tag("d%d" % d, [img], 1000)
+    sh.save("ui/menu")
 
 
 def stars():
@@ -316,6 +348,10 @@ def title():
                     for dx in range(2):
                         put(img, 4 + i * 2 + dx + (18 if j > 5 else 0), 2 + j * 2 + dy,
                             C["carrot"] if j <= 5 else C["leaf"])
+    box = img.getbbox()  # the words, centred in the logo's frame
+    words = img.crop(box)
+    img = new(100, 28)
+    paste(img, words, (100 - words.size[0]) // 2, (28 - words.size[1]) // 2)
     sh = Sheet("title_logo", 100, 28)
     sh.tag("idle", [outline(img, OUT)], 1000)
     sh.save("ui/menu")
@@ -330,20 +366,90 @@ def title():
     sh = Sheet("title_sunburst", 64, 64)
     sh.tag("idle", [sun], 1000)
     sh.save("ui/menu")
-    bg = new(64, 36)
-    for y in range(36):
-        rect(bg, 0, y, 64, 1, hexc("8ecae6") if y < 24 else hexc("5cbf45") if y < 26 else hexc("2f8a3a"))
-    for x in range(0, 64, 9):
-        disc(bg, x + 4, 24, 3, hexc("a8e46c"))
-    sh = Sheet("title_background", 64, 36)
-    sh.tag("idle", [bg], 1000)
+    sh = Sheet("title_background", 320, 180)
+    sh.tag("idle", [title_meadow()], 1000)
     sh.save("ui/menu")
-    shadow = new(24, 4)
-    for k in range(3):
-        rect(shadow, 1 + k * 8, 1, 6, 2, (0, 0, 0, 90))
-    sh = Sheet("title_chick_shadow", 24, 4)
+    shadow = new(120, 20)
+    for k in range(3):  # where the three chicks land: soft ovals on the grass
+        cx = 20 + k * 40
+        for y in range(20):
+            for x in range(120):
+                d = ((x - cx) / 15.0) ** 2 + ((y - 10) / 5.0) ** 2
+                if d <= 1.0:
+                    put(shadow, x, y, (20, 60, 30, 70 if d > 0.55 else 110))
+    sh = Sheet("title_chick_shadow", 120, 20)
     sh.tag("idle", [shadow], 1000)
     sh.save("ui/menu")
+
+
+def title_meadow():
+    """The title's backdrop at 320 x 180 (four screen pixels each on 1280 x 720):
+    a morning sky with clouds, the village on the far hill, a meadow with a
+    carrot patch and the trail winding through it."""
+    W, H = 320, 180
+    img = new(W, H)
+    sky = [hexc("b8e4f4"), hexc("a6daef"), hexc("96d0ea"), hexc("8ecae6")]
+    for y in range(H):
+        band = min(3, y * 4 // 112)
+        c = sky[band]
+        if band < 3 and (y * 4) % 112 >= 100:  # a dithered seam between bands
+            for x in range(W):
+                put(img, x, y, sky[band + 1] if (x + y) % 2 else c)
+        else:
+            rect(img, 0, y, W, 1, c)
+    for cx, cy, r in [(48, 26, 9), (62, 22, 11), (76, 27, 8), (210, 40, 7), (222, 35, 10), (236, 41, 7),
+                      (286, 18, 6), (296, 15, 8), (306, 19, 6), (140, 58, 5), (150, 55, 7), (160, 59, 5)]:
+        disc(img, cx, cy + 1, r, hexc("d8eef8"))
+        disc(img, cx, cy, r, hexc("ffffff"))
+    # The far hill with the village on it.
+    far = [int(104 - 10 * math.sin((x + 20) / 38.0) - 4 * math.sin(x / 13.0)) for x in range(W)]
+    for x in range(W):
+        rect(img, x, far[x], 1, H - far[x], hexc("9fd97a"))
+        put(img, x, far[x], hexc("c2ec9a"))
+    for hx in (178, 196, 214, 236):  # little houses, far away
+        base = far[hx + 4]
+        rect(img, hx, base - 7, 9, 7, hexc("fff1d6"))
+        for k in range(5):
+            rect(img, hx - 1 + k, base - 8 - k, 11 - 2 * k, 1, hexc("e8404f"))
+        rect(img, hx + 4, base - 4, 2, 4, hexc("7a4a2a"))
+    for tx in (20, 34, 120, 268, 300):  # round trees
+        base = far[tx]
+        rect(img, tx, base - 6, 2, 6, hexc("7a4a2a"))
+        disc(img, tx + 1, base - 10, 5, hexc("4ea83e"))
+        disc(img, tx, base - 11, 3, hexc("6cc452"))
+    near = [int(128 - 6 * math.sin((x + 90) / 30.0) - 3 * math.sin(x / 9.0)) for x in range(W)]
+    for x in range(W):
+        rect(img, x, near[x], 1, H - near[x], hexc("5cbf45"))
+        put(img, x, near[x], hexc("8fe06a"))
+        put(img, x, near[x] + 1, hexc("74d257"))
+    ground = 150
+    for y in range(ground, H):
+        rect(img, 0, y, W, 1, hexc("3f9a3f") if y < ground + 3 else hexc("2f8a3a"))
+    for x in range(0, W, 7):  # grass tufts along the edge of the darker ground
+        put(img, x + 2, ground - 1, hexc("3f9a3f")); put(img, x + 3, ground - 2, hexc("3f9a3f"))
+    # The trail: a band of earth that winds from the front to the hill.
+    for y in range(near[0] + 2, H):
+        t = (y - 128) / 52.0
+        cx = int(160 + 70 * math.sin(t * 2.2 + 0.4))
+        half = int(3 + 14 * t)
+        rect(img, cx - half, y, 2 * half, 1, hexc("e0a86a"))
+        put(img, cx - half, y, hexc("b9783f")); put(img, cx + half - 1, y, hexc("b9783f"))
+    # A carrot patch on either side of the trail: leafy tops in rows.
+    for row, y in enumerate((156, 164, 172)):
+        for x in range(8 + row * 3, W - 8, 14):
+            t = (y - 128) / 52.0
+            cx = int(160 + 70 * math.sin(t * 2.2 + 0.4))
+            if abs(x - cx) < int(3 + 14 * t) + 6:
+                continue
+            put(img, x, y, hexc("f08a24")); put(img, x + 1, y, hexc("f08a24"))
+            put(img, x - 1, y - 1, hexc("a8e46c")); put(img, x, y - 2, hexc("5cbf45")); put(img, x + 1, y - 1, hexc("a8e46c"))
+            put(img, x + 2, y - 2, hexc("5cbf45"))
+    for k, x in enumerate(range(5, W, 23)):  # flowers in the near grass
+        y = near[x] + 6 + (k * 7) % 12
+        if y < ground - 1:
+            put(img, x, y, hexc("ffffff") if k % 2 else hexc("ffd23f"))
+            put(img, x, y + 1, hexc("3f9a3f"))
+    return img
 
 
 if __name__ == "__main__":
@@ -351,6 +457,7 @@ if __name__ == "__main__":
     windows()
     icons()
     flags()
+    digits()
     stars()
     lock()
     hand()

@@ -20,6 +20,7 @@ import os
 import random
 from PIL import Image
 from pix import hexc, new, put, rect, sprite, outline, ASSETS
+import tiles_castle
 import tiles_desert
 import tiles_snow
 
@@ -76,6 +77,11 @@ WORLDS = [
      "sky": ["141a3a", "1c2448", "263058", "323c6a"], "far": "2a3460", "far_rim": "3a4678",
      "mid": "1e2448", "mid_rim": "3a4270", "near": "141830", "near_rim": "2a3050", "kind": "castle"},
 ]
+
+
+# The castle levels' keep (levels 9, 24, 41 and 50): the castle world's palette
+# with stone shapes of its own, written as assets/tilesets/castle_keep.*.
+KEEP = dict(WORLDS[6], name="castle_keep", file="castle_keep", shapes=tiles_castle)
 
 
 def H(c):
@@ -535,7 +541,7 @@ def write_tileset(i, w):
             props.append({"name": "tag", "type": "string", "value": tag})
         if props:
             meta.append({"id": k, "properties": props})
-    name = "world%d" % i
+    name = w["file"] if "file" in w else "world%d" % i
     out = os.path.join(ASSETS, "tilesets")
     os.makedirs(out, exist_ok=True)
     img.save(os.path.join(out, name + ".png"), optimize=True)
@@ -761,6 +767,7 @@ def main():
     for i, w in enumerate(WORLDS):
         write_tileset(i, w)
         background(i, w)
+    write_tileset(None, KEEP)
 
 
 if __name__ == "__main__":

@@ -18,8 +18,8 @@ T = 16
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
 
-def _tileset(world):
-    path = os.path.join(ROOT, "assets", "tilesets", "world%d.tsj" % world)
+def _tileset(name):
+    path = os.path.join(ROOT, "assets", "tilesets", name + ".tsj")
     with open(path) as fh:
         ts = json.load(fh)
     gids = {}
@@ -42,6 +42,9 @@ DECO_RHYTHM = {
                None, "deco_urn", None],
     "snow": ["deco_tuft", None, None, "deco_pine", None, None, "deco_rock", None, "deco_drift", None, None,
              "deco_pine", None, "deco_shard", None, None, "deco_holly", None, None, "deco_drift", None],
+    "castle_keep": ["deco_rubble", None, None, None, "deco_banner", None, None, "deco_brazier", None, None,
+                    "deco_skull", None, None, "deco_armor", None, None, "deco_barrel", None, "deco_bones", None,
+                    None, "deco_brazier", None, None],
 }
 # Every how many cells an icicle hangs under a ceiling, in a world that has them.
 ICICLE_EVERY = 3
@@ -72,9 +75,13 @@ class Level:
               "RespawnTime": 0.8}
     BACKGROUND = [("far", 0.0, -1), ("mid", 0.25, 0), ("near", 0.5, 1)]
 
-    def __init__(self, number, world, width, height, title):
+    def __init__(self, number, world, width, height, title, tileset=None, backdrop=None):
+        """`tileset` (a name in assets/tilesets) and `backdrop` (the world whose
+        backgrounds are drawn) default to the level's world."""
         self.number, self.world, self.W, self.H, self.title = number, world, width, height, title
-        self.gids, self.kinds, self.theme = _tileset(world)
+        self.tileset = tileset or "world%d" % world
+        self.backdrop = world if backdrop is None else backdrop
+        self.gids, self.kinds, self.theme = _tileset(self.tileset)
         self.solid = [[False] * width for _ in range(height)]   # [y][x], y up
         self.special = {}                                        # (x, y) -> tag of a one-way / ladder tile
         self.deco = {}                                           # (x, y) -> deco tag
@@ -426,7 +433,7 @@ class Level:
                  m_EnableBounds=True, m_MinX=134, m_MaxX=W * T - 134, m_MinY=75, m_MaxY=H * T - 75)
         for part, parallax, order in self.BACKGROUND:
             self.obj("ParallaxBackground", 0, 0, 16, 16, "background " + part,
-                     image="backgrounds/world%d_%s.png" % (self.world, part), parallax=parallax,
+                     image="backgrounds/world%d_%s.png" % (self.backdrop, part), parallax=parallax,
                      sortingOrder=order)
         for x0, x1 in self.pits:
             self.obj("KillZone", x0 * T, 0, (x1 - x0 + 1) * T, 12, "pit")
@@ -435,7 +442,7 @@ class Level:
             "renderorder": "right-down", "tiledversion": "1.8.2", "tileheight": T, "tilewidth": T,
             "type": "map", "version": "1.8", "nextlayerid": 4, "nextobjectid": len(self.objects) + 1,
             "properties": [_prop(k, v) for k, v in self.TUNING.items()],
-            "tilesets": [{"firstgid": 1, "source": "../tilesets/world%d.tsj" % self.world}],
+            "tilesets": [{"firstgid": 1, "source": "../tilesets/%s.tsj" % self.tileset}],
             "layers": [
                 {"id": 1, "name": "decoration", "type": "tilelayer", "width": W, "height": H, "x": 0, "y": 0,
                  "opacity": 1, "visible": True, "encoding": "csv", "data": deco},

@@ -45,6 +45,7 @@ struct Outcome {
     float best;          // lowest objective seen
     float x, y, vx, vy;  // where the play ended
     int32_t extras;      // pick-ups taken that were not asked for
+    int32_t from;        // the first frame the node's next press may start on
     uint64_t taken[kMaxRequired / 64];
 };
 
@@ -124,9 +125,11 @@ private:
 };
 
 // Plays on from the current state until the look-ahead ends, the bunny dies or the flag is reached.
+// Frames a cutscene holds the bunny do not count against the look-ahead: it sees the run that follows.
 void playOut(LevelRun& run, const Timeline& t, const Objective& obj, int64_t until, Outcome& out) {
     while (true) {
         run.step(t);
+        if (run.heldByCutscene()) ++until;
         out.best = std::min(out.best, obj.value(run, out));
         if (run.deaths() > 0) {
             out.dead = 1;
@@ -206,11 +209,15 @@ std::optional<SearchResult> search(const SearchOptions& o, std::string& why) {
             LevelRun& run = *pristine;
             const Timeline& tl = beam[n].timeline;
             Outcome* mine = outcomes + n * perNode;
-            const int32_t from = std::max<int32_t>(tl.freeFrom(), 12);
+            int32_t from = std::max<int32_t>(tl.freeFrom(), 12);
             while (run.frame() < from - 1) run.step(tl);
+            // A press while a castle's dialogue holds the bunny does nothing: the window opens when it runs again.
+            while (run.heldByCutscene() && run.deaths() == 0) run.step(tl);
+            from = std::max<int32_t>(from, int32_t(run.frame()) + 1);
             int inFlight = 0;
             Outcome walk{};
             walk.best = std::numeric_limits<float>::max();
+            walk.from = from;
             for (int k = 0; k < times; ++k) {
                 const int32_t t = from + k * o.stride;
                 // Catch up to the frame before the press.
@@ -247,6 +254,7 @@ std::optional<SearchResult> search(const SearchOptions& o, std::string& why) {
             // The node itself, played on without a press: it may already reach the flag.
             Outcome& self = mine[perNode - 1];
             Outcome local = walk;
+            local.from = from;
             if (run.deaths() == 0 && !run.victory()) playOut(run, tl, objective, run.frame() + o.horizon, local);
             else {
                 local.dead = run.deaths() > 0;
@@ -282,8 +290,7 @@ std::optional<SearchResult> search(const SearchOptions& o, std::string& why) {
                 }
                 if (s == perNode - 1) continue;  // the node played on is the node itself
                 if (out.dead && out.best >= kPerItem * float(objective.required() + 1)) continue;
-                const int32_t from = std::max<int32_t>(beam[n].timeline.freeFrom(), 12);
-                const int32_t freeAt = from + int32_t(s / actions.size()) * o.stride + actions[s % actions.size()].hold;
+                const int32_t freeAt = out.from + int32_t(s / actions.size()) * o.stride + actions[s % actions.size()].hold;
                 cands.push_back({out.best + (out.dead ? kDeathCost : 0), 0, n, s, freeAt});
             }
         auto lineOf = [&](const Cand& c) {
@@ -291,7 +298,7 @@ std::optional<SearchResult> search(const SearchOptions& o, std::string& why) {
             if (c.slot != perNode - 1) {
                 const int k = int(c.slot / actions.size());
                 const Action& a = actions[c.slot % actions.size()];
-                const int32_t from = std::max<int32_t>(t.freeFrom(), 12);
+                const int32_t from = outcomes[c.node * perNode + c.slot].from;
                 t.events.push_back({from + k * o.stride, a.hold, a.kind});
             }
             return t;

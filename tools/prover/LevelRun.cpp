@@ -20,6 +20,7 @@
 #include "level/pickups/Star.h"
 #include "level_ui/TutorialWindow.h"
 #include "platformer/Player.h"
+#include "story/ChaseCastleDialogue.h"
 
 namespace prover {
 
@@ -108,6 +109,11 @@ eng::Vec2 LevelRun::playerPosition() const {
 }
 
 eng::Vec2 LevelRun::playerSpeed() const { return Player::Instance ? Player::Instance->Speed : eng::Vec2{}; }
+bool LevelRun::heldByCutscene() const {
+    const Player* p = Player::Instance;
+    return p && !p->playerDead && !p->playerStart && ChaseCastleDialogue::Instance && ChaseCastleDialogue::Instance->running();
+}
+
 bool LevelRun::dead() const { return !Player::Instance || Player::Instance->playerDead; }
 bool LevelRun::victory() const { return Player::Instance && Player::Instance->playerVictory; }
 int LevelRun::deaths() const { return Player::Instance ? Player::Instance->deaths() : 0; }

@@ -50,6 +50,8 @@ public:
     bool victory() const;
     int deaths() const;
     bool tutorialShown() const;
+    // A castle's dialogue holds the bunny: no press does anything until it gives the run back.
+    bool heldByCutscene() const;
     bool collected(size_t item) const;
     const std::vector<Item>& items() const { return m_items; }
     eng::Vec2 flagPosition() const { return m_flag; }

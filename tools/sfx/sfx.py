@@ -291,6 +291,56 @@ def song():
     return m
 
 
+# The castle bosses' loop: A minor at 152 BPM, a galloping bass, a lead that
+# climbs by bars and stabs on the off-beats, drums on every beat. 16 bars.
+BOSS_BPM = 152
+BOSS_CHORDS = {"Am": [9, 12, 16], "F": [5, 9, 12], "G": [7, 11, 14], "E": [4, 8, 11], "Dm": [2, 5, 9]}
+BOSS_BARS = [
+    ("Am", "A5 . A5 C6 . A5 E6 ."), ("F", "F5 . F5 A5 . F5 C6 ."), ("G", "G5 . G5 B5 . D6 - ."), ("E", "E5 - G#5 - B5 - E6 -"),
+    ("Am", "A5 . C6 . E6 . A6 ."), ("F", "A6 - G6 F6 - E6 C6 ."), ("Dm", "D6 . F6 . A6 - G6 F6"), ("E", "E6 - - - G#5 - B5 -"),
+    ("Am", "E6 E6 . E6 D6 C6 B5 A5"), ("F", "C6 C6 . C6 B5 A5 G5 F5"), ("G", "D6 D6 . D6 C6 B5 A5 G5"),
+    ("E", "G#5 - B5 - E6 - G#6 -"), ("Am", "A6 . E6 . C6 . A5 ."), ("F", "F6 . C6 . A5 . F5 ."),
+    ("E", "E6 . B5 . G#5 . E5 ."), ("E", "E5 - - - . . . ."),
+]
+
+
+def boss_song():
+    eighth = 60.0 / BOSS_BPM / 2
+    bar_len = eighth * 8
+    m = Mix(len(BOSS_BARS) * bar_len, loop=True)
+    rnd = random.Random(11)
+    for j, (ch, melody) in enumerate(BOSS_BARS):
+        t0 = j * bar_len
+        tones = BOSS_CHORDS[ch]
+        root = 45 + (tones[0] - 9) % 12
+        for slot, length, note in parse_bar(melody):
+            dur = length * eighth * 0.85
+            m.add(t0 + slot * eighth, tone(freq_of(note), dur, 0.18, duty=0.125, vibrato=0.3 if length >= 2 else 0.0,
+                                          env={"decay": 0.06, "sustain": 0.7}, release=0.04))
+        # galloping bass: long-short-short on every beat
+        for beat in range(4):
+            for off, length in ((0, 0.5), (0.5, 0.25), (0.75, 0.25)):
+                m.add(t0 + (beat * 2 + off * 2) * eighth,
+                      tone(midi_freq(root + (12 if beat == 3 and off else 0)), length * 2 * eighth * 0.8, 0.32,
+                           kind="tri", env={"decay": 0.03, "sustain": 0.8}, release=0.02))
+        # off-beat stabs of the chord
+        for k in (1, 3, 5, 7):
+            for t in tones:
+                m.add(t0 + k * eighth, tone(midi_freq(57 + t), eighth * 0.3, 0.04, duty=0.5,
+                                            env={"decay": 0.04, "sustain": 0.3}, release=0.02))
+        # drums: a kick on every beat, snares on two and four, a fill into the repeat
+        for k in range(0, 8, 2):
+            m.add(t0 + k * eighth, kick(0.5))
+        for k in (2, 6):
+            m.add(t0 + k * eighth, snare(0.26, rnd))
+        for k in range(8):
+            m.add(t0 + k * eighth, hat(0.12 if k % 2 else 0.07, rnd))
+        if j in (7, 15):
+            for k in range(8, 16):
+                m.add(t0 + k * eighth / 2, snare(0.08 + 0.025 * (k - 8), rnd))
+    return m
+
+
 def to_ogg(wav_path, ogg_path):
     """Encode with sox. The encoder stamps a random stream number into every
     file, so the file is only rewritten when the music itself changed: the
@@ -316,6 +366,9 @@ def main():
         wav = os.path.join(tmp, "music.wav")
         m.write_wav(wav, peak=0.8)
         to_ogg(wav, os.path.join(OUT, "休闲战斗.ogg"))
+        boss = os.path.join(tmp, "boss.wav")
+        boss_song().write_wav(boss, peak=0.8)
+        to_ogg(boss, os.path.join(OUT, "boss_chase.ogg"))
 
 
 if __name__ == "__main__":

@@ -32,19 +32,33 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 # Levels with a map join by themselves (see scenes()).
 SCENES = [
     ("0", "start"),
-    ("1", "village stand-in"),
-    ("2", "world map stand-in"),
-    ("55", "furnishing stand-in"),
+    ("1", "village and title"),
+    ("2", "world map"),
+    ("55", "furnishing room"),
+    ("intro", "intro"),
     ("sandbox", "sandbox"),
     ("gym", "gym"),
     ("windows", "windows"),
 ]
 
 
-def spent(report):
+def spent(report, log_lines):
     """The currencies a run may have spent: the revive window sells a revive for
-    carrots after a death. The store and the village add theirs here as they land."""
-    return {"carrots"} if report.get("player", {}).get("deaths", 0) > 0 else set()
+    carrots after a game over, in whatever level of the run it came (the run may
+    end elsewhere). The store and the village add theirs here as they land."""
+    died = report.get("player", {}).get("deaths", 0) > 0 or any("Game Over" in line for line in log_lines)
+    return {"carrots"} if died else set()
+
+
+def log_lines_since(path, offset):
+    """The lines the game logged from byte `offset` on, and the new end."""
+    try:
+        with open(path, "rb") as f:
+            f.seek(offset)
+            data = f.read()
+    except OSError:
+        return [], offset
+    return data.decode("utf-8", "replace").splitlines(), offset + len(data)
 
 SCREEN_W, SCREEN_H = 1280, 720
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "UndefinedBehaviorSanitizer")
@@ -161,6 +175,8 @@ def main():
         if rng.random() < 0.2:
             cmd += ["--lang", "zh"]
         found = []
+        log_path = os.path.join(data, "carrot-trail.log")
+        log_start = os.path.getsize(log_path) if os.path.exists(log_path) else 0
         try:
             done = subprocess.run(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=args.timeout)
             err = done.stderr.decode("utf-8", "replace")
@@ -182,7 +198,7 @@ def main():
                 if "record" not in rep:
                     found.append("the report has no record")
                 else:
-                    found += progress.check(rep["record"], spent(rep))
+                    found += progress.check(rep["record"], spent(rep, log_lines_since(log_path, log_start)[0]))
                     if args.verbose:
                         r = rep["record"]
                         print("run %d %s -> %s: coins %s carrots %s completed %s panels %s" %

@@ -54,6 +54,11 @@ void Animator::setController(const AnimatorController* c) {
     applyFrame();
 }
 
+// Fills the controller cache only: the animator itself starts on waking, as ever.
+void Animator::preload() {
+    if (!m_controller && !m_loadTried && !controllerPath.empty()) AnimatorController::load(controllerPath);
+}
+
 void Animator::onCreate() {
     if (ensureLoaded()) applyFrame();
 }

@@ -61,6 +61,7 @@ public:
 
     void onCreate() override;
     void onUpdate() override;
+    void preload() override;
 
 private:
     bool ensureLoaded();

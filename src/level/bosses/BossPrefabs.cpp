@@ -10,6 +10,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/bosses/ChaserBoss.h"
+#include "level/bosses/CastleContent.h"
 #include "level/hazards/KillZone.h"
 #include "platformer/MapRef.h"
 #include "platformer/MapRefBinder.h"
@@ -30,11 +31,15 @@ void buildChaser(GameObject& o, const ObjectDef& def, Properties& p) {
     p.read("maxDistanceDelta", boss.maxDistanceDelta);
     p.read("canMove", boss.canMove);
     auto& binder = o.addComponent<MapRefBinder>();
+    // The boss usually waits inactive for its entrance, so its path is checked now, by an object of its own.
+    CastleContent& check = CastleContent::forObject(p);
     for (int i = 0;; ++i) {
         const std::string name = "waypoint_" + std::to_string(i);
         if (!p.has(name)) break;
         boss.waypoints.push_back(nullptr);
-        binder.add(MapRef::read(p, name, def), [&boss, i](GameObject& t) { boss.waypoints[size_t(i)] = &t; });
+        const MapRef ref = MapRef::read(p, name, def);
+        binder.add(ref, [&boss, i](GameObject& t) { boss.waypoints[size_t(i)] = &t; });
+        check.require([ref] { return ref.resolve() != nullptr; }, name + " is not an object of the map");
     }
     if (boss.waypoints.empty()) p.fail("a ChaserBoss needs its path: waypoint_0, waypoint_1, ...");
 }

@@ -5,12 +5,17 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Report.h"
 #include "engine/Time.h"
 #include "platformer/GameHooks.h"
 #include "platformer/Player.h"
 
 void ChaserBoss::onCreate() {
     Instance = this;
+    m_reportId = eng::Report::addProvider([this](nlohmann::json& r) {
+        const eng::Vec3 p = transform().position();
+        r["boss"] = {{"canMove", canMove}, {"x", p.x}, {"y", p.y}, {"actualPoint", actualPoint}};
+    });
     GameHooks::ResetFirstBoss = [this] {
         canMove = false;
         Respawn();
@@ -18,6 +23,7 @@ void ChaserBoss::onCreate() {
 }
 
 void ChaserBoss::onDestroy() {
+    eng::Report::removeProvider(m_reportId);
     if (Instance != this) return;
     Instance = nullptr;
     GameHooks::ResetFirstBoss = nullptr;

@@ -29,4 +29,7 @@ public:
     void onCreate() override;
     void onUpdate() override;
     void onDestroy() override;
+
+private:
+    int m_reportId = -1;
 };
