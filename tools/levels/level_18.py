@@ -3,7 +3,7 @@
 A spring throws the bunny up through the boards above it, and it lands on
 top and runs on. The level shows one spring under a low board over flat snow
 first, then a spring up a cliff with a board over it, a spring over a pit of
-boards, a tall shaft of boards over a spring (a crown above the top one) and
+boards, a tall shaft of boards over a spring (a coin high over the top one) and
 a last spike bed crossed from a spring on a pillar by board and board.
 """
 from levelkit import Level
@@ -47,12 +47,12 @@ def build():
     L.star(81, G + 7)
     L.coins(92, 96, G)
 
-    # A shaft of boards over a strong spring; a crown over the top board, for a late double jump.
+    # A shaft of boards over a strong spring; a coin over the top board, for a late double jump.
     L.spring(103, G, 1.6)
     L.oneway(102, 109, G + 4)
     L.oneway(104, 111, G + 8)
     L.coins(105, 110, G + 9)
-    L.crown(110, G + 13, 18)
+    L.coin(110, G + 13)
     L.carrots(112, 116, G)
     L.cage(123, G)
     L.checkpoint(129, G)

@@ -2,7 +2,7 @@
 
 Worms patrol the frosted boards and crawlers circle the ice blocks. The
 level shows one slow worm on flat snow first, then a worm on a board over a
-pit, a crawler round a block above the way (a crown over it for the bold),
+pit, a crawler round a block above the way (a coin over it for the bold),
 worms on rising ledges, and a last spike bed crossed on two boards, a worm on
 the first and a crawler round the pillar between them.
 """
@@ -68,7 +68,7 @@ def build():
     L.crawler(142, G + 4, direction=-1, speed=30)
     L.oneway(147, 156, G + 2)
     L.worm(172, G + 1, speed=30)
-    L.crown(66, G + 7, 20)
+    L.coin(66, G + 7)
     L.star(155, G + 5)
     L.carrots(131, 134, G + 3)
     L.carrots(148, 151, G + 3)

@@ -53,7 +53,7 @@ def build():
     L.ground(139, 141, G + 3)
     L.cannon(140, G + 3, direction=-1, cool_down=2.3)
     L.star(131, G + 6)
-    L.crown(141, G + 7, 21)
+    L.coin(141, G + 7)
     L.carrots(124, 130, G + 3)
     L.carrots(133, 137, G + 3)
     L.ground(142, 211, G + 1)

@@ -3,7 +3,7 @@
 The desert's gates come back on the snow, mixed with the snow's own devices:
 a portal up onto an ice ledge where a lever opens a door below, falling
 ledges over a pit to a lever, a spring up to a lever on a high ledge (a
-crown high over it), and a spike bed with a portal on an island (or falling
+coin high over it), and a spike bed with a portal on an island (or falling
 ledges past it, for a bunny that jumps the portal) before the last lever and
 door, and a last portal up to the lever of the flag's door.
 """
@@ -42,13 +42,13 @@ def build():
     L.arc("coin", 76, G + 3, [0, -1, -2])
     L.checkpoint(90, G)
 
-    # A spring up to a lever on a high ledge; the door waits below, a crown high above.
+    # A spring up to a lever on a high ledge; the door waits below, a coin high above.
     L.spring(98, G, 1.5)
     L.ground(101, 109, G + 7)
     d = L.door(118, G)
     L.block(118, 118, G + 2, 21)
     L.lever(106, G + 7, d)
-    L.crown(108, G + 10, 22)
+    L.coin(108, G + 10)
     L.arc("carrot", 99, G + 4, [1, 2, 3])
     L.coins(102, 104, G + 7)
     L.carrots(110, 116, G)
