@@ -64,7 +64,7 @@ def build():
     L.star(132, G + 1)
     L.checkpoint(156, G)
 
-    # Crumbling ledges over a pit, a wheel over each gap; a crown above, for the bold.
+    # Crumbling ledges over a pit, a wheel over each gap; a coin above, for the bold.
     L.pit(162, 182)
     L.falling(163, G)
     L.falling(168, G + 1)
@@ -72,7 +72,7 @@ def build():
     L.falling(178, G)
     L.fire_wheel(166, G + 6, arms=1, length=3, speed=80)
     L.fire_wheel(176, G + 6, arms=1, length=3, speed=80, direction=-1)
-    L.crown(171, G + 5, 15)
+    L.coin(171, G + 5)
     L.coins(163, 181, G + 2, step=3)
     L.arc("carrot", 184, G, [1, 2, 2, 1])
     L.coins(190, 196, G)
