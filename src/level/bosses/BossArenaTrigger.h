@@ -1,0 +1,18 @@
+#pragma once
+// The trigger at the walking boss's arena: the bunny's first entry sets the boss
+// walking and shows its life bar; later entries do nothing.
+#include <functional>
+
+#include "engine/Component.h"
+
+namespace eng {
+class Collider;
+}
+
+class BossArenaTrigger : public eng::Copyable<BossArenaTrigger> {
+public:
+    bool triggered = false;
+    std::function<void()> ShowLifeBar;  // set by the castle that holds the arena
+
+    void onTriggerEnter(eng::Collider& other) override;
+};

@@ -1,0 +1,47 @@
+#include "level/bosses/WalkingBoss.h"
+
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/render/Animator.h"
+#include "level/enemies/EnemyContact.h"
+#include "level/health/Health.h"
+#include "platformer/Calc.h"
+
+void WalkingBoss::onCreate() {
+    Actor::onCreate();
+    Instance = this;
+    if (!animator) animator = gameObject().getComponentInChildren<eng::Animator>();
+    m_health = gameObject().getComponent<Health>();
+}
+
+void WalkingBoss::onDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void WalkingBoss::onUpdate() {
+    Actor::onUpdate();
+    wasOnGround = onGround;
+    onGround = OnGround();
+    if (!canMove) return;
+    if (moveX == 0 && MaxRun > 0) moveX = eng::Random::range(-1, 2);
+    const float x = transform().position().x;
+    if (moveX == -1 && x < patrolLeft) moveX = 1;
+    else if (moveX == 1 && x > patrolRight) moveX = -1;
+    const float k = onGround ? 1.0f : 0.65f;
+    Speed.x = Calc::Approach(Speed.x, MaxRun * float(moveX), RunReduce * k * eng::Time::deltaTime());
+}
+
+void WalkingBoss::onAfterUpdate() {
+    if (MoveH(Speed.x * eng::Time::deltaTime())) Speed.x = 0;
+    const std::string& state = dead ? dieAnimName : idleAnimName;
+    if (animator && animator->currentStateName() != state) animator->play(state);
+}
+
+void WalkingBoss::contact(eng::Collider& other) {
+    if (m_health && m_health->dead) return;
+    EnemyContact::StompOrKill(*this, m_health, other, always_kill, damageFromPlayer);
+}
+
+void WalkingBoss::onTriggerEnter(eng::Collider& other) { contact(other); }
+void WalkingBoss::onTriggerStay(eng::Collider& other) { contact(other); }

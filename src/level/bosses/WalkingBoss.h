@@ -1,0 +1,45 @@
+#pragma once
+// The walking boss of the last castle (level 50): it waits until the bunny enters
+// its arena, then paces between the arena's two ends, turning when it passes one.
+// The bunny beats it by coming down on it (each stomp deals damageFromPlayer to
+// its Health); any other touch kills the bunny. Die() switches it to its dead
+// look; what ends the fight is wired by the castle around it.
+#include <string>
+
+#include "platformer/Actor.h"
+
+namespace eng {
+class Animator;
+class Collider;
+}  // namespace eng
+class Health;
+
+class WalkingBoss : public Actor {
+public:
+    static inline WalkingBoss* Instance = nullptr;
+
+    bool canMove = false;  // set by the arena trigger
+    bool dead = false;
+    int moveX = 0;
+    float MaxRun = 90;
+    float RunReduce = 400;
+    bool always_kill = false;
+    int damageFromPlayer = 9999;
+    // The arena's ends (world x): moving left past patrolLeft it turns right, moving right past patrolRight left.
+    float patrolLeft = 540, patrolRight = 895;
+    eng::Animator* animator = nullptr;
+    std::string idleAnimName = "Idle", dieAnimName = "Die";
+
+    void Die() { dead = true; }
+
+    void onCreate() override;
+    void onDestroy() override;
+    void onUpdate() override;
+    void onAfterUpdate() override;
+    void onTriggerEnter(eng::Collider& other) override;
+    void onTriggerStay(eng::Collider& other) override;
+
+private:
+    Health* m_health = nullptr;
+    void contact(eng::Collider& other);
+};

@@ -1,0 +1,44 @@
+#include "story/RisingLava.h"
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "level_ui/LevelUiHooks.h"
+#include "platformer/Player.h"
+
+void RisingLava::onCreate() {
+    Instance = this;
+    m_start = transform().position();
+    LevelUiHooks::ResetLava = [this] { ResetLava(); };
+}
+
+void RisingLava::onDestroy() {
+    if (Instance != this) return;
+    Instance = nullptr;
+    LevelUiHooks::ResetLava = nullptr;
+}
+
+void RisingLava::ResetLava() { transform().setPosition(m_start); }
+
+void RisingLava::onUpdate() {
+    if (!lavaMoving || !lavaTarget) return;
+    const eng::Vec3 here = transform().position();
+    const Player* player = Player::Instance;
+    if (player && player->playerDead) {
+        lavaMoving = false;
+        return;
+    }
+    if (player) {
+        const eng::Vec3 p = player->transform().position();
+        lavaSpeedBoost = std::hypot(p.x - here.x, p.y - here.y) > kFarAhead ? kBoost : 0;
+    }
+    const eng::Vec3 goal = lavaTarget->transform().position();
+    const float dx = goal.x - here.x, dy = goal.y - here.y;
+    const float distance = std::hypot(dx, dy);
+    const float step = (lavaSpeed + lavaSpeedBoost) * eng::Time::deltaTime();
+    const eng::Vec3 next = distance <= step ? eng::Vec3{goal.x, goal.y, here.z}
+                                            : eng::Vec3{here.x + dx / distance * step, here.y + dy / distance * step, here.z};
+    transform().setPosition(next);
+    if (next.y >= goal.y) lavaMoving = false;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The lava of the last castle (level 50): once the dialogue sets it going it rises
+// towards its target, 50 units a second faster while the bunny is more than 120
+// units from it, so a climber who runs far ahead cannot wait it out. It stops
+// where it is when the bunny dies and goes on when the door sets it moving again;
+// only a revive puts it back at the bottom, where the level placed it.
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace eng {
+class GameObject;
+}
+
+class RisingLava : public eng::Copyable<RisingLava> {
+public:
+    static inline RisingLava* Instance = nullptr;
+    static constexpr float kBoost = 50, kFarAhead = 120;
+
+    eng::GameObject* lavaTarget = nullptr;  // the point it rises to
+    float lavaSpeed = 10;                   // units per second
+    float lavaSpeedBoost = 0;
+    bool lavaMoving = false;
+
+    // Back to where the level placed it (the revive window in level 50).
+    void ResetLava();
+    eng::Vec3 startPosition() const { return m_start; }
+
+    void onCreate() override;
+    void onUpdate() override;
+    void onDestroy() override;
+
+private:
+    eng::Vec3 m_start{};
+};
