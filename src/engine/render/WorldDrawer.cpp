@@ -306,7 +306,8 @@ void addImage(const UiContext& u, const Image& img, Vec2 size, const UiXform& x,
 }
 
 void addText(const UiContext& u, const Text& text, Vec2 size, const UiXform& x, float alpha) {
-    const TextLayout& lay = text.layoutFor(size);
+    // Laid out for this screen: each font pixel a whole number of screen pixels.
+    const TextLayout& lay = text.layoutOnScreen(size, x.sy);
     const SpriteSheet* glyphs = text.glyphSheet();
     int shown = 0;
     for (const LaidGlyph& g : lay.glyphs()) {

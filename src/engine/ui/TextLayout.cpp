@@ -1,6 +1,7 @@
 #include "engine/ui/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/FontMetrics.h"
 
@@ -45,7 +46,11 @@ void TextLayout::build(const std::vector<RichRun>& runs, const TextLayoutSetting
         lastBreak = -1;
     };
     for (const RichRun& r : runs) {
-        const float size = r.sizePixels > 0 ? r.sizePixels : s.fontSize * r.sizeScale;
+        float size = r.sizePixels > 0 ? r.sizePixels : s.fontSize * r.sizeScale;
+        if (s.sizeStep > 0) {
+            const float steps = s.snapDown ? std::floor(size / s.sizeStep + 0.01f) : std::round(size / s.sizeStep);
+            size = std::max(1.0f, steps) * s.sizeStep;
+        }
         const float raise = r.voffsetEm ? r.voffset * size : r.voffset;
         auto place = [&](char32_t cp, int sprite) {
             const float adv = sprite >= 0 ? size : FontMetrics::advance(cp, size);
