@@ -65,11 +65,14 @@ const TextLayout& Text::layoutOnScreen(Vec2 box, float screenPerUnit) const {
         down.snapDown = true;
         if (m_onScreen.settings == s || m_onScreen.settings == down) return m_onScreen.layout;
     }
-    const TextLayout& plain = layoutFor(box);
-    const int lines = plain.lineCount();
-    const Vec2 room{std::max(box.x, plain.contentSize().x) + 0.01f, std::max(box.y, plain.contentSize().y) + 0.01f};
     const TextLayout& near = build(m_onScreen, s);
-    if (near.lineCount() <= lines && near.contentSize().x <= room.x && near.contentSize().y <= room.y) return near;
+    // One line inside the box fits whatever the laid-out size did (a changing
+    // counter is then laid out once a frame, not twice).
+    const Vec2 got = near.contentSize();
+    if (near.lineCount() <= 1 && got.x <= box.x + 0.01f && got.y <= box.y + 0.01f) return near;
+    const TextLayout& plain = layoutFor(box);
+    const Vec2 room{std::max(box.x, plain.contentSize().x) + 0.01f, std::max(box.y, plain.contentSize().y) + 0.01f};
+    if (near.lineCount() <= plain.lineCount() && got.x <= room.x && got.y <= room.y) return near;
     s.snapDown = true;
     return build(m_onScreen, s);
 }
