@@ -129,9 +129,12 @@ void TextLayout::build(const std::vector<RichRun>& runs, const TextLayoutSetting
     m_content = {widest, total};
     const int a = int(s.align);
     const float hx = (a % 3) * 0.5f, vy = (a / 3) * 0.5f;
-    const float dy = (s.height - total) * vy;
+    // Snapped sizes keep their lines on whole screen pixels.
+    const float pixel = s.sizeStep / FontMetrics::kCellPixels;
+    auto onPixel = [&](float v) { return pixel > 0 ? std::round(v / pixel) * pixel : v; };
+    const float dy = onPixel((s.height - total) * vy);
     for (const Line& l : m_lineInfo) {
-        const float dx = (s.width - l.width) * hx;
+        const float dx = onPixel((s.width - l.width) * hx);
         for (int k = l.first; k < l.first + l.count; ++k) {
             m_glyphs[size_t(k)].x += dx;
             m_glyphs[size_t(k)].y += dy;
