@@ -20,6 +20,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/render/TextureRegistry.h"
 
 namespace {
 
@@ -174,6 +176,96 @@ TEST(PixelGrid, UiArtIsDrawnOnWholeScreenPixelsTheSameForEveryElement) {
         EXPECT_EQ(iconsSeen, 2);
     }
     eng::Canvas::setScreenSize({1280, 720});
+}
+
+}  // namespace
+
+namespace {
+
+// Lengths of the runs of one colour down column x that touch neither screen edge.
+std::vector<int> innerColumnRuns(SDL_Surface* s, int x) {
+    std::vector<int> runs;
+    auto at = [&](int y) { return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x]; };
+    int start = 0;
+    for (int y = 1; y <= s->h; ++y) {
+        if (y < s->h && at(y) == at(start)) continue;
+        if (start > 0 && y < s->h) runs.push_back(y - start);
+        start = y;
+    }
+    return runs;
+}
+
+TEST(PixelGrid, EveryFontPixelOfADrawnTextIsTheSameWholeSize) {
+    eng::World world;
+    auto& root = eng::GameObject::create("Canvas");
+    root.addComponent<eng::RectTransform>();
+    root.addComponent<eng::Canvas>();
+    // 28 units: 1.75, 2.625 and 3.5 screen pixels a font pixel as laid out.
+    auto& en = eng::RectTransform::createChild("English", root, {0.5f, 0.5f}, {0, 60}, {900, 60});
+    en.addComponent<eng::Text>("Carrot Trail: 42 coins!", 28, eng::TextAlign::Center);
+    auto& zh = eng::RectTransform::createChild("Chinese", root, {0.5f, 0.5f}, {0, -60}, {900, 60});
+    zh.addComponent<eng::Text>("胡萝卜小径 金币", 28, eng::TextAlign::Center);
+    world.step();
+    const auto dir = std::filesystem::path(CT_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    for (const Screen& s : {kScreens[0], kScreens[1], kScreens[2]}) {
+        eng::Presenter p(true, int(s.w), int(s.h));
+        ASSERT_TRUE(p.ok());
+        eng::WorldDrawer d;
+        d.build({s.w, s.h});
+        float size = 0;
+        for (const eng::DrawItem& it : d.ui().items())
+            if (it.texture == eng::TextureRegistry::kGlyphs) size = it.glyphSize;
+        ASSERT_GT(size, 0) << "the texts are drawn";
+        const int k = std::max(1, int(std::lround(size / 16)));
+        p.draw();
+        const auto file = dir / ("pixel_grid_text_" + std::to_string(int(s.w)) + ".png");
+        ASSERT_TRUE(p.saveScreenshot(file));
+        SDL_Surface* raw = IMG_Load(file.string().c_str());
+        ASSERT_NE(raw, nullptr);
+        SDL_Surface* png = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(raw);
+        int runs = 0, bad = 0;
+        for (int y = 0; y < png->h; ++y)
+            for (int r : innerRuns(png, y)) ++runs, bad += r % k != 0;
+        for (int x = 0; x < png->w; ++x)
+            for (int r : innerColumnRuns(png, x)) ++runs, bad += r % k != 0;
+        EXPECT_GT(runs, 200) << "the glyphs are on screen";
+        EXPECT_EQ(bad, 0) << s.w << "x" << s.h << ": runs that are not whole font pixels of " << k << " screen pixels";
+        SDL_FreeSurface(png);
+    }
+    eng::Canvas::setScreenSize({1280, 720});
+}
+
+TEST(PixelGrid, ATextSnapsToTheNearestWholeFontPixelOnlyWhereItStillFits) {
+    // {screen pixels a unit, box width, text, screen pixels a font pixel}
+    struct Case {
+        float scale, width;
+        const char* text;
+        float fontPixel;
+    } cases[] = {
+        {1.0f, 400, "Play", 2},      // 28 -> 32
+        {1.5f, 400, "Play", 3},      // 42 -> 48
+        {2.0f, 400, "Play", 4},      // 56 -> 64
+        {1.0f, 56, "Play", 1},       // 32 would wrap the word: 16
+        {1.5f, 56, "Play", 2},       // 48 would wrap: 32
+        {1.0f, 56, "开始", 1},       // two wide cells, the same
+        {2.0f, 400, "<size=50%>x</size>Play", 4},
+    };
+    for (const Case& c : cases) {
+        eng::Text t(c.text, 28);
+        const eng::TextLayout& plain = t.layoutFor({c.width, 40});
+        const int lines = plain.lineCount();
+        const eng::TextLayout& lay = t.layoutOnScreen({c.width, 40}, c.scale);
+        ASSERT_FALSE(lay.glyphs().empty());
+        EXPECT_EQ(lay.lineCount(), lines) << c.text << " in " << c.width;
+        EXPECT_LE(lay.contentSize().x, c.width + 0.01f) << c.text;
+        EXPECT_FLOAT_EQ(lay.glyphs().back().size * c.scale, 16 * c.fontPixel) << c.text << " at " << c.scale;
+        for (const eng::LaidGlyph& g : lay.glyphs()) {
+            const float px = g.size * c.scale / 16;
+            EXPECT_FLOAT_EQ(px, std::round(px)) << c.text << ": every run on whole pixels";
+        }
+    }
 }
 
 }  // namespace

@@ -306,8 +306,11 @@ void addImage(const UiContext& u, const Image& img, Vec2 size, const UiXform& x,
 }
 
 void addText(const UiContext& u, const Text& text, Vec2 size, const UiXform& x, float alpha) {
-    const TextLayout& lay = text.layoutFor(size);
+    // Laid out for this screen: each font pixel a whole number of screen pixels.
+    const TextLayout& lay = text.layoutOnScreen(size, x.sy);
     const SpriteSheet* glyphs = text.glyphSheet();
+    const Vec2 corner = x.apply({0, size.y});
+    const float left = std::round(corner.x), top = std::round(u.screenH - corner.y);
     int shown = 0;
     for (const LaidGlyph& g : lay.glyphs()) {
         if (text.maxVisibleCharacters >= 0 && shown++ >= text.maxVisibleCharacters) break;
@@ -328,8 +331,10 @@ void addText(const UiContext& u, const Text& text, Vec2 size, const UiXform& x, 
         it.texture = TextureRegistry::kGlyphs;
         it.codepoint = uint32_t(g.codepoint);
         it.glyphSize = std::round(g.size * x.sy);
-        it.x = std::round(a.x);
-        it.y = std::round(u.screenH - b.y);
+        // The box's corner and each glyph's place in it are rounded apart, so the
+        // glyphs of a line stay whole font pixels apart wherever the box lands.
+        it.x = left + std::round(g.x * x.sx);
+        it.y = top + std::round(g.y * x.sy);
         it.w = std::round(g.w * x.sx);
         it.h = std::round(g.h * x.sy);
         it.color = c;

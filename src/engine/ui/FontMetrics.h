@@ -9,6 +9,9 @@ namespace eng {
 
 class FontMetrics {
 public:
+    // Height of a cell in font pixels: a font size that is a whole multiple of it
+    // draws every font pixel as the same whole number of screen pixels.
+    static constexpr float kCellPixels = 16;
     // Wide (two-cell) characters.
     static bool isWide(char32_t c);
     static float advance(char32_t c, float pixelSize) { return (isWide(c) ? 1.0f : 0.5f) * pixelSize; }

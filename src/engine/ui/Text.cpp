@@ -1,7 +1,10 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/render/SpriteSheet.h"
+#include "engine/ui/FontMetrics.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -20,7 +23,7 @@ const TextLayout& Text::layout() const {
     return layoutFor(rt ? rt->rect().size() : Vec2{200, 50});
 }
 
-const TextLayout& Text::layoutFor(Vec2 box) const {
+TextLayoutSettings Text::settingsFor(Vec2 box) const {
     TextLayoutSettings s;
     s.width = box.x;
     s.height = box.y;
@@ -28,11 +31,11 @@ const TextLayout& Text::layoutFor(Vec2 box) const {
     s.align = alignment;
     s.wrap = wrap;
     s.lineSpacing = lineSpacing;
-    const bool same = m_built && m_builtText == m_text && s.width == m_builtSettings.width &&
-                      s.height == m_builtSettings.height && s.fontSize == m_builtSettings.fontSize &&
-                      s.align == m_builtSettings.align && s.wrap == m_builtSettings.wrap &&
-                      s.lineSpacing == m_builtSettings.lineSpacing;
-    if (same) return m_layout;
+    return s;
+}
+
+const TextLayout& Text::build(Built& c, const TextLayoutSettings& s) const {
+    if (c.built && c.text == m_text && c.settings == s && c.richText == richText) return c.layout;
     if (richText) {
         RichText::parse(m_text, m_runs);
     } else {
@@ -41,11 +44,37 @@ const TextLayout& Text::layoutFor(Vec2 box) const {
         r.text = m_text;
         m_runs.push_back(std::move(r));
     }
-    m_layout.build(m_runs, s);
-    m_builtText = m_text;
-    m_builtSettings = s;
-    m_built = true;
-    return m_layout;
+    c.layout.build(m_runs, s);
+    c.text = m_text;
+    c.settings = s;
+    c.richText = richText;
+    c.built = true;
+    return c.layout;
+}
+
+const TextLayout& Text::layoutFor(Vec2 box) const { return build(m_plain, settingsFor(box)); }
+
+const TextLayout& Text::layoutOnScreen(Vec2 box, float screenPerUnit) const {
+    if (!(screenPerUnit > 0)) return layoutFor(box);
+    TextLayoutSettings s = settingsFor(box);
+    s.sizeStep = FontMetrics::kCellPixels / screenPerUnit;
+    // The nearest whole size, unless the text then takes more lines or more room
+    // than its box (or than the laid-out size took, for a text already larger).
+    if (m_onScreen.built && m_onScreen.text == m_text && m_onScreen.richText == richText) {
+        TextLayoutSettings down = s;
+        down.snapDown = true;
+        if (m_onScreen.settings == s || m_onScreen.settings == down) return m_onScreen.layout;
+    }
+    const TextLayout& near = build(m_onScreen, s);
+    // One line inside the box fits whatever the laid-out size did (a changing
+    // counter is then laid out once a frame, not twice).
+    const Vec2 got = near.contentSize();
+    if (near.lineCount() <= 1 && got.x <= box.x + 0.01f && got.y <= box.y + 0.01f) return near;
+    const TextLayout& plain = layoutFor(box);
+    const Vec2 room{std::max(box.x, plain.contentSize().x) + 0.01f, std::max(box.y, plain.contentSize().y) + 0.01f};
+    if (near.lineCount() <= plain.lineCount() && got.x <= room.x && got.y <= room.y) return near;
+    s.snapDown = true;
+    return build(m_onScreen, s);
 }
 
 }  // namespace eng

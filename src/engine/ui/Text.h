@@ -32,15 +32,26 @@ public:
     void setText(std::string_view text);
     const TextLayout& layout() const;  // for the current rectangle
     const TextLayout& layoutFor(Vec2 boxSize) const;
+    // The layout as drawn on a screen of `screenPerUnit` screen pixels per canvas
+    // unit: font sizes snapped to whole font pixels (the nearest, or the one below
+    // where the nearest would no longer fit the box as the laid-out size does).
+    const TextLayout& layoutOnScreen(Vec2 boxSize, float screenPerUnit) const;
     const SpriteSheet* glyphSheet() const;
 
 private:
+    struct Built {
+        TextLayout layout;
+        std::string text;
+        TextLayoutSettings settings;
+        bool richText = true;
+        bool built = false;
+    };
+    TextLayoutSettings settingsFor(Vec2 box) const;
+    const TextLayout& build(Built& cache, const TextLayoutSettings& s) const;
+
     std::string m_text;
     mutable std::vector<RichRun> m_runs;
-    mutable TextLayout m_layout;
-    mutable std::string m_builtText;
-    mutable TextLayoutSettings m_builtSettings;
-    mutable bool m_built = false;
+    mutable Built m_plain, m_onScreen;
     mutable const SpriteSheet* m_glyphs = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/FontMetrics.h"
 
@@ -45,7 +46,11 @@ void TextLayout::build(const std::vector<RichRun>& runs, const TextLayoutSetting
         lastBreak = -1;
     };
     for (const RichRun& r : runs) {
-        const float size = r.sizePixels > 0 ? r.sizePixels : s.fontSize * r.sizeScale;
+        float size = r.sizePixels > 0 ? r.sizePixels : s.fontSize * r.sizeScale;
+        if (s.sizeStep > 0) {
+            const float steps = s.snapDown ? std::floor(size / s.sizeStep + 0.01f) : std::round(size / s.sizeStep);
+            size = std::max(1.0f, steps) * s.sizeStep;
+        }
         const float raise = r.voffsetEm ? r.voffset * size : r.voffset;
         auto place = [&](char32_t cp, int sprite) {
             const float adv = sprite >= 0 ? size : FontMetrics::advance(cp, size);
@@ -124,9 +129,12 @@ void TextLayout::build(const std::vector<RichRun>& runs, const TextLayoutSetting
     m_content = {widest, total};
     const int a = int(s.align);
     const float hx = (a % 3) * 0.5f, vy = (a / 3) * 0.5f;
-    const float dy = (s.height - total) * vy;
+    // Snapped sizes keep their lines on whole screen pixels.
+    const float pixel = s.sizeStep / FontMetrics::kCellPixels;
+    auto onPixel = [&](float v) { return pixel > 0 ? std::round(v / pixel) * pixel : v; };
+    const float dy = onPixel((s.height - total) * vy);
     for (const Line& l : m_lineInfo) {
-        const float dx = (s.width - l.width) * hx;
+        const float dx = onPixel((s.width - l.width) * hx);
         for (int k = l.first; k < l.first + l.count; ++k) {
             m_glyphs[size_t(k)].x += dx;
             m_glyphs[size_t(k)].y += dy;

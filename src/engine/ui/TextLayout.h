@@ -29,6 +29,12 @@ struct TextLayoutSettings {
     TextAlign align = TextAlign::TopLeft;
     bool wrap = true;
     float lineSpacing = 1;
+    // When > 0, every run's font size becomes a whole number of these steps (the
+    // font's pixel cell in canvas units for the screen drawn on), so each glyph
+    // pixel is a whole number of screen pixels: the nearest, or the one below.
+    float sizeStep = 0;
+    bool snapDown = false;
+    bool operator==(const TextLayoutSettings&) const = default;
 };
 
 class TextLayout {
