@@ -361,6 +361,7 @@ GameObject* VillageBuilder::buildVillageScreen() {
     screen.coinTemplate = &popupTemplate(RewardPopup::Kind::Coin, "coin");
     screen.foodTemplate = &popupTemplate(RewardPopup::Kind::Food, "heart");
     buildBuildWindow(canvas);
+    if (VillageHooks::BuildStoreWindows) VillageHooks::BuildStoreWindows(canvas);
     canvas.setActive(true);
     return &canvas;
 }
