@@ -231,7 +231,8 @@ TEST_F(VillageTest, FirstHouseAlwaysBuildsAndUpgradesFollowTheTable) {
     EXPECT_EQ(house(0).chicks_capacity, 2);
     EXPECT_EQ(record().chicksMax, 2);
 
-    // Short of coins: nothing changes (the message names the shortfall until the store exists).
+    // Short of coins: nothing changes. Without a store the message names the shortfall.
+    VillageHooks::ShowStore = nullptr;
     std::string message;
     VillageHooks::ShowMessage = [&](const std::string&, const std::string& text, bool) { message = text; };
     house(0).Button_Upgrade();
