@@ -359,6 +359,11 @@ void buildMapWindows(GameObject& canvas, GameObject& hud, WorldMap& map) {
     map.hudFocus.push_back(&crowns);
 }
 
+void buildVillageWindows(GameObject& canvas) {
+    buildStoreWindow(canvas);
+    buildRewardWindow(canvas);
+}
+
 void buildLevelRewardWindow() {
     GameObject& canvas = GameObject::create("Reward_Canvas", false);
     canvas.addComponent<eng::RectTransform>();

@@ -10,6 +10,8 @@ class WorldMap;
 namespace store {
 
 void buildMapWindows(eng::GameObject& canvas, eng::GameObject& hud, WorldMap& map);
+// The store and its reward window over the village.
+void buildVillageWindows(eng::GameObject& canvas);
 // A level scene's reward window (double carrots), on a canvas above the level's windows.
 void buildLevelRewardWindow();
 // The long-lived reward break picture of the house service.

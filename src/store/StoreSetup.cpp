@@ -13,6 +13,7 @@
 #include "store/StorePrefabs.h"
 #include "store/SkinsPanel.h"
 #include "store/StoreWindow.h"
+#include "village/VillageHooks.h"
 
 namespace store {
 
@@ -42,6 +43,13 @@ void createLongLivedObjects() {
     MenuHooks::VideoShowing = [] { return AdFacade::Instance && AdFacade::Instance->videoShowing(); };
     LevelUiHooks::VideoShowing = MenuHooks::VideoShowing;
     MenuHooks::BuildMapWindows = buildMapWindows;
+    VillageHooks::BuildStoreWindows = buildVillageWindows;
+    VillageHooks::ShowStore = [] {
+        if (StoreWindow::Instance) StoreWindow::Instance->ShowStore();
+    };
+    VillageHooks::CloseStore = [] {
+        if (StoreWindow::Instance) StoreWindow::Instance->HideStore();
+    };
     MenuHooks::CloseStore = [] {
         if (StoreWindow::Instance) StoreWindow::Instance->HideStore();
     };

@@ -9,6 +9,7 @@
 #include "menu/WorldMap.h"
 #include "store/AdFacade.h"
 #include "store/StoreConfig.h"
+#include "village/VillageScreen.h"
 
 void StoreWindow::onCreate() {
     MenuWindow::onCreate();
@@ -55,6 +56,7 @@ void StoreWindow::onUpdate() {
 
 void StoreWindow::ShowStore() {
     if (WorldMap::Instance) WorldMap::Instance->storeWindowShowed = true;
+    if (VillageScreen::Instance) VillageScreen::Instance->storeWindowShowed = true;
     ShowPanel();
     VideoButtons(true);
 }
@@ -62,6 +64,7 @@ void StoreWindow::ShowStore() {
 void StoreWindow::HideStore() {
     if (!isShown()) return;
     if (WorldMap::Instance) WorldMap::Instance->storeWindowShowed = false;
+    if (VillageScreen::Instance) VillageScreen::Instance->storeWindowShowed = false;
     HidePanel();
     exitStoreEvent.raise();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "camera/SpriteFlasher.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/render/Animator.h"
@@ -31,9 +32,10 @@ std::string tr(const char* term) { return eng::Localization::get(term); }
 void refreshScreen() {
     if (VillageScreen::Instance) VillageScreen::Instance->UpdateTexts();
 }
+// The new picture shows with a short white flash.
 void flash(eng::GameObject* o) {
-    if (!o) return;
-    if (auto* r = o->getComponent<eng::SpriteRenderer>()) r->flashAmount = 0;
+    if (!o || !o->activeInHierarchy()) return;
+    if (auto* f = o->getComponent<SpriteFlasher>()) f->FlashMe();
 }
 }  // namespace
 

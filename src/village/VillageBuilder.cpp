@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "camera/SpriteFlasher.h"
 #include "progress/SaveSystem.h"
 #include "progress/SavingScript.h"
 #include "village/BuildWindow.h"
@@ -128,6 +129,7 @@ void buildHouse(GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
     auto& touch = pic.addComponent<HouseTouch>();
     touch.house = &h;
     h.building_sprite = &pic;
+    pic.addComponent<SpriteFlasher>();
     GameObject& claim = worldChild(o, "claim_carrot", {0, 30});  // over the front door, above the panels' reach
     spriteOn(claim, kIcons, "claim", 900, "Effects");
     claim.addComponent<eng::Animator>("anim/village_claim.anim.json");
@@ -361,6 +363,7 @@ GameObject* VillageBuilder::buildVillageScreen() {
     screen.coinTemplate = &popupTemplate(RewardPopup::Kind::Coin, "coin");
     screen.foodTemplate = &popupTemplate(RewardPopup::Kind::Food, "heart");
     buildBuildWindow(canvas);
+    if (VillageHooks::BuildStoreWindows) VillageHooks::BuildStoreWindows(canvas);
     canvas.setActive(true);
     return &canvas;
 }

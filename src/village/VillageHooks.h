@@ -7,6 +7,10 @@
 
 #include "engine/Math.h"
 
+namespace eng {
+class GameObject;
+}
+
 struct VillageHooks {
     // Menu camera: glide to a stop (-3..3), one stop left/right, or an instant
     // position with the instant-move flag.
@@ -17,8 +21,12 @@ struct VillageHooks {
     static inline std::function<void(const std::string&, const std::string&, bool)> ShowMessage;
     // Scene change through the loading screen, the music kept.
     static inline std::function<void(int)> LoadScene;
+    // The store's windows on the village canvas (the store and its reward window).
+    static inline std::function<void(eng::GameObject& canvas)> BuildStoreWindows;
     // Store.ShowStore(); empty until the store exists (then a short purse shows a message).
     static inline std::function<void()> ShowStore;
+    // The back key while the store is up closes it.
+    static inline std::function<void()> CloseStore;
     // ADSController.ShowRewardedVideo(placement): the ad facade grants what the
     // placement names when the video was watched, and says so when none is ready.
     static inline std::function<void(const std::string&)> ShowRewardedVideo;
@@ -35,7 +43,9 @@ struct VillageHooks {
         MoveCameraInstant = nullptr;
         ShowMessage = nullptr;
         LoadScene = nullptr;
+        BuildStoreWindows = nullptr;
         ShowStore = nullptr;
+        CloseStore = nullptr;
         ShowRewardedVideo = nullptr;
         ReportAchievement = nullptr;
         TitleUp = nullptr;

@@ -134,7 +134,11 @@ void VillageScreen::onUpdate() {
         VillageAudio::music();
     }
     if (eng::Input::backPressed()) {
-        if (storeWindowShowed) return;  // the store closes itself on the back key
+        if (storeWindowShowed) {  // the store goes first, the village stays
+            if (VillageHooks::CloseStore) VillageHooks::CloseStore();
+            else storeWindowShowed = false;
+            return;
+        }
         if (BuildWindow::Instance && BuildWindow::Instance->isShown()) {
             BuildWindow::Instance->Exit();
             return;

@@ -231,7 +231,8 @@ TEST_F(VillageTest, FirstHouseAlwaysBuildsAndUpgradesFollowTheTable) {
     EXPECT_EQ(house(0).chicks_capacity, 2);
     EXPECT_EQ(record().chicksMax, 2);
 
-    // Short of coins: nothing changes (the message names the shortfall until the store exists).
+    // Short of coins: nothing changes. Without a store the message names the shortfall.
+    VillageHooks::ShowStore = nullptr;
     std::string message;
     VillageHooks::ShowMessage = [&](const std::string&, const std::string& text, bool) { message = text; };
     house(0).Button_Upgrade();
@@ -250,6 +251,11 @@ TEST_F(VillageTest, FirstHouseAlwaysBuildsAndUpgradesFollowTheTable) {
     const eng::Sprite second = house(0).building_sprite->getComponent<eng::SpriteRenderer>()->sprite;
     EXPECT_NE(second, before);
     EXPECT_EQ(second, house(0).sprites_house[1]);
+    // The new picture flashes white for a moment.
+    auto* ren = house(0).building_sprite->getComponent<eng::SpriteRenderer>();
+    EXPECT_EQ(ren->flashAmount, 1.0f);
+    seconds(0.5f);
+    EXPECT_EQ(ren->flashAmount, 0.0f);
     house(0).Button_Upgrade();  // 5 -> 6: the same picture
     EXPECT_EQ(house(0).building_sprite->getComponent<eng::SpriteRenderer>()->sprite, second);
 }
