@@ -304,6 +304,28 @@ TEST_F(LavaCastleMapTest, ThePiecesFindEachOtherAndTheBossFallsWhenItsHealthIsGo
     EXPECT_FALSE(lava->lavaMoving) << "the lava stops with the boss";
 }
 
+TEST_F(LavaCastleMapTest, TheFirstEntryStartsTheDialogueAndAnEntryAfterARevivesSetsTheLavaGoingAgain) {
+    const eng::TiledMap& m = loadScene();
+    Player& p = stillBunny(400, 400);
+    step();
+    auto* door = m.objectById(8)->getComponent<LavaCastleEntrance>();
+    auto* lava = m.objectById(5)->getComponent<RisingLava>();
+    eng::Collider& body = *p.gameObject().colliders().front();
+    door->onTriggerEnter(body);
+    EXPECT_TRUE(door->dialogueController->running());
+    EXPECT_FALSE(p.playerStart) << "the bunny waits while the boss speaks";
+    door->onTriggerEnter(body);
+    EXPECT_EQ(door->dialogueController->runs(), 1) << "one dialogue";
+    EXPECT_FALSE(lava->lavaMoving) << "not before the dialogue ends";
+    step(1200);  // 20 s: the dialogue is over and the lava rises
+    EXPECT_FALSE(door->dialogueController->running());
+    EXPECT_TRUE(lava->lavaMoving);
+    lava->lavaMoving = false;  // stopped by the bunny's death
+    door->onTriggerEnter(body);
+    EXPECT_TRUE(lava->lavaMoving) << "back in after the revive";
+    EXPECT_EQ(door->dialogueController->runs(), 1);
+}
+
 TEST_F(LavaCastleMapTest, ALavaCastleWithAPieceMissingIsAContentErrorNamingIt) {
     struct Case {
         const char* what;
