@@ -18,7 +18,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "level/LevelPrefabs.h"
+#include "level/bosses/BossArenaTrigger.h"
 #include "level/bosses/ChaserBoss.h"
+#include "level/bosses/WalkingBoss.h"
+#include "level/hazards/KillZone.h"
+#include "story/LavaCastleDialogue.h"
+#include "story/LavaCastleEntrance.h"
+#include "story/RisingLava.h"
 #include "platformer/PlatformerPrefabs.h"
 #include "story/ChaseCastleDialogue.h"
 #include "story/ChaseCastleEntrance.h"
@@ -235,3 +241,122 @@ TEST_F(WormCastleMapTest, ACastleTwoWithAPieceMissingIsAContentErrorNamingIt) {
 }
 
 }  // namespace
+
+// Castle 4 as a map places it: the walking boss with its arena's ends, the
+// arena trigger, the lava with its target and kill zone, and the dialogue with
+// the top of the tower its camera pans up to.
+class LavaCastleMapTest : public CastleMapTest {
+protected:
+    LavaCastleMapTest() {
+        map["layers"][0]["objects"] = json::array();
+        add(1, "Box", 100, 20, 0, 0, {}, true);  // the lava's target
+        add(2, "Box", 100, 10, 0, 0, {}, true);  // the top of the tower
+        add(3, "WalkingBoss", 400, 100, 40, 40,
+            {prop("maxHealth", "int", 3), prop("patrolLeft", "float", 300), prop("patrolRight", "float", 500),
+             prop("damageFromPlayer", "int", 1)});
+        add(4, "BossArenaTrigger", 300, 80, 16, 64);
+        add(5, "RisingLava", 0, 150, 600, 32, {prop("lavaTarget", "object", 1), prop("lavaSpeed", "float", 12)});
+        add(6, "LavaCastleDialogue", 0, 0, 16, 16, {prop("cameraTarget", "object", 2)});
+        add(7, "CastleDoor", 560, 40, 16, 48);
+        add(8, "LavaCastleEntrance", 50, 120, 16, 40,
+            {prop("boss", "object", 3), prop("arena", "object", 4), prop("dialogueController", "object", 6),
+             prop("doors", "object", 7), prop("lava", "object", 5)});
+    }
+};
+
+TEST_F(LavaCastleMapTest, ThePiecesFindEachOtherAndTheBossFallsWhenItsHealthIsGone) {
+    const eng::TiledMap& m = loadScene();
+    step();  // started: health full, the doors shut
+    auto* boss = m.objectById(3)->getComponent<WalkingBoss>();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_FLOAT_EQ(boss->patrolLeft, 300);
+    EXPECT_FLOAT_EQ(boss->patrolRight, 500);
+    EXPECT_EQ(boss->damageFromPlayer, 1);
+    EXPECT_FALSE(boss->canMove) << "it waits for the bunny to enter its arena";
+    EXPECT_NE(m.objectById(4)->getComponent<BossArenaTrigger>(), nullptr);
+    auto* lava = m.objectById(5)->getComponent<RisingLava>();
+    ASSERT_NE(lava, nullptr);
+    EXPECT_EQ(lava->lavaTarget, m.objectById(1));
+    EXPECT_FLOAT_EQ(lava->lavaSpeed, 12);
+    EXPECT_NE(m.objectById(5)->getComponent<KillZone>(), nullptr) << "the lava kills";
+    auto* dialogue = m.objectById(6)->getComponent<LavaCastleDialogue>();
+    ASSERT_NE(dialogue, nullptr);
+    EXPECT_EQ(dialogue->cameraTarget, m.objectById(2));
+    EXPECT_EQ(dialogue->sprites_speaker.size(), 2u);
+    ASSERT_NE(dialogue->image_speaker_2, nullptr);
+    EXPECT_TRUE(dialogue->image_speaker_2->sprite.valid()) << "the chicks' side has its portrait";
+    Health* health = m.objectById(3)->getComponent<Health>();
+    ASSERT_NE(health, nullptr);
+    EXPECT_EQ(health->maxHealth, 3);
+    health->TakeDamage(2);
+    EXPECT_FALSE(boss->dead);
+    auto* door = m.objectById(8)->getComponent<LavaCastleEntrance>();
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->lava, lava);
+    EXPECT_EQ(door->dialogueController, dialogue);
+    EXPECT_TRUE(door->doors->colliders().front()->enabled()) << "the way on is shut until the boss is beaten";
+    lava->lavaMoving = true;
+    health->TakeDamage(1);
+    EXPECT_TRUE(boss->dead);
+    step(90);  // its death event
+    EXPECT_TRUE(door->defeated());
+    EXPECT_FALSE(door->doors->colliders().front()->enabled()) << "the doors open";
+    EXPECT_FALSE(lava->lavaMoving) << "the lava stops with the boss";
+}
+
+TEST_F(LavaCastleMapTest, TheFirstEntryStartsTheDialogueAndAnEntryAfterARevivesSetsTheLavaGoingAgain) {
+    const eng::TiledMap& m = loadScene();
+    Player& p = stillBunny(400, 400);
+    step();
+    auto* door = m.objectById(8)->getComponent<LavaCastleEntrance>();
+    auto* lava = m.objectById(5)->getComponent<RisingLava>();
+    eng::Collider& body = *p.gameObject().colliders().front();
+    door->onTriggerEnter(body);
+    EXPECT_TRUE(door->dialogueController->running());
+    EXPECT_FALSE(p.playerStart) << "the bunny waits while the boss speaks";
+    door->onTriggerEnter(body);
+    EXPECT_EQ(door->dialogueController->runs(), 1) << "one dialogue";
+    EXPECT_FALSE(lava->lavaMoving) << "not before the dialogue ends";
+    step(1200);  // 20 s: the dialogue is over and the lava rises
+    EXPECT_FALSE(door->dialogueController->running());
+    EXPECT_TRUE(lava->lavaMoving);
+    lava->lavaMoving = false;  // stopped by the bunny's death
+    door->onTriggerEnter(body);
+    EXPECT_TRUE(lava->lavaMoving) << "back in after the revive";
+    EXPECT_EQ(door->dialogueController->runs(), 1);
+}
+
+TEST_F(LavaCastleMapTest, ALavaCastleWithAPieceMissingIsAContentErrorNamingIt) {
+    struct Case {
+        const char* what;
+        int object;
+        json props;
+        const char* fragment;
+    };
+    for (const Case& c : {
+             Case{"no lava target", 5, json::array(), "needs its lavaTarget"},
+             Case{"a lava target not in the map", 5, {prop("lavaTarget", "object", 77)},
+                  "lavaTarget is not an object of the map"},
+             Case{"no tower top", 6, json::array(), "needs its cameraTarget"},
+             Case{"no doors", 8, {prop("boss", "object", 3), prop("arena", "object", 4), prop("dialogueController", "object", 6), prop("lava", "object", 5)},
+                  "needs its doors"},
+             Case{"a boss that is the lava", 8,
+                  {prop("boss", "object", 5), prop("arena", "object", 4), prop("dialogueController", "object", 6),
+                   prop("doors", "object", 7), prop("lava", "object", 5)},
+                  "boss is not a WalkingBoss"},
+             Case{"an arena that is a point", 8,
+                  {prop("boss", "object", 3), prop("arena", "object", 1), prop("dialogueController", "object", 6),
+                   prop("doors", "object", 7), prop("lava", "object", 5)},
+                  "arena is not a BossArenaTrigger"},
+             Case{"the arena's ends swapped", 3, {prop("patrolLeft", "float", 600), prop("patrolRight", "float", 500)},
+                  "patrolLeft must be left of patrolRight"},
+         }) {
+        const json saved = object(c.object)["properties"];
+        object(c.object)["properties"] = c.props;
+        const std::string error = loadError();
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << c.what << ": " << error;
+        EXPECT_NE(error.find("m.tmj"), std::string::npos) << c.what << ": the line names the map";
+        object(c.object)["properties"] = saved;
+        clearLevel();
+    }
+}

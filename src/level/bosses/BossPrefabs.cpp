@@ -9,7 +9,10 @@
 #include "engine/Properties.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/bosses/BossArenaTrigger.h"
 #include "level/bosses/ChaserBoss.h"
+#include "level/bosses/WalkingBoss.h"
+#include "level/health/Health.h"
 #include "level/bosses/CastleContent.h"
 #include "level/hazards/KillZone.h"
 #include "platformer/MapRef.h"
@@ -54,9 +57,41 @@ void buildWormBoss(GameObject& o, const ObjectDef& def, Properties& p) {
     if (auto* a = o.getComponent<eng::Animator>()) a->controllerPath = "anim/worm_boss.anim.json";
 }
 
+// The lava castle's boss: an actor body with a contact trigger a little wider,
+// its health and the arena's two ends as map data.
+void buildWalkingBoss(GameObject& o, const ObjectDef& def, Properties& p) {
+    if (o.layer() == 0) o.setLayer(std::max(0, eng::Layers::nameToLayer("Enemy")));
+    const Vec2 size = def.size.x > 0 && def.size.y > 0 ? def.size : Vec2{40, 40};
+    o.addComponent<eng::BoxCollider>(size);
+    o.addComponent<eng::BoxCollider>(Vec2{size.x + 4, size.y}).isTrigger = true;
+    auto& h = o.addComponent<Health>();
+    h.maxHealth = 3;
+    p.read("maxHealth", h.maxHealth);
+    p.read("invincibleTimeOnHit", h.invincibleTimeOnHit);
+    p.read("becomeInvincibleOnHit", h.becomeInvincibleOnHit);
+    if (h.maxHealth < 1) p.fail("maxHealth must be at least 1");
+    h.health = h.maxHealth;
+    auto& boss = o.addComponent<WalkingBoss>();
+    p.read("MaxRun", boss.MaxRun);
+    p.read("RunReduce", boss.RunReduce);
+    p.read("damageFromPlayer", boss.damageFromPlayer);
+    p.read("always_kill", boss.always_kill);
+    p.read("patrolLeft", boss.patrolLeft);
+    p.read("patrolRight", boss.patrolRight);
+    if (!(boss.patrolLeft < boss.patrolRight)) p.fail("patrolLeft must be left of patrolRight");
+}
+
+void buildArenaTrigger(GameObject& o, const ObjectDef& def, Properties&) {
+    if (o.layer() == 0) o.setLayer(std::max(0, eng::Layers::nameToLayer("Trigger")));
+    o.addComponent<eng::BoxCollider>(def.size.x > 0 ? def.size : Vec2{16, 64}).isTrigger = true;
+    o.addComponent<BossArenaTrigger>();
+}
+
 }  // namespace
 
 void registerBossPrefabs() {
+    eng::PrefabFactory::add("WalkingBoss", buildWalkingBoss);
+    eng::PrefabFactory::add("BossArenaTrigger", buildArenaTrigger);
     eng::PrefabFactory::add("ChaserBoss", buildChaser);
     eng::PrefabFactory::add("WormBoss", buildWormBoss);
 }

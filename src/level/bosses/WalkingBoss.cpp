@@ -13,6 +13,10 @@ void WalkingBoss::onCreate() {
     Instance = this;
     if (!animator) animator = gameObject().getComponentInChildren<eng::Animator>();
     m_health = gameObject().getComponent<Health>();
+    // Down at once when the last hit lands; the castle ends the fight on its death event.
+    if (m_health) m_health->OnTakeDamageEvent.add([this] {
+        if (m_health && m_health->health <= 0) Die();
+    });
 }
 
 void WalkingBoss::onDestroy() {

@@ -1,0 +1,42 @@
+#pragma once
+// The door of the last castle (level 50). The bunny's first entry takes its
+// input and starts the dialogue, which gives the run back and sets the lava
+// rising; the arena's trigger brings up the boss's life bar. The doors at the
+// top bar the way on until the boss is beaten. An entry after a revive (the
+// lava stopped when the bunny died) sets the lava going again, until the boss
+// is beaten, which also stops the lava for good.
+#include "engine/Component.h"
+#include "engine/render/Sprite.h"
+
+namespace eng {
+class Collider;
+class GameObject;
+}  // namespace eng
+class LavaCastleDialogue;
+class RisingLava;
+
+class LavaCastleEntrance : public eng::Component {
+public:
+    static inline LavaCastleEntrance* Instance = nullptr;
+
+    LavaCastleDialogue* dialogueController = nullptr;
+    RisingLava* lava = nullptr;
+    eng::GameObject* doors = nullptr;  // a sprite renderer and a solid box collider
+    eng::Sprite sprite_door_open, sprite_door_closed;
+    eng::GameObject* hud_fight = nullptr;  // "BossHudShowLifebar" / "BossHudHideLifebar"
+    bool triggered = false;
+
+    void StartMovement();
+    void ShowLifeBar();
+    void BossDefeated();
+    bool defeated() const { return m_defeated; }
+
+    void onCreate() override;
+    void onStart() override;
+    void onDestroy() override;
+    void onTriggerEnter(eng::Collider& other) override;
+
+private:
+    void setDoors(bool closed);
+    bool m_defeated = false;
+};
