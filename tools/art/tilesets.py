@@ -23,6 +23,7 @@ from pix import hexc, new, put, rect, sprite, outline, ASSETS
 import tiles_castle
 import tiles_desert
 import tiles_snow
+import tiles_caves
 
 T = 16
 COLS = 8
@@ -63,7 +64,8 @@ WORLDS = [
      "out": "120e1e", "plank": ("b8a8d8", "8a78b8", "5a4a8a"), "ladder": ("c8a878", "705438"),
      "fol": ("7ee8d0", "3fb8a8", "1f7a7a"), "acc": ("ff8ae8", "9cf6ff"), "stone": ("a8a0c8", "78709c", "4a4470"),
      "sky": ["1e1a34", "26203e", "2e2848", "383052"], "far": "3a3258", "far_rim": "4a4270",
-     "mid": "2c2648", "mid_rim": "5a4a8a", "near": "1c1830", "near_rim": "3a3060", "kind": "cave"},
+     "mid": "2c2648", "mid_rim": "5a4a8a", "near": "1c1830", "near_rim": "3a3060", "kind": "cave",
+     "shapes": tiles_caves},
     {"name": "volcano",
      "cap": ("a8a0a0", "787070", "4e4848"), "earth": ("5a3a3a", "402828", "2a1a1e", "804a3a"),
      "out": "120a0c", "plank": ("8a7a78", "625654", "403634"), "ladder": ("a88a6a", "5e4030"),
@@ -477,7 +479,7 @@ def build_tiles(w):
     DECO_ORDER) draws them; the others draw the meadow shapes in their palette."""
     shapes = w.get("shapes")
     ground_, oneway_, ladder_ = (shapes.ground, shapes.oneway, shapes.ladder) if shapes else (ground, oneway, ladder)
-    deco_, deco_order = (shapes.deco, shapes.DECO_ORDER) if shapes else (deco, DECO_ORDER)
+    deco_, deco_order = (shapes.deco, shapes.DECO_ORDER) if hasattr(shapes, "deco") else (deco, DECO_ORDER)
     t = []
     g = lambda tag, *a, **k: t.append((ground_(w, *a, **k), tag, "solid"))
     # row 0
