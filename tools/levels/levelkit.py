@@ -42,12 +42,17 @@ DECO_RHYTHM = {
                None, "deco_urn", None],
     "snow": ["deco_tuft", None, None, "deco_pine", None, None, "deco_rock", None, "deco_drift", None, None,
              "deco_pine", None, "deco_shard", None, None, "deco_holly", None, None, "deco_drift", None],
+    "caves": ["deco_tuft", None, None, "deco_shroom", None, None, "deco_crystal", None, "deco_tuft", None,
+              "deco_lantern", None, None, "deco_shroom", None, "deco_prop", None, None, "deco_tuft", None,
+              "deco_crystal", None, None, "deco_cart", None, None],
     "castle_keep": ["deco_rubble", None, None, None, "deco_banner", None, None, "deco_brazier", None, None,
                     "deco_skull", None, None, "deco_armor", None, None, "deco_barrel", None, "deco_bones", None,
                     None, "deco_brazier", None, None],
 }
-# Every how many cells an icicle hangs under a ceiling, in a world that has them.
+# Every how many cells an icicle (snow) or a stalactite (caves) hangs under a
+# ceiling, in a world that has them.
 ICICLE_EVERY = 3
+HANGING = ("deco_icicle", "deco_stalactite")
 
 
 def _prop(name, value):
@@ -403,15 +408,16 @@ class Level:
                         self.deco[(x, y + 1)] = tag + "_t"
                 elif tag:
                     self.deco[(x, y)] = tag
-        if "deco_icicle" in self.gids:
-            # Icicles hang from the underside of ledges and ceilings, over open air.
+        hanging = next((tag for tag in HANGING if tag in self.gids), None)
+        if hanging:
+            # Icicles and stalactites hang from the underside of ledges and ceilings, over open air.
             for x in range(self.W):
                 for y in range(0, self.H - 1):
                     if (self.solid[y][x] or not self.solid[y + 1][x] or (x, y) in self.special
                             or (x, y) in self.deco or (x, y) in self.nodeco):
                         continue
                     if (x * 7 + y * 5 + self.number) % ICICLE_EVERY == 0:
-                        self.deco[(x, y)] = "deco_icicle"
+                        self.deco[(x, y)] = hanging
 
     def save(self, revive_time=5):
         self._auto_deco()
