@@ -94,6 +94,27 @@ def recolor(img, mapping):
     return out
 
 
+def carve_notch(px, notch, out, ring2=None, ring3=None, size=4):
+    """The inner corner of a ground tile, where two open sides meet: `notch`
+    names it ("nw", "ne", "sw", "se"). Over a `size` x `size` square from the
+    corner the two nearest diagonals become the outline, the next `ring2` and
+    the one after `ring3` (colours, or None to leave those pixels alone)."""
+    cx = 0 if "w" in notch else 15
+    cy = 0 if "n" in notch else 15
+    sx = 1 if cx == 0 else -1
+    sy = 1 if cy == 0 else -1
+    for i in range(size):
+        for j in range(size):
+            d = i + j
+            X, Y = cx + sx * i, cy + sy * j
+            if d <= 1:
+                px[X, Y] = out
+            elif d == 2 and ring2 is not None:
+                px[X, Y] = ring2
+            elif d == 3 and ring3 is not None:
+                px[X, Y] = ring3
+
+
 def rect(img, x, y, w, h, c):
     px = img.load()
     W, H = img.size

@@ -7,7 +7,7 @@ Same tags and sheet layout as the worlds (tilesets.py), so a level map draws
 its ground with the same tags; the decoration tags are the castle's own (the
 level kit picks them by the tileset's theme, "castle_keep").
 """
-from pix import hexc, new, put, rect, sprite, outline
+from pix import hexc, new, put, rect, sprite, outline, carve_notch
 
 T = 16
 
@@ -109,18 +109,8 @@ def ground(w, open_n, open_s, open_e, open_w, notch=None, variant=0, cap=True):
             px[cx + ox, cy] = out
             px[cx, cy + oy] = out
     if notch:
-        cx = 0 if "w" in notch else 15
-        cy = 0 if "n" in notch else 15
-        sx = 1 if cx == 0 else -1
-        sy = 1 if cy == 0 else -1
-        for i in range(3):
-            for j in range(3):
-                d = i + j
-                X, Y = cx + sx * i, cy + sy * j
-                if d <= 1:
-                    px[X, Y] = out
-                elif d == 2 and "n" in notch:
-                    px[X, Y] = fd
+        top = "n" in notch
+        carve_notch(px, notch, out, fd if top else None, None, size=3)
     return img
 
 

@@ -8,7 +8,7 @@ timber props, and stalactites that hang under ceilings.
 Same tags and sheet layout as the other worlds (tilesets.py); the level kit
 picks the decoration by the tileset's theme and hangs the stalactites.
 """
-from pix import hexc, new, put, rect, sprite, outline
+from pix import hexc, new, put, rect, sprite, outline, carve_notch
 
 T = 16
 
@@ -114,18 +114,8 @@ def ground(w, open_n, open_s, open_e, open_w, notch=None, variant=0, cap=True):
             px[cx + ox, cy] = out
             px[cx, cy + oy] = out
     if notch:
-        cx = 0 if "w" in notch else 15
-        cy = 0 if "n" in notch else 15
-        sx = 1 if cx == 0 else -1
-        sy = 1 if cy == 0 else -1
-        for i in range(4):
-            for j in range(4):
-                d = i + j
-                X, Y = cx + sx * i, cy + sy * j
-                if d <= 1:
-                    px[X, Y] = out
-                elif d == 2:
-                    px[X, Y] = mm if "n" in notch else dp
+        top = "n" in notch
+        carve_notch(px, notch, out, mm if top else dp, None)
     return img
 
 

@@ -8,7 +8,7 @@ desert's own (the level kit picks them by the tileset's theme).
 """
 import math
 
-from pix import hexc, new, put, rect, sprite, outline
+from pix import hexc, new, put, rect, sprite, outline, carve_notch
 
 T = 16
 
@@ -117,20 +117,8 @@ def ground(w, open_n, open_s, open_e, open_w, notch=None, variant=0, cap=True):
             px[cx, cy + oy] = out
             px[cx + ox, cy + oy] = out
     if notch:
-        cx = 0 if "w" in notch else 15
-        cy = 0 if "n" in notch else 15
-        sx = 1 if cx == 0 else -1
-        sy = 1 if cy == 0 else -1
-        for i in range(4):
-            for j in range(4):
-                d = i + j
-                X, Y = cx + sx * i, cy + sy * j
-                if d <= 1:
-                    px[X, Y] = out
-                elif d == 2:
-                    px[X, Y] = sm if "n" in notch else dk
-                elif d == 3 and "n" in notch:
-                    px[X, Y] = sd
+        top = "n" in notch
+        carve_notch(px, notch, out, sm if top else dk, sd if top else None)
     return img
 
 

@@ -8,7 +8,7 @@ Same tags and sheet layout as the other worlds (tilesets.py); the decoration
 tags are the snow's own (the level kit picks them by the tileset's theme and
 hangs the icicles under overhangs).
 """
-from pix import hexc, new, put, rect, sprite, outline
+from pix import hexc, new, put, rect, sprite, outline, carve_notch
 
 T = 16
 
@@ -136,20 +136,8 @@ def ground(w, open_n, open_s, open_e, open_w, notch=None, variant=0, cap=True):
                 px[cx + ox, cy] = out
                 px[cx, cy + oy] = out
     if notch:
-        cx = 0 if "w" in notch else 15
-        cy = 0 if "n" in notch else 15
-        sx = 1 if cx == 0 else -1
-        sy = 1 if cy == 0 else -1
-        for i in range(4):
-            for j in range(4):
-                d = i + j
-                X, Y = cx + sx * i, cy + sy * j
-                if d <= 1:
-                    px[X, Y] = out
-                elif d == 2:
-                    px[X, Y] = sl if "n" in notch else dp
-                elif d == 3 and "n" in notch:
-                    px[X, Y] = ss
+        top = "n" in notch
+        carve_notch(px, notch, out, sl if top else dp, ss if top else None)
     return img
 
 

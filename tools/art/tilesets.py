@@ -19,7 +19,7 @@ import math
 import os
 import random
 from PIL import Image
-from pix import hexc, new, put, rect, sprite, outline, ASSETS
+from pix import hexc, new, put, rect, sprite, outline, ASSETS, carve_notch
 import tiles_castle
 import tiles_desert
 import tiles_snow
@@ -161,20 +161,8 @@ def ground(w, open_n, open_s, open_e, open_w, notch=None, variant=0, cap=True):
             px[cx, cy + oy] = out
             px[cx + ox, cy + oy] = out
     if notch:
-        cx = 0 if "w" in notch else 15
-        cy = 0 if "n" in notch else 15
-        sx = 1 if cx == 0 else -1
-        sy = 1 if cy == 0 else -1
-        for i in range(3):
-            for j in range(3):
-                d = i + j
-                X, Y = cx + sx * i, cy + sy * j
-                if d <= 1:
-                    px[X, Y] = out
-                elif d == 2:
-                    px[X, Y] = (cl if "n" in notch else ed)
-                elif d == 3 and "n" in notch:
-                    px[X, Y] = cm
+        top = "n" in notch
+        carve_notch(px, notch, out, cl if top else ed, cm if top else None, size=3)
     return img
 
 
