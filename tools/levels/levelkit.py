@@ -234,18 +234,33 @@ class Level:
         self._mark(x, y)
         return self.obj("Spring", x * T, y * T, 16, 6, "spring", layer="Trigger", multiplier=float(multiplier))
 
-    def worm(self, x, y, facing="Left", speed=None):
-        """A worm that turns at ledges; a speed (px/s) slows it to a pace the player can read."""
-        self._mark(x, y)
-        if speed is None:
-            return self.obj("WormEnemy", x * T + 1, y * T, 14, 8, "worm", Facing=facing)
-        return self.obj("WormEnemy", x * T + 1, y * T, 14, 8, "worm", Facing=facing, MaxRun=float(speed))
+    @staticmethod
+    def _health(props, health, damage):
+        if health is not None:
+            props["maxHealth"] = int(health)
+        if damage is not None:
+            props["damageFromPlayer"] = int(damage)
+        return props
 
-    def crawler(self, x, y, direction=1, speed=35):
+    def worm(self, x, y, facing="Left", speed=None, health=None, damage=None):
+        """A worm that turns at ledges; a speed (px/s) slows it to a pace the player can read.
+        With health (and the damage a stomp deals) it takes several stomps."""
+        self._mark(x, y)
+        props = self._health({"Facing": facing}, health, damage)
+        if speed is not None:
+            props["MaxRun"] = float(speed)
+        return self.obj("WormEnemy", x * T + 1, y * T, 14, 8, "worm", **props)
+
+    def crawler(self, x, y, direction=1, speed=35, health=None, damage=None):
         """A wall crawler starting on the surface at row y, going round its block."""
         self._mark(x, y)
-        return self.obj("WallCrawlerEnemy", x * T + 1, y * T, 14, 8, "wall crawler", moveX=direction,
-                        MaxRun=float(speed))
+        props = self._health({"moveX": direction, "MaxRun": float(speed)}, health, damage)
+        return self.obj("WallCrawlerEnemy", x * T + 1, y * T, 14, 8, "wall crawler", **props)
+
+    def potion(self, x, y, heal=1):
+        """A health potion standing on row y: it heals the bunny by heal when it runs through."""
+        self._mark(x, y)
+        return self.obj("HealthPotion", x * T + 3, y * T, 10, 12, "health potion", healAmount=int(heal))
 
     def cage(self, x, y):
         self._mark(x, y)
