@@ -8,6 +8,12 @@
 // asks the four questions an actor asks when it moves: is there a solid one pixel
 // left, right, up and down of its shrunken box.
 //
+// What is timed on each side is the index's work: bringing it up to date with the
+// frame's moves (our physics filing the moved colliders, as its step does; Box2D's
+// MoveProxy in the mixed tree) and the queries. The moves themselves (our game
+// objects' transforms, Box2D's plain boxes) are the game's work and happen before
+// the clock starts, on both sides alike.
+//
 // Box2D is measured in every arrangement it allows, each frame after ours:
 //   mixed    - tiles and movers in one tree, the movers moved in it every frame
 //   tiles    - a tree of the tiles alone, built by insertion (movers only ask)
@@ -97,18 +103,25 @@ struct Ours {
             movers.push_back(&o);
         }
     }
-    int frame(int f) {
-        auto& physics = eng::World::current().physics();
-        int hits = 0;
+    std::vector<eng::Vec2> centres;
+    void move(int f) {
+        centres.resize(movers.size());
         for (int i = 0; i < kMovers; ++i) {
             const eng::Vec2 d = Layout::step(f, i);
-            movers[size_t(i)]->transform().translate(d.x, d.y);
-            const eng::Vec3 p = movers[size_t(i)]->transform().position();
+            eng::Transform& t = movers[size_t(i)]->transform();
+            t.translate(d.x, d.y);
+            centres[size_t(i)] = t.position().xy();
+        }
+    }
+    int frame(int) {
+        auto& physics = eng::World::current().physics();
+        physics.sync();  // the frame's moves filed, as the game's physics step files them
+        int hits = 0;
+        for (int i = 0; i < kMovers; ++i)
             for (eng::Vec2 pr : kProbes) {
-                const eng::Rect q = probe(p.xy(), pr);
+                const eng::Rect q = probe(centres[size_t(i)], pr);
                 hits += physics.overlapArea({q.minX, q.minY}, {q.maxX, q.maxY}, kSolid) != nullptr;
             }
-        }
         return hits;
     }
 };
@@ -150,19 +163,26 @@ struct Peer {
             for (auto& m : movers) proxies.push_back(tree.CreateProxy(toAabb(m.r), &m));
         if (k == Rebuilt) tree.RebuildBottomUp();
     }
-    int frame(int f) {
-        int hits = 0;
+    void move(int f) {
         for (int i = 0; i < kMovers; ++i) {
             const eng::Vec2 d = Layout::step(f, i);
             Box& m = movers[size_t(i)];
             m.r = {m.r.minX + d.x, m.r.minY + d.y, m.r.maxX + d.x, m.r.maxY + d.y};
-            if (kind == Mixed) tree.MoveProxy(proxies[size_t(i)], toAabb(m.r), b2Vec2(d.x * kScale, d.y * kScale));
+        }
+    }
+    int frame(int f) {
+        if (kind == Mixed)
+            for (int i = 0; i < kMovers; ++i) {
+                const eng::Vec2 d = Layout::step(f, i);
+                tree.MoveProxy(proxies[size_t(i)], toAabb(movers[size_t(i)].r), b2Vec2(d.x * kScale, d.y * kScale));
+            }
+        int hits = 0;
+        for (const Box& m : movers)
             for (eng::Vec2 pr : kProbes) {
                 FirstHit q{&tree, probe(m.r.center(), pr)};
                 tree.Query(&q, toAabb(q.area));
                 hits += q.hit;
             }
-        }
         return hits;
     }
 };
@@ -176,12 +196,14 @@ void BM_Overlap(benchmark::State& state) {
     int frame = 0, hits[4] = {0, 0, 0, 0};
     for (auto _ : state) {
         ++frame;
+        ours.move(frame);
         double a = cpuSeconds();
         hits[0] += ours.frame(frame);
         double b = cpuSeconds();
         t[0] += b - a;
         Peer* peers[3] = {&mixed, &tiles, &rebuilt};
         for (int p = 0; p < 3; ++p) {
+            peers[p]->move(frame);
             a = cpuSeconds();
             hits[p + 1] += peers[p]->frame(frame);
             b = cpuSeconds();

@@ -12,21 +12,14 @@
 namespace eng {
 namespace {
 
-// floor(v / cell) for the grid's power-of-two cell sizes (v * (1 / cell) is then
-// exact), without a call into the maths library.
-int cellOf(float v, float cell) {
-    v = std::clamp(v, -1.0e7f, 1.0e7f);  // keeps absurd coordinates from overflowing the cell index
-    const float q = v * (1.0f / cell);
-    const int i = int(q);
-    return i - (q < float(i));
-}
+using detail::cellOf;
 
 // The last cell a box ending at `v` reaches into: a box whose edge lies on a cell
 // line ends in the cell before it, since overlaps are strict. A query that also
 // takes touching edges (a point on a box's edge) looks one cell further back.
-int lastCellOf(float minV, float maxV, float cell) {
+inline int lastCellOf(float minV, float maxV, float cell) {
     const int first = cellOf(minV, cell), last = cellOf(maxV, cell);
-    const float q = std::clamp(maxV, -1.0e7f, 1.0e7f) * (1.0f / cell);
+    const float q = std::min(std::max(maxV, -1.0e7f), 1.0e7f) * (1.0f / cell);
     return last > first && q == float(last) ? last - 1 : last;
 }
 
@@ -110,6 +103,7 @@ void Physics::markDirty(GameObject& object) {
         if (c->m_registered && !c->m_dirty) {
             c->m_dirty = true;
             m_dirty.push_back(c);
+            m_dirtyTabled |= c->m_inTable;
         }
     }
 }
@@ -254,6 +248,7 @@ void Physics::rebuildTable() {
     StaticTable& t = m_table;
     t.w = t.h = 0;
     t.entries.clear();
+    t.layers.clear();
     if (m_tabled.empty()) return;
     int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
     for (const Collider* c : m_tabled) {
@@ -291,14 +286,32 @@ void Physics::rebuildTable() {
     for (size_t i = 1; i < t.start.size(); ++i) t.start[i] += t.start[i - 1];
     t.entries.resize(t.start.back());
     std::vector<uint32_t> fill(t.start.begin(), t.start.end() - 1);
+    t.layers.assign(size_t(t.w) * size_t(t.h), 0);
     for (Collider* c : m_tabled) {
         const StaticTable::Entry e{c->m_bounds, c->m_layerBit, c->m_exact, c->m_id, c};
-        forTiles(c, [&](size_t tile) { t.entries[fill[tile]++] = e; });
+        forTiles(c, [&](size_t tile) {
+            t.entries[fill[tile]++] = e;
+            t.layers[tile] |= e.layerBit;
+        });
     }
+}
+
+// Whether a moved grid collider still covers the cells it is filed in. The box's
+// low edge must stay in its first cell and its high edge in its last (an edge on
+// the cell line above still ends in the last cell, overlaps being strict); any
+// other case, edge cases included, is filed again by the exact rule.
+bool Physics::staysInCells(const Collider& c) {
+    const Rect& b = c.m_bounds;
+    if (c.m_cellMaxX < c.m_cellMinX) return false;
+    const float x0 = float(c.m_cellMinX) * kCell, y0 = float(c.m_cellMinY) * kCell;
+    const float x1 = float(c.m_cellMaxX) * kCell, y1 = float(c.m_cellMaxY) * kCell;
+    return b.minX >= x0 && b.minX < x0 + kCell && b.minY >= y0 && b.minY < y0 + kCell &&  //
+           b.maxX > x1 && b.maxX <= x1 + kCell && b.maxY > y1 && b.maxY <= y1 + kCell;
 }
 
 void Physics::flushDirty() {
     if (m_dirty.empty()) return;
+    m_dirtyTabled = false;
     for (Collider* c : m_dirty) {
         if (!c->m_registered || !c->m_dirty) continue;
         c->m_dirty = false;
@@ -316,9 +329,7 @@ void Physics::flushDirty() {
             insert(*c);
             continue;
         }
-        if (cellOf(b.minX, kCell) == c->m_cellMinX && cellOf(b.minY, kCell) == c->m_cellMinY &&
-            lastCellOf(b.minX, b.maxX, kCell) == c->m_cellMaxX && lastCellOf(b.minY, b.maxY, kCell) == c->m_cellMaxY)
-            continue;
+        if (staysInCells(*c)) continue;
         erase(*c);
         insert(*c);
     }
@@ -378,19 +389,14 @@ bool Physics::accepts(const Collider& c, uint32_t layerMask) const {
     return queriesHitTriggers || !c.isTrigger;
 }
 
-Collider* Physics::overlapArea(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask) {
-    return firstOverlap(Rect::fromCorners(cornerA, cornerB), layerMask, nullptr);
-}
-
-Collider* Physics::overlapArea(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask, const Collider* ignore) {
-    return firstOverlap(Rect::fromCorners(cornerA, cornerB), layerMask, ignore);
-}
-
 // The hot query of every actor's step. The lowest id wins so that "the first
 // collider" is the same on every run; a collider met twice (it spans several
 // tiles or cells) cannot change the lowest id, so nothing is stamped here.
 Collider* Physics::firstOverlap(const Rect& area, uint32_t layerMask, const Collider* ignore) {
-    prepare();
+    // Moves not yet filed can only change the answer when they are movers on an
+    // asked layer or a static piece leaving the table: an actor asking for solids
+    // between the movers' steps does not file them one by one.
+    if (m_tableDirty || m_dirtyTabled || (layerMask & m_gridLayers)) prepare();
     Collider* best = nullptr;
     uint64_t bestId = UINT64_MAX;
     const bool triggers = queriesHitTriggers;
@@ -406,12 +412,16 @@ Collider* Physics::firstOverlap(const Rect& area, uint32_t layerMask, const Coll
         const int tx0 = std::max(cellOf(area.minX, kTile) - t.x0, 0), tx1 = std::min(cellOf(area.maxX, kTile) - t.x0, t.w - 1);
         const int ty0 = std::max(cellOf(area.minY, kTile) - t.y0, 0), ty1 = std::min(cellOf(area.maxY, kTile) - t.y0, t.h - 1);
         for (int y = ty0; y <= ty1; ++y) {
-            const uint32_t* row = t.start.data() + size_t(y) * size_t(t.w);
-            for (int x = tx0; x <= tx1; ++x)
+            const size_t rowStart = size_t(y) * size_t(t.w);
+            const uint32_t* row = t.start.data() + rowStart;
+            const uint32_t* layers = t.layers.data() + rowStart;
+            for (int x = tx0; x <= tx1; ++x) {
+                if (!(layers[x] & layerMask)) continue;
                 for (uint32_t e = row[x], end = row[x + 1]; e < end; ++e) {
                     const StaticTable::Entry& en = t.entries[e];
                     consider(en.collider, en.box, en.layerBit, en.exact, en.id);
                 }
+            }
         }
     }
     // The movers' grid only when some mover is on an asked layer (actors asking

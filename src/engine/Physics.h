@@ -22,6 +22,17 @@ namespace eng {
 class GameObject;
 class Body;
 
+namespace detail {
+// floor(v / cell) for the physics' power-of-two cell sizes (v * (1 / cell) is then
+// exact), without a call into the maths library.
+inline int cellOf(float v, float cell) {
+    v = std::min(std::max(v, -1.0e7f), 1.0e7f);  // keeps absurd coordinates from overflowing the cell index
+    const float q = v * (1.0f / cell);
+    const int i = int(q);
+    return i - (q < float(i));
+}
+}  // namespace detail
+
 class Physics {
 public:
     Physics();
@@ -29,9 +40,15 @@ public:
 
     // Queries. `layerMask` is a bit set of layers (bit n = layer n).
     // The overlapping collider with the lowest id (the same one on every run).
-    Collider* overlapArea(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask);
+    Collider* overlapArea(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask) {
+        const Rect area = Rect::fromCorners(cornerA, cornerB);
+        return surelyEmpty(area, layerMask) ? nullptr : firstOverlap(area, layerMask, nullptr);
+    }
     // The same, leaving one collider out (an actor asking about everything but itself).
-    Collider* overlapArea(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask, const Collider* ignore);
+    Collider* overlapArea(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask, const Collider* ignore) {
+        const Rect area = Rect::fromCorners(cornerA, cornerB);
+        return surelyEmpty(area, layerMask) ? nullptr : firstOverlap(area, layerMask, ignore);
+    }
     std::vector<Collider*> overlapAreaAll(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask);
     // The same list, written over `out` so that a caller can keep its memory.
     void overlapAreaAll(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask, std::vector<Collider*>& out);
@@ -53,6 +70,9 @@ public:
     void remove(Collider& c);
     void forget(Collider& c);  // the collider's memory is about to go
     void markDirty(GameObject& object);
+    // Brings the index up to date with every move so far; the step does it too,
+    // and a query does it first when the moves could change its answer.
+    void sync() { prepare(); }
     void layerChanged(GameObject& object);
     void addBody(Body& b);
     void removeBody(Body& b);
@@ -74,11 +94,31 @@ private:
         int x0 = 0, y0 = 0, w = 0, h = 0;  // in tiles
         std::vector<uint32_t> start;
         std::vector<Entry> entries;
+        // The layers of each tile's entries, ORed: a query skips a tile whose
+        // layers it does not ask for without reading its entries.
+        std::vector<uint32_t> layers;
     };
 
     template <typename Fn>
     void forEachCandidate(const Rect& area, Fn&& fn);
+    // The usual answer to an actor's probe, found inline: no mover on the asked
+    // layers, nothing waiting to be filed that could change that, and none of the
+    // (at most two by two) tiles the area covers holding anything on them.
+    bool surelyEmpty(const Rect& area, uint32_t layerMask) const {
+        const StaticTable& t = m_table;
+        if (m_tableDirty || m_dirtyTabled || (layerMask & m_gridLayers) || t.w <= 0) return false;
+        const int tx0 = std::max(detail::cellOf(area.minX, kTile) - t.x0, 0);
+        const int tx1 = std::min(detail::cellOf(area.maxX, kTile) - t.x0, t.w - 1);
+        const int ty0 = std::max(detail::cellOf(area.minY, kTile) - t.y0, 0);
+        const int ty1 = std::min(detail::cellOf(area.maxY, kTile) - t.y0, t.h - 1);
+        if (tx0 > tx1 || ty0 > ty1) return true;  // off the table: nothing static there
+        if (tx1 - tx0 > 1 || ty1 - ty0 > 1) return false;
+        const uint32_t* low = t.layers.data() + size_t(ty0) * size_t(t.w);
+        const uint32_t* high = t.layers.data() + size_t(ty1) * size_t(t.w);
+        return !((low[tx0] | low[tx1] | high[tx0] | high[tx1]) & layerMask);
+    }
     void flushDirty();
+    static bool staysInCells(const Collider& c);
     void insert(Collider& c);
     void erase(Collider& c);
     bool fitsTable(const Collider& c) const;
@@ -142,6 +182,7 @@ private:
     std::vector<Collider*> m_all;
     std::vector<Body*> m_bodies;
     std::vector<Collider*> m_dirty;
+    bool m_dirtyTabled = false;  // a collider of the table is among the dirty ones
     std::unordered_map<uint64_t, Collider*> m_byId;
     std::vector<Pair> m_contacts;      // sorted
     std::vector<Pair> m_lostContacts;  // contacts whose collider went away since the last step

@@ -166,6 +166,38 @@ TEST(PhysicsTable, ALayerChangeReachesTheNextQuery) {
     }
 }
 
+// Moves are filed lazily: a query for solids between the movers' steps skips the
+// filing, so each case here asks right after a move that could change its answer.
+TEST(PhysicsTable, QueriesBetweenMovesSeeEveryMoveThatCanChangeTheirAnswer) {
+    TestWorld world;
+    eng::Physics& ph = world.physics();
+    const uint32_t solids = eng::Layers::bit(8), actors = eng::Layers::bit(11);
+    solid("ground", {0, 0}, {320, 16}, true, 8);
+    auto& slab = solid("slab", {100, 100}, {16, 16}, true, 8);
+    auto& walker = solid("walker", {0, 40}, {12, 16}, false, 11);
+    ph.sync();
+    // A static piece that moves after all leaves its tiles at once.
+    slab.transform().translate(64, 0);
+    EXPECT_EQ(ph.overlapArea({96, 96}, {104, 104}, solids), nullptr);
+    EXPECT_EQ(ph.overlapArea({160, 96}, {168, 104}, solids), slab.getComponent<BoxCollider>());
+    // A mover asked for by its own layer is found where it went, one step at a time,
+    // over cell lines (every 32 px) and with its edges on them.
+    for (float x = 0; x <= 100; x += 0.25f) {
+        walker.transform().setPosition({x, 40, 0});
+        EXPECT_NE(ph.overlapArea({x - 1, 39}, {x + 1, 41}, actors), nullptr) << x;
+        EXPECT_EQ(ph.overlapArea({x + 6, 39}, {x + 9, 41}, actors), nullptr) << x;  // just past its right edge
+        EXPECT_NE(ph.overlapArea({x + 5.5f, 39}, {x + 9, 41}, actors), nullptr) << x;
+    }
+    // Asking for solids while the mover stands in the ground's tiles finds the ground only.
+    walker.transform().setPosition({0, 4, 0});
+    EXPECT_EQ(ph.overlapArea({-2, 2}, {2, 6}, solids), ph.overlapAreaAll({-2, 2}, {2, 6}, solids).front());
+    EXPECT_EQ(ph.overlapAreaAll({-2, 2}, {2, 6}, solids).size(), 1u);
+    // A mover that joins an asked layer while its move is still unfiled is found where it is.
+    walker.transform().setPosition({200, 60, 0});
+    walker.setLayer(8);
+    EXPECT_EQ(ph.overlapArea({198, 58}, {202, 62}, solids), walker.getComponent<BoxCollider>());
+}
+
 TEST(PhysicsTable, MoversFarOffTheLevelAreStillFoundWhereTheyAre) {
     TestWorld world;
     eng::Physics& ph = world.physics();
