@@ -12,6 +12,14 @@
 #include <new>
 #include <string>
 #include <vector>
+#include <execinfo.h>
+#include <map>
+#include <cstdio>
+static bool g_trace = false;
+static thread_local bool g_in = false;
+static void* g_frames[4096][12];
+static int g_nframes[4096];
+static int g_ntr = 0;
 
 #include "LevelPlay.h"
 #include "engine/render/WorldDrawer.h"
@@ -30,6 +38,7 @@ constexpr int64_t kWarmUpFrames = 180;  // three seconds
 
 void* operator new(std::size_t n) {
     g_allocs.fetch_add(1, std::memory_order_relaxed);
+    if (g_trace && !g_in && g_ntr < 4096) { g_in = true; g_nframes[g_ntr] = backtrace(g_frames[g_ntr], 12); ++g_ntr; g_in = false; }
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
@@ -70,6 +79,7 @@ static void BM_LevelAllocations(benchmark::State& state) {
         c.draw.reserve(size_t(play.length()));
         whole.reserve(size_t(play.length()));
         while (!play.done()) {
+            g_trace = play.frame() > kWarmUpFrames && getenv("TRACE");
             const long before = g_allocs.load();
             play.step();
             const long stepped = g_allocs.load();
@@ -82,6 +92,9 @@ static void BM_LevelAllocations(benchmark::State& state) {
             }
         }
     }
+    g_trace = false;
+    for (int i = 0; i < g_ntr; ++i) { fprintf(stderr, "---- alloc %d\n", i); backtrace_symbols_fd(g_frames[i] + 1, g_nframes[i] - 1, 2); }
+    g_ntr = 0;
     summary(state, "whole", whole);
     summary(state, "step", c.step);
     summary(state, "draw", c.draw);

@@ -54,15 +54,15 @@ void Component::bindMethod(const std::string& name, std::function<void()> fn) {
     m_methods.emplace_back(name, std::move(fn));
 }
 
-void Component::invoke(const std::string& name, float delaySeconds) { World::current().schedule(*this, name, delaySeconds, -1); }
+void Component::invoke(std::string_view name, float delaySeconds) { World::current().schedule(*this, name, delaySeconds, -1); }
 
-void Component::invokeRepeating(const std::string& name, float delaySeconds, float periodSeconds) {
+void Component::invokeRepeating(std::string_view name, float delaySeconds, float periodSeconds) {
     World::current().schedule(*this, name, delaySeconds, periodSeconds);
 }
 
-bool Component::isInvoking(const std::string& name) const { return World::current().isScheduled(*this, name); }
-void Component::cancelInvoke(const std::string& name) { World::current().cancelScheduled(*this, &name); }
-void Component::cancelInvoke() { World::current().cancelScheduled(*this, nullptr); }
+bool Component::isInvoking(std::string_view name) const { return World::current().isScheduled(*this, name); }
+void Component::cancelInvoke(std::string_view name) { World::current().cancelScheduled(*this, name); }
+void Component::cancelInvoke() { World::current().cancelScheduled(*this); }
 
 bool Component::hasMethod(const std::string& name) const {
     for (auto& [n, f] : m_methods)

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -63,10 +64,10 @@ public:
 
     // Calls by method name a fixed (scaled) time ahead; names are bound once.
     void bindMethod(const std::string& name, std::function<void()> fn);
-    void invoke(const std::string& name, float delaySeconds);
-    void invokeRepeating(const std::string& name, float delaySeconds, float periodSeconds);
-    bool isInvoking(const std::string& name) const;
-    void cancelInvoke(const std::string& name);
+    void invoke(std::string_view name, float delaySeconds);
+    void invokeRepeating(std::string_view name, float delaySeconds, float periodSeconds);
+    bool isInvoking(std::string_view name) const;
+    void cancelInvoke(std::string_view name);
     void cancelInvoke();
 
     bool hasMethod(const std::string& name) const;

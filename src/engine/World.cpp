@@ -27,9 +27,24 @@ struct World::RoutineEntry {
     bool dead = false;
 };
 
+// Method names of scheduled calls, kept once each for the whole run: a call
+// scheduled again (a pooled fireball's every flight) then costs no allocation.
+namespace {
+const std::string* internedName(std::string_view name) {
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    static std::unordered_set<std::string, Hash, std::equal_to<>> names;
+    auto it = names.find(name);
+    if (it == names.end()) it = names.emplace(name).first;
+    return &*it;
+}
+}  // namespace
+
 struct World::Invocation {
     Component* owner = nullptr;
-    std::string name;
+    const std::string* name = nullptr;  // interned
     double due = 0;
     double period = -1;  // < 0: once
     uint64_t seq = 0;
@@ -168,7 +183,7 @@ void World::runScheduled() {
         auto it = std::find_if(m_invocations.begin(), m_invocations.end(), [&](const Invocation& i) { return i.seq == seq; });
         if (it == m_invocations.end() || it->dead) continue;
         Component* owner = it->owner;
-        std::string name = it->name;
+        const std::string& name = *it->name;
         if (it->period >= 0) it->due += std::max(it->period, Time::kStep);
         else it->dead = true;
         if (owner && !owner->m_destroyed) owner->callMethod(name);
@@ -332,7 +347,7 @@ void World::takeDownComponent(Component& c) {
     if (c.m_created) c.onDestroy();
     c.m_destroyed = true;
     stopAllRoutines(c);
-    cancelScheduled(c, nullptr);
+    cancelScheduled(c);
     auto it = std::find(m_components.begin(), m_components.end(), &c);
     if (it != m_components.end()) *it = nullptr;
     GameObject& o = c.gameObject();
@@ -370,7 +385,7 @@ void World::takeDown(GameObject& object) {
             c->m_destroyed = true;
             o->componentsChanged();
             stopAllRoutines(*c);
-            cancelScheduled(*c, nullptr);
+            cancelScheduled(*c);
             if (auto* col = dynamic_cast<Collider*>(c)) m_physics->remove(*col);
             auto it = std::find(m_components.begin(), m_components.end(), c);
             if (it != m_components.end()) *it = nullptr;
@@ -590,18 +605,23 @@ void World::stopAllRoutines(Component& owner) {
         if (e->owner == &owner) e->dead = true;
 }
 
-void World::schedule(Component& owner, const std::string& name, float delay, float period) {
-    m_invocations.push_back({&owner, name, Time::timeExact() + std::max(0.0f, delay), period, m_nextInvoke++, false});
+void World::schedule(Component& owner, std::string_view name, float delay, float period) {
+    m_invocations.push_back({&owner, internedName(name), Time::timeExact() + std::max(0.0f, delay), period, m_nextInvoke++, false});
 }
 
-bool World::isScheduled(const Component& owner, const std::string& name) const {
+bool World::isScheduled(const Component& owner, std::string_view name) const {
     return std::any_of(m_invocations.begin(), m_invocations.end(),
-                       [&](const Invocation& i) { return !i.dead && i.owner == &owner && i.name == name; });
+                       [&](const Invocation& i) { return !i.dead && i.owner == &owner && *i.name == name; });
 }
 
-void World::cancelScheduled(Component& owner, const std::string* name) {
+void World::cancelScheduled(Component& owner, std::string_view name) {
     for (auto& i : m_invocations)
-        if (i.owner == &owner && (!name || i.name == *name)) i.dead = true;
+        if (i.owner == &owner && *i.name == name) i.dead = true;
+}
+
+void World::cancelScheduled(Component& owner) {
+    for (auto& i : m_invocations)
+        if (i.owner == &owner) i.dead = true;
 }
 
 }  // namespace eng

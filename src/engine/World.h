@@ -114,9 +114,10 @@ public:
     RoutineId startRoutine(Component& owner, Routine routine);
     void stopRoutine(Component& owner, RoutineId id);
     void stopAllRoutines(Component& owner);
-    void schedule(Component& owner, const std::string& name, float delay, float period);
-    bool isScheduled(const Component& owner, const std::string& name) const;
-    void cancelScheduled(Component& owner, const std::string* name);
+    void schedule(Component& owner, std::string_view name, float delay, float period);
+    bool isScheduled(const Component& owner, std::string_view name) const;
+    void cancelScheduled(Component& owner, std::string_view name);
+    void cancelScheduled(Component& owner);
     int64_t componentCount() const;
 
 private:
