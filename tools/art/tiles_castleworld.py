@@ -84,8 +84,8 @@ def ground(w, open_n, open_s, open_e, open_w, notch=None, variant=0, cap=True):
             elif y == by1 - 1 or lx == T - 1:
                 c = dk
             px[x, y] = c
-    # rain streaks down the tall course
-    for x in (6 + variant, 12):
+    # a rain streak down the tall course of some blocks
+    for x in ((6 + variant,) if variant in (1, 3) else ()):
         for y in range(8, 8 + 3 + (x + variant) % 4):
             if px[x, y] != mortar:
                 px[x, y] = dk
