@@ -80,6 +80,20 @@ class WorldTilesTest(unittest.TestCase):
         self.assertTrue(all(t != "deco_lava_glow" for (x, y), t in lava.items() if y == 0))
         self.assertFalse(any(t.startswith("deco_lava") for t in cold.deco.values()))
 
+    def test_a_castle_world_pit_is_lava_only_when_asked(self):
+        L = levelkit.Level(90, world=6, width=30, height=8, title="moat")
+        L.ground(0, 29, 3)
+        L.pit(5, 8)
+        L.pit(14, 17, lava=True)
+        L._lava_pits()
+        melt = sorted(x for (x, y), t in L.deco.items() if y == 0 and t.startswith("deco_lava"))
+        self.assertEqual(melt, [14, 15, 16, 17])
+        cold = levelkit.Level(90, world=4, width=30, height=8, title="no lava tiles")
+        cold.ground(0, 29, 3)
+        cold.pit(14, 17, lava=True)          # a tileset without molten tiles draws none
+        cold._lava_pits()
+        self.assertEqual(cold.deco, {})
+
     def test_lava_surface_sits_on_the_pit_kill_zone(self):
         # The pit's kill zone is 12 px tall from the map's bottom: the melt's
         # bright crust line is the tile's row 16 - 12, molten all the way down.

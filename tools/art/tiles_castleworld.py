@@ -12,6 +12,7 @@ Same tags and sheet layout as the other worlds (tilesets.py); the level kit
 picks the decoration by the tileset's theme ("castle").
 """
 from pix import hexc, new, put, rect, sprite, outline, carve_notch
+import tiles_volcano
 
 T = 16
 
@@ -382,10 +383,14 @@ DECO = {
 .....SSSSd......
 """,
 }
-DECO_ORDER = ["tuft", "rock", "bush", "lamp", "banner_b", "banner_t", "portcullis", "balls", "chain", "sign"]
+# The castle's fire moat (a pit a level asks to be lava) uses the volcano's molten tiles.
+DECO_ORDER = ["tuft", "rock", "bush", "lamp", "banner_b", "banner_t", "portcullis", "balls", "chain", "sign",
+              "lava", "lava_b", "lava_glow"]
 
 
 def deco(w, name):
+    if name.startswith("lava"):
+        return tiles_volcano.deco(w, name)
     hi, li, mi, dk, dp = (H(c) for c in PAL["stone"])
     cl, cm, cd = (H(c) for c in PAL["cope"])
     il, im, idk = (H(c) for c in PAL["ivy"])

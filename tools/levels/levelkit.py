@@ -59,11 +59,13 @@ DECO_RHYTHM = {
 # (volcano) or a chain (castle world) hangs under a ceiling, in a world that has them.
 ICICLE_EVERY = 3
 HANGING = ("deco_icicle", "deco_stalactite", "deco_drip", "deco_chain")
-# A theme whose tileset has these tiles draws every pit as a lava pit: the
-# molten tiles in the pit's bottom row (their crust line on the top of the kill
-# zone) and a red haze in the row over them. Decoration only: the pit's kill
-# zone and colliders stay as they are.
+# A lava pit: the molten tiles in the pit's bottom row (their crust line on the
+# top of the kill zone) and a red haze in the row over them. Every pit of a
+# LAVA_THEMES level is one; elsewhere `pit(..., lava=True)` asks for one where
+# the tileset has the tiles (the castle world's fire moat). Decoration only: the
+# pit's kill zone and colliders stay as they are.
 LAVA = ("deco_lava", "deco_lava_b", "deco_lava_glow")
+LAVA_THEMES = ("volcano",)
 # Height (px) of a pit's kill zone, from the map's bottom.
 PIT_ZONE_H = 12
 
@@ -107,6 +109,7 @@ class Level:
         self.objects = []
         self.checkpoints = 0
         self.pits = []
+        self.lava_pits = []                                      # pits drawn with molten tiles
         # Tag the ground's colliders "Floor", the walls and floors fireballs burst
         # on. Without it a fireball flies on through everything until the pool runs dry.
         self.floor_tag = False
@@ -131,10 +134,13 @@ class Level:
     def clear(self, x0, x1, y0, y1):
         self.fill(x0, x1, y0, y1, False)
 
-    def pit(self, x0, x1):
-        """A gap in the ground down to the map's bottom, with a kill zone in it."""
+    def pit(self, x0, x1, lava=None):
+        """A gap in the ground down to the map's bottom, with a kill zone in it.
+        `lava` draws molten tiles in its bottom (by default in the volcano only)."""
         self.fill(x0, x1, 0, self.H - 1, False)
         self.pits.append((x0, x1))
+        if lava if lava is not None else self.theme in LAVA_THEMES:
+            self.lava_pits.append((x0, x1))
 
     def oneway(self, x0, x1, y):
         for x in range(x0, x1 + 1):
@@ -452,7 +458,7 @@ class Level:
         if not all(tag in self.gids for tag in LAVA):
             return
         melt, melt_b, glow = LAVA
-        for x0, x1 in self.pits:
+        for x0, x1 in self.lava_pits:
             for x in range(x0, x1 + 1):
                 if not 0 <= x < self.W or self.solid[0][x]:
                     continue
