@@ -157,6 +157,22 @@ def castle(L, x):
     return r + 44
 
 
+def ending(L, fx, fy):
+    """The show at the flag: the chicks come out to cheer round it, fireworks burst
+    over the walls again and again, and the last line of the trail comes up."""
+    T = 16
+    chicks = {}
+    for i, (dx, left) in enumerate(((-6, False), (-4, False), (-3, False), (3, True), (4, True), (6, True))):
+        chicks["chick_%d" % i] = L.obj("EndingChick", (fx + dx) * T, fy * T, 16, 16, "cheering chick",
+                                       active=False, facingLeft=left)
+    works = {}
+    for i, (dx, dy) in enumerate(((-6, 3), (-1, 5), (5, 4), (7, 2), (-4, 5), (2, 3), (-7, 1), (6, 5))):
+        works["firework_%d" % i] = L.obj("Firework", (fx + dx) * T - 16, (fy + dy) * T, 48, 48,
+                                         "ending firework %d" % i, variant=i % 3, active=False)
+    line = L.obj("EndingLine", 0, 0, 16, 16, "ending line", active=False, text="finale_line")
+    L.obj("EndingShow", fx * T, fy * T, 16, 48, "ending show", layer="Trigger", endingLine=line, **chicks, **works)
+
+
 def build():
     L = Level(51, world=6, width=W, height=HGT, title="The long way home")
     L.floor_tag = True
@@ -173,7 +189,10 @@ def build():
     x = volcano(L, x)
     x = castle(L, x)
     L.coins(x, x + 4, G + 1)
-    L.finish(x + 10, G + 1)
+    flag = L.finish(x + 10, G + 1)
+    ending(L, x + 10, G + 1)
+    # The show gets the screen for a while before the victory window covers it.
+    L.objects[flag.id - 1]["properties"].append({"name": "victoryWindowDelay", "type": "float", "value": 2.5})
     # The last rampart: banners and torches all the way to the flag and past it.
     for k, bx in enumerate(range(x - 16, x + 18, 3)):
         if abs(bx - (x + 10)) > 1:
