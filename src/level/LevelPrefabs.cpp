@@ -251,6 +251,7 @@ void buildEndingShow(GameObject& o, const ObjectDef& def, Properties& p) {
     p.read("burstEvery", show.burstEvery);
     p.read("lineAfter", show.lineAfter);
     p.read("hopHeight", show.hopHeight);
+    p.read("hopsPerSecond", show.hopsPerSecond);
 }
 
 void buildFireWheel(GameObject& o, const ObjectDef& def, Properties& p) {

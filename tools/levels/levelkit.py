@@ -139,7 +139,7 @@ class Level:
         `lava` draws molten tiles in its bottom (by default in the volcano only)."""
         self.fill(x0, x1, 0, self.H - 1, False)
         self.pits.append((x0, x1))
-        if lava if lava is not None else self.theme in LAVA_THEMES:
+        if (self.theme in LAVA_THEMES) if lava is None else lava:
             self.lava_pits.append((x0, x1))
 
     def oneway(self, x0, x1, y):
