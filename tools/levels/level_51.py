@@ -177,10 +177,14 @@ def build():
     L = Level(51, world=6, width=W, height=HGT, title="The long way home")
     L.floor_tag = True
     L.ground(0, W - 1, G)
-    L.block(0, 0, G, HGT - 1)
-    L.start(3, G)
-    L.sign(7, G, "The long way home", "One last run: every world's trick, one after another.")
-    L.coins(9, 12, G)
+    # The start is a terrace four tiles over the chimney's yard: a bunny kicked
+    # back out of the chimney turns at its wall instead of walking all the way home.
+    L.ground(0, 16, G + 4)
+    L.block(0, 0, G + 4, HGT - 1)
+    L.start(3, G + 4)
+    L.sign(7, G + 4, "The long way home", "One last run: every world's trick, one after another.")
+    L.coins(9, 12, G + 4)
+    L.arc("carrot", 13, G + 4, [1, 1, 0, -1])
     x = meadow(L, 18)
     x = forest(L, x)
     x = desert(L, x)
