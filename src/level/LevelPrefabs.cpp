@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
@@ -16,6 +17,7 @@
 #include "level/bosses/BossPrefabs.h"
 #include "level/devices/BreakableBlock.h"
 #include "level/devices/Door.h"
+#include "level/devices/EndingShow.h"
 #include "level/devices/FinishFlag.h"
 #include "level/devices/LeverController.h"
 #include "level/devices/PortalController.h"
@@ -226,6 +228,30 @@ void buildFinishFlag(GameObject& o, const ObjectDef& def, Properties& p) {
     binder.add(MapRef::read(p, "firework_0", def), [&f](GameObject& t) { f.firework_0 = &t; });
     binder.add(MapRef::read(p, "firework_1", def), [&f](GameObject& t) { f.firework_1 = &t; });
     binder.add(MapRef::read(p, "firework_2", def), [&f](GameObject& t) { f.firework_2 = &t; });
+    p.read("victoryWindowDelay", f.victoryWindowDelay);
+    if (f.victoryWindowDelay < 0 || f.victoryWindowDelay > 10) p.fail("property victoryWindowDelay must be 0 to 10 s");
+}
+
+// The finale's show at the flag: a trigger over the flag with the fireworks
+// (firework_0, firework_1, ...), the chicks (chick_0, ...) and the ending line it sets going.
+void buildEndingShow(GameObject& o, const ObjectDef& def, Properties& p) {
+    auto& binder = o.addComponent<MapRefBinder>();
+    trigger(o, sizeOr(def, {16, 48}));
+    auto& show = o.addComponent<EndingShow>();
+    for (auto [prefix, list] : {std::pair{"firework_", &show.fireworks}, std::pair{"chick_", &show.chicks}}) {
+        for (int i = 0;; ++i) {
+            const std::string name = prefix + std::to_string(i);
+            if (!p.has(name)) break;
+            list->push_back(nullptr);
+            binder.add(MapRef::read(p, name, def), [list, i](GameObject& t) { (*list)[size_t(i)] = &t; });
+        }
+    }
+    binder.add(MapRef::read(p, "endingLine", def), [&show](GameObject& t) { show.endingLine = &t; });
+    p.read("firstBurst", show.firstBurst);
+    p.read("burstEvery", show.burstEvery);
+    p.read("lineAfter", show.lineAfter);
+    p.read("hopHeight", show.hopHeight);
+    p.read("hopsPerSecond", show.hopsPerSecond);
 }
 
 void buildFireWheel(GameObject& o, const ObjectDef& def, Properties& p) {
@@ -342,6 +368,14 @@ void registerLevelPrefabs() {
         });
     });
     PrefabFactory::add("FinishFlag", buildFinishFlag);
+    PrefabFactory::add("EndingShow", buildEndingShow);
+    // A freed chick come to cheer at the finale's flag (an EndingShow makes it hop).
+    PrefabFactory::add("EndingChick", [](GameObject& o, const ObjectDef&, Properties& p) {
+        look(o, "anim/chick.anim.json", 3);
+        bool facingLeft = false;
+        p.read("facingLeft", facingLeft);
+        if (facingLeft) o.getComponent<eng::SpriteRenderer>()->flipX = true;
+    });
     // The flag's fireworks: place them with "active": false; the flag switches them on.
     PrefabFactory::add("Firework", [](GameObject& o, const ObjectDef&, Properties& p) {
         int variant = 0;

@@ -417,9 +417,30 @@ void buildTutorialWindow(GameObject& o, const eng::ObjectDef&, eng::Properties& 
     o.addComponent<TutorialWindow>();
 }
 
+// The finale's last line, placed in its map (inactive; its EndingShow turns it
+// on): "text" a term key of the text table, or plain text, along the bottom of
+// the screen below the victory window, over everything else.
+void buildEndingLine(GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
+    std::string line;
+    p.read("text", line);
+    o.addComponent<eng::RectTransform>();
+    auto& c = o.addComponent<eng::Canvas>();
+    c.referenceResolution = {1280, 720};
+    c.sortingOrder = 12;
+    GameObject& strip = child(o, "Strip");
+    place(strip, {0.5f, 0}, {0.5f, 0}, {0, 12}, {1280, 64});
+    auto& shade = strip.addComponent<eng::Image>();
+    shade.color = {0.05f, 0.04f, 0.08f, 0.75f};
+    shade.raycastTarget = false;
+    GameObject& t = child(strip, "Text");
+    fill(t, 6);
+    text(t, eng::Localization::has(line) ? eng::Localization::get(line) : line, 36, eng::TextAlign::Center, kGold);
+}
+
 }  // namespace
 
 void registerLevelUiPrefabs() {
     eng::PrefabFactory::add("TutorialWindow", buildTutorialWindow);
+    eng::PrefabFactory::add("EndingLine", buildEndingLine);
     eng::PrefabFactory::add("BackgroundMusic", [](GameObject& o, const eng::ObjectDef&, eng::Properties&) { o.addComponent<BackgroundMusic>(); });
 }

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "AssetsWithoutMap.h"
 #include "GameProcess.h"
 
 #include "app/CommandLine.h"
@@ -170,7 +171,9 @@ TEST(HeadlessRun, BrokenContentIsOneLineAndExitTwo) {
     EXPECT_NE(r.err.find("bad.replay: line 1: unknown input 'Hop'"), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
     // A level whose map is missing names the file.
-    r = game("--headless --level 51 --frames 1 --data-dir " + dir.path.string());
+    const AssetsWithoutMap content(dir.path, "level_51.tmj");
+    r = game("--headless --level 51 --frames 1 --assets " + content.root.string() + " --data-dir " +
+             dir.path.string());
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("level_51.tmj: cannot open the map"), std::string::npos) << r.err;
 }

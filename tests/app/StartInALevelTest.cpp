@@ -2,9 +2,16 @@
 // says: the bunny wears the saved skin and the music follows the saved switch.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
 #include "../progress/SaveStoreFixture.h"
+#include "AssetsWithoutMap.h"
 #include "app/GameBuild.h"
 #include "audio/AudioManager.h"
+#include "engine/Assets.h"
 #include "engine/Input.h"
 #include "engine/Layers.h"
 #include "engine/Scene.h"
@@ -45,9 +52,23 @@ TEST_F(StartInALevelTest, TheSavedSkinAndMusicSwitchHoldFromTheFirstFrame) {
     EXPECT_EQ(SavingScript::instance->targetLvl, 1);
 }
 
-// While playing, a level that cannot be built (here: one not made yet) never
-// ends the run: the player comes back to the world map with the record kept.
+// While playing, a level that cannot be built (here: the last one, its map
+// missing) never ends the run: the player comes back to the world map with the
+// record kept.
 TEST_F(StartInALevelTest, ALevelThatCannotBeBuiltWhilePlayingLeadsToTheWorldMap) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("ct_start_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const AssetsWithoutMap content(dir, "level_51.tmj");
+    const fs::path ownRoot = eng::Assets::root();
+    eng::Assets::setRoot(content.root);
+    struct Restore {
+        fs::path root, dir;
+        ~Restore() {
+            eng::Assets::setRoot(root);
+            fs::remove_all(dir);
+        }
+    } restore{ownRoot, dir};
     eng::Layers::load(CT_SOURCE_DIR "/assets/config/layers.json");
     app::registerScenes();
     app::registerPrefabs();

@@ -275,7 +275,7 @@ def world_map():
                  ["deco_cactus", "deco_tuft", "deco_tumbleweed", "deco_rock", "deco_skull"],
                  ["deco_bush", "deco_tuft_tall", "deco_rock", "deco_rock", "deco_flower"],
                  ["deco_rock", "deco_shroom", "deco_tuft", "deco_rock", "deco_shroom"],
-                 ["deco_rock", "deco_tuft", "deco_rock", "deco_vine", "deco_rock"],
+                 ["deco_rock", "deco_tuft", "deco_rock", "deco_shard", "deco_rock"],
                  ["deco_lamp", "deco_rock", "deco_bush", "deco_lamp", "deco_tuft"]]
     lm_first = deco_first + 48 * 7
     # A landmark every few columns, wholly inside one world and clear of the flags' poles.

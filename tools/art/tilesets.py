@@ -24,6 +24,8 @@ import tiles_castle
 import tiles_desert
 import tiles_snow
 import tiles_caves
+import tiles_volcano
+import tiles_castleworld
 
 T = 16
 COLS = 8
@@ -71,13 +73,15 @@ WORLDS = [
      "out": "120a0c", "plank": ("8a7a78", "625654", "403634"), "ladder": ("a88a6a", "5e4030"),
      "fol": ("c8a060", "8a6a3a", "5a4228"), "acc": ("ff7a2a", "ffd23f"), "stone": ("9a8e8c", "6e6260", "463c3c"),
      "sky": ["3a1a28", "5a2430", "843038", "b04a3a"], "far": "6a2a30", "far_rim": "a8403a",
-     "mid": "3e1e24", "mid_rim": "e0602a", "near": "24141a", "near_rim": "803028", "kind": "volcano"},
+     "mid": "3e1e24", "mid_rim": "e0602a", "near": "24141a", "near_rim": "803028", "kind": "volcano",
+     "shapes": tiles_volcano},
     {"name": "castle",
      "cap": ("c8c8d8", "9a9ab0", "6a6a84"), "earth": ("7a7890", "5a5870", "3c3a52", "9a98b0"),
      "out": "14121e", "plank": ("b88a5a", "8a5e38", "5a3a22"), "ladder": ("c89a5e", "603c20"),
      "fol": ("6a9a6a", "3f6a4a", "244a34"), "acc": ("ffd23f", "ff8a3d"), "stone": ("c8c8d8", "9a9ab0", "6a6a84"),
      "sky": ["141a3a", "1c2448", "263058", "323c6a"], "far": "2a3460", "far_rim": "3a4678",
-     "mid": "1e2448", "mid_rim": "3a4270", "near": "141830", "near_rim": "2a3050", "kind": "castle"},
+     "mid": "1e2448", "mid_rim": "3a4270", "near": "141830", "near_rim": "2a3050", "kind": "castle",
+     "shapes": tiles_castleworld},
 ]
 
 

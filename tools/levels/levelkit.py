@@ -45,14 +45,29 @@ DECO_RHYTHM = {
     "caves": ["deco_tuft", None, None, "deco_shroom", None, None, "deco_crystal", None, "deco_tuft", None,
               "deco_lantern", None, None, "deco_shroom", None, "deco_prop", None, None, "deco_tuft", None,
               "deco_crystal", None, None, "deco_cart", None, None],
+    "volcano": ["deco_tuft", None, None, "deco_vent", None, None, "deco_rock", None, "deco_crack", None, None,
+                "deco_stump", None, None, "deco_shard", None, "deco_tuft", None, None, "deco_crack", None,
+                "deco_rock", None],
+    "castle": ["deco_tuft", None, None, "deco_lamp", None, None, "deco_banner", None, "deco_rock", None, None,
+               "deco_portcullis", None, "deco_tuft", None, None, "deco_balls", None, "deco_bush", None, None,
+               "deco_lamp", None],
     "castle_keep": ["deco_rubble", None, None, None, "deco_banner", None, None, "deco_brazier", None, None,
                     "deco_skull", None, None, "deco_armor", None, None, "deco_barrel", None, "deco_bones", None,
                     None, "deco_brazier", None, None],
 }
-# Every how many cells an icicle (snow) or a stalactite (caves) hangs under a
-# ceiling, in a world that has them.
+# Every how many cells an icicle (snow), a stalactite (caves), a basalt drip
+# (volcano) or a chain (castle world) hangs under a ceiling, in a world that has them.
 ICICLE_EVERY = 3
-HANGING = ("deco_icicle", "deco_stalactite")
+HANGING = ("deco_icicle", "deco_stalactite", "deco_drip", "deco_chain")
+# A lava pit: the molten tiles in the pit's bottom row (their crust line on the
+# top of the kill zone) and a red haze in the row over them. Every pit of a
+# LAVA_THEMES level is one; elsewhere `pit(..., lava=True)` asks for one where
+# the tileset has the tiles (the castle world's fire moat). Decoration only: the
+# pit's kill zone and colliders stay as they are.
+LAVA = ("deco_lava", "deco_lava_b", "deco_lava_glow")
+LAVA_THEMES = ("volcano",)
+# Height (px) of a pit's kill zone, from the map's bottom.
+PIT_ZONE_H = 12
 
 
 def _prop(name, value):
@@ -94,6 +109,7 @@ class Level:
         self.objects = []
         self.checkpoints = 0
         self.pits = []
+        self.lava_pits = []                                      # pits drawn with molten tiles
         # Tag the ground's colliders "Floor", the walls and floors fireballs burst
         # on. Without it a fireball flies on through everything until the pool runs dry.
         self.floor_tag = False
@@ -118,10 +134,13 @@ class Level:
     def clear(self, x0, x1, y0, y1):
         self.fill(x0, x1, y0, y1, False)
 
-    def pit(self, x0, x1):
-        """A gap in the ground down to the map's bottom, with a kill zone in it."""
+    def pit(self, x0, x1, lava=None):
+        """A gap in the ground down to the map's bottom, with a kill zone in it.
+        `lava` draws molten tiles in its bottom (by default in the volcano only)."""
         self.fill(x0, x1, 0, self.H - 1, False)
         self.pits.append((x0, x1))
+        if (self.theme in LAVA_THEMES) if lava is None else lava:
+            self.lava_pits.append((x0, x1))
 
     def oneway(self, x0, x1, y):
         for x in range(x0, x1 + 1):
@@ -434,7 +453,21 @@ class Level:
                     if (x * 7 + y * 5 + self.number) % ICICLE_EVERY == 0:
                         self.deco[(x, y)] = hanging
 
+    def _lava_pits(self):
+        """Molten tiles in the bottom of every pit, in a theme that has them."""
+        if not all(tag in self.gids for tag in LAVA):
+            return
+        melt, melt_b, glow = LAVA
+        for x0, x1 in self.lava_pits:
+            for x in range(x0, x1 + 1):
+                if not 0 <= x < self.W or self.solid[0][x]:
+                    continue
+                self.deco[(x, 0)] = melt_b if (x * 5 + self.number) % 7 == 3 else melt
+                if self.H > 1 and not self.solid[1][x] and (x, 1) not in self.special:
+                    self.deco[(x, 1)] = glow
+
     def save(self, revive_time=5):
+        self._lava_pits()
         self._auto_deco()
         H, W = self.H, self.W
         ground = [self._tile(x, H - 1 - r) for r in range(H) for x in range(W)]
@@ -457,7 +490,7 @@ class Level:
                      image="backgrounds/world%d_%s.png" % (self.backdrop, part), parallax=parallax,
                      sortingOrder=order)
         for x0, x1 in self.pits:
-            self.obj("KillZone", x0 * T, 0, (x1 - x0 + 1) * T, 12, "pit")
+            self.obj("KillZone", x0 * T, 0, (x1 - x0 + 1) * T, PIT_ZONE_H, "pit")
         m = {
             "compressionlevel": -1, "height": H, "width": W, "infinite": False, "orientation": "orthogonal",
             "renderorder": "right-down", "tiledversion": "1.8.2", "tileheight": T, "tilewidth": T,

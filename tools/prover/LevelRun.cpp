@@ -1,6 +1,7 @@
 #include "LevelRun.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "app/GameBuild.h"
@@ -73,6 +74,7 @@ LevelRun::LevelRun(int level) {
     if (auto* flag = eng::findObjectOfType<FinishFlag>()) {
         const eng::Vec3 at = flag->transform().position();
         m_flag = {at.x, at.y + 24};
+        m_extraWindowFrames = int64_t(std::ceil(flag->victoryWindowDelay * 60));
     }
 }
 

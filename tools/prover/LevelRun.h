@@ -59,6 +59,8 @@ public:
     bool collected(size_t item) const;
     const std::vector<Item>& items() const { return m_items; }
     eng::Vec2 flagPosition() const { return m_flag; }
+    // Frames from the touch of the flag to its victory window, past the usual 1.4 s.
+    int64_t extraWindowFrames() const { return m_extraWindowFrames; }
 
     // The input of every frame so far, as a replay.
     void keepRecording() { m_recording = std::make_unique<app::Replay>(); }
@@ -69,6 +71,7 @@ private:
     std::vector<Item> m_items;
     std::vector<TutorialWindow*> m_windows;
     eng::Vec2 m_flag;
+    int64_t m_extraWindowFrames = 0;
     bool m_hasBoss = false;
     int64_t m_frame = 0;
     int64_t m_windowSince = -1;

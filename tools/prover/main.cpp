@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
         {
             prover::LevelRun run(o.level);
             run.keepRecording();
-            const int64_t end = found->victoryFrame + kVictoryWindowFrames;
+            const int64_t end = found->victoryFrame + kVictoryWindowFrames + run.extraWindowFrames();
             while (run.frame() < end) run.step(found->timeline);
             run.recording()->finish(end);
             char head[512];

@@ -34,5 +34,6 @@ eng::Routine FinishFlag::Finish() {
     if (firework_1) firework_1->setActive(true);
     co_await eng::wait(0.4f);
     if (firework_2) firework_2->setActive(true);
+    if (victoryWindowDelay > 0) co_await eng::wait(victoryWindowDelay);
     LevelContentHooks::call(LevelContentHooks::VictoryPanelStatus, true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The end of a level: the camera turns to the flag, three fireworks go off and
-// the victory window opens 1.4 s after the bunny touched it.
+// the victory window opens 1.4 s after the bunny touched it (plus
+// victoryWindowDelay, where a level's ending wants the screen a while longer).
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
@@ -16,6 +17,8 @@ public:
     eng::GameObject* firework_0 = nullptr;
     eng::GameObject* firework_1 = nullptr;
     eng::GameObject* firework_2 = nullptr;
+    // More time after the third firework before the window opens (the finale's show).
+    float victoryWindowDelay = 0;
 
     void onCreate() override;
     void onTriggerEnter(eng::Collider& other) override;

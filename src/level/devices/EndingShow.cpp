@@ -1,0 +1,62 @@
+#include "level/devices/EndingShow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/render/Animator.h"
+
+void EndingShow::onTriggerEnter(eng::Collider& other) {
+    // The bunny's own collider only, and only the first time.
+    if (m_playing || !other.compareTag("Player")) return;
+    m_playing = true;
+    m_time = 0;
+    m_feet.clear();
+    for (eng::GameObject* chick : chicks) {
+        m_feet.push_back(chick ? chick->transform().position().y : 0.0f);
+        if (chick) chick->setActive(true);
+    }
+    startRoutine(Show());
+}
+
+void EndingShow::onUpdate() {
+    if (!m_playing) return;
+    m_time += eng::Time::deltaTime();
+    constexpr float kPi = 3.14159265f;
+    for (size_t i = 0; i < chicks.size(); ++i) {
+        if (!chicks[i]) continue;
+        // Each chick on its own beat, so the crowd bobs instead of jumping as one.
+        const float phase = m_time * hopsPerSecond + 0.37f * float(i);
+        eng::Vec3 p = chicks[i]->transform().position();
+        p.y = m_feet[i] + std::round(hopHeight * std::fabs(std::sin(kPi * phase)));
+        chicks[i]->transform().setPosition(p);
+    }
+}
+
+eng::Routine EndingShow::Show() {
+    // One beat every burstEvery; the line and the bursts join the beat at their time.
+    float t = std::min(lineAfter, firstBurst);
+    co_await eng::wait(t);
+    size_t next = 0;
+    for (;;) {
+        if (endingLine && t >= lineAfter && !endingLine->activeSelf()) endingLine->setActive(true);
+        if (t >= firstBurst && !fireworks.empty()) {
+            // The first time a firework comes on it bursts; after that its
+            // one-shot burst is played again from the start.
+            eng::GameObject* fw = fireworks[next++ % fireworks.size()];
+            if (fw && !fw->activeSelf()) {
+                fw->setActive(true);
+            } else if (fw) {
+                if (auto* anim = fw->getComponent<eng::Animator>()) {
+                    const std::string state = anim->currentStateName();
+                    anim->play(state, 0, 0.0f);
+                }
+            }
+        }
+        co_await eng::wait(burstEvery);
+        t += burstEvery;
+    }
+}

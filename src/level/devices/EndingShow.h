@@ -1,0 +1,36 @@
+#pragma once
+// The finale's celebration at the flag: the freed chicks hop round it, the
+// fireworks go off again and again over the walls, and the ending line comes up
+// on the screen. All it sets going waits, inactive, until the bunny arrives, and
+// it plays once: the run ends with it.
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+namespace eng {
+class Collider;
+class GameObject;
+}  // namespace eng
+
+class EndingShow : public eng::Component {
+public:
+    std::vector<eng::GameObject*> fireworks;  // bursts, in turn, round and round
+    std::vector<eng::GameObject*> chicks;
+    eng::GameObject* endingLine = nullptr;
+    float firstBurst = 0.8f;     // s after the touch: the flag's own three come first
+    float burstEvery = 0.35f;    // s from one burst to the next
+    float lineAfter = 1.0f;      // s after the touch
+    float hopHeight = 10.0f;     // px
+    float hopsPerSecond = 1.6f;
+
+    bool playing() const { return m_playing; }
+    void onTriggerEnter(eng::Collider& other) override;
+    void onUpdate() override;
+
+private:
+    eng::Routine Show();
+    bool m_playing = false;
+    float m_time = 0;
+    std::vector<float> m_feet;  // each chick's resting height
+};
