@@ -1,8 +1,8 @@
 """Level 46, "Battlement gates" (castle world): chains of portals.
 
 Gates carry the bunny across the battlements, one after another. The level
-shows one gate through a tower wall first, then a chain of three over the
-moat, each letting out on a merlon stone with a spike to hop before the next
+shows one gate through a tower wall first, then a chain of four over the
+moat, letting out on three merlon stones with a spike to hop before the next
 gate; a tower climbed floor by floor, the gates sending the bunny back and
 forth; and last a chain of four close gates on the wall walk, with a spike
 bed to hop between each exit and the next gate. Every gate stands against a
@@ -26,7 +26,7 @@ def build():
     L.star(31, G + 1)
     L.coins(33, 36, G)
 
-    # A chain of three gates over the moat, a spike on every merlon stone between them.
+    # A chain of four gates over the moat, a spike on each merlon stone between them.
     L.pit(41, 74)
     L.ground(40, 40, G + 5)
     L.portals((39, G), (43, G + 2))

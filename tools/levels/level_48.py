@@ -1,12 +1,12 @@
 """Level 48, "The guard" (castle world): armoured worms and crawlers.
 
 The castle's guards take two or three stomps, and every stomp gives the
-bunny its double jump back, so a guard is also a step up: the stars hang
-higher than a double jump from the floor reaches. The level shows one slow
-guard on flat stone first, then a guard on a board over a pit with a star
-over it, crawlers round stepping stones over a spike bed, a stair of ledges with a
-guard on each, and a long board over spikes with two guards, one above the
-other.
+bunny its double jump back, so a bounce off a guard carries the bunny on.
+The level shows one slow guard on flat stone first, then a guard on a board
+over a pit with a star high over it, crawlers round stepping stones over a
+spike bed, a stair of ledges with a guard on each, and a long board over
+spikes with two guards, one above the other, and the last star past their
+boards in reach of a bounce off the upper guard.
 """
 from levelkit import Level
 
@@ -25,7 +25,7 @@ def build():
     L.arc("coin", 19, G + 1, [1, 3, 4, 5, 5, 4, 3])
     L.carrots(28, 32, G)
 
-    # A guard on a board over a pit; the star over it only a stomp reaches.
+    # A guard on a board over a pit; the star high over it.
     L.pit(37, 52)
     L.oneway(37, 52, G + 2)
     L.worm(47, G + 3, speed=25, health=2, damage=1)
@@ -62,7 +62,8 @@ def build():
     L.ground(129, 235, G + 2)
     L.checkpoint(138, G + 2)
 
-    # A long board over spikes with a guard, another on the board above it.
+    # A long board over spikes with a guard, another on the board above it; a bounce
+    # off the upper one (and the double jump it gives back) reaches the star past its end.
     L.spikes(144, 172, G + 2)
     L.oneway(144, 172, G + 4)
     L.oneway(152, 164, G + 8)
