@@ -61,19 +61,20 @@ def build():
     L.coin(121, G + 14)
     L.checkpoint(150, G)
 
-    # The wall walk: four gates in a row, each exit a hop from a spike bed before the next.
+    # The wall walk: four gates in a row, a spike bed to hop between each exit and the next
+    # gate, four tiles on from the exit so the hop need not come at once.
     L.ground(156, 205, G + 3)
     L.block(155, 155, G, G + 6)
     L.portals((154, G), (158, G + 3))
     x = 158
     for k in range(3):
-        L.spikes(x + 3, x + 4, G + 3)
-        L.arc("carrot", x + 2, G + 4, [1, 2, 2, 1])
+        L.spikes(x + 4, x + 5, G + 3)
+        L.arc("carrot", x + 3, G + 4, [1, 2, 2, 1])
         L.block(x + 9, x + 9, G + 3, G + 6)
         L.portals((x + 8, G + 3), (x + 11, G + 3))
         x += 11
-    L.spikes(x + 3, x + 5, G + 3)
-    L.arc("coin", x + 2, G + 4, [1, 2, 2, 2, 1])
+    L.spikes(x + 4, x + 6, G + 3)
+    L.arc("coin", x + 3, G + 4, [1, 2, 2, 2, 1])
     L.ground(206, 235, G)
     L.coins(210, 214, G)
     L.finish(222, G)
