@@ -4,7 +4,7 @@ Springs throw the bunny onto planks that drop soon after it lands, over
 trenches lined with spikes. The level shows a spring and two planks over
 flat stone first, then a trench crossed plank to plank from a spring at its
 rim, a trench whose only way over is a plank down onto a spring on a pillar
-and planks high beyond it, a strong spring with a crown over its peak, and a
+and planks beyond it, a strong spring with a crown over its peak, and a
 long last moat: spring, planks, a spring on a pillar, planks again.
 """
 from levelkit import Level
@@ -46,7 +46,7 @@ def build():
     L.coins(68, 71, G)
     L.checkpoint(73, G)
 
-    # A plank down onto a spring on a pillar in the trench; high planks beyond it.
+    # A plank down onto a spring on a pillar in the trench; planks beyond it.
     trench(L, 79, 106, G - 2)
     L.falling(80, G)
     L.ground(86, 86, G)

@@ -39,7 +39,8 @@ def build():
     L.coins(38, 42, G)
     L.checkpoint(45, G)
 
-    # Springs and dropping planks over a spiked trench, a fire wheel over the middle.
+    # Springs and dropping planks over a spiked trench, a fire wheel over the planks
+    # for a bunny that jumps too high.
     L.spring(50, G, 1.2)
     trench(L, 52, 80, G - 2)
     L.falling(58, G + 2)
@@ -54,7 +55,7 @@ def build():
     L.coins(82, 86, G)
     L.checkpoint(88, G)
 
-    # An armoured guard on a board over a pit; a stomp reaches the star over it.
+    # An armoured guard on a board over a pit; the star over it.
     L.pit(93, 110)
     L.oneway(93, 110, G + 2)
     L.worm(104, G + 3, speed=25, health=2, damage=1)
@@ -76,7 +77,7 @@ def build():
     L.ground(161, 261, G)
     L.checkpoint(164, G)
 
-    # A chimney with a brick lid: the crown waits on the roof beside it.
+    # A chimney with a brick lid; the crown waits high over the roof beside it.
     L.block(170, 170, G + 3, G + 14)
     for x in range(171, 174):
         L.breakable(x, G + 9)
@@ -89,7 +90,7 @@ def build():
     L.checkpoint(194, G)
 
     # The last chain over the moat: a gate onto a stone with a spring, a far stone with
-    # a spike and a gate against its merlon, and a plank to drop from to the shore.
+    # a spike and a gate against its merlon, and dropping planks to the shore.
     L.pit(201, 234)
     L.ground(200, 200, G + 5)
     L.portals((199, G), (203, G + 2))
