@@ -1,8 +1,9 @@
 // Heap allocations per steady frame of a whole level frame: update, physics,
 // animation, UI and the draw lists, counted by a counting allocator while a
 // committed level replay plays. The first seconds (the scene waking up, the
-// first pick-ups' pools filling) are not steady; every frame after them is
-// counted. The goal is 0 per steady frame. The counters split each frame into
+// first pick-ups' pools filling) are not steady, nor is the level's end (from
+// the bunny touching the flag: fireworks, the score posted, the victory window
+// built); every frame between is counted. The goal is 0 per steady frame. The counters split each frame into
 // the world's step ("step_") and the draw lists ("draw_"); "whole_" is both.
 #include <benchmark/benchmark.h>
 
@@ -12,18 +13,12 @@
 #include <new>
 #include <string>
 #include <vector>
-#include <execinfo.h>
-#include <map>
-#include <cstdio>
-static bool g_trace = false;
-static thread_local bool g_in = false;
-static void* g_frames[4096][12];
-static int g_nframes[4096];
-static int g_ntr = 0;
 
 #include "LevelPlay.h"
 #include "engine/render/WorldDrawer.h"
+#include "engine/World.h"
 #include "engine/ui/Canvas.h"
+#include "platformer/Player.h"
 
 namespace {
 std::atomic<long> g_allocs{0};
@@ -38,7 +33,6 @@ constexpr int64_t kWarmUpFrames = 180;  // three seconds
 
 void* operator new(std::size_t n) {
     g_allocs.fetch_add(1, std::memory_order_relaxed);
-    if (g_trace && !g_in && g_ntr < 4096) { g_in = true; g_nframes[g_ntr] = backtrace(g_frames[g_ntr], 12); ++g_ntr; g_in = false; }
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
@@ -78,23 +72,21 @@ static void BM_LevelAllocations(benchmark::State& state) {
         c.step.reserve(size_t(play.length()));
         c.draw.reserve(size_t(play.length()));
         whole.reserve(size_t(play.length()));
+        const Player* bunny = eng::findObjectOfType<Player>();
         while (!play.done()) {
-            g_trace = play.frame() > kWarmUpFrames && getenv("TRACE");
+            const bool steady = play.frame() >= kWarmUpFrames && bunny && !bunny->playerVictory;
             const long before = g_allocs.load();
             play.step();
             const long stepped = g_allocs.load();
             drawer.build({1280, 720});
             const long drawn = g_allocs.load();
-            if (play.frame() > kWarmUpFrames) {
+            if (steady) {
                 c.step.push_back(stepped - before);
                 c.draw.push_back(drawn - stepped);
                 whole.push_back(drawn - before);
             }
         }
     }
-    g_trace = false;
-    for (int i = 0; i < g_ntr; ++i) { fprintf(stderr, "---- alloc %d\n", i); backtrace_symbols_fd(g_frames[i] + 1, g_nframes[i] - 1, 2); }
-    g_ntr = 0;
     summary(state, "whole", whole);
     summary(state, "step", c.step);
     summary(state, "draw", c.draw);

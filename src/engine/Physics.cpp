@@ -539,7 +539,8 @@ void Physics::diffContacts() {
     std::vector<Pair>& before = m_before;
     before.swap(m_contacts);
     m_contacts = now;
-    std::vector<Pair> lost;
+    std::vector<Pair>& lost = m_lostNow;  // both lists keep their memory from step to step
+    lost.clear();
     lost.swap(m_lostContacts);
 
     auto call = [&](const Pair& p, int kind) {
@@ -556,9 +557,8 @@ void Physics::diffContacts() {
         if (!still) continue;  // a collider of the pair went away during an earlier call
         call(p, std::binary_search(before.begin(), before.end(), p) ? kStay : kEnter);
     }
-    // Forget colliders that are gone and have no contacts left to report.
-    if (m_lostContacts.empty() && m_byId.size() > m_all.size())
-        std::erase_if(m_byId, [](const auto& kv) { return !kv.second->m_registered; });
+    // A collider put to sleep keeps its id here (a pooled fireball waking again
+    // then adds nothing); its memory going takes it out (forget).
 }
 
 void Physics::deliver(Collider& self, Collider& other, int kind) {

@@ -186,6 +186,7 @@ private:
     std::unordered_map<uint64_t, Collider*> m_byId;
     std::vector<Pair> m_contacts;      // sorted
     std::vector<Pair> m_lostContacts;  // contacts whose collider went away since the last step
+    std::vector<Pair> m_lostNow;       // the step's own copy of them, kept to reuse its memory
     uint32_t m_stamp = 0;
 };
 

@@ -63,6 +63,10 @@ World::World() {
     m_physics = std::make_unique<Physics>();
     m_active = std::make_unique<Scene>(-1, "");
     m_kept = std::make_unique<Scene>(-2, "DontDestroyOnLoad");
+    // Room for the calls a busy level has pending at once (pick-ups, fireballs),
+    // so that scheduling one mid-run does not grow the lists.
+    m_invocations.reserve(128);
+    m_due.reserve(128);
     Time::reset();
 }
 

@@ -33,8 +33,11 @@ void Checkpoint::OnPlayerTrigger(Player&) {
 }
 
 void Checkpoint::SetAsActive() {
-    if (flower) GameHooks::call(GameHooks::PlayAnimation, *flower, std::string("checkpoint_new_unlock"));
-    if (b1) GameHooks::call(GameHooks::PlayAnimation, *b1, std::string("checkpoint_new_b1_unlock"));
-    if (b2) GameHooks::call(GameHooks::PlayAnimation, *b2, std::string("checkpoint_new_b2_start"));
+    // The state names outlive the call: a checkpoint reached mid-run allocates nothing.
+    static const std::string flowerState("checkpoint_new_unlock"), b1State("checkpoint_new_b1_unlock"),
+        b2State("checkpoint_new_b2_start");
+    if (flower) GameHooks::call(GameHooks::PlayAnimation, *flower, flowerState);
+    if (b1) GameHooks::call(GameHooks::PlayAnimation, *b1, b1State);
+    if (b2) GameHooks::call(GameHooks::PlayAnimation, *b2, b2State);
     if (GameManager::instance) GameManager::instance->LevelSpawnPoint = SpawnPoint;
 }

@@ -17,3 +17,8 @@ std::vector<eng::Collider*> GridQuery::areaAll(eng::Vec2 cornerA, eng::Vec2 corn
     ++s_count;
     return eng::World::current().physics().overlapAreaAll(cornerA, cornerB, layerMask);
 }
+
+void GridQuery::areaAll(eng::Vec2 cornerA, eng::Vec2 cornerB, uint32_t layerMask, std::vector<eng::Collider*>& out) {
+    ++s_count;
+    eng::World::current().physics().overlapAreaAll(cornerA, cornerB, layerMask, out);
+}

@@ -11,7 +11,7 @@ void MovingPlatform::onCreate() {
 }
 
 void MovingPlatform::onAfterUpdate() {
-    EntitiesOnTop = SolidProbe::GetEntitiesOnDir(myCollider, {0, 1}, entities_layer);
+    SolidProbe::GetEntitiesOnDir(myCollider, {0, 1}, entities_layer, EntitiesOnTop);
     const float dt = eng::Time::deltaTime();
     if (Speed.x != 0 && MoveHPlatform(Speed.x * dt)) {
         Speed.x = -Speed.x;

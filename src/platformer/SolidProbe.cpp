@@ -30,8 +30,17 @@ std::vector<eng::Collider*> SolidProbe::CheckColsInDirAll(const eng::Collider* o
 
 std::vector<Actor*> SolidProbe::GetEntitiesOnDir(const eng::Collider* own, eng::Vec2 dir, uint32_t layer) {
     std::vector<Actor*> out;
-    for (eng::Collider* c : CheckColsInDirAll(own, dir, layer))
-        if (Actor* a = c->gameObject().getComponent<Actor>(); a && std::find(out.begin(), out.end(), a) == out.end())
-            out.push_back(a);
+    GetEntitiesOnDir(own, dir, layer, out);
     return out;
+}
+
+void SolidProbe::GetEntitiesOnDir(const eng::Collider* own, eng::Vec2 dir, uint32_t layer, std::vector<Actor*>& out) {
+    static std::vector<eng::Collider*> found;  // the strip's colliders, its memory kept between frames
+    eng::Vec2 a, b;
+    strip(own, dir, a, b);
+    GridQuery::areaAll(a, b, layer, found);
+    out.clear();
+    for (eng::Collider* c : found)
+        if (Actor* actor = c->gameObject().getComponent<Actor>(); actor && std::find(out.begin(), out.end(), actor) == out.end())
+            out.push_back(actor);
 }

@@ -17,6 +17,8 @@ public:
     static std::vector<eng::Collider*> CheckColsInDirAll(const eng::Collider* own, eng::Vec2 dir, uint32_t layer);
     // The actors whose colliders lie in that strip, each once, in query order.
     static std::vector<Actor*> GetEntitiesOnDir(const eng::Collider* own, eng::Vec2 dir, uint32_t layer);
+    // The same, written over `out`: a platform asking every frame keeps its list's memory.
+    static void GetEntitiesOnDir(const eng::Collider* own, eng::Vec2 dir, uint32_t layer, std::vector<Actor*>& out);
 
 private:
     static void strip(const eng::Collider* own, eng::Vec2 dir, eng::Vec2& a, eng::Vec2& b);

@@ -19,6 +19,7 @@ void GamesConnection::onDestroy() {
 }
 
 void GamesConnection::onStart() {
+    GamesIds::get();  // read now, not in the middle of a run when the sign-in comes
     OpenService();
     startRoutine([](GamesConnection* self) -> eng::Routine {
         co_await eng::waitRealtime(1);

@@ -39,10 +39,12 @@ const TextLayout& Text::build(Built& c, const TextLayoutSettings& s) const {
     if (richText) {
         RichText::parse(m_text, m_runs);
     } else {
-        m_runs.clear();
-        RichRun r;
-        r.text = m_text;
-        m_runs.push_back(std::move(r));
+        // One plain run, its string's memory kept from the last layout.
+        m_runs.resize(1);
+        std::string text = std::move(m_runs.front().text);
+        m_runs.front() = RichRun{};
+        text.assign(m_text);
+        m_runs.front().text = std::move(text);
     }
     c.layout.build(m_runs, s);
     c.text = m_text;
