@@ -48,7 +48,7 @@ def build():
     L.pit(78, 86)
     for x in (78, 81, 84):
         L.moving(x, G - 1, 3, 0, 3, speed=28)
-    L.fire_wheel(84, G + 9, arms=1, length=3, speed=70)
+    L.fire_wheel(84, G + 8, arms=1, length=3, speed=70)
     L.ground(87, 100, G + 6)
     L.star(81, G + 5)
     L.carrots(88, 91, G + 6)

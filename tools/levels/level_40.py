@@ -77,8 +77,8 @@ def build():
     L.pit(161, 169)
     for x in (161, 164, 167):
         L.moving(x, G - 1, 3, 0, 4, speed=30)
-    L.fire_wheel(163, G + 10, arms=2, length=2, speed=60)
-    L.fire_wheel(168, G + 10, arms=1, length=3, speed=80, direction=-1)
+    L.fire_wheel(163, G + 9, arms=2, length=2, speed=60)
+    L.fire_wheel(168, G + 9, arms=1, length=3, speed=80, direction=-1)
     L.ground(170, 185, G + 7)
     L.carrot(165, G + 6)
     L.crown(173, G + 10, 25)
