@@ -3,9 +3,9 @@
 A raft floats flush with the shore and drifts to and fro; the bunny jumps
 on, runs across and jumps off before its end. The level shows a raft in a
 gap a double jump clears anyway, then two rafts drifting side by side over
-a wide lake (the gap between them never changes), a raft that lifts the
-bunny in a lava pen past a fire wheel, a lake with an island, and a last
-lake of three rafts with a wheel over the middle one.
+a wide lake (the gap between them never changes), three rafts side by side
+that lift the bunny in a lava pen past a fire wheel, a lake with an island,
+and a last lake of three rafts with a wheel over the middle one.
 """
 from levelkit import Level
 
@@ -21,7 +21,7 @@ def build():
 
     # A raft in a gap a double jump clears anyway.
     L.pit(17, 21)
-    L.moving(17, G - 1, 2, 3, 0, speed=30)
+    L.moving(17, G - 1, 3, 2, 0, speed=30)
     L.arc("carrot", 16, G + 1, [0, 1, 1, 1, 1, 0])
     L.star(19, G + 4)
     L.coins(23, 27, G)
@@ -69,7 +69,7 @@ def build():
     L.coins(130, 134, G + 3)
     L.checkpoint(137, G + 3)
 
-    # The last lake: three rafts in step, a wheel turning over the middle one.
+    # The last lake: three rafts (the first two in step), a wheel turning over the middle one.
     L.pit(143, 165)
     L.moving(144, G + 2, 3, 4, 0, speed=35)
     L.moving(152, G + 2, 3, 4, 0, speed=35)
