@@ -34,6 +34,7 @@ def build():
     L.carrots(18, 24, G, step=2)
     L.star(29, G + 4)
     L.coins(32, 36, F)
+    L.checkpoint(48, F)
 
     # A ferry over a pit with a fire wheel turning round its path: jump low.
     L.pit(57, 66)
