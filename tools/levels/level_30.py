@@ -21,10 +21,11 @@ def build():
     L.sign(7, G, "Cave gates", "Run into a gate to come out of its twin. Run past a lever to open its door.")
     L.coins(9, 12, G)
 
-    # A pair of gates through a pillar of rock.
+    # A pair of gates through a pillar of rock. Gates stand against the rock they
+    # lead through, so a bunny that jumps over one slides down the wall into it.
     L.block(20, 22, G, 20)
-    L.portals((17, G), (25, G))
-    L.carrots(13, 16, G)
+    L.portals((19, G), (25, G))
+    L.carrots(13, 17, G)
     L.coin(28, G + 4)
     L.arc("coin", 26, G, [1, 2, 3, 3, 2])
     L.coins(31, 32, G)
@@ -42,7 +43,7 @@ def build():
     L.lever(48, G + 3, d)
     L.carrots(46, 47, G + 3)
     L.carrots(43, 52, G, step=3)
-    L.portals((55, G), (61, G), a_exit=-1, b_exit=1)
+    L.portals((56, G), (61, G), a_exit=-1, b_exit=1)
     L.block(57, 59, G, G + 9)
     L.carrots(62, 68, G)
     L.cage(73, G)
@@ -50,7 +51,8 @@ def build():
 
     # A gate up a cliff too tall to climb; the crown sits on a ledge over the drop.
     L.coins(80, 84, G)
-    L.portals((88, G), (99, G + 8))
+    L.carrots(86, 93, G, step=2)
+    L.portals((95, G), (99, G + 8))
     L.ground(96, 110, G + 8)
     L.block(90, 95, G + 14, 20)
     L.star(105, G + 11)
@@ -68,11 +70,11 @@ def build():
     d = L.door(164, G)
     L.block(164, 164, G + 2, 20)
     L.lever(129, G, d)
-    L.portals((135, G), (147, G), a_exit=-1, b_exit=1)
+    L.portals((138, G), (147, G), a_exit=-1, b_exit=1)
     L.block(139, 143, G, 20)
     L.lever(152, G, d)
     L.carrots(126, 128, G)
-    L.carrots(130, 133, G)
+    L.carrots(130, 136, G, step=2)
     L.arc("carrot", 150, G, [1, 2, 3, 3, 2, 1])
     L.star(152, G + 5)
     L.coins(157, 162, G)
@@ -90,7 +92,7 @@ def build():
     L.portals((201, G + 1), (213, G + 1))
     # The last gate lets out on a step: a bunny turned back meets its face, not the gate.
     L.ground(213, 214, G + 1)
-    L.block(173, 212, G + 3, 20)
+    L.block(171, 212, G + 3, 20)
     L.carrots(185, 187, G + 1)
     L.carrots(198, 200, G + 1)
     L.coins(215, 218, G)
@@ -110,8 +112,8 @@ def build():
     L.checkpoint(266, G)
     # A last pair through a pillar, and the way out of the mine.
     L.block(274, 277, G, 20)
-    L.portals((271, G), (280, G))
-    L.carrots(267, 270, G)
+    L.portals((273, G), (280, G))
+    L.carrots(267, 271, G)
     L.coins(282, 286, G)
     L.arc("carrot", 288, G, [1, 2, 2, 1])
     L.finish(296, G)
