@@ -5,15 +5,15 @@ up about as high as a jump, on past the middle or back short of it, and a
 bunny that drops onto one from a ledge still has its double jump after the
 throw. The level shows a bouncer over a safe floor first (the start wall
 turns a bunny thrown back), then a bouncer in the mouth of a safe trench
-reached by dropping off a ledge, a spike bed crossed bouncer to rock, and
-bouncers dropped onto from ledges over a long pit and then over a
-spike bed.
+reached by dropping off a ledge, a spike bed crossed bouncer to rock,
+bouncers dropped onto from ledges over a long pit and then over a spike
+bed, and a last bouncer over the safe floor before the flag.
 """
 from levelkit import Level
 
 
 def build():
-    L = Level(28, world=4, width=212, height=24, title="Bouncer pits")
+    L = Level(28, world=4, width=228, height=24, title="Bouncer pits")
     G = 3
     L.ground(0, 199, G)
     L.block(0, 0, G, 23)
@@ -60,11 +60,13 @@ def build():
     L.ground(113, 117, G + 3)
     L.bumper(120, G + 1)
     L.star(122, G + 6)
-    L.ground(126, 211, G + 1)
+    L.ground(126, 227, G + 1)
     L.coins(129, 133, G + 1)
     L.checkpoint(136, G + 1)
 
     # The same over a spike bed: a ledge, a bouncer below its lip, a ledge, a bouncer, the far floor.
+    # A rock behind the first ledge turns a bunny that missed the jump up before it runs back to the pit.
+    L.block(139, 139, G + 1, G + 1)
     L.ground(143, 148, G + 4)
     L.spikes(149, 168, G + 1)
     L.bumper(151, G + 2)
@@ -77,8 +79,13 @@ def build():
     L.checkpoint(178, G + 1)
     L.arc("carrot", 183, G + 1, [1, 2, 3, 3, 2, 1])
     L.coins(192, 196, G + 1)
-    L.finish(202, G + 1)
-    L.block(211, 211, G + 1, 23)
+
+    # A last bouncer over the safe floor, a row of coins over its throw for a bunny that lands it well.
+    L.bumper(203, G + 3)
+    L.arc("coin", 204, G + 6, [0, 1, 1, 0])
+    L.coins(210, 214, G + 1)
+    L.finish(218, G + 1)
+    L.block(227, 227, G + 1, 23)
     return L
 
 
