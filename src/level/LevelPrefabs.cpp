@@ -159,6 +159,7 @@ void buildCrawler(GameObject& o, const ObjectDef& def, Properties& p) {
     p.read("MaxRun", c.MaxRun);
     p.read("RunAccel", c.RunAccel);
     p.read("moveX", c.moveX);
+    p.read("damageFromPlayer", c.damageFromPlayer);
     p.read("walkAnimName", c.walkAnimName);
     p.read("dieAnimName", c.dieAnimName);
     wireEnemyHealth(o, h, c);

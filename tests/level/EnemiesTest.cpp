@@ -218,6 +218,26 @@ TEST_F(EnemiesTest, ACrawlerGoesAllTheWayRoundAThreeTileBlockWithoutFalling) {
     EXPECT_FALSE(c.gameObject().getComponent<Health>()->dead);
 }
 
+TEST_F(EnemiesTest, ACrawlerWithMoreHealthTakesAStompsDamageAndDiesOnItsLastStomp) {
+    box(0, 0, 48, 16);
+    WallCrawlerEnemy& c = crawler(16, 16);
+    c.MaxRun = 0;
+    c.damageFromPlayer = 1;
+    Health& h = *c.gameObject().getComponent<Health>();
+    h.maxHealth = h.health = 2;
+    for (int stomp = 1; stomp <= 2; ++stomp) {
+        Player& p = bunny(18, 30);
+        step(2);
+        p.Speed = {0, -100};
+        ASSERT_GT(stepUntil([&] { return p.Speed.y > 100; }, 40), 0) << "stomp " << stomp;
+        EXPECT_FALSE(p.playerDead) << "stomp " << stomp;
+        EXPECT_EQ(h.health, 2 - stomp) << "stomp " << stomp;
+        EXPECT_EQ(h.dead, stomp == 2) << "stomp " << stomp;
+        p.gameObject().setActive(false);
+        step(2);
+    }
+}
+
 TEST_F(EnemiesTest, ACrawlerCrushedIntoASolidDies) {
     box(0, 0, 48, 16);
     WallCrawlerEnemy& c = crawler(4, 16);

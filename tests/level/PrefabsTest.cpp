@@ -17,6 +17,7 @@
 #include "level/devices/FinishFlag.h"
 #include "level/devices/LeverController.h"
 #include "level/devices/PortalController.h"
+#include "level/enemies/WallCrawlerEnemy.h"
 #include "level/enemies/WormEnemy.h"
 #include "level/hazards/Cannon.h"
 #include "level/hazards/FireWheel.h"
@@ -95,7 +96,8 @@ TEST_F(PrefabsTest, EveryPlaceableClassBuildsFromItsPropertiesAndFindsWhatItRefe
     for (int i = 0; i < 3; ++i)
         add(15 + i, "Firework", 600, 40, 48, 48, {prop("variant", "int", i), prop("active", "bool", false)});
     add(18, "WormEnemy", 60, 100, 14, 8, {prop("Facing", "string", "Left"), prop("maxHealth", "int", 2)});
-    add(19, "WallCrawlerEnemy", 80, 100, 8, 8, {prop("MaxRun", "float", 50)});
+    add(19, "WallCrawlerEnemy", 80, 100, 8, 8,
+        {prop("MaxRun", "float", 50), prop("maxHealth", "int", 3), prop("damageFromPlayer", "int", 1)});
     add(20, "PortalController", 450, 100, 12, 28, {prop("secondPortal", "object", 21)});
     add(21, "PortalController", 500, 100, 12, 28, {prop("secondPortal", "object", 20), prop("direction", "int", 1)});
     add(22, "LeverController", 520, 128, 16, 16, {prop("leverState", "bool", false), prop("doors", "object", 23)});
@@ -135,6 +137,8 @@ TEST_F(PrefabsTest, EveryPlaceableClassBuildsFromItsPropertiesAndFindsWhatItRefe
     EXPECT_EQ(worm->Facing, Facings::Left);
     EXPECT_EQ(m.objectById(18)->layer(), eng::Layers::nameToLayer("Enemy"));
     EXPECT_EQ(m.objectById(18)->getComponent<Health>()->health, 2);
+    EXPECT_EQ(m.objectById(19)->getComponent<Health>()->health, 3);
+    EXPECT_EQ(m.objectById(19)->getComponent<WallCrawlerEnemy>()->damageFromPlayer, 1);
     auto* a = m.objectById(20)->getComponent<PortalController>();
     auto* b = m.objectById(21)->getComponent<PortalController>();
     EXPECT_EQ(a->secondPortalController, b);

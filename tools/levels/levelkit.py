@@ -270,11 +270,12 @@ class Level:
             props["MaxRun"] = float(speed)
         return self.obj("WormEnemy", x * T + 1, y * T, 14, 8, "worm", **props)
 
-    def crawler(self, x, y, direction=1, speed=35):
-        """A wall crawler starting on the surface at row y, going round its block; any stomp ends it."""
+    def crawler(self, x, y, direction=1, speed=35, health=None, damage=None):
+        """A wall crawler starting on the surface at row y, going round its block. Without a
+        damage a stomp ends it whatever its health; with health and damage it takes several."""
         self._mark(x, y)
-        return self.obj("WallCrawlerEnemy", x * T + 1, y * T, 14, 8, "wall crawler", moveX=direction,
-                        MaxRun=float(speed))
+        props = self._health({"moveX": direction, "MaxRun": float(speed)}, health, damage)
+        return self.obj("WallCrawlerEnemy", x * T + 1, y * T, 14, 8, "wall crawler", **props)
 
     def potion(self, x, y, heal=1):
         """A health potion standing on row y: it heals the bunny by heal when it runs through."""

@@ -158,9 +158,9 @@ void WallCrawlerEnemy::Die() {
 }
 
 void WallCrawlerEnemy::onTriggerEnter(eng::Collider& other) {
-    EnemyContact::StompOrKill(*this, m_health, other, always_kill, 9999);
+    EnemyContact::StompOrKill(*this, m_health, other, always_kill, damageFromPlayer);
 }
 
 void WallCrawlerEnemy::onTriggerStay(eng::Collider& other) {
-    EnemyContact::StompOrKill(*this, m_health, other, always_kill, 9999);
+    EnemyContact::StompOrKill(*this, m_health, other, always_kill, damageFromPlayer);
 }

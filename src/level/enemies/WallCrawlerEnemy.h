@@ -18,6 +18,7 @@ public:
     enum class States { Left = -2, Right = 0, Normal = 1, Up = 2, Down = 3, Death = 4 };
 
     bool always_kill = false;
+    int damageFromPlayer = 9999;  // a stomp's damage: a crawler with more health takes several
     float MaxRun = 70;
     float RunAccel = 1000;
     int moveX = 0;
