@@ -45,12 +45,14 @@ def build():
     L.carrots(58, 64, G + 3)
     L.carrots(74, 81, G + 3)
     L.coins(60, 88, G, step=4)
-    L.arc("carrot", 93, G, [1, 1, 0])
+    L.arc("carrot", 92, G, [1, 2, 3])
 
-    # A raised rim, then a board across a pit with the fire flying along it from a
-    # cannon on the far rim. A second board above; the crown high over its end.
-    L.ground(98, 103, G + 3)
-    L.checkpoint(100, G + 3)
+    # A step and a raised rim, then a board across a pit a tile below the rim, with
+    # the fire flying along it from a cannon on the far rim (the near rim's face takes
+    # it). A second board above; the crown high over its end.
+    L.ground(95, 97, G + 2)
+    L.ground(98, 103, G + 4)
+    L.checkpoint(100, G + 4)
     L.pit(104, 124)
     L.oneway(104, 124, G + 2)
     L.oneway(109, 119, G + 5)

@@ -1,0 +1,100 @@
+"""Level 44, "Tower fire" (castle world): fire wheels and moving stones on the towers.
+
+The bunny crosses the keep from tower top to tower top on blocks of stone
+that travel by themselves, under fire wheels. A wheel turning high over the
+floor and a slow ferry over a short pit show the pieces first. Then a stair
+of lifts over spikes up to the first tower, whose top has a low wheel to run
+under; two ferries with a pillar between them, a wheel over the pillar; a
+stair of lifts down the second tower's far side with wheels over the gaps
+(hop low); and last a climb of lifts in a deep shaft with a wheel turning
+over the gaps, and a last ferry under a wheel to the flag's tower.
+"""
+from levelkit import Level
+
+
+def build():
+    L = Level(44, world=6, width=250, height=24, title="Tower fire")
+    G = 3
+    TOP = 23
+    T1 = G + 6          # the towers' tops
+    L.ground(0, 249, G)
+    L.block(0, 0, G, TOP)
+    L.start(3, G)
+    L.coins(8, 11, G)
+
+    # A wheel high over the floor, then a slow ferry over a short pit.
+    L.fire_wheel(19, G + 6, arms=2, length=2, speed=70)
+    L.carrots(15, 23, G)
+    L.pit(32, 39)
+    L.moving_block(32, G - 1, 3, 1, 3, 0, speed=30)
+    L.coins(32, 38, G + 2, step=2)
+    L.star(36, G + 4)
+    L.checkpoint(43, G)
+
+    # A stair of lifts over spikes, moving together, up to the first tower.
+    L.spikes(47, 55, G)
+    L.moving_block(48, G, 2, 1, 0, 2, speed=25)
+    L.moving_block(52, G + 2, 2, 1, 0, 2, speed=25)
+    L.arc("carrot", 46, G + 1, [1, 2])
+    L.carrots(52, 53, G + 6)
+    L.ground(56, 76, T1)
+    L.arc("coin", 56, T1, [0, 0, 0])
+    # A low wheel on the tower top: run under it, or hop small.
+    L.fire_wheel(66, T1 + 4, arms=2, length=2, speed=90)
+    L.carrots(60, 64, T1)
+    L.coins(67, 69, T1)
+
+    # Two ferries at the towers' height with a pillar between them; a wheel over the pillar.
+    L.pit(77, 97)
+    L.moving_block(77, T1 - 1, 3, 1, 3, 0, speed=30)
+    L.ground(86, 88, T1)
+    L.fire_wheel(87, T1 + 6, arms=2, length=3, speed=70)
+    L.moving_block(89, T1 - 1, 3, 1, 3, 0, speed=35)
+    L.coins(78, 84, T1 + 1, step=2)
+    L.carrots(86, 88, T1)
+    L.star(94, T1 + 2)
+    L.ground(98, 112, T1)
+    L.checkpoint(101, T1)
+    L.cage(106, T1)
+
+    # Down the second tower's far side on lifts over spikes; wheels over the gaps.
+    L.spikes(113, 128, G)
+    L.moving_block(114, G + 3, 2, 1, 0, 2, speed=25)
+    L.moving_block(118, G + 2, 2, 1, 0, 2, speed=30)
+    L.moving_block(122, G, 2, 1, 0, 2, speed=25)
+    L.fire_wheel(117, G + 10, arms=1, length=2, speed=80)
+    L.fire_wheel(121, G + 9, arms=1, length=2, speed=80, direction=-1)
+    L.arc("carrot", 114, G + 6, [0, 0, -1, -1, -1, -1, -2, -2, -2, -2, -3])
+    L.ground(127, 134, G + 1)
+    L.coins(129, 133, G + 1)
+    L.checkpoint(138, G)
+
+    # A deep shaft climbed on lifts moving together, wheels over the gaps.
+    L.pit(144, 168)
+    L.moving_block(145, G - 1, 2, 1, 0, 2, speed=25)
+    L.moving_block(150, G + 1, 2, 1, 0, 2, speed=25)
+    L.moving_block(155, G + 3, 2, 1, 0, 2, speed=25)
+    L.moving_block(160, G + 5, 2, 1, 0, 2, speed=25)
+    L.fire_wheel(148, G + 9, arms=1, length=2, speed=70)
+    L.fire_wheel(158, G + 12, arms=1, length=2, speed=70, direction=-1)
+    L.arc("coin", 145, G + 3, [0, 0, 0, 1, 1, 2, 2, 2, 3, 3, 4, 4, 4, 5, 5, 6])
+    L.star(161, G + 10)
+    L.ground(165, 172, G + 8)
+    L.carrots(166, 171, G + 8)
+
+    # A last ferry over a pit with a wheel turning over its path: hop low.
+    L.pit(173, 181)
+    L.moving_block(173, G + 7, 3, 1, 3, 0, speed=35)
+    L.fire_wheel(177, G + 13, arms=2, length=2, speed=80)
+    L.coins(174, 180, G + 9, step=2)
+    L.ground(182, 249, G + 8)
+    L.checkpoint(194, G + 8)
+    L.arc("carrot", 198, G + 8, [1, 2, 2, 1])
+    L.coins(205, 212, G + 8)
+    L.finish(228, G + 8)
+    L.block(249, 249, G, TOP)
+    return L
+
+
+if __name__ == "__main__":
+    print(build().save())
