@@ -32,6 +32,7 @@ def build():
     L.star(32, G + 4)
     L.coins(21, 41, G, step=5)
     L.arc("coin", 49, G, [1, 1, 0])
+    L.checkpoint(52, G)
 
     # The second hall: a higher board with a worm and a cage on it over the fire;
     # the star waits down in the lane.
@@ -63,6 +64,8 @@ def build():
     L.coins(110, 118, G + 6, step=2)
     L.crown(121, G + 9, 0)
     L.arc("coin", 131, G + 3, [0, -1, -2, -3])
+
+    L.checkpoint(134, G)
 
     # The last hall: its gate opens for the lever up on the board. The star is down
     # in the fire; a bunny left below turns at the gate and goes round again.

@@ -39,6 +39,7 @@ def build():
     L.carrots(52, 53, G + 6)
     L.ground(56, 76, T1)
     L.arc("coin", 56, T1, [0, 0, 0])
+    L.checkpoint(59, T1)
     # A low wheel on the tower top: run under it, or hop small.
     L.fire_wheel(66, T1 + 4, arms=2, length=2, speed=90)
     L.carrots(60, 64, T1)
@@ -81,6 +82,7 @@ def build():
     L.star(161, G + 10)
     L.ground(165, 172, G + 8)
     L.carrots(166, 171, G + 8)
+    L.checkpoint(168, G + 8)
 
     # A last ferry over a pit with a wheel turning over its path: hop low.
     L.pit(173, 181)
