@@ -13,9 +13,11 @@ from levelkit import Level
 
 
 def gate(L, x, y, top):
-    """A gate two tiles tall on row y with the wall over it up to `top`."""
+    """A gate two tiles tall on row y with the wall over it up to `top`, a torch either side."""
     d = L.door(x, y)
     L.block(x, x, y + 2, top)
+    L.decorate(x - 1, y, "deco_lamp")
+    L.decorate(x + 1, y, "deco_lamp")
     return d
 
 

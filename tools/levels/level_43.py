@@ -25,6 +25,7 @@ def build():
     # The first hall: a low board over the cannon's lane. The step at the door
     # takes the fire; the board is the way over it.
     L.block(17, 17, G, G)
+    L.decorate(16, G, "deco_lamp")
     L.block(18, 48, G + 6, G + 7)
     L.oneway(18, 48, G + 2)
     L.cannon(46, G, direction=-1, cool_down=2.6)
@@ -37,6 +38,7 @@ def build():
     # The second hall: a higher board with a worm and a cage on it over the fire;
     # the star waits down in the lane.
     L.block(56, 56, G, G)
+    L.decorate(55, G, "deco_lamp")
     L.block(57, 92, G + 7, G + 8)
     L.oneway(57, 90, G + 2)
     L.cannon(91, G, direction=-1, cool_down=2.4)
@@ -70,6 +72,7 @@ def build():
     # The last hall: its gate opens for the lever up on the board. The star is down
     # in the fire; a bunny left below turns at the gate and goes round again.
     L.block(137, 137, G, G)
+    L.decorate(136, G, "deco_lamp")
     L.block(138, 170, G + 6, G + 7)
     L.oneway(138, 166, G + 2)
     d = L.door(168, G)

@@ -38,6 +38,8 @@ def build():
     L.arc("carrot", 46, G + 1, [1, 2])
     L.carrots(52, 53, G + 6)
     L.ground(56, 76, T1)
+    L.decorate(57, T1, "deco_lamp")
+    L.decorate(76, T1, "deco_lamp")
     L.arc("coin", 56, T1, [0, 0, 0])
     L.checkpoint(59, T1)
     # A low wheel on the tower top: run under it, or hop small.
@@ -55,6 +57,8 @@ def build():
     L.carrots(86, 88, T1)
     L.star(94, T1 + 2)
     L.ground(98, 112, T1)
+    L.decorate(98, T1, "deco_lamp")
+    L.decorate(112, T1, "deco_lamp")
     L.checkpoint(101, T1)
     L.cage(106, T1)
 
