@@ -53,7 +53,7 @@ def build():
     L.pit(77, 95)
     L.moving_block(77, T1 - 2, 2, 2, 3, 0, speed=30)
     L.ground(85, 87, T1)
-    L.fire_wheel(86, T1 + 6, arms=2, length=3, speed=70)
+    L.fire_wheel(86, T1 + 5, arms=2, length=2, speed=70)
     L.moving_block(88, T1 - 2, 2, 2, 3, 0, speed=35)
     L.coins(78, 84, T1 + 1, step=2)
     L.carrots(85, 87, T1)
