@@ -6,8 +6,12 @@ floor and a slow ferry over a short pit show the pieces first. Then a stair
 of lifts over spikes up to the first tower, whose top has a low wheel to run
 under; two ferries with a pillar between them, a wheel over the pillar; a
 stair of lifts down the second tower's far side with wheels over the gaps
-(hop low); and last a climb of lifts in a deep shaft with a wheel turning
-over the gaps, and a last ferry under a wheel to the flag's tower.
+(hop low); and last a climb of lifts in a deep shaft with wheels over the
+gaps, and a last ferry under a wheel to the flag's tower.
+
+Every stone is two tiles square, the size its picture is drawn at, so the
+bunny stands where it sees the stone's top; a lift that starts low rises out
+of a narrow shaft in the floor.
 """
 from levelkit import Level
 
