@@ -24,7 +24,7 @@ from devices import C, OUT, bevel, one, state, _cell, worm_frame
 # light, mid, dark, deep (seams and cracks)
 PAL = {
     "sandstone": ("f6dca2", "dcb06c", "a87a44", "7a5230"),
-    "ice": ("f2fdff", "a8e2f4", "62b2da", "2f78b0"),
+    "ice": ("f2fdff", "8fd4f0", "4a9ed2", "2a6aa8"),
     "mine": ("c8925a", "98663a", "6a4426", "43291a"),
     "crust": ("6a5658", "463a3e", "2e2428", "1c1418"),
     "stone": ("d6d2c8", "a8a298", "7a756e", "54504c"),
@@ -46,6 +46,17 @@ def _crack_spots(w, cracks):
 def slab(look, w, h, cracks=0):
     """One piece of a platform, w x h, lit from the top left, outlined."""
     light, mid, dark, deep = _pal(look)
+    return _inked(_slab(look, w - 2, h - 2, cracks, light, mid, dark, deep), w, h)
+
+
+def _inked(inner, w, h):
+    """The piece inside a dark 1-px outline, still w x h, so it reads on any sky."""
+    img = new(w, h)
+    paste(img, inner, 1, 1)
+    return outline(img, OUT)
+
+
+def _slab(look, w, h, cracks, light, mid, dark, deep):
     img = new(w, h)
     bevel(img, 0, 0, w, h, light, mid, dark)
     if look == "sandstone":
@@ -98,8 +109,10 @@ def slab(look, w, h, cracks=0):
                 put(img, x + 1, 2, IRON[2]); put(img, x + 1, h - 3, IRON[2])
     crack = GLOW[0] if look == "crust" else deep
     for x in _crack_spots(w, cracks):
-        put(img, x, 2, crack); put(img, x + 1, 3, crack); put(img, x, 4, crack); put(img, x + 1, 5, crack)
-    return outline(img, OUT)
+        for dy in range(4):
+            if 2 + dy < h - 1:
+                put(img, x + dy % 2, 1 + dy, crack)
+    return img
 
 
 def falling(look):
@@ -153,21 +166,27 @@ def armour(img, dead=False):
     for x, top in tops.items():
         if x >= head - 3:
             continue
-        # a plate over the top two rows of each segment, a rivet every third column
-        put(img, x, top, IRON[0] if x % 3 else hexc("e4e9f2"))
-        if top + 1 < h and px[x, top + 1][:3] in green:
-            put(img, x, top + 1, IRON[1] if x % 4 else IRON[2])
-    # the helmet: a cap over the head's top three columns with a dark visor edge and a red crest
+        # plates over the back: a lit rim, the iron, a dark lower edge, a seam every third column
+        seam = x % 3 == 0
+        for dy, c in enumerate((IRON[0], IRON[1], IRON[2])):
+            if top + dy < h and px[x, top + dy][3] and px[x, top + dy][:3] in green:
+                put(img, x, top + dy, IRON[2] if seam and dy < 2 else c)
+    # the helmet: an iron cap over the head with a dark visor edge and a red crest
     for x in range(head - 3, head + 1):
         if x in tops:
             t = tops[x]
-            put(img, x, t, IRON[0])
-            put(img, x, t + 1, IRON[1])
             if t - 1 >= 0:
-                put(img, x, t - 1, IRON[2] if not dead else IRON[1])
-    if not dead and head - 2 in tops and tops[head - 2] - 2 >= 0:
-        put(img, head - 2, tops[head - 2] - 2, C["R"])
-        put(img, head - 1, tops[head - 2] - 2, C["r"])
+                put(img, x, t - 1, IRON[0])
+            put(img, x, t, IRON[0] if x < head else IRON[1])
+            if t + 1 < h:
+                put(img, x, t + 1, IRON[2])
+    if not dead and head - 2 in tops:
+        t = tops[head - 2] - 2
+        for dx, c in ((-1, C["q"]), (0, C["R"]), (1, C["r"])):
+            if t >= 0:
+                put(img, head - 2 + dx, t, c)
+        if t - 1 >= 0:
+            put(img, head - 2, t - 1, C["R"])
     return outline(img, OUT)
 
 
