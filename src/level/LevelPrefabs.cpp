@@ -134,6 +134,14 @@ void buildWorm(GameObject& o, const ObjectDef& def, Properties& p) {
     enemyBody(o, def);
     look(o, "anim/worm.anim.json", 1);
     Health& h = healthFields(o, p, 1);
+    // A guard that takes several stomps wears a helmet and plates, so the
+    // player can tell it from a plain worm; the map's "look" may choose either.
+    std::string wormLook = h.maxHealth > 1 ? "armoured" : "plain";
+    p.read("look", wormLook);
+    if (wormLook == "armoured")
+        o.getComponent<eng::Animator>()->controllerPath = "anim/worm_armoured.anim.json";
+    else if (wormLook != "plain")
+        p.fail("look \"" + wormLook + "\" is not a worm look (plain, armoured)");
     auto& w = o.addComponent<WormEnemy>();
     readActorFields(w, p);
     p.read("always_kill", w.always_kill);

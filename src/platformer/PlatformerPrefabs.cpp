@@ -1,8 +1,10 @@
 #include "platformer/PlatformerPrefabs.h"
 
+#include <algorithm>
 #include <array>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "camera/BackgroundRotation.h"
@@ -222,6 +224,20 @@ void buildMovingSolid(GameObject& o, const ObjectDef& def, Properties& p, const 
     p.readLayerMask("entities_layer", s.entities_layer);
 }
 
+// A falling or moving platform wears its world's look: the map's "look" names
+// the art ("ice" -> anim/falling_platform_ice.anim.json), the meadow's plank
+// when it gives none. Only known looks are accepted, so the name never walks
+// the asset folders.
+std::string platformArt(Properties& p, const std::string& device) {
+    static constexpr std::array<std::string_view, 7> kLooks{"plank", "sandstone", "ice", "mine",
+                                                            "crust", "stone", "oak"};
+    std::string look = "plank";
+    p.read("look", look);
+    if (std::find(kLooks.begin(), kLooks.end(), look) == kLooks.end())
+        p.fail("look \"" + look + "\" is not a platform look (plank, sandstone, ice, mine, crust, stone, oak)");
+    return "anim/" + device + (look == "plank" ? std::string() : "_" + look) + ".anim.json";
+}
+
 // The checkpoint's flower stands on the checkpoint's foot; its two butterflies
 // rest on it and fly off once the checkpoint is taken.
 void checkpointLook(GameObject& o, const ObjectDef& def, Checkpoint& c) {
@@ -249,11 +265,11 @@ void registerPlatformerPrefabs() {
         buildMovingSolid<MovingBlock>(o, def, p, "anim/moving_block.anim.json");
     });
     PrefabFactory::add("MovingPlatform", [](GameObject& o, const ObjectDef& def, Properties& p) {
-        buildMovingSolid<MovingPlatform>(o, def, p, "anim/moving_platform.anim.json");
+        buildMovingSolid<MovingPlatform>(o, def, p, platformArt(p, "moving_platform"));
     });
     PrefabFactory::add("FallingPlatform", [](GameObject& o, const ObjectDef& def, Properties& p) {
         box(o, def, p);
-        look(o, "anim/falling_platform.anim.json");
+        look(o, platformArt(p, "falling_platform"));
         auto& f = o.addComponent<FallingPlatform>();
         p.read("timeBeforeFalling", f.timeBeforeFalling);
         p.read("destroyAfterTime", f.destroyAfterTime);

@@ -27,6 +27,8 @@
 #include "level/pickups/Carrot.h"
 #include "level/pickups/CollectibleMovement.h"
 #include "level/pickups/Crown.h"
+#include "platformer/FallingPlatform.h"
+#include "platformer/MovingPlatform.h"
 #include "platformer/PlatformerPrefabs.h"
 
 using nlohmann::json;
@@ -183,11 +185,82 @@ TEST_F(PrefabsTest, AMapBunnyFallingOnAMapWormStompsIt) {
     EXPECT_TRUE(bounced) << "the stomp bounces the bunny up";
 }
 
+// Each world draws its own falling and moving platforms; the look is art only,
+// so the platform's box stays the map's rectangle whatever it wears.
+TEST_F(PrefabsTest, PlatformsWearTheLookTheMapNamesAndLoadItsStates) {
+    struct Case { json props; const char* falling; const char* moving; };
+    const Case cases[] = {
+        {json::array(), "anim/falling_platform.anim.json", "anim/moving_platform.anim.json"},
+        {{prop("look", "string", "plank")}, "anim/falling_platform.anim.json", "anim/moving_platform.anim.json"},
+        {{prop("look", "string", "sandstone")}, "anim/falling_platform_sandstone.anim.json",
+         "anim/moving_platform_sandstone.anim.json"},
+        {{prop("look", "string", "ice")}, "anim/falling_platform_ice.anim.json", "anim/moving_platform_ice.anim.json"},
+        {{prop("look", "string", "mine")}, "anim/falling_platform_mine.anim.json",
+         "anim/moving_platform_mine.anim.json"},
+        {{prop("look", "string", "crust")}, "anim/falling_platform_crust.anim.json",
+         "anim/moving_platform_crust.anim.json"},
+        {{prop("look", "string", "stone")}, "anim/falling_platform_stone.anim.json",
+         "anim/moving_platform_stone.anim.json"},
+        {{prop("look", "string", "oak")}, "anim/falling_platform_oak.anim.json", "anim/moving_platform_oak.anim.json"},
+    };
+    for (const Case& c : cases) {
+        map["layers"][0]["objects"] = json::array();
+        json falling = c.props, moving = c.props;
+        falling.push_back(prop("layer", "string", "Solid"));
+        moving.push_back(prop("layer", "string", "OneWay"));
+        moving.push_back(prop("Speed", "string", "30,0"));
+        add(1, "FallingPlatform", 32, 100, 32, 8, falling);
+        add(2, "MovingPlatform", 200, 100, 48, 6, moving);
+        const eng::TiledMap& m = loadScene();
+        step();
+        const std::string look = c.props.empty() ? "(none)" : c.props[0]["value"].get<std::string>();
+        auto* fall = m.objectById(1)->getComponent<eng::Animator>();
+        ASSERT_NE(fall, nullptr) << look;
+        EXPECT_EQ(fall->controllerPath, c.falling) << look;
+        EXPECT_TRUE(fall->isInState("Idle")) << look;
+        EXPECT_TRUE(fall->hasState("Fall")) << look << ": the shake and the drop must still play";
+        EXPECT_EQ(m.objectById(1)->getComponent<eng::BoxCollider>()->size(), (eng::Vec2{32, 8})) << look;
+        auto* lift = m.objectById(2)->getComponent<MovingPlatform>();
+        ASSERT_NE(lift->SpriteHolder, nullptr) << look;
+        auto* ride = lift->SpriteHolder->gameObject().getComponent<eng::Animator>();
+        EXPECT_EQ(ride->controllerPath, c.moving) << look;
+        EXPECT_TRUE(ride->isInState("Idle")) << look;
+        clearLevel();
+    }
+}
+
+// A guard with several lives wears armour so the player can tell it takes more
+// than one stomp; the map may still ask for either look.
+TEST_F(PrefabsTest, AWormWithSeveralLivesIsArmouredUnlessTheMapSaysOtherwise) {
+    struct Case { json props; const char* controller; };
+    const Case cases[] = {
+        {json::array(), "anim/worm.anim.json"},
+        {{prop("maxHealth", "int", 1)}, "anim/worm.anim.json"},
+        {{prop("maxHealth", "int", 2)}, "anim/worm_armoured.anim.json"},
+        {{prop("maxHealth", "int", 3), prop("look", "string", "armoured")}, "anim/worm_armoured.anim.json"},
+        {{prop("maxHealth", "int", 3), prop("look", "string", "plain")}, "anim/worm.anim.json"},
+        {{prop("look", "string", "armoured")}, "anim/worm_armoured.anim.json"},
+    };
+    for (const Case& c : cases) {
+        map["layers"][0]["objects"] = json::array();
+        add(1, "WormEnemy", 60, 100, 14, 8, c.props);
+        const eng::TiledMap& m = loadScene();
+        step();
+        auto* a = m.objectById(1)->getComponent<eng::Animator>();
+        EXPECT_EQ(a->controllerPath, c.controller) << c.props.dump();
+        EXPECT_TRUE(a->hasState("Worm_Walk") && a->hasState("Worm_Death")) << c.props.dump();
+        clearLevel();
+    }
+}
+
 TEST_F(PrefabsTest, AMisspelledFieldOrABadValueIsAContentError) {
     struct Case { const char* cls; json props; const char* fragment; };
     for (const Case& c : {Case{"Cannon", {prop("cooldown", "float", 2)}, "unknown property \"cooldown\""},
                           Case{"WormEnemy", {prop("Facing", "string", "Up")}, "Facing must be Left or Right"},
-                          Case{"BreakableBlock", {prop("player_layer", "string", "Plyer")}, "\"Plyer\""}}) {
+                          Case{"BreakableBlock", {prop("player_layer", "string", "Plyer")}, "\"Plyer\""},
+                          Case{"FallingPlatform", {prop("look", "string", "lava")}, "look \"lava\" is not a platform look"},
+                          Case{"MovingPlatform", {prop("look", "string", "../ui/x")}, "is not a platform look"},
+                          Case{"WormEnemy", {prop("look", "string", "golden")}, "look \"golden\" is not a worm look"}}) {
         map["layers"][0]["objects"] = json::array();
         add(1, c.cls, 0, 0, 16, 16, c.props);
         std::string error = "no error";

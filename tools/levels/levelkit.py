@@ -66,6 +66,10 @@ HANGING = ("deco_icicle", "deco_stalactite", "deco_drip", "deco_chain")
 # pit's kill zone and colliders stay as they are.
 LAVA = ("deco_lava", "deco_lava_b", "deco_lava_glow")
 LAVA_THEMES = ("volcano",)
+# The look of the falling and moving platforms by the tileset's theme (the art in
+# tools/art/device_looks.py); the meadow's and forest's plank everywhere else.
+PLATFORM_LOOK = {"desert": "sandstone", "snow": "ice", "caves": "mine", "volcano": "crust",
+                 "castle": "stone", "castle_keep": "oak"}
 # Height (px) of a pit's kill zone, from the map's bottom.
 PIT_ZONE_H = 12
 
@@ -102,6 +106,7 @@ class Level:
         self.tileset = tileset or "world%d" % world
         self.backdrop = world if backdrop is None else backdrop
         self.gids, self.kinds, self.theme = _tileset(self.tileset)
+        self.platform_look = PLATFORM_LOOK.get(self.theme, "plank")
         self.solid = [[False] * width for _ in range(height)]   # [y][x], y up
         self.special = {}                                        # (x, y) -> tag of a one-way / ladder tile
         self.deco = {}                                           # (x, y) -> deco tag
@@ -261,11 +266,16 @@ class Level:
             props["damageFromPlayer"] = int(damage)
         return props
 
-    def worm(self, x, y, facing="Left", speed=None, health=None, damage=None):
+    def worm(self, x, y, facing="Left", speed=None, health=None, damage=None, look=None):
         """A worm that turns at ledges; a speed (px/s) slows it to a pace the player can read.
-        With health (and the damage a stomp deals) it takes several stomps."""
+        With health (and the damage a stomp deals) it takes several stomps, and wears
+        armour ("armoured") so the player can tell; `look` ("plain", "armoured") overrides."""
         self._mark(x, y)
         props = self._health({"Facing": facing}, health, damage)
+        if look is None and health is not None and health > 1:
+            look = "armoured"
+        if look is not None:
+            props["look"] = look
         if speed is not None:
             props["MaxRun"] = float(speed)
         return self.obj("WormEnemy", x * T + 1, y * T, 14, 8, "worm", **props)
@@ -291,14 +301,18 @@ class Level:
         self._mark(x, y)
         return self.obj("Cannon", x * T, y * T, 16, 16, "cannon", direction=direction, coolDown=float(cool_down))
 
-    def falling(self, x, y, w=2):
-        return self.obj("FallingPlatform", x * T, y * T - 8, w * T, 8, "falling platform", layer="Solid")
+    def falling(self, x, y, w=2, look=None):
+        """A platform that shakes and drops once the bunny stands on it; drawn in the
+        world's look (PLATFORM_LOOK) unless `look` names another."""
+        return self.obj("FallingPlatform", x * T, y * T - 8, w * T, 8, "falling platform", layer="Solid",
+                        look=look or self.platform_look)
 
-    def moving(self, x, y, w, dx, dy, speed=30, pause_ends=True):
-        """A one-way platform w tiles wide on row y, travelling dx / dy tiles between two bumpers."""
+    def moving(self, x, y, w, dx, dy, speed=30, pause_ends=True, look=None):
+        """A one-way platform w tiles wide on row y, travelling dx / dy tiles between two bumpers,
+        in the world's look unless `look` names another."""
         left, top = x * T, y * T + T
         self.obj("MovingPlatform", left, top - 6, w * T, 6, "moving platform", layer="OneWay",
-                 Speed="%d,%d" % (speed if dx else 0, speed if dy else 0))
+                 Speed="%d,%d" % (speed if dx else 0, speed if dy else 0), look=look or self.platform_look)
         if dx:
             self.obj("Box", left - 4, top - 6, 4, 6, "bumper", layer="Bumper")
             self.obj("Box", left + (w + dx) * T, top - 6, 4, 6, "bumper", layer="Bumper")
