@@ -191,6 +191,7 @@ void buildLavaDialogue(GameObject& o, const ObjectDef& def, Properties& p) {
     p.read("linePrefix", d.linePrefix);
     p.read("textSpeed", d.textSpeed);
     p.read("cameraSpeed", d.cameraSpeed);
+    p.read("bossMusic", d.bossMusic);
     if (d.textSpeed < 0) p.fail("textSpeed must not be negative");
     if (!(d.cameraSpeed > 0)) p.fail("cameraSpeed must be above 0");
     d.sprites_speaker = story::speakerPictures(speaker);
