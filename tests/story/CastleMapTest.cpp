@@ -304,6 +304,38 @@ TEST_F(LavaCastleMapTest, ThePiecesFindEachOtherAndTheBossFallsWhenItsHealthIsGo
     EXPECT_FALSE(lava->lavaMoving) << "the lava stops with the boss";
 }
 
+// The boss as the map builds it, not only as a test wires it: a bunny coming
+// down on it stomps it and bounces; one walking into its side dies.
+TEST_F(LavaCastleMapTest, TheMapsBossCanBeStompedAndKillsFromTheSide) {
+    const eng::TiledMap& m = loadScene();
+    box(0, 0, 800, 20);
+    auto* boss = m.objectById(3)->getComponent<WalkingBoss>();
+    Health* health = m.objectById(3)->getComponent<Health>();
+    const float top = boss->transform().position().y + 20;
+    Player& p = bunny(boss->transform().position().x, top + 30);
+    p.gameObject().setLayer(0);  // where a map's bunny is
+    p.Speed = {0, -100};
+    bool bounced = false;
+    for (int f = 0; f < 60 && !bounced && !p.playerDead; ++f) {
+        step();
+        bounced = p.Speed.y > 100;
+    }
+    EXPECT_TRUE(bounced);
+    EXPECT_FALSE(p.playerDead);
+    EXPECT_EQ(health->health, 2);
+    clearLevel();
+
+    const eng::TiledMap& again = loadScene();
+    box(0, 0, 800, 20);
+    auto* walker = again.objectById(3)->getComponent<WalkingBoss>();
+    walker->canMove = true;
+    walker->moveX = -1;
+    Player& q = stillBunny(walker->transform().position().x - 60, 20);
+    q.gameObject().setLayer(0);
+    for (int f = 0; f < 120 && !q.playerDead; ++f) step();
+    EXPECT_TRUE(q.playerDead);
+}
+
 TEST_F(LavaCastleMapTest, TheFirstEntryStartsTheDialogueAndAnEntryAfterARevivesSetsTheLavaGoingAgain) {
     const eng::TiledMap& m = loadScene();
     Player& p = stillBunny(400, 400);

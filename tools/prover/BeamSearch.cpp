@@ -83,20 +83,23 @@ public:
     std::string describe(float score) const {
         const size_t remaining = size_t(score / kPerItem + 0.5f);
         char text[160];
-        if (remaining > m_required.size()) {
-            std::snprintf(text, sizeof text, "the boss not beaten (%zu hits left, best %.1f tiles away)",
-                          remaining - m_required.size(), score - float(remaining) * kPerItem);
+        // While items are left the boss still has all its hits, so a count at or
+        // under them is the boss alone.
+        if (remaining > 0 && remaining <= m_bossHits) {
+            std::snprintf(text, sizeof text, "the boss not beaten (%zu hits left, best %.1f tiles away)", remaining,
+                          score - float(remaining) * kPerItem);
             return text;
         }
         if (remaining == 0) {
             std::snprintf(text, sizeof text, "the flag not reached (best %.1f tiles away)", score);
             return text;
         }
-        const Item& it = m_items[m_required[m_required.size() - remaining]];
+        const size_t itemsLeft = std::min(remaining - m_bossHits, m_required.size());
+        const Item& it = m_items[m_required[m_required.size() - itemsLeft]];
         static const char* names[] = {"star", "carrot", "coin", "crown", "cage"};
         std::snprintf(text, sizeof text, "%s at tile (%d, %d) not taken (best %.1f tiles away), %zu of %zu items left",
                       names[int(it.kind)], int(it.position.x / 16), int(it.position.y / 16),
-                      score - float(remaining) * kPerItem, remaining, m_required.size());
+                      score - float(remaining) * kPerItem, itemsLeft, m_required.size());
         return text;
     }
 

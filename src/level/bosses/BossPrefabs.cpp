@@ -17,6 +17,7 @@
 #include "level/hazards/KillZone.h"
 #include "platformer/MapRef.h"
 #include "platformer/MapRefBinder.h"
+#include "platformer/PlatformerPrefabs.h"
 
 namespace {
 
@@ -75,6 +76,8 @@ void buildWalkingBoss(GameObject& o, const ObjectDef& def, Properties& p) {
     o.addComponent<eng::SpriteRenderer>().sortingOrder = 20;
     o.addComponent<eng::Animator>("anim/walking_boss.anim.json");
     auto& boss = o.addComponent<WalkingBoss>();
+    // Its layers as every enemy's: without the bunny's layer no stomp is ever seen from above.
+    readActorFields(boss, p);
     p.read("MaxRun", boss.MaxRun);
     p.read("RunReduce", boss.RunReduce);
     p.read("damageFromPlayer", boss.damageFromPlayer);
