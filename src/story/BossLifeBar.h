@@ -18,6 +18,9 @@ public:
     static BossLifeBar& build(eng::GameObject& owner);
 
     void onUpdate() override;
-    // The boss goes away with its death: the bar keeps its last (empty) fill.
-    void forgetBoss() { health = nullptr; }
+    // The boss goes away with its death: the bar shows its health one last time and keeps that (empty) fill.
+    void forgetBoss() {
+        onUpdate();
+        health = nullptr;
+    }
 };

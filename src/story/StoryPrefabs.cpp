@@ -230,8 +230,17 @@ void buildLavaEntrance(GameObject& o, const ObjectDef& def, Properties& p) {
     const MapRef boss = MapRef::read(p, "boss", def);
     binder.add(boss, [&door, &lifeBar](GameObject& t) {
         Health* h = t.getComponent<Health>();
+        WalkingBoss* king = t.getComponent<WalkingBoss>();
         lifeBar.health = h;
-        if (h) h->OnDeathEvent.add([&door, &lifeBar] {
+        // The fight ends with the last stomp, not a second later with the death
+        // event: the fallen king lies where he fell and the doors open at once,
+        // before a bunny thrown towards them by that stomp gets there.
+        if (h) h->OnTakeDamageEvent.add([h, king, &door, &lifeBar] {
+            if (h->health > 0) return;
+            if (king) {
+                king->canMove = false;
+                king->Speed.x = 0;
+            }
             lifeBar.forgetBoss();
             door.BossDefeated();
         });

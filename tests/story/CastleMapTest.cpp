@@ -296,9 +296,17 @@ TEST_F(LavaCastleMapTest, ThePiecesFindEachOtherAndTheBossFallsWhenItsHealthIsGo
     EXPECT_EQ(door->dialogueController, dialogue);
     EXPECT_TRUE(door->doors->colliders().front()->enabled()) << "the way on is shut until the boss is beaten";
     lava->lavaMoving = true;
+    boss->canMove = true;
+    boss->moveX = 1;
+    step(10);
     health->TakeDamage(1);
     EXPECT_TRUE(boss->dead);
+    EXPECT_TRUE(door->defeated()) << "the last stomp ends the fight";
+    EXPECT_FALSE(door->doors->colliders().front()->enabled()) << "the doors open with it";
+    const float fellAt = boss->transform().position().x;
     step(90);  // its death event
+    EXPECT_FLOAT_EQ(boss->transform().position().x, fellAt) << "the fallen king lies where he fell";
+    EXPECT_FLOAT_EQ(door->hud_fight->getComponent<BossLifeBar>()->fill->fillAmount, 0) << "an empty bar";
     EXPECT_TRUE(door->defeated());
     EXPECT_FALSE(door->doors->colliders().front()->enabled()) << "the doors open";
     EXPECT_FALSE(lava->lavaMoving) << "the lava stops with the boss";
