@@ -344,6 +344,27 @@ TEST_F(LavaCastleMapTest, TheMapsBossCanBeStompedAndKillsFromTheSide) {
     EXPECT_TRUE(q.playerDead);
 }
 
+// The panel with two portraits has the narrower box: the last castle's lines fit it too.
+TEST_F(LavaCastleMapTest, EveryLineFitsTheTwoPortraitPanelsBoxInBothLanguages) {
+    const eng::TiledMap& m = loadScene();
+    eng::Text& text = *m.objectById(6)->getComponent<LavaCastleDialogue>()->text_dialogue;
+    const eng::Vec2 box = text.gameObject().getComponent<eng::RectTransform>()->sizeDelta;
+    ASSERT_GT(box.x, 0);
+    for (auto language : {eng::Language::English, eng::Language::SimplifiedChinese}) {
+        eng::Localization::setLanguage(language);
+        for (int i = 0; i < 4; ++i) {
+            const std::string key = "cutscene_boss_4_" + std::to_string(i);
+            ASSERT_TRUE(eng::Localization::has(key)) << key;
+            text.setText(eng::Localization::get(key));
+            const eng::TextLayout& lay = text.layoutFor(box);
+            EXPECT_LE(lay.contentSize().y, box.y) << key << " in " << eng::Localization::languageCode();
+            EXPECT_LE(lay.contentSize().x, box.x) << key;
+            EXPECT_EQ(int(lay.glyphs().size()), story::characterCount(text.text())) << key;
+        }
+    }
+    eng::Localization::setLanguage(eng::Language::English);
+}
+
 TEST_F(LavaCastleMapTest, TheFirstEntryStartsTheDialogueAndAnEntryAfterARevivesSetsTheLavaGoingAgain) {
     const eng::TiledMap& m = loadScene();
     Player& p = stillBunny(400, 400);
