@@ -173,7 +173,7 @@ void reap(int& running) {
 
 }  // namespace
 
-std::optional<SearchResult> search(const SearchOptions& o, std::string& why) {
+std::optional<SearchResult> search(const SearchOptions& o, std::string& why, Timeline* bestLine) {
     char name[32];
     std::snprintf(name, sizeof name, "levels/level_%02d.tmj", o.level);
     const LevelGrid grid = LevelGrid::load(eng::Assets::path(name));
@@ -347,6 +347,7 @@ std::optional<SearchResult> search(const SearchOptions& o, std::string& why) {
         }
         if (next.empty()) {
             why = "every line ends in a death: " + objective.describe(bestEver);
+            if (bestLine && !beam.empty()) *bestLine = beam.front().timeline;
             ::munmap(mem, slots * sizeof(Outcome));
             return std::nullopt;
         }
@@ -355,6 +356,7 @@ std::optional<SearchResult> search(const SearchOptions& o, std::string& why) {
             improvedAt = gen;
         } else if (gen - improvedAt > kPatience) {
             why = "stuck for " + std::to_string(kPatience) + " presses: " + objective.describe(bestEver);
+            if (bestLine) *bestLine = next.front().timeline;
             ::munmap(mem, slots * sizeof(Outcome));
             return std::nullopt;
         }
