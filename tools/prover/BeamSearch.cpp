@@ -327,8 +327,15 @@ std::optional<SearchResult> search(const SearchOptions& o, std::string& why, Tim
             ::munmap(mem, slots * sizeof(Outcome));
             return result;
         }
-        std::sort(cands.begin(), cands.end(), [](const Cand& a, const Cand& b) {
-            return std::tie(a.score, a.freeAt, a.node, a.slot) < std::tie(b.score, b.freeAt, b.node, b.slot);
+        // Of two equal lines the one free sooner keeps more choices open. In a boss
+        // room, though, equal lines mostly mean none gets nearer: the bunny was
+        // thrown away from the doors by the last stomp and must run to the far
+        // wall to turn, and the line that waits longest before its press gets
+        // there in the fewest generations (the sooner ones crept a few frames a press).
+        const bool laterFirst = objective.bossHits() > 0;
+        std::sort(cands.begin(), cands.end(), [laterFirst](const Cand& a, const Cand& b) {
+            const int32_t fa = laterFirst ? -a.freeAt : a.freeAt, fb = laterFirst ? -b.freeAt : b.freeAt;
+            return std::tie(a.score, fa, a.node, a.slot) < std::tie(b.score, fb, b.node, b.slot);
         });
         // Distinct lines only: the same place, speed and take is the same line.
         std::map<std::tuple<int, int, int, int, uint64_t>, bool> seen;
