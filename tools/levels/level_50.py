@@ -113,11 +113,14 @@ def build():
     tower(L)
     climb(L)
     s0, s1 = SHAFT
-    # The lava: a pool in the well under the first boards, a kill zone as wide as the shaft.
-    target = L.obj("SpawnPoint", (s0 + s1 + 1) * T // 2, (G + 21) * T, 0, 0, "lava target", point=True)
-    lava = L.obj("RisingLava", s0 * T, 0, (s1 - s0 + 1) * T, 64, "lava", layer="Hazard",
+    # The lava: a pool in the well under the first boards, a kill zone as wide as the
+    # shaft. It keeps about 120 px from the bunny, centre to centre, so its six-tile
+    # height puts its crust two to four tiles under the bunny's feet: in sight, and
+    # a few seconds' dawdling away. It stops a tile under the shaft's top floor.
+    target = L.obj("SpawnPoint", (s0 + s1 + 1) * T // 2, (G + 20) * T, 0, 0, "lava target", point=True)
+    lava = L.obj("RisingLava", s0 * T, 0, (s1 - s0 + 1) * T, 96, "lava", layer="Hazard",
                  lavaTarget=target, lavaSpeed=12.0)
-    top = L.obj("SpawnPoint", (HALL[0] + 7) * T, (A + 3) * T, 0, 0, "tower top", point=True)
+    top = L.obj("SpawnPoint", (HALL[0] + 7) * T, (A + 1) * T, 0, 0, "tower top", point=True)
     king, arena, doors, cage = hall(L, lava, top)
     dialogue = L.obj("LavaCastleDialogue", 0, 0, 16, 16, "castle 4 dialogue", speaker="king", secondSpeaker="bunny",
                      cameraTarget=top, cameraSpeed=110.0, bossMusic="boss_lava")
