@@ -1,6 +1,7 @@
 #pragma once
 // The boss's life bar of a castle fight: an iron-framed bar at the top of the
-// screen (pixel art of ui/boss_lifebar) whose fill follows the boss's health. It shows and hides by its animation
+// screen (pixel art of ui/boss_lifebar) whose fill follows the boss's health.
+// It shows and hides by its animation
 // ("BossHudShowLifebar" / "BossHudHideLifebar"); the castle's door plays them.
 #include "engine/Component.h"
 
