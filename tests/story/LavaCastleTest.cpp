@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../level/LevelFixture.h"
+#include "audio/AudioHooks.h"
 #include "camera/PixelCameraController.h"
 #include "engine/render/Camera.h"
 #include "engine/GameObject.h"
@@ -46,6 +47,9 @@ protected:
 };
 
 TEST_F(LavaCastleTest, ItLasts18Point2SecondsWithItsPansAndTheLavaStartsAtTheEnd) {
+    std::vector<std::string> music;
+    AudioHooks::PlayMusic = [&music](const std::string& clip, float) { music.push_back(clip); };
+    dialogue->bossMusic = "boss_lava";
     dialogue->StartDialogue();
     step();
     EXPECT_FALSE(first->activeSelf());
@@ -68,8 +72,11 @@ TEST_F(LavaCastleTest, ItLasts18Point2SecondsWithItsPansAndTheLavaStartsAtTheEnd
     step(120);  // 15.3 s: the boss again
     EXPECT_TRUE(first->activeSelf());
     EXPECT_FALSE(second->activeSelf());
+    EXPECT_TRUE(music.empty());
+    step(125);  // 17.4 s: he woke the volcano at 17.3 s, and his march started
+    EXPECT_EQ(music, (std::vector<std::string>{"boss_lava"}));
     dialogue->StartDialogue();  // asking again changes nothing
-    step(172);  // 18.17 s
+    step(47);  // 18.17 s
     EXPECT_TRUE(dialogue->running());
     EXPECT_FALSE(lava->lavaMoving);
     EXPECT_EQ(runsGiven, 0);
