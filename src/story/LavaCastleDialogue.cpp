@@ -5,6 +5,7 @@
 #include "audio/AudioHooks.h"
 #include "camera/PixelCameraController.h"
 #include "engine/GameObject.h"
+#include "engine/Report.h"
 #include "engine/Time.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
@@ -31,9 +32,13 @@ eng::Vec3 towards(eng::Vec3 from, eng::Vec3 to, float step) {
 void LavaCastleDialogue::onCreate() {
     Instance = this;
     LevelUiHooks::CutsceneRunning = [this] { return m_running; };
+    m_reportId = eng::Report::addProvider([this](nlohmann::json& r) {
+        r["castleDialogue"] = {{"running", m_running}, {"runs", m_runs}};
+    });
 }
 
 void LavaCastleDialogue::onDestroy() {
+    eng::Report::removeProvider(m_reportId);
     if (Instance != this) return;
     Instance = nullptr;
     LevelUiHooks::CutsceneRunning = nullptr;

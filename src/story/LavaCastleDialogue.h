@@ -59,4 +59,5 @@ private:
     void backOnPlayer();
     bool m_running = false;
     int m_runs = 0;
+    int m_reportId = -1;
 };

@@ -12,9 +12,10 @@ half boards that ask for the right side, spikes on a board, dropping planks,
 a board split in two. At the top the boards open into the king's hall: the
 king paces between its ends (540 to 895) while his life bar counts three
 stomps, and the chick's cage stands by the far wall, out of his reach. When he falls the
-doors on the far side open onto the roof and the flag. A death anywhere in
-the tower starts again at the flower on the top floor of the shaft, with the
-lava back in its well and still.
+doors on the far side open onto the roof and the flag. A death in the tower
+starts again at the last flower (half way up the shaft, or on its top floor)
+with the lava back in its well; it rises again only behind a bunny that comes
+in through the passage from the courtyard's flower.
 """
 from levelkit import Level, T
 
@@ -60,6 +61,7 @@ def climb(L):
     L.oneway(s0, s1, rows[4])
     L.spikes(s0 + 4, s0 + 5, rows[4] + 1)
     L.arc("coin", s0 + 3, rows[4] + 1, [1, 2, 2, 1])
+    L.checkpoint(s1 - 1, rows[4] + 1, direction=-1)   # half way up: a death costs half a climb
     # 5: two planks that drop away a moment after the bunny lands.
     L.falling(s0 + 1, rows[5] + 1, w=3)
     L.falling(s1 - 3, rows[5] + 1, w=3)
