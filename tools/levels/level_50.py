@@ -56,7 +56,7 @@ def climb(L):
     L.coins(s0, s0 + 3, rows[2] + 1)
     # 3: the right half, the second star over it.
     L.oneway(s0 + 5, s1, rows[3])
-    L.star(s1 - 1, rows[3] + 3)
+    L.star(s1 - 1, rows[3] + 2)
     # 4: the whole width again, with spikes in its middle.
     L.oneway(s0, s1, rows[4])
     L.spikes(s0 + 4, s0 + 5, rows[4] + 1)
