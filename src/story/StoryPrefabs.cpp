@@ -95,9 +95,14 @@ eng::Sprite doorLook(const char* clip) {
 }
 
 // The boss room's doors: solid while shut, drawn open or closed by the castle's door.
+// The door's art stands on its bottom edge (pivot at its feet), so the object
+// stands there too and its box rises from it; a centred object drew the door
+// floating half its height over the floor.
 void buildCastleDoor(GameObject& o, const ObjectDef& def, Properties&) {
     if (o.layer() == 0) o.setLayer(std::max(0, eng::Layers::nameToLayer("Solid")));
-    o.addComponent<eng::BoxCollider>(def.size.x > 0 ? def.size : eng::Vec2{16, 32}).isStatic = true;
+    const eng::Vec2 size = def.size.x > 0 && def.size.y > 0 ? def.size : eng::Vec2{16, 32};
+    o.transform().setPosition({def.position.x, def.position.y - size.y / 2, 0});
+    o.addComponent<eng::BoxCollider>(size, eng::Vec2{0, size.y / 2}).isStatic = true;
     o.addComponent<eng::SpriteRenderer>(doorLook("open")).sortingOrder = 5;
 }
 

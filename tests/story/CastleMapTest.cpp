@@ -295,6 +295,11 @@ TEST_F(LavaCastleMapTest, ThePiecesFindEachOtherAndTheBossFallsWhenItsHealthIsGo
     EXPECT_EQ(door->lava, lava);
     EXPECT_EQ(door->dialogueController, dialogue);
     EXPECT_TRUE(door->doors->colliders().front()->enabled()) << "the way on is shut until the boss is beaten";
+    // The doors' art stands on its feet: the object sits on the box's bottom edge (y 72 of a 160 px map).
+    const eng::Rect shut = door->doors->colliders().front()->bounds();
+    EXPECT_FLOAT_EQ(shut.minY, 72);
+    EXPECT_FLOAT_EQ(shut.maxY, 120);
+    EXPECT_FLOAT_EQ(door->doors->transform().position().y, 72);
     lava->lavaMoving = true;
     boss->canMove = true;
     boss->moveX = 1;
