@@ -1,21 +1,22 @@
 """Level 50, "King Corvus's tower" (castle 4, the lava castle, before the last level).
 
 The crow king's own keep stands over the volcano. A short courtyard (a high
-wall walk with the crown for a bunny who double-jumps up to it twice) leads to the
-tower's door. Through the passage the bunny stops on the first boards of
-the shaft, right over the lava's well, and the king speaks (18.2 s): the view leaves the bunny and pans up the tower to the caged chick
-at the top, the bunny calls out to it, the view comes back down, the king
-shakes the tower awake and the lava in the well under the tower starts to
-rise. The climb is a narrow shaft of oak boards, one double jump apart, the
-lava never more than a few floors behind: boards the whole width first, then
-half boards that ask for the right side, spikes on a board, dropping planks,
-a board split in two. At the top the boards open into the king's hall: the
-king paces between its ends (540 to 895) while his life bar counts three
-stomps, and the chick's cage stands by the far wall, out of his reach. When he falls the
-doors on the far side open onto the roof and the flag. A death in the tower
-starts again at the last flower (half way up the shaft, or on its top floor)
-with the lava back in its well; it rises again only behind a bunny that comes
-in through the passage from the courtyard's flower.
+wall walk with the crown, for a bunny who double-jumps up to it twice) leads
+to the tower's door. Through the passage the bunny stops on the first boards
+of the shaft, right over the lava's well, and the king speaks (18.2 s): the
+view leaves the bunny and pans up the tower to the caged chick at the top,
+the bunny calls out to it, the view comes back down, the king shakes the
+tower awake and the lava in the well starts to rise. The climb is a narrow
+shaft of oak boards, one double jump apart, the lava never more than a few
+floors behind: boards the whole width first, then half boards that ask for
+the right side, spikes on a board, dropping planks, a board split in two. At
+the top the boards open into the king's hall: the king paces between its
+ends (540 to 895) while his life bar counts three stomps, and the chick's
+cage stands by the far wall, out of his reach. When he falls the doors on
+the far side open onto the roof and the flag. A death in the tower starts
+again at the last flower (half way up the shaft, or on its top floor) with
+the lava back in its well; it rises again only behind a bunny that comes in
+through the passage from the courtyard's flower.
 """
 from levelkit import Level, T
 
@@ -80,7 +81,7 @@ def climb(L):
     L.oneway(s0, s1, rows[9])
 
 
-def hall(L, lava, dialogue_target):
+def hall(L):
     s0, s1 = SHAFT
     h0, h1 = HALL
     # The cage by the left wall, out of the king's reach (a hop lands on it).
@@ -90,6 +91,7 @@ def hall(L, lava, dialogue_target):
     L.coins(s1 + 2, s1 + 4, A)
     L.decorate(h0 + 5, A, "deco_brazier")
     L.decorate(h1 - 1, A, "deco_brazier")
+    # He waits at the hall's right end (his centre at x 860) until the bunny comes up into it.
     king = L.obj("WalkingBoss", 860 - 20, A * T, 40, 40, "King Corvus", maxHealth=3, damageFromPlayer=1,
                  MaxRun=60.0, patrolLeft=540.0, patrolRight=895.0)
     arena = L.obj("BossArenaTrigger", s0 * T, A * T, (s1 - s0 + 1) * T, 3 * T, "hall trigger", layer="Trigger")
@@ -123,7 +125,7 @@ def build():
     lava = L.obj("RisingLava", s0 * T, 0, (s1 - s0 + 1) * T, 96, "lava", layer="Hazard",
                  lavaTarget=target, lavaSpeed=12.0)
     top = L.obj("SpawnPoint", (HALL[0] + 7) * T, (A + 1) * T, 0, 0, "tower top", point=True)
-    king, arena, doors, cage = hall(L, lava, top)
+    king, arena, doors, cage = hall(L)
     dialogue = L.obj("LavaCastleDialogue", 0, 0, 16, 16, "castle 4 dialogue", speaker="king", secondSpeaker="bunny",
                      cameraTarget=top, cameraSpeed=110.0, bossMusic="boss_lava")
     # Six tiles tall, so no jump out of the passage clears it.
