@@ -1,6 +1,7 @@
 #pragma once
-// The boss's life bar of a castle fight: a framed bar at the top of the screen
-// whose fill follows the boss's health. It shows and hides by its animation
+// The boss's life bar of a castle fight: an iron-framed bar at the top of the
+// screen (pixel art of ui/boss_lifebar) whose fill follows the boss's health.
+// It shows and hides by its animation
 // ("BossHudShowLifebar" / "BossHudHideLifebar"); the castle's door plays them.
 #include "engine/Component.h"
 
@@ -18,6 +19,9 @@ public:
     static BossLifeBar& build(eng::GameObject& owner);
 
     void onUpdate() override;
-    // The boss goes away with its death: the bar keeps its last (empty) fill.
-    void forgetBoss() { health = nullptr; }
+    // The boss goes away with its death: the bar shows its health one last time and keeps that (empty) fill.
+    void forgetBoss() {
+        onUpdate();
+        health = nullptr;
+    }
 };

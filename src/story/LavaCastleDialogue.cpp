@@ -2,9 +2,13 @@
 
 #include <cmath>
 
+#include "audio/AudioHooks.h"
+#include "camera/PixelCameraController.h"
 #include "engine/GameObject.h"
+#include "engine/Report.h"
 #include "engine/Time.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/services/CameraRig.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/Image.h"
@@ -28,9 +32,13 @@ eng::Vec3 towards(eng::Vec3 from, eng::Vec3 to, float step) {
 void LavaCastleDialogue::onCreate() {
     Instance = this;
     LevelUiHooks::CutsceneRunning = [this] { return m_running; };
+    m_reportId = eng::Report::addProvider([this](nlohmann::json& r) {
+        r["castleDialogue"] = {{"running", m_running}, {"runs", m_runs}};
+    });
 }
 
 void LavaCastleDialogue::onDestroy() {
+    eng::Report::removeProvider(m_reportId);
     if (Instance != this) return;
     Instance = nullptr;
     LevelUiHooks::CutsceneRunning = nullptr;
@@ -68,11 +76,7 @@ eng::Routine LavaCastleDialogue::DialogueProcess(float startDelay) {
     co_await eng::wait(1);
     AnimateText(0);
     co_await eng::wait(0.8f);
-    if (eng::CameraRig* rig = eng::CameraRig::Instance) {
-        rig->HorizontalOffset = 0;
-        rig->VerticalOffset = 0;
-        if (player) rig->RemoveCameraTarget(&player->transform(), 0);
-    }
+    leavePlayer();
     cameraMoving_up = true;
     co_await eng::wait(5.2f);
     if (go_image_speaker) go_image_speaker->setActive(false);
@@ -87,6 +91,8 @@ eng::Routine LavaCastleDialogue::DialogueProcess(float startDelay) {
     AnimateText(2);
     co_await eng::wait(2);
     if (eng::CameraRig::Instance) eng::CameraRig::Instance->Shake(2.4f, {8, 8}, 25, 0.8f, -1, 0, 0.01f, false);
+    if (PixelCameraController* pixel = PixelCameraController::instance) pixel->Shake(2.4f);
+    if (!bossMusic.empty()) AudioHooks::call(AudioHooks::PlayMusic, bossMusic, 0.5f);
     if (image_speaker && sprites_speaker.size() > 1) image_speaker->sprite = sprites_speaker[1];
     AnimateText(3);
     co_await eng::wait(0.9f);
@@ -122,6 +128,30 @@ void LavaCastleDialogue::MoveCameraDown() {
     cameraObject->transform().setPosition(next);
     if (next.y <= p.y) {
         cameraMoving_down = false;
-        if (eng::CameraRig::Instance) eng::CameraRig::Instance->AddCameraTarget(&player->transform(), 1, 1, 0, {});
+        backOnPlayer();
+    }
+}
+
+// The pan takes the view from whichever camera follows the bunny: the rig's
+// targets, or the level's pixel camera, which stops following until it is back.
+void LavaCastleDialogue::leavePlayer() {
+    if (!cameraObject)
+        if (eng::Camera* cam = eng::Camera::main()) cameraObject = &cam->gameObject();
+    if (eng::CameraRig* rig = eng::CameraRig::Instance) {
+        rig->HorizontalOffset = 0;
+        rig->VerticalOffset = 0;
+        if (player) rig->RemoveCameraTarget(&player->transform(), 0);
+    }
+    if (PixelCameraController* pixel = PixelCameraController::instance;
+        pixel && cameraObject && &pixel->gameObject() == cameraObject)
+        pixel->canFollow = false;
+}
+
+void LavaCastleDialogue::backOnPlayer() {
+    if (eng::CameraRig::Instance && player) eng::CameraRig::Instance->AddCameraTarget(&player->transform(), 1, 1, 0, {});
+    if (PixelCameraController* pixel = PixelCameraController::instance; pixel && !pixel->canFollow) {
+        const eng::Vec3 at = cameraObject ? cameraObject->transform().position() : eng::Vec3{};
+        pixel->jumpTo({at.x, at.y});
+        pixel->canFollow = true;
     }
 }

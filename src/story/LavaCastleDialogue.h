@@ -32,12 +32,13 @@ public:
     std::vector<eng::Sprite> sprites_speaker;
     std::string linePrefix = "cutscene_boss_4_";
     RisingLava* lava = nullptr;  // null: the level's one
-    eng::GameObject* cameraObject = nullptr;
+    eng::GameObject* cameraObject = nullptr;  // null: the level's main camera
     eng::GameObject* cameraTarget = nullptr;
     float cameraSpeed = 60;  // units per second
     bool cameraMoving_up = false, cameraMoving_down = false;
     eng::GameObject* player = nullptr;
     std::function<void()> StartMovement;  // the door's: the bunny runs again
+    std::string bossMusic;                // played as the king wakes the volcano; empty: the level's music goes on
 
     void StartDialogue();
     void EndDialogue();
@@ -54,6 +55,9 @@ private:
     void playBars(const char* state);
     void MoveCameraUp();
     void MoveCameraDown();
+    void leavePlayer();
+    void backOnPlayer();
     bool m_running = false;
     int m_runs = 0;
+    int m_reportId = -1;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Report.h"
 #include "engine/Time.h"
 #include "level_ui/LevelUiHooks.h"
 #include "platformer/Player.h"
@@ -11,9 +12,14 @@ void RisingLava::onCreate() {
     Instance = this;
     m_start = transform().position();
     LevelUiHooks::ResetLava = [this] { ResetLava(); };
+    m_reportId = eng::Report::addProvider([this](nlohmann::json& r) {
+        const eng::Vec3 at = transform().position();
+        r["lava"] = {{"y", at.y}, {"startY", m_start.y}, {"moving", lavaMoving}};
+    });
 }
 
 void RisingLava::onDestroy() {
+    eng::Report::removeProvider(m_reportId);
     if (Instance != this) return;
     Instance = nullptr;
     LevelUiHooks::ResetLava = nullptr;

@@ -31,4 +31,5 @@ public:
 
 private:
     eng::Vec3 m_start{};
+    int m_reportId = -1;
 };

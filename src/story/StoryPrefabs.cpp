@@ -95,9 +95,14 @@ eng::Sprite doorLook(const char* clip) {
 }
 
 // The boss room's doors: solid while shut, drawn open or closed by the castle's door.
+// The door's art stands on its bottom edge (pivot at its feet), so the object
+// stands there too and its box rises from it; a centred object drew the door
+// floating half its height over the floor.
 void buildCastleDoor(GameObject& o, const ObjectDef& def, Properties&) {
     if (o.layer() == 0) o.setLayer(std::max(0, eng::Layers::nameToLayer("Solid")));
-    o.addComponent<eng::BoxCollider>(def.size.x > 0 ? def.size : eng::Vec2{16, 32}).isStatic = true;
+    const eng::Vec2 size = def.size.x > 0 && def.size.y > 0 ? def.size : eng::Vec2{16, 32};
+    o.transform().setPosition({def.position.x, def.position.y - size.y / 2, 0});
+    o.addComponent<eng::BoxCollider>(size, eng::Vec2{0, size.y / 2}).isStatic = true;
     o.addComponent<eng::SpriteRenderer>(doorLook("open")).sortingOrder = 5;
 }
 
@@ -191,6 +196,7 @@ void buildLavaDialogue(GameObject& o, const ObjectDef& def, Properties& p) {
     p.read("linePrefix", d.linePrefix);
     p.read("textSpeed", d.textSpeed);
     p.read("cameraSpeed", d.cameraSpeed);
+    p.read("bossMusic", d.bossMusic);
     if (d.textSpeed < 0) p.fail("textSpeed must not be negative");
     if (!(d.cameraSpeed > 0)) p.fail("cameraSpeed must be above 0");
     d.sprites_speaker = story::speakerPictures(speaker);
@@ -229,8 +235,17 @@ void buildLavaEntrance(GameObject& o, const ObjectDef& def, Properties& p) {
     const MapRef boss = MapRef::read(p, "boss", def);
     binder.add(boss, [&door, &lifeBar](GameObject& t) {
         Health* h = t.getComponent<Health>();
+        WalkingBoss* king = t.getComponent<WalkingBoss>();
         lifeBar.health = h;
-        if (h) h->OnDeathEvent.add([&door, &lifeBar] {
+        // The fight ends with the last stomp, not a second later with the death
+        // event: the fallen king lies where he fell and the doors open at once,
+        // before a bunny thrown towards them by that stomp gets there.
+        if (h) h->OnTakeDamageEvent.add([h, king, &door, &lifeBar] {
+            if (h->health > 0) return;
+            if (king) {
+                king->canMove = false;
+                king->Speed.x = 0;
+            }
             lifeBar.forgetBoss();
             door.BossDefeated();
         });

@@ -295,13 +295,79 @@ TEST_F(LavaCastleMapTest, ThePiecesFindEachOtherAndTheBossFallsWhenItsHealthIsGo
     EXPECT_EQ(door->lava, lava);
     EXPECT_EQ(door->dialogueController, dialogue);
     EXPECT_TRUE(door->doors->colliders().front()->enabled()) << "the way on is shut until the boss is beaten";
+    // The doors' art stands on its feet: the object sits on the box's bottom edge (y 72 of a 160 px map).
+    const eng::Rect shut = door->doors->colliders().front()->bounds();
+    EXPECT_FLOAT_EQ(shut.minY, 72);
+    EXPECT_FLOAT_EQ(shut.maxY, 120);
+    EXPECT_FLOAT_EQ(door->doors->transform().position().y, 72);
     lava->lavaMoving = true;
+    boss->canMove = true;
+    boss->moveX = 1;
+    step(10);
     health->TakeDamage(1);
     EXPECT_TRUE(boss->dead);
+    EXPECT_TRUE(door->defeated()) << "the last stomp ends the fight";
+    EXPECT_FALSE(door->doors->colliders().front()->enabled()) << "the doors open with it";
+    const float fellAt = boss->transform().position().x;
     step(90);  // its death event
+    EXPECT_FLOAT_EQ(boss->transform().position().x, fellAt) << "the fallen king lies where he fell";
+    EXPECT_FLOAT_EQ(door->hud_fight->getComponent<BossLifeBar>()->fill->fillAmount, 0) << "an empty bar";
     EXPECT_TRUE(door->defeated());
     EXPECT_FALSE(door->doors->colliders().front()->enabled()) << "the doors open";
     EXPECT_FALSE(lava->lavaMoving) << "the lava stops with the boss";
+}
+
+// The boss as the map builds it, not only as a test wires it: a bunny coming
+// down on it stomps it and bounces; one walking into its side dies.
+TEST_F(LavaCastleMapTest, TheMapsBossCanBeStompedAndKillsFromTheSide) {
+    const eng::TiledMap& m = loadScene();
+    box(0, 0, 800, 20);
+    auto* boss = m.objectById(3)->getComponent<WalkingBoss>();
+    Health* health = m.objectById(3)->getComponent<Health>();
+    const float top = boss->transform().position().y + 20;
+    Player& p = bunny(boss->transform().position().x, top + 30);
+    p.gameObject().setLayer(0);  // where a map's bunny is
+    p.Speed = {0, -100};
+    bool bounced = false;
+    for (int f = 0; f < 60 && !bounced && !p.playerDead; ++f) {
+        step();
+        bounced = p.Speed.y > 100;
+    }
+    EXPECT_TRUE(bounced);
+    EXPECT_FALSE(p.playerDead);
+    EXPECT_EQ(health->health, 2);
+    clearLevel();
+
+    const eng::TiledMap& again = loadScene();
+    box(0, 0, 800, 20);
+    auto* walker = again.objectById(3)->getComponent<WalkingBoss>();
+    walker->canMove = true;
+    walker->moveX = -1;
+    Player& q = stillBunny(walker->transform().position().x - 60, 20);
+    q.gameObject().setLayer(0);
+    for (int f = 0; f < 120 && !q.playerDead; ++f) step();
+    EXPECT_TRUE(q.playerDead);
+}
+
+// The panel with two portraits has the narrower box: the last castle's lines fit it too.
+TEST_F(LavaCastleMapTest, EveryLineFitsTheTwoPortraitPanelsBoxInBothLanguages) {
+    const eng::TiledMap& m = loadScene();
+    eng::Text& text = *m.objectById(6)->getComponent<LavaCastleDialogue>()->text_dialogue;
+    const eng::Vec2 box = text.gameObject().getComponent<eng::RectTransform>()->sizeDelta;
+    ASSERT_GT(box.x, 0);
+    for (auto language : {eng::Language::English, eng::Language::SimplifiedChinese}) {
+        eng::Localization::setLanguage(language);
+        for (int i = 0; i < 4; ++i) {
+            const std::string key = "cutscene_boss_4_" + std::to_string(i);
+            ASSERT_TRUE(eng::Localization::has(key)) << key;
+            text.setText(eng::Localization::get(key));
+            const eng::TextLayout& lay = text.layoutFor(box);
+            EXPECT_LE(lay.contentSize().y, box.y) << key << " in " << eng::Localization::languageCode();
+            EXPECT_LE(lay.contentSize().x, box.x) << key;
+            EXPECT_EQ(int(lay.glyphs().size()), story::characterCount(text.text())) << key;
+        }
+    }
+    eng::Localization::setLanguage(eng::Language::English);
 }
 
 TEST_F(LavaCastleMapTest, TheFirstEntryStartsTheDialogueAndAnEntryAfterARevivesSetsTheLavaGoingAgain) {

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "../level/LevelFixture.h"
+#include "audio/AudioHooks.h"
+#include "camera/PixelCameraController.h"
+#include "engine/render/Camera.h"
 #include "engine/GameObject.h"
 #include "story/LavaCastleDialogue.h"
 #include "story/RisingLava.h"
@@ -44,6 +47,9 @@ protected:
 };
 
 TEST_F(LavaCastleTest, ItLasts18Point2SecondsWithItsPansAndTheLavaStartsAtTheEnd) {
+    std::vector<std::string> music;
+    AudioHooks::PlayMusic = [&music](const std::string& clip, float) { music.push_back(clip); };
+    dialogue->bossMusic = "boss_lava";
     dialogue->StartDialogue();
     step();
     EXPECT_FALSE(first->activeSelf());
@@ -66,8 +72,11 @@ TEST_F(LavaCastleTest, ItLasts18Point2SecondsWithItsPansAndTheLavaStartsAtTheEnd
     step(120);  // 15.3 s: the boss again
     EXPECT_TRUE(first->activeSelf());
     EXPECT_FALSE(second->activeSelf());
+    EXPECT_TRUE(music.empty());
+    step(125);  // 17.4 s: he woke the volcano at 17.3 s, and his march started
+    EXPECT_EQ(music, (std::vector<std::string>{"boss_lava"}));
     dialogue->StartDialogue();  // asking again changes nothing
-    step(172);  // 18.17 s
+    step(47);  // 18.17 s
     EXPECT_TRUE(dialogue->running());
     EXPECT_FALSE(lava->lavaMoving);
     EXPECT_EQ(runsGiven, 0);
@@ -76,6 +85,24 @@ TEST_F(LavaCastleTest, ItLasts18Point2SecondsWithItsPansAndTheLavaStartsAtTheEnd
     EXPECT_TRUE(lava->lavaMoving);
     EXPECT_EQ(runsGiven, 1);
     EXPECT_EQ(dialogue->runs(), 1);
+}
+
+// In a level the view is the pixel camera's: the pan takes it over (no tug back
+// to the bunny on the way up) and hands it back once it is down at the bunny.
+TEST_F(LavaCastleTest, ThePanTakesTheViewFromThePixelCameraAndGivesItBack) {
+    camera->addComponent<eng::Camera>();
+    auto& pixel = camera->addComponent<PixelCameraController>();
+    pixel.m_Target = &bunny->transform();
+    step(30);
+    dialogue->StartDialogue();
+    step(60 * 6);  // 6 s: the pan up is over
+    EXPECT_FALSE(pixel.canFollow);
+    EXPECT_FLOAT_EQ(cameraY(), 347) << "the camera stays at the top of the tower";
+    step(60 * 7);  // 13 s: the pan down is over
+    EXPECT_FALSE(dialogue->cameraMoving_down);
+    EXPECT_TRUE(pixel.canFollow);
+    step(60);
+    EXPECT_NEAR(cameraY(), bunny->transform().position().y, 2) << "following the bunny again";
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "level/bosses/BossArenaTrigger.h"
 #include "level/bosses/WalkingBoss.h"
 #include "level/health/Health.h"
@@ -106,6 +108,45 @@ TEST_F(WalkingBossTest, AStompDealsDamageFromPlayerAndATouchFromTheSideKills) {
     step(10);
     EXPECT_TRUE(walker.dead);
     EXPECT_NE(x(walker), at);
+}
+
+// What a player sees of the fight: standing, striding the way it goes, a flinch
+// at each stomp that gives way to the stride again, and the fall at the last one.
+TEST_F(WalkingBossTest, ItsLookFollowsTheFight) {
+    box(0, 0, 1500, 10);
+    auto& o = eng::GameObject::create("walking boss");
+    o.setLayer(eng::Layers::nameToLayer("Enemy"));
+    o.transform().setPosition({700, 26, 0});
+    o.addComponent<eng::BoxCollider>(eng::Vec2{40, 32});
+    o.addComponent<eng::BoxCollider>(eng::Vec2{44, 32}).isTrigger = true;
+    o.addComponent<Health>().maxHealth = 2;
+    auto& r = o.addComponent<eng::SpriteRenderer>();
+    auto& a = o.addComponent<eng::Animator>("anim/walking_boss.anim.json");
+    auto& b = o.addComponent<WalkingBoss>();
+    b.solid_layer = mask("Solid");
+    b.player_layer = mask("Player");
+    b.damageFromPlayer = 1;
+    Health& h = *o.getComponent<Health>();
+    step(2);
+    EXPECT_EQ(a.currentStateName(), "Idle");
+    b.canMove = true;
+    b.moveX = -1;
+    step(2);
+    EXPECT_EQ(a.currentStateName(), "Walk");
+    EXPECT_TRUE(r.flipX) << "walking left shows it facing left";
+    h.TakeDamage(1);
+    step(2);
+    EXPECT_EQ(a.currentStateName(), "Hurt");
+    step(30);
+    EXPECT_EQ(a.currentStateName(), "Walk");
+    b.moveX = 1;
+    step(2);
+    EXPECT_FALSE(r.flipX);
+    h.TakeDamage(1);
+    step(2);
+    EXPECT_EQ(a.currentStateName(), "Die") << "the last hit shows the fall, not the flinch";
+    step(30);
+    EXPECT_EQ(a.currentStateName(), "Die");
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ def check_wav(path):
 
 
 # every clip the game asks the audio manager for, by name
-REQUIRED_CLIPS = {"跳跃": 0.05, "获得金币2": 0.1, "休闲战斗": 60.0, "boss_chase": 20.0}  # shortest length in seconds
+REQUIRED_CLIPS = {"跳跃": 0.05, "获得金币2": 0.1, "休闲战斗": 60.0, "boss_chase": 20.0, "boss_lava": 20.0}  # shortest length in seconds
 
 
 def ogg_seconds(path):

@@ -83,20 +83,23 @@ public:
     std::string describe(float score) const {
         const size_t remaining = size_t(score / kPerItem + 0.5f);
         char text[160];
-        if (remaining > m_required.size()) {
-            std::snprintf(text, sizeof text, "the boss not beaten (%zu hits left, best %.1f tiles away)",
-                          remaining - m_required.size(), score - float(remaining) * kPerItem);
+        // While items are left the boss still has all its hits, so a count at or
+        // under them is the boss alone.
+        if (remaining > 0 && remaining <= m_bossHits) {
+            std::snprintf(text, sizeof text, "the boss not beaten (%zu hits left, best %.1f tiles away)", remaining,
+                          score - float(remaining) * kPerItem);
             return text;
         }
         if (remaining == 0) {
             std::snprintf(text, sizeof text, "the flag not reached (best %.1f tiles away)", score);
             return text;
         }
-        const Item& it = m_items[m_required[m_required.size() - remaining]];
+        const size_t itemsLeft = std::min(remaining - m_bossHits, m_required.size());
+        const Item& it = m_items[m_required[m_required.size() - itemsLeft]];
         static const char* names[] = {"star", "carrot", "coin", "crown", "cage"};
         std::snprintf(text, sizeof text, "%s at tile (%d, %d) not taken (best %.1f tiles away), %zu of %zu items left",
                       names[int(it.kind)], int(it.position.x / 16), int(it.position.y / 16),
-                      score - float(remaining) * kPerItem, remaining, m_required.size());
+                      score - float(remaining) * kPerItem, itemsLeft, m_required.size());
         return text;
     }
 
@@ -170,7 +173,7 @@ void reap(int& running) {
 
 }  // namespace
 
-std::optional<SearchResult> search(const SearchOptions& o, std::string& why) {
+std::optional<SearchResult> search(const SearchOptions& o, std::string& why, Timeline* bestLine) {
     char name[32];
     std::snprintf(name, sizeof name, "levels/level_%02d.tmj", o.level);
     const LevelGrid grid = LevelGrid::load(eng::Assets::path(name));
@@ -324,8 +327,15 @@ std::optional<SearchResult> search(const SearchOptions& o, std::string& why) {
             ::munmap(mem, slots * sizeof(Outcome));
             return result;
         }
-        std::sort(cands.begin(), cands.end(), [](const Cand& a, const Cand& b) {
-            return std::tie(a.score, a.freeAt, a.node, a.slot) < std::tie(b.score, b.freeAt, b.node, b.slot);
+        // Of two equal lines the one free sooner keeps more choices open. In a boss
+        // room, though, equal lines mostly mean none gets nearer: the bunny was
+        // thrown away from the doors by the last stomp and must run to the far
+        // wall to turn, and the line that waits longest before its press gets
+        // there in the fewest generations (the sooner ones crept a few frames a press).
+        const bool laterFirst = objective.bossHits() > 0;
+        std::sort(cands.begin(), cands.end(), [laterFirst](const Cand& a, const Cand& b) {
+            const int32_t fa = laterFirst ? -a.freeAt : a.freeAt, fb = laterFirst ? -b.freeAt : b.freeAt;
+            return std::tie(a.score, fa, a.node, a.slot) < std::tie(b.score, fb, b.node, b.slot);
         });
         // Distinct lines only: the same place, speed and take is the same line.
         std::map<std::tuple<int, int, int, int, uint64_t>, bool> seen;
@@ -344,6 +354,7 @@ std::optional<SearchResult> search(const SearchOptions& o, std::string& why) {
         }
         if (next.empty()) {
             why = "every line ends in a death: " + objective.describe(bestEver);
+            if (bestLine && !beam.empty()) *bestLine = beam.front().timeline;
             ::munmap(mem, slots * sizeof(Outcome));
             return std::nullopt;
         }
@@ -352,6 +363,7 @@ std::optional<SearchResult> search(const SearchOptions& o, std::string& why) {
             improvedAt = gen;
         } else if (gen - improvedAt > kPatience) {
             why = "stuck for " + std::to_string(kPatience) + " presses: " + objective.describe(bestEver);
+            if (bestLine) *bestLine = next.front().timeline;
             ::munmap(mem, slots * sizeof(Outcome));
             return std::nullopt;
         }

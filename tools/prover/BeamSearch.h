@@ -37,6 +37,7 @@ struct SearchResult {
     int64_t candidates = 0;
 };
 
-std::optional<SearchResult> search(const SearchOptions& options, std::string& why);
+// On failure `bestLine` (when given) gets the best line of the last beam, for the designer to watch.
+std::optional<SearchResult> search(const SearchOptions& options, std::string& why, Timeline* bestLine = nullptr);
 
 }  // namespace prover

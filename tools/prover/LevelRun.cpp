@@ -25,6 +25,8 @@
 #include "level/enemies/WormEnemy.h"
 #include "level/health/Health.h"
 #include "story/ChaseCastleDialogue.h"
+#include "story/LavaCastleDialogue.h"
+#include "level/bosses/WalkingBoss.h"
 #include "story/WormCastleDialogue.h"
 #include "story/WormCastleEntrance.h"
 
@@ -70,7 +72,7 @@ LevelRun::LevelRun(int level) {
         m_items.push_back({ItemKind::Cage, {at.x, at.y + 12}, nullptr, c});
     }
     m_windows = eng::findObjectsOfType<TutorialWindow>(true);
-    m_hasBoss = WormCastleEntrance::Instance && WormCastleEntrance::Instance->boss;
+    m_hasBoss = (WormCastleEntrance::Instance && WormCastleEntrance::Instance->boss) || WalkingBoss::Instance;
     if (auto* flag = eng::findObjectOfType<FinishFlag>()) {
         const eng::Vec3 at = flag->transform().position();
         m_flag = {at.x, at.y + 24};
@@ -121,19 +123,25 @@ bool LevelRun::heldByCutscene() const {
     const Player* p = Player::Instance;
     if (!p || p->playerDead || p->playerStart) return false;
     return (ChaseCastleDialogue::Instance && ChaseCastleDialogue::Instance->running()) ||
-           (WormCastleDialogue::Instance && WormCastleDialogue::Instance->running());
+           (WormCastleDialogue::Instance && WormCastleDialogue::Instance->running()) ||
+           (LavaCastleDialogue::Instance && LavaCastleDialogue::Instance->running());
+}
+
+// The boss that bars the way: castle 2's worm or the lava castle's walking king.
+const eng::GameObject* LevelRun::boss() const {
+    if (const WormCastleEntrance* door = WormCastleEntrance::Instance; door && door->boss) return &door->boss->gameObject();
+    return WalkingBoss::Instance ? &WalkingBoss::Instance->gameObject() : nullptr;
 }
 
 int LevelRun::bossHealth() const {
-    const WormCastleEntrance* door = WormCastleEntrance::Instance;
-    if (!door || !door->boss) return 0;
-    const Health* h = door->boss->gameObject().getComponent<Health>();
+    const eng::GameObject* b = boss();
+    const Health* h = b ? b->getComponent<Health>() : nullptr;
     return h && !h->dead ? std::max(0, h->health) : 0;
 }
 
 eng::Vec2 LevelRun::bossPosition() const {
-    const WormCastleEntrance* door = WormCastleEntrance::Instance;
-    return door && door->boss ? door->boss->transform().position().xy() : eng::Vec2{};
+    const eng::GameObject* b = boss();
+    return b ? b->transform().position().xy() : eng::Vec2{};
 }
 
 bool LevelRun::dead() const { return !Player::Instance || Player::Instance->playerDead; }

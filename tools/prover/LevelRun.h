@@ -14,6 +14,7 @@
 #include "engine/Math.h"
 
 namespace eng {
+class GameObject;
 class World;
 }
 class Collectible;
@@ -52,7 +53,7 @@ public:
     bool tutorialShown() const;
     // A castle's dialogue holds the bunny: no press does anything until it gives the run back.
     bool heldByCutscene() const;
-    // Castle 2's worm: its health left (0 once beaten, or in a level without one) and where it is.
+    // The boss that bars the flag (castle 2's worm, castle 4's king): its health left (0 once beaten, or in a level without one) and where it is.
     bool hasBoss() const { return m_hasBoss; }
     int bossHealth() const;
     eng::Vec2 bossPosition() const;
@@ -73,6 +74,7 @@ private:
     eng::Vec2 m_flag;
     int64_t m_extraWindowFrames = 0;
     bool m_hasBoss = false;
+    const eng::GameObject* boss() const;
     int64_t m_frame = 0;
     int64_t m_windowSince = -1;
     std::unique_ptr<app::Replay> m_recording;

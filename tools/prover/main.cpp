@@ -3,7 +3,7 @@
 // this process, and writes it as assets/levels/level_NN.replay.
 //
 //   level-prover --level N [--carrots] [--coins] [--cage] [--crowns] [--beam W] [--jobs J]
-//                [--window F] [--stride F] [--horizon F] [--out FILE] [--verbose]
+//                [--window F] [--stride F] [--horizon F] [--out FILE] [--best FILE] [--verbose]
 //
 // The search is deterministic: the same level and options give the same replay.
 #include <unistd.h>
@@ -28,7 +28,7 @@ constexpr int kVictoryWindowFrames = 84 + 36;  // the flag's fireworks, then the
 
 int usage() {
     std::cerr << "usage: level-prover --level N [--carrots] [--coins] [--cage] [--crowns] [--beam W] [--jobs J]\n"
-                 "                    [--window F] [--stride F] [--horizon F] [--out FILE] [--verbose]\n";
+                 "                    [--window F] [--stride F] [--horizon F] [--out FILE] [--best FILE] [--verbose]\n";
     return 2;
 }
 
@@ -48,7 +48,7 @@ bool check(int level, const std::string& text, nlohmann::json& report) {
 
 int main(int argc, char** argv) {
     prover::SearchOptions o;
-    std::string out;
+    std::string out, best;  // best: where a failed search leaves its best line, as a replay to watch
     bool haveLevel = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
         else if (a == "--cage") o.cage = true;
         else if (a == "--crowns") o.crowns = true;
         else if (a == "--verbose") o.verbose = true;
+        else if (a == "--best" && i + 1 < argc) best = argv[++i];
         else if (a == "--beam") { if (!number(o.beam) || o.beam < 1) return usage(); }
         else if (a == "--jobs") { if (!number(o.jobs)) return usage(); }
         else if (a == "--window") { if (!number(o.window) || o.window < 1) return usage(); }
@@ -88,10 +89,20 @@ int main(int argc, char** argv) {
         prover::LevelRun::prepare(dataDir);
         const auto t0 = std::chrono::steady_clock::now();
         std::string why;
-        const auto found = prover::search(o, why);
+        prover::Timeline bestLine;
+        const auto found = prover::search(o, why, best.empty() ? nullptr : &bestLine);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         if (!found) {
             std::cerr << "level-prover: level " << o.level << ": " << why << " (" << seconds << " s)\n";
+            if (!best.empty() && !bestLine.events.empty()) {
+                prover::LevelRun run(o.level);
+                run.keepRecording();
+                const int64_t end = bestLine.events.back().end() + 600;
+                while (run.frame() < end && run.deaths() == 0) run.step(bestLine);
+                run.recording()->finish(run.frame());
+                std::ofstream(best) << "# level_" << o.level << ": the best line of a failed search\n"
+                                    << run.recording()->text();
+            }
             std::filesystem::remove_all(dataDir);
             return 1;
         }

@@ -17,6 +17,7 @@
 #include "level/hazards/KillZone.h"
 #include "platformer/MapRef.h"
 #include "platformer/MapRefBinder.h"
+#include "platformer/PlatformerPrefabs.h"
 
 namespace {
 
@@ -71,13 +72,22 @@ void buildWalkingBoss(GameObject& o, const ObjectDef& def, Properties& p) {
     p.read("becomeInvincibleOnHit", h.becomeInvincibleOnHit);
     if (h.maxHealth < 1) p.fail("maxHealth must be at least 1");
     h.health = h.maxHealth;
+    // King Corvus on foot: 48 x 56 art over the 40 x 40 body, feet on its bottom edge.
+    o.addComponent<eng::SpriteRenderer>().sortingOrder = 20;
+    o.addComponent<eng::Animator>("anim/walking_boss.anim.json");
     auto& boss = o.addComponent<WalkingBoss>();
+    // Its layers as every enemy's: without the bunny's layer no stomp is ever seen from above.
+    readActorFields(boss, p);
     p.read("MaxRun", boss.MaxRun);
     p.read("RunReduce", boss.RunReduce);
     p.read("damageFromPlayer", boss.damageFromPlayer);
     p.read("always_kill", boss.always_kill);
     p.read("patrolLeft", boss.patrolLeft);
     p.read("patrolRight", boss.patrolRight);
+    p.read("idleAnimName", boss.idleAnimName);
+    p.read("walkAnimName", boss.walkAnimName);
+    p.read("hurtAnimName", boss.hurtAnimName);
+    p.read("dieAnimName", boss.dieAnimName);
     if (!(boss.patrolLeft < boss.patrolRight)) p.fail("patrolLeft must be left of patrolRight");
 }
 

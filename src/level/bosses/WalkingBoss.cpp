@@ -4,6 +4,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "level/enemies/EnemyContact.h"
 #include "level/health/Health.h"
 #include "platformer/Calc.h"
@@ -13,9 +14,11 @@ void WalkingBoss::onCreate() {
     Instance = this;
     if (!animator) animator = gameObject().getComponentInChildren<eng::Animator>();
     m_health = gameObject().getComponent<Health>();
+    m_renderer = gameObject().getComponent<eng::SpriteRenderer>();
     // Down at once when the last hit lands; the castle ends the fight on its death event.
     if (m_health) m_health->OnTakeDamageEvent.add([this] {
         if (m_health && m_health->health <= 0) Die();
+        else m_hurtLeft = hurtTime;
     });
 }
 
@@ -38,8 +41,18 @@ void WalkingBoss::onUpdate() {
 
 void WalkingBoss::onAfterUpdate() {
     if (MoveH(Speed.x * eng::Time::deltaTime())) Speed.x = 0;
-    const std::string& state = dead ? dieAnimName : idleAnimName;
+    if (m_hurtLeft > 0) m_hurtLeft -= eng::Time::deltaTime();
+    // The art faces right; it turns with the way it paces.
+    if (m_renderer && moveX != 0 && !dead) m_renderer->flipX = moveX < 0;
+    const std::string& state = lookNow();
     if (animator && animator->currentStateName() != state) animator->play(state);
+}
+
+const std::string& WalkingBoss::lookNow() const {
+    if (dead) return dieAnimName;
+    if (m_hurtLeft > 0 && !hurtAnimName.empty()) return hurtAnimName;
+    if (canMove && moveX != 0 && !walkAnimName.empty()) return walkAnimName;
+    return idleAnimName;
 }
 
 void WalkingBoss::contact(eng::Collider& other) {

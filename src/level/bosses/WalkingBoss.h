@@ -11,6 +11,7 @@
 namespace eng {
 class Animator;
 class Collider;
+class SpriteRenderer;
 }  // namespace eng
 class Health;
 
@@ -29,6 +30,9 @@ public:
     float patrolLeft = 540, patrolRight = 895;
     eng::Animator* animator = nullptr;
     std::string idleAnimName = "Idle", dieAnimName = "Die";
+    // Its look while it paces and for a moment after each stomp; empty: idle throughout.
+    std::string walkAnimName = "Walk", hurtAnimName = "Hurt";
+    float hurtTime = 0.35f;  // seconds the hurt look holds after a hit
 
     void Die() { dead = true; }
 
@@ -41,5 +45,8 @@ public:
 
 private:
     Health* m_health = nullptr;
+    eng::SpriteRenderer* m_renderer = nullptr;
+    float m_hurtLeft = 0;
     void contact(eng::Collider& other);
+    const std::string& lookNow() const;
 };
