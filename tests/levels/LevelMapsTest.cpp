@@ -161,4 +161,23 @@ TEST(LevelMapsTest, EveryCrownHasAnIdOfItsOwnInTheRecordsCrownList) {
         }
 }
 
+// The game's 52 levels hold the record's crowns between them, each exactly once
+// (the test above sees to "once"), so a player can collect every one.
+TEST(LevelMapsTest, EveryLevelIsMadeAndEveryCrownOfTheRecordIsPlaced) {
+    constexpr int kLevels = 52;
+    std::vector<bool> made(kLevels, false);
+    for (const LevelMap& l : levels())
+        if (l.number >= 0 && l.number < kLevels) made[size_t(l.number)] = true;
+    for (int n = 0; n < kLevels; ++n) EXPECT_TRUE(made[size_t(n)]) << "level " << n << " has no map";
+    const json progress = load(kAssets / "config" / "progress.json");
+    const size_t crowns = progress.at("crownsCollected").size();
+    std::vector<bool> placed(crowns, false);
+    for (const LevelMap& l : levels())
+        for (const json& o : objects(l.map))
+            if (cls(o) == "Crown")
+                if (const json* idx = property(o, "idx"); idx && idx->get<int>() >= 0 && size_t(idx->get<int>()) < crowns)
+                    placed[size_t(idx->get<int>())] = true;
+    for (size_t id = 0; id < crowns; ++id) EXPECT_TRUE(placed[id]) << "crown " << id << " is in no level";
+}
+
 }  // namespace
