@@ -24,7 +24,9 @@ def build():
     L.portals((21, G), (27, G))
     L.carrots(16, 19, G)
     L.star(31, G + 1)
-    L.coins(33, 36, G)
+    L.coins(32, 34, G)
+    # A flower before the moat, so a slip on the merlon stones costs the moat and no more.
+    L.checkpoint(35, G)
 
     # A chain of four gates over the moat, a spike on each merlon stone between them.
     L.pit(41, 74)

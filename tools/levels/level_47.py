@@ -32,6 +32,8 @@ def build():
     L.carrots(27, 28, G + 3)
     L.star(30, G + 5)
     L.coins(33, 37, G)
+    # A flower before the first trench, so a missed plank costs the trench and no more.
+    L.checkpoint(39, G)
 
     # A trench crossed plank to plank from a spring at its rim.
     L.spring(42, G, 1.2)

@@ -20,8 +20,9 @@ def build():
     L.sign(7, G, "Armoured guards", "Guards in armour take more than one stomp. Every stomp gives you your double jump back.")
     L.coins(10, 13, G)
 
-    # One slow guard on flat stone, coins over it for the bounce.
-    L.worm(24, G, speed=20, health=2, damage=1)
+    # One slow guard on flat stone, coins over it for the bounce. It walks away from the
+    # bunny, so the bunny gains on it slowly and a jump a little early or late still lands on it.
+    L.worm(24, G, facing="Right", speed=20, health=2, damage=1)
     L.arc("coin", 19, G + 1, [1, 3, 4, 5, 5, 4, 3])
     L.carrots(28, 32, G)
 

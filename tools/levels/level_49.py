@@ -40,14 +40,15 @@ def build():
     L.checkpoint(45, G)
 
     # Springs and dropping planks over a spiked trench, a fire wheel over the planks
-    # for a bunny that jumps too high.
+    # for a bunny that jumps too high. The planks are three tiles long, so a jump
+    # taken a little late, near a plank's end, still reaches the next one.
     L.spring(50, G, 1.2)
     trench(L, 52, 80, G - 2)
-    L.falling(58, G + 2)
-    L.falling(64, G + 3)
+    L.falling(58, G + 2, w=3)
+    L.falling(64, G + 3, w=3)
     L.ground(69, 69, G)
     L.spring(69, G, 1.2)
-    L.falling(75, G + 3)
+    L.falling(75, G + 3, w=3)
     L.fire_wheel(61, G + 7, arms=2, length=2, speed=70)
     L.carrots(58, 59, G + 2)
     L.carrots(64, 65, G + 3)
