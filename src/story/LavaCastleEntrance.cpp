@@ -8,7 +8,10 @@
 #include "story/LavaCastleDialogue.h"
 #include "story/RisingLava.h"
 
-void LavaCastleEntrance::onCreate() { Instance = this; }
+void LavaCastleEntrance::onCreate() {
+    Instance = this;
+    bindMethod("StopMovement", [this] { StopMovement(); });
+}
 
 void LavaCastleEntrance::onStart() {
     if (!dialogueController) dialogueController = LavaCastleDialogue::Instance;
@@ -37,14 +40,19 @@ void LavaCastleEntrance::onTriggerEnter(eng::Collider& other) {
         return;
     }
     triggered = true;
+    // Its input goes at once; it runs on a few steps into the tower before it stops.
     p->playerStart = false;
-    p->moveX = 0;
+    invoke("StopMovement", 0.6f);
     if (dialogueController) {
         dialogueController->player = &p->gameObject();
         dialogueController->StartDialogue();
     } else {
         StartMovement();
     }
+}
+
+void LavaCastleEntrance::StopMovement() {
+    if (Player::Instance && !Player::Instance->playerDead) Player::Instance->moveX = 0;
 }
 
 void LavaCastleEntrance::StartMovement() {

@@ -1,10 +1,10 @@
 #pragma once
 // The door of the last castle (level 50). The bunny's first entry takes its
-// input and starts the dialogue, which gives the run back and sets the lava
-// rising; the arena's trigger brings up the boss's life bar. The doors at the
-// top bar the way on until the boss is beaten. An entry after a revive (the
-// lava stopped when the bunny died) sets the lava going again, until the boss
-// is beaten, which also stops the lava for good.
+// input, stops it 0.6 s later and starts the dialogue, which gives the run
+// back and sets the lava rising; the arena's trigger brings up the boss's
+// life bar. The doors at the top bar the way on until the boss is beaten. An
+// entry after a revive (the lava stopped when the bunny died) sets the lava
+// going again, until the boss is beaten, which also stops the lava for good.
 #include "engine/Component.h"
 #include "engine/render/Sprite.h"
 
@@ -26,6 +26,7 @@ public:
     eng::GameObject* hud_fight = nullptr;  // "BossHudShowLifebar" / "BossHudHideLifebar"
     bool triggered = false;
 
+    void StopMovement();
     void StartMovement();
     void ShowLifeBar();
     void BossDefeated();

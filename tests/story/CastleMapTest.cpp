@@ -377,9 +377,14 @@ TEST_F(LavaCastleMapTest, TheFirstEntryStartsTheDialogueAndAnEntryAfterARevivesS
     auto* door = m.objectById(8)->getComponent<LavaCastleEntrance>();
     auto* lava = m.objectById(5)->getComponent<RisingLava>();
     eng::Collider& body = *p.gameObject().colliders().front();
+    p.moveX = 1;
     door->onTriggerEnter(body);
     EXPECT_TRUE(door->dialogueController->running());
     EXPECT_FALSE(p.playerStart) << "the bunny waits while the boss speaks";
+    step(33);
+    EXPECT_EQ(p.moveX, 1) << "a few steps on into the tower";
+    step(4);
+    EXPECT_EQ(p.moveX, 0) << "stopped 0.6 s after the door";
     door->onTriggerEnter(body);
     EXPECT_EQ(door->dialogueController->runs(), 1) << "one dialogue";
     EXPECT_FALSE(lava->lavaMoving) << "not before the dialogue ends";

@@ -50,9 +50,9 @@ bool hasPanel(const nlohmann::json& r, const char* name) {
     return false;
 }
 
-// The bunny stops in the shaft near frame 1010; the king has the word until
-// about frame 2100, when the lava starts to rise.
-constexpr int kDuringDialogue = 1600, kClimbing = 2200;
+// The bunny stops in the shaft near frame 440; the king has the word until
+// about frame 1540, when the lava starts to rise.
+constexpr int kDuringDialogue = 1000, kClimbing = 1640;
 
 TEST(LavaTowerRun, TheKingSpeaksOnceTheLavaRisesAndStopsWithHisFall) {
     const nlohmann::json during = play(replayUpTo(0), "during", kDuringDialogue);
