@@ -50,6 +50,9 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     if (auto* col = dynamic_cast<Collider*>(&c)) m_colliders.push_back(col);
     m_components.push_back(std::move(component));
     m_lookups.clear();
+    // Room for the types a component asks about when it wakes or updates, so that
+    // an object waking mid-level does not grow its lookup list then.
+    if (m_lookups.capacity() < kLookupsKept) m_lookups.reserve(kLookupsKept);
     if (!m_live) return;
     World& world = World::current();
     world.registerComponent(c);
