@@ -167,6 +167,10 @@ private:
     std::vector<GameObject*> m_buried;
     std::vector<std::unique_ptr<Component>> m_deadComponents;
     std::vector<Component*> m_pendingComponentDestroy;
+    // What destroyPending and takeDown work through; kept to reuse their memory.
+    std::vector<GameObject*> m_destroyBatch, m_takeDownAll, m_takeDownPending;
+    std::vector<Component*> m_componentDestroyBatch;
+    bool m_destroyingPending = false, m_takingDown = false;
     bool m_inFrame = false;
     bool m_quitRequested = false;
     uint64_t m_nextOrder = 1, m_nextRoutine = 1, m_nextObject = 1, m_nextInvoke = 1;
