@@ -32,7 +32,13 @@ enum ContactKind { kEnter, kStay, kExit };
 
 }  // namespace
 
-Physics::Physics() = default;
+// Room for the contacts and moved colliders of a busy level, so that the lists the
+// step works through do not grow mid-run when a few more pairs touch at once.
+Physics::Physics() {
+    for (std::vector<Pair>* list : {&m_now, &m_before, &m_contacts, &m_lostContacts, &m_lostNow}) list->reserve(kPairsKept);
+    m_moved.reserve(kPairsKept);
+    m_dirty.reserve(kPairsKept);
+}
 Physics::~Physics() = default;
 
 void Physics::add(Collider& c) {

@@ -175,6 +175,7 @@ private:
     StaticTable m_table;
     std::vector<Collider*> m_tabled;  // the colliders the table holds
     bool m_tableDirty = false;
+    static constexpr size_t kPairsKept = 256;
     std::vector<Collider*> m_moved;   // moved or changed since the last contact diff
     std::vector<Pair> m_now, m_before;  // the diff's lists, kept to reuse their memory
     std::vector<Component*> m_targets;
