@@ -71,6 +71,9 @@ World::World() {
     m_spareRoutines.reserve(64);
     m_buried.reserve(64);
     m_graveyard.reserve(256);
+    for (auto* list : {&m_pendingDestroy, &m_destroyBatch, &m_takeDownAll, &m_takeDownPending}) list->reserve(32);
+    m_pendingComponentDestroy.reserve(32);
+    m_componentDestroyBatch.reserve(32);
     Time::reset();
 }
 
