@@ -92,6 +92,11 @@ void Physics::remove(Collider& c) {
     // valid because destroyed objects are only freed with their scene.
 }
 
+void Physics::expect(Collider& c) {
+    m_byId.try_emplace(c.m_id, &c);
+    if (m_all.capacity() < m_byId.size()) m_all.reserve(std::max(m_byId.size(), 2 * m_all.capacity()));
+}
+
 void Physics::forget(Collider& c) {
     remove(c);
     m_byId.erase(c.m_id);

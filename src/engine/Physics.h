@@ -69,6 +69,10 @@ public:
     void add(Collider& c);
     void remove(Collider& c);
     void forget(Collider& c);  // the collider's memory is about to go
+    // A collider of a freshly built scene that may register later (a pooled object
+    // asleep): its id is known and room is kept for it, so that its first wake
+    // mid-level allocates nothing. It takes part in nothing until it is added.
+    void expect(Collider& c);
     void markDirty(GameObject& object);
     // Brings the index up to date with every move so far; the step does it too,
     // and a query does it first when the moves could change its answer.
