@@ -22,7 +22,10 @@ void FallingPlatform::onUpdate() {
     const eng::Rect b = myCollider->bounds();
     // Something sits on the platform: its shrunken box raised by a pixel meets it.
     if (!GridQuery::area({b.minX + 0.1f, b.maxY - 0.1f + 1}, {b.maxX - 0.1f, b.minY + 0.1f + 1}, kDefaultLayer)) return;
-    for (eng::Collider* c : GridQuery::areaAll({b.minX + 0.1f, b.maxY}, {b.maxX - 0.1f, b.maxY + 0.5f}, kDefaultLayer)) {
+    // The riders' colliders, in a list whose memory is kept for the next platform.
+    static std::vector<eng::Collider*> riders;
+    GridQuery::areaAll({b.minX + 0.1f, b.maxY}, {b.maxX - 0.1f, b.maxY + 0.5f}, kDefaultLayer, riders);
+    for (eng::Collider* c : riders) {
         Actor* a = c->gameObject().getComponent<Actor>();
         if (a && a->onGround) {
             isTriggered = true;
