@@ -52,6 +52,7 @@ void Component::bindMethod(std::string_view name, std::function<void()> fn) {
             return;
         }
     m_methods.emplace_back(std::string(name), std::move(fn));
+    World::knowMethodName(name);
 }
 
 void Component::invoke(std::string_view name, float delaySeconds) { World::current().schedule(*this, name, delaySeconds, -1); }

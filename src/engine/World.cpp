@@ -42,6 +42,8 @@ const std::string* internedName(std::string_view name) {
 }
 }  // namespace
 
+void World::knowMethodName(std::string_view name) { internedName(name); }
+
 struct World::Invocation {
     Component* owner = nullptr;
     const std::string* name = nullptr;  // interned

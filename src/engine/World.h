@@ -78,6 +78,9 @@ public:
     bool quitRequested() const { return m_quitRequested; }
     void requestQuit() { m_quitRequested = true; }
 
+    // Keeps a bound method's name for the run, so that scheduling a call to it
+    // later (a pick-up taken mid-level) needs no memory.
+    static void knowMethodName(std::string_view name);
     Physics& physics() { return *m_physics; }
 
     // Objects.
