@@ -71,6 +71,16 @@ World::World() {
     m_due.reserve(128);
     // The same for the lists that fill as routines end and objects die mid-level.
     m_spareRoutines.reserve(64);
+    m_routines.reserve(64);
+    // Routine entries and frames are ready ahead too, for the first routines of a
+    // level that run at once (a jump's sound, a pick-up's fade).
+    for (int i = 0; i < 16; ++i) {
+        auto e = std::make_unique<RoutineEntry>();
+        e->state = std::make_shared<RoutineState>();
+        e->dead = true;
+        m_spareRoutines.push_back(std::move(e));
+    }
+    Routine::keepFramesReady();
     m_buried.reserve(64);
     m_graveyard.reserve(256);
     for (auto* list : {&m_pendingDestroy, &m_destroyBatch, &m_takeDownAll, &m_takeDownPending}) list->reserve(32);
