@@ -7,6 +7,7 @@
 #include "AllocationCounter.h"
 #include "audio/AudioSourcePool.h"
 #include "engine/GameObject.h"
+#include "engine/Routine.h"
 #include "engine/testing/TestWorld.h"
 
 using testing_allocs::AllocationScope;
@@ -71,6 +72,27 @@ TEST(KeptLists, ALaterDeathInAFrameAllocatesNothing) {
     EXPECT_EQ(scope.count(), 0);
     EXPECT_TRUE(enemies[1]->destroyed());
     EXPECT_FALSE(enemies[3]->destroyed());
+}
+
+class Fader : public eng::Component {
+public:
+    int ended = 0;
+    eng::Routine fade(float seconds) {
+        co_await eng::wait(seconds);
+        ++ended;
+    }
+};
+
+TEST(KeptLists, TheFirstRoutinesOfALevelStartWithoutAllocating) {
+    eng::testing::TestWorld world;
+    eng::GameObject& hud = eng::GameObject::create("hud");
+    auto& fader = hud.addComponent<Fader>();
+    world.step();
+    AllocationScope scope;
+    for (int i = 0; i < 6; ++i) fader.startRoutine(fader.fade(0.01f * float(i)));
+    EXPECT_EQ(scope.count(), 0);
+    world.step(10);
+    EXPECT_EQ(fader.ended, 6);
 }
 
 }  // namespace
