@@ -43,6 +43,9 @@ public:
     void SetSFXVolume(float v);
 
     std::shared_ptr<const eng::AudioClip> GetAudioClip(const std::string& clipName);
+    // Puts a clip in the cache ahead of its first play; says nothing when it cannot
+    // be read (its play then reports it, as ever).
+    void PreloadAudioClip(const std::string& clipName);
     // Sources made so far (idle and busy).
     int sourceCount() const { return m_sources; }
     // The music's target volume: master × music, 0 while muted.
