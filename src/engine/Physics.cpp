@@ -38,6 +38,7 @@ Physics::Physics() {
     for (std::vector<Pair>* list : {&m_now, &m_before, &m_contacts, &m_lostContacts, &m_lostNow}) list->reserve(kPairsKept);
     m_moved.reserve(kPairsKept);
     m_dirty.reserve(kPairsKept);
+    m_targets.reserve(64);  // the components a contact is delivered to
 }
 Physics::~Physics() = default;
 
