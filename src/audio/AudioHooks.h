@@ -18,6 +18,10 @@ struct AudioHooks {
     // Audio manager: PlaySFX(clip, volume, delay, duration, fadeOut) and PlayMusic(clip, fade-in seconds).
     static inline std::function<void(const std::string&, float, float, float, bool)> PlaySFX;
     static inline std::function<void(const std::string&, float)> PlayMusic;
+    // Audio manager: LoadSFX(clip) reads an effect ahead into the clip cache, so
+    // that its first play mid-level reads nothing; a clip that cannot be read is
+    // left for the play to report.
+    static inline std::function<void(const std::string&)> LoadSFX;
     // The record's "musicMuted" and "sfxMuted"; nothing while there is no record.
     static inline std::function<std::optional<MuteSwitches>()> ReadMuteSwitches;
 
@@ -25,6 +29,7 @@ struct AudioHooks {
         BunnyJumpSound = BunnyJump2Sound = nullptr;
         PlaySFX = nullptr;
         PlayMusic = nullptr;
+        LoadSFX = nullptr;
         ReadMuteSwitches = nullptr;
     }
 

@@ -30,6 +30,9 @@ void AudioManager::onCreate() {
     AudioHooks::PlayMusic = [](const std::string& clip, float fadeInTime) {
         if (Instance) Instance->PlayMusic(clip, fadeInTime);
     };
+    AudioHooks::LoadSFX = [](const std::string& clip) {
+        if (Instance) Instance->PreloadAudioClip(clip);
+    };
 }
 
 void AudioManager::onDestroy() {
@@ -37,6 +40,7 @@ void AudioManager::onDestroy() {
     Instance = nullptr;
     AudioHooks::PlaySFX = nullptr;
     AudioHooks::PlayMusic = nullptr;
+    AudioHooks::LoadSFX = nullptr;
 }
 
 void AudioManager::InitializeAudioManager() {
@@ -84,6 +88,11 @@ std::shared_ptr<const eng::AudioClip> AudioManager::GetAudioClip(const std::stri
     }
     audioClips.emplace(clipName, clip);
     return clip;
+}
+
+void AudioManager::PreloadAudioClip(const std::string& clipName) {
+    if (audioClips.count(clipName)) return;
+    if (auto clip = LoadAudioClipFromResources(clipName)) audioClips.emplace(clipName, std::move(clip));
 }
 
 float AudioManager::musicLevel() const { return musicMuted ? 0.0f : masterVolume * musicVolume; }

@@ -4,11 +4,11 @@
 // that grows when more sounds overlap than it holds. It lives across scenes.
 // The settings switches musicMuted / sfxMuted of the progress record silence
 // the music and new sounds without touching the volume factors.
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "audio/AudioSourcePool.h"
 #include "engine/Component.h"
 
 namespace eng {
@@ -28,7 +28,7 @@ public:
     eng::AudioSource* musicSource = nullptr;
     eng::Transform* sfxParent = nullptr;
     int initialPoolSize = 10;
-    std::deque<eng::AudioSource*> audioSourcePool;
+    AudioSourcePool audioSourcePool;
     std::map<std::string, std::shared_ptr<const eng::AudioClip>> audioClips;
 
     // Mirrors of the record's settings switches (taken every frame).
@@ -43,6 +43,9 @@ public:
     void SetSFXVolume(float v);
 
     std::shared_ptr<const eng::AudioClip> GetAudioClip(const std::string& clipName);
+    // Puts a clip in the cache ahead of its first play; says nothing when it cannot
+    // be read (its play then reports it, as ever).
+    void PreloadAudioClip(const std::string& clipName);
     // Sources made so far (idle and busy).
     int sourceCount() const { return m_sources; }
     // The music's target volume: master × music, 0 while muted.

@@ -20,6 +20,10 @@ Collider::~Collider() {
     if (World::exists()) World::current().physics().forget(*this);
 }
 
+void Collider::preload() {
+    if (World::exists()) World::current().physics().expect(*this);
+}
+
 void Collider::setOffset(Vec2 offset) {
     if (offset == m_offset) return;
     m_offset = offset;

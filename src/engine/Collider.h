@@ -46,6 +46,8 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+    // Makes physics ready for this collider before it first wakes.
+    void preload() override;
 
 protected:
     // Called by shapes when their size changes.

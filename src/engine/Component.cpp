@@ -45,13 +45,14 @@ void Component::stopAllRoutines() {
     if (World::exists()) World::current().stopAllRoutines(*this);
 }
 
-void Component::bindMethod(const std::string& name, std::function<void()> fn) {
+void Component::bindMethod(std::string_view name, std::function<void()> fn) {
     for (auto& [n, f] : m_methods)
         if (n == name) {
             f = std::move(fn);
             return;
         }
-    m_methods.emplace_back(name, std::move(fn));
+    m_methods.emplace_back(std::string(name), std::move(fn));
+    World::knowMethodName(name);
 }
 
 void Component::invoke(std::string_view name, float delaySeconds) { World::current().schedule(*this, name, delaySeconds, -1); }

@@ -63,7 +63,8 @@ public:
     void stopAllRoutines();
 
     // Calls by method name a fixed (scaled) time ahead; names are bound once.
-    void bindMethod(const std::string& name, std::function<void()> fn);
+    // Binding a name again replaces its function without allocating.
+    void bindMethod(std::string_view name, std::function<void()> fn);
     void invoke(std::string_view name, float delaySeconds);
     void invokeRepeating(std::string_view name, float delaySeconds, float periodSeconds);
     bool isInvoking(std::string_view name) const;

@@ -1,5 +1,7 @@
 #include "engine/GameObject.h"
 
+#include <algorithm>
+
 #include "engine/Collider.h"
 #include "engine/Physics.h"
 #include "engine/World.h"
@@ -50,6 +52,9 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     if (auto* col = dynamic_cast<Collider*>(&c)) m_colliders.push_back(col);
     m_components.push_back(std::move(component));
     m_lookups.clear();
+    // Room for the types a component asks about when it wakes or updates, so that
+    // an object waking mid-level does not grow its lookup list then.
+    if (m_lookups.capacity() < kLookupsKept) m_lookups.reserve(kLookupsKept);
     if (!m_live) return;
     World& world = World::current();
     world.registerComponent(c);
@@ -64,6 +69,24 @@ void GameObject::attach(std::unique_ptr<Component> component) {
 
 void GameObject::removeComponent(Component& component) { World::current().destroy(component); }
 
+namespace {
+// Calls `fn` for the children as they were when a wake or a sleep began (the calls
+// may move them); a handful are copied to the stack, more to the heap.
+template <typename Fn>
+void forChildrenAsTheyWere(const std::vector<Transform*>& children, Fn fn) {
+    constexpr size_t kOnStack = 16;
+    if (children.size() <= kOnStack) {
+        Transform* few[kOnStack];
+        const size_t n = children.size();
+        std::copy(children.begin(), children.end(), few);
+        for (size_t i = 0; i < n; ++i) fn(few[i]);
+        return;
+    }
+    const std::vector<Transform*> many = children;
+    for (Transform* child : many) fn(child);
+}
+}  // namespace
+
 void GameObject::activate() {
     for (size_t i = 0; i < m_components.size(); ++i) {
         Component* c = m_components[i].get();
@@ -77,9 +100,9 @@ void GameObject::activate() {
             c->onEnable();
         }
     }
-    auto children = m_transform.children();
-    for (Transform* child : children)
+    forChildrenAsTheyWere(m_transform.children(), [this](Transform* child) {
         if (child->gameObject().m_active && activeInHierarchy()) child->gameObject().activate();
+    });
 }
 
 void GameObject::deactivate() {
@@ -91,9 +114,9 @@ void GameObject::deactivate() {
         }
         c->stopAllRoutines();  // routines end when their object goes inactive
     }
-    auto children = m_transform.children();
-    for (Transform* child : children)
+    forChildrenAsTheyWere(m_transform.children(), [](Transform* child) {
         if (child->gameObject().m_active) child->gameObject().deactivate();
+    });
 }
 
 }  // namespace eng

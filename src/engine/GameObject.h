@@ -116,6 +116,7 @@ private:
     Transform m_transform;
     std::vector<std::unique_ptr<Component>> m_components;
     std::vector<Collider*> m_colliders;
+    static constexpr size_t kLookupsKept = 8;
     struct Lookup {
         const void* key;
         void* found;

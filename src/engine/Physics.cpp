@@ -32,7 +32,14 @@ enum ContactKind { kEnter, kStay, kExit };
 
 }  // namespace
 
-Physics::Physics() = default;
+// Room for the contacts and moved colliders of a busy level, so that the lists the
+// step works through do not grow mid-run when a few more pairs touch at once.
+Physics::Physics() {
+    for (std::vector<Pair>* list : {&m_now, &m_before, &m_contacts, &m_lostContacts, &m_lostNow}) list->reserve(kPairsKept);
+    m_moved.reserve(kPairsKept);
+    m_dirty.reserve(kPairsKept);
+    m_targets.reserve(64);  // the components a contact is delivered to
+}
 Physics::~Physics() = default;
 
 void Physics::add(Collider& c) {
@@ -84,6 +91,11 @@ void Physics::remove(Collider& c) {
     }
     // The id stays known until the lost contacts are delivered; the memory stays
     // valid because destroyed objects are only freed with their scene.
+}
+
+void Physics::expect(Collider& c) {
+    m_byId.try_emplace(c.m_id, &c);
+    if (m_all.capacity() < m_byId.size()) m_all.reserve(std::max(m_byId.size(), 2 * m_all.capacity()));
 }
 
 void Physics::forget(Collider& c) {

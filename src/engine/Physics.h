@@ -69,6 +69,10 @@ public:
     void add(Collider& c);
     void remove(Collider& c);
     void forget(Collider& c);  // the collider's memory is about to go
+    // A collider of a freshly built scene that may register later (a pooled object
+    // asleep): its id is known and room is kept for it, so that its first wake
+    // mid-level allocates nothing. It takes part in nothing until it is added.
+    void expect(Collider& c);
     void markDirty(GameObject& object);
     // Brings the index up to date with every move so far; the step does it too,
     // and a query does it first when the moves could change its answer.
@@ -175,6 +179,7 @@ private:
     StaticTable m_table;
     std::vector<Collider*> m_tabled;  // the colliders the table holds
     bool m_tableDirty = false;
+    static constexpr size_t kPairsKept = 256;
     std::vector<Collider*> m_moved;   // moved or changed since the last contact diff
     std::vector<Pair> m_now, m_before;  // the diff's lists, kept to reuse their memory
     std::vector<Component*> m_targets;

@@ -38,6 +38,21 @@ void* Routine::promise_type::operator new(std::size_t size) {
     return ::operator new(c * kStep);
 }
 
+void Routine::keepFramesReady() {
+    // A few of each size up to 1 KB, the routines' usual frames; once per thread.
+    constexpr std::size_t kReadyClasses = 16, kReadyEach = 8;
+    thread_local bool ready = false;
+    if (ready) return;
+    ready = true;
+    FramePool& p = pool();
+    for (std::size_t c = 1; c <= kReadyClasses; ++c)
+        for (std::size_t i = 0; i < kReadyEach; ++i) {
+            auto* f = static_cast<FreeFrame*>(::operator new(c * kStep));
+            f->next = p.free[c];
+            p.free[c] = f;
+        }
+}
+
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
     const std::size_t c = classOf(size);
     if (c >= kClasses) {

@@ -77,6 +77,11 @@ public:
     explicit operator bool() const { return bool(m_handle); }
     std::coroutine_handle<promise_type> handle() const { return m_handle; }
 
+    // Makes sure a few free frames of every pooled size wait in this thread's
+    // pool, so that the first routines of a kind started mid-level take one
+    // instead of the heap's memory.
+    static void keepFramesReady();
+
     // Awaiting a routine runs it as a nested step of the awaiting one.
     bool await_ready() const noexcept { return !m_handle || m_handle.done(); }
     template <typename P>

@@ -42,6 +42,8 @@ const std::string* internedName(std::string_view name) {
 }
 }  // namespace
 
+void World::knowMethodName(std::string_view name) { internedName(name); }
+
 struct World::Invocation {
     Component* owner = nullptr;
     const std::string* name = nullptr;  // interned
@@ -67,6 +69,23 @@ World::World() {
     // so that scheduling one mid-run does not grow the lists.
     m_invocations.reserve(128);
     m_due.reserve(128);
+    // The same for the lists that fill as routines end and objects die mid-level.
+    m_spareRoutines.reserve(64);
+    m_routines.reserve(64);
+    // Routine entries and frames are ready ahead too, for the first routines of a
+    // level that run at once (a jump's sound, a pick-up's fade).
+    for (int i = 0; i < 16; ++i) {
+        auto e = std::make_unique<RoutineEntry>();
+        e->state = std::make_shared<RoutineState>();
+        e->dead = true;
+        m_spareRoutines.push_back(std::move(e));
+    }
+    Routine::keepFramesReady();
+    m_buried.reserve(64);
+    m_graveyard.reserve(256);
+    for (auto* list : {&m_pendingDestroy, &m_destroyBatch, &m_takeDownAll, &m_takeDownPending}) list->reserve(32);
+    m_pendingComponentDestroy.reserve(32);
+    m_componentDestroyBatch.reserve(32);
     Time::reset();
 }
 
@@ -232,13 +251,29 @@ void World::cleanup() {
 
 void World::destroyPending() {
     // Destruction can destroy more; keep going until nothing is pending.
+    // The outermost pass swaps the lists with kept ones, so that their memory is
+    // used again; a pass begun from inside it (a callback destroying outside a
+    // frame) has lists of its own.
+    std::vector<GameObject*> ownObjects;
+    std::vector<Component*> ownComps;
+    const bool outer = !m_destroyingPending;
+    std::vector<GameObject*>& objects = outer ? m_destroyBatch : ownObjects;
+    std::vector<Component*>& comps = outer ? m_componentDestroyBatch : ownComps;
+    struct Pass {
+        bool& flag;
+        bool was;
+        ~Pass() { flag = was; }
+    } pass{m_destroyingPending, m_destroyingPending};
+    m_destroyingPending = true;
     while (!m_pendingDestroy.empty() || !m_pendingComponentDestroy.empty()) {
-        auto objects = std::move(m_pendingDestroy);
-        m_pendingDestroy.clear();
+        objects.clear();
+        objects.swap(m_pendingDestroy);
         for (GameObject* o : objects) takeDown(*o);
-        auto comps = std::move(m_pendingComponentDestroy);
-        m_pendingComponentDestroy.clear();
+        objects.clear();
+        comps.clear();
+        comps.swap(m_pendingComponentDestroy);
         for (Component* c : comps) takeDownComponent(*c);
+        comps.clear();
         buryTakenDown();
     }
 }
@@ -371,8 +406,21 @@ void World::takeDownComponent(Component& c) {
 void World::takeDown(GameObject& object) {
     if (object.m_destroyed) return;
     if (object.m_live && object.activeInHierarchy()) object.deactivate();
-    std::vector<GameObject*> all;
-    std::vector<GameObject*> pending{&object};
+    // The outermost take-down keeps its lists' memory; one begun from a callback
+    // inside it has lists of its own.
+    std::vector<GameObject*> ownAll, ownPending;
+    const bool outer = !m_takingDown;
+    std::vector<GameObject*>& all = outer ? m_takeDownAll : ownAll;
+    std::vector<GameObject*>& pending = outer ? m_takeDownPending : ownPending;
+    struct Pass {
+        bool& flag;
+        bool was;
+        ~Pass() { flag = was; }
+    } pass{m_takingDown, m_takingDown};
+    m_takingDown = true;
+    all.clear();
+    pending.clear();
+    pending.push_back(&object);
     while (!pending.empty()) {
         GameObject* o = pending.back();
         pending.pop_back();
@@ -403,14 +451,16 @@ void World::takeDown(GameObject& object) {
 // unloads, so a pointer kept by a script for the rest of the frame is still safe.
 void World::buryTakenDown() {
     if (m_buried.empty()) return;
-    std::unordered_set<GameObject*> dead(m_buried.begin(), m_buried.end());
-    m_buried.clear();
+    // Sorted in place to be searched, so that burying needs no memory of its own.
+    std::sort(m_buried.begin(), m_buried.end());
+    const auto dead = [this](const GameObject* o) { return std::binary_search(m_buried.begin(), m_buried.end(), o); };
     for (Scene* scene : {m_active.get(), m_kept.get()}) {
         for (auto& o : scene->m_objects)
-            if (o && dead.count(o.get())) m_graveyard.push_back(std::move(o));
+            if (o && dead(o.get())) m_graveyard.push_back(std::move(o));
     }
     compactScenes();
-    std::erase_if(m_delayedDestroys, [&](const DelayedDestroy& d) { return dead.count(d.object) > 0; });
+    std::erase_if(m_delayedDestroys, [&](const DelayedDestroy& d) { return dead(d.object); });
+    m_buried.clear();
 }
 
 void World::keepAcrossLoads(GameObject& object) {

@@ -78,6 +78,9 @@ public:
     bool quitRequested() const { return m_quitRequested; }
     void requestQuit() { m_quitRequested = true; }
 
+    // Keeps a bound method's name for the run, so that scheduling a call to it
+    // later (a pick-up taken mid-level) needs no memory.
+    static void knowMethodName(std::string_view name);
     Physics& physics() { return *m_physics; }
 
     // Objects.
@@ -167,6 +170,10 @@ private:
     std::vector<GameObject*> m_buried;
     std::vector<std::unique_ptr<Component>> m_deadComponents;
     std::vector<Component*> m_pendingComponentDestroy;
+    // What destroyPending and takeDown work through; kept to reuse their memory.
+    std::vector<GameObject*> m_destroyBatch, m_takeDownAll, m_takeDownPending;
+    std::vector<Component*> m_componentDestroyBatch;
+    bool m_destroyingPending = false, m_takingDown = false;
     bool m_inFrame = false;
     bool m_quitRequested = false;
     uint64_t m_nextOrder = 1, m_nextRoutine = 1, m_nextObject = 1, m_nextInvoke = 1;

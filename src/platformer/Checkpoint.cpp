@@ -32,10 +32,14 @@ void Checkpoint::OnPlayerTrigger(Player&) {
     SetAsActive();
 }
 
+namespace {
+// The state names are made when the game starts: a checkpoint reached mid-run,
+// even the first one, allocates nothing.
+const std::string flowerState("checkpoint_new_unlock"), b1State("checkpoint_new_b1_unlock"),
+    b2State("checkpoint_new_b2_start");
+}  // namespace
+
 void Checkpoint::SetAsActive() {
-    // The state names outlive the call: a checkpoint reached mid-run allocates nothing.
-    static const std::string flowerState("checkpoint_new_unlock"), b1State("checkpoint_new_b1_unlock"),
-        b2State("checkpoint_new_b2_start");
     if (flower) GameHooks::call(GameHooks::PlayAnimation, *flower, flowerState);
     if (b1) GameHooks::call(GameHooks::PlayAnimation, *b1, b1State);
     if (b2) GameHooks::call(GameHooks::PlayAnimation, *b2, b2State);

@@ -7,6 +7,16 @@
 #include "platformer/GameHooks.h"
 #include "platformer/GridQuery.h"
 
+namespace {
+// The riders' colliders, in a list whose memory is kept for the next platform;
+// it is made with room when the game starts.
+std::vector<eng::Collider*> g_riders = [] {
+    std::vector<eng::Collider*> v;
+    v.reserve(16);
+    return v;
+}();
+}  // namespace
+
 void FallingPlatform::onCreate() {
     if (!myCollider) myCollider = gameObject().getComponent<eng::BoxCollider>();
     if (!myCollider) eng::Log::info("This Falling Platform has no Collider Attached to it");
@@ -22,7 +32,9 @@ void FallingPlatform::onUpdate() {
     const eng::Rect b = myCollider->bounds();
     // Something sits on the platform: its shrunken box raised by a pixel meets it.
     if (!GridQuery::area({b.minX + 0.1f, b.maxY - 0.1f + 1}, {b.maxX - 0.1f, b.minY + 0.1f + 1}, kDefaultLayer)) return;
-    for (eng::Collider* c : GridQuery::areaAll({b.minX + 0.1f, b.maxY}, {b.maxX - 0.1f, b.maxY + 0.5f}, kDefaultLayer)) {
+    std::vector<eng::Collider*>& riders = g_riders;
+    GridQuery::areaAll({b.minX + 0.1f, b.maxY}, {b.maxX - 0.1f, b.maxY + 0.5f}, kDefaultLayer, riders);
+    for (eng::Collider* c : riders) {
         Actor* a = c->gameObject().getComponent<Actor>();
         if (a && a->onGround) {
             isTriggered = true;

@@ -5,6 +5,10 @@
 
 void ParticleController::onCreate() {
     animator = gameObject().getComponent<eng::Animator>();
+    bindMethods();
+}
+
+void ParticleController::bindMethods() {
     bindMethod("SetGOActive", [this] { SetGOActive(); });
 }
 

@@ -14,9 +14,12 @@ public:
     void SetGOActive();
 
     void onCreate() override;
+    // Binds the method ahead, so that a pooled puff's first wake allocates nothing.
+    void preload() override { bindMethods(); }
     void onEnable() override;
     void onDisable() override;
 
 private:
+    void bindMethods();
     eng::Animator* animator = nullptr;
 };

@@ -46,6 +46,9 @@ const char* Player::stateName(States s) {
 
 // ---- lifecycle -------------------------------------------------------------
 
+// The jump sound is read when the level is built, not at the first jump.
+void Player::preload() { AudioHooks::call(AudioHooks::LoadSFX, std::string("跳跃")); }
+
 void Player::onCreate() {
     Actor::onCreate();
     Instance = this;

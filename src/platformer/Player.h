@@ -109,6 +109,7 @@ public:
     int moveYInput() const { return moveY; }
 
     void onCreate() override;
+    void preload() override;
     void onStart() override;
     void onUpdate() override;
     void onAfterUpdate() override;

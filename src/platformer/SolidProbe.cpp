@@ -35,11 +35,18 @@ std::vector<Actor*> SolidProbe::GetEntitiesOnDir(const eng::Collider* own, eng::
 }
 
 void SolidProbe::GetEntitiesOnDir(const eng::Collider* own, eng::Vec2 dir, uint32_t layer, std::vector<Actor*>& out) {
-    static std::vector<eng::Collider*> found;  // the strip's colliders, its memory kept between frames
+    // The strip's colliders; its memory is kept between frames, with room for a
+    // crowd from the start.
+    static std::vector<eng::Collider*> found = [] {
+        std::vector<eng::Collider*> v;
+        v.reserve(kCrowd);
+        return v;
+    }();
     eng::Vec2 a, b;
     strip(own, dir, a, b);
     GridQuery::areaAll(a, b, layer, found);
     out.clear();
+    if (out.capacity() < kCrowd) out.reserve(kCrowd);  // the caller's list, once
     for (eng::Collider* c : found)
         if (Actor* actor = c->gameObject().getComponent<Actor>(); actor && std::find(out.begin(), out.end(), actor) == out.end())
             out.push_back(actor);

@@ -1,6 +1,7 @@
 #pragma once
 // The side strips of level solids that move or react to riders: like an
 // actor's probes, but reaching half a pixel beyond the sides.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,5 +22,6 @@ public:
     static void GetEntitiesOnDir(const eng::Collider* own, eng::Vec2 dir, uint32_t layer, std::vector<Actor*>& out);
 
 private:
+    static constexpr size_t kCrowd = 16;  // room kept for the actors in one strip
     static void strip(const eng::Collider* own, eng::Vec2 dir, eng::Vec2& a, eng::Vec2& b);
 };

@@ -116,6 +116,22 @@ TEST_F(AudioManagerTest, AMissingClipLogsOneWarningEachTimeAndIsNotCached) {
     EXPECT_EQ(idle(), 10u);
 }
 
+// A level's objects read their effects when the level is built: the first play
+// then finds the clip in the cache; a clip that cannot be read stays quiet until played.
+TEST_F(AudioManagerTest, ReadingAnEffectAheadCachesItAndAMissingOneSaysNothingUntilPlayed) {
+    world.step();
+    eng::Log::clearRecent();
+    AudioHooks::call(AudioHooks::LoadSFX, std::string("获得金币2"));
+    AudioHooks::call(AudioHooks::LoadSFX, std::string("no_such_sound"));
+    ASSERT_EQ(audio->audioClips.size(), 1u);
+    const auto cached = audio->audioClips.at("获得金币2");
+    EXPECT_NE(cached, nullptr);
+    EXPECT_EQ(audio->GetAudioClip("获得金币2"), cached);
+    EXPECT_FALSE(eng::Log::contains("warning: 无法加载音频文件: Audio/no_such_sound"));
+    audio->PlaySFX("no_such_sound");
+    EXPECT_TRUE(eng::Log::contains("warning: 无法加载音频文件: Audio/no_such_sound"));
+}
+
 TEST_F(AudioManagerTest, ReplayingTheCurrentTuneFadesOutRestartsAndFadesIn) {
     // Even the first tune fades the (silent) source out before it comes in.
     audio->PlayMusic("休闲战斗", 1);

@@ -15,6 +15,9 @@ class AudioDevice {
 public:
     using Voice = uint32_t;  // 0 = none
 
+    // Room for the voices of a busy moment, so that a sound starting mid-level
+    // does not grow the list.
+    AudioDevice() { m_voices.reserve(32); }
     virtual ~AudioDevice() = default;
 
     // The device sources play on; a silent one until the back end installs another.

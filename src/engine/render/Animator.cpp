@@ -68,8 +68,13 @@ void Animator::setController(const AnimatorController* c) {
 }
 
 // Fills the controller cache only: the animator itself starts on waking, as ever.
+// Room for the parameters is kept ahead too (their values stay unset until then).
 void Animator::preload() {
-    if (!m_controller && !m_loadTried && !controllerPath.empty()) AnimatorController::load(controllerPath);
+    if (m_controller || m_loadTried || controllerPath.empty()) return;
+    if (const AnimatorController* c = AnimatorController::load(controllerPath)) {
+        m_values.reserve(c->params().size());
+        m_triggers.reserve(c->params().size());
+    }
 }
 
 void Animator::onCreate() {

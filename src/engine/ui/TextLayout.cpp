@@ -34,6 +34,10 @@ char32_t nextCodepoint(const std::string& s, size_t& i) {
 void TextLayout::build(const std::vector<RichRun>& runs, const TextLayoutSettings& s) {
     m_glyphs.clear();
     m_lineInfo.clear();
+    // Room for a short text from its first layout on, so that a counter or a label
+    // that gets a little longer mid-level lays out without growing its lists.
+    if (m_glyphs.capacity() < kGlyphsKept) m_glyphs.reserve(kGlyphsKept);
+    if (m_lineInfo.capacity() < kLinesKept) m_lineInfo.reserve(kLinesKept);
     Line line;
     float x = 0;
     int lastBreak = -1;  // glyph index a line may start at

@@ -49,6 +49,7 @@ private:
         int first = 0, count = 0;
         float width = 0, height = 0;
     };
+    static constexpr size_t kGlyphsKept = 32, kLinesKept = 4;
     std::vector<LaidGlyph> m_glyphs;
     std::vector<Line> m_lineInfo;
     int m_lines = 0;

@@ -5,7 +5,9 @@
 #include "engine/Time.h"
 #include "platformer/Player.h"
 
-void Fireball::onCreate() {
+void Fireball::onCreate() { bindMethods(); }
+
+void Fireball::bindMethods() {
     bindMethod("SetColliderActive", [this] { SetColliderActive(); });
     bindMethod("SetActiveFalse", [this] { SetActiveFalse(); });
 }

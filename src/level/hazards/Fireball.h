@@ -18,7 +18,12 @@ public:
     void SetActiveFalse();
 
     void onCreate() override;
+    // Binds the methods ahead, so that a pooled fireball's first shot allocates nothing.
+    void preload() override { bindMethods(); }
     void onEnable() override;
     void onUpdate() override;
     void onTriggerEnter(eng::Collider& other) override;
+
+private:
+    void bindMethods();
 };

@@ -8,4 +8,11 @@ void Coin::DestroyCoin() { gameObject().setActive(false); }
 
 void Coin::Count() { LevelContentHooks::call(LevelContentHooks::AddCoin); }
 
-void Coin::AfterCollect() { AudioHooks::call(AudioHooks::PlaySFX, std::string("获得金币2"), 1.0f, 0.0f, 0.0f, false); }
+namespace {
+const std::string kChime("获得金币2");
+}
+
+// The chime is read when the level is built, not at the first coin taken.
+void Coin::preload() { AudioHooks::call(AudioHooks::LoadSFX, kChime); }
+
+void Coin::AfterCollect() { AudioHooks::call(AudioHooks::PlaySFX, kChime, 1.0f, 0.0f, 0.0f, false); }

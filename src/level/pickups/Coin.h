@@ -5,6 +5,7 @@
 class Coin : public Collectible {
 public:
     void DestroyCoin();
+    void preload() override;
 
 protected:
     const char* collectState() const override { return "coll_coin_collect"; }
