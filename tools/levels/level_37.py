@@ -52,7 +52,8 @@ def build():
     L.pit(78, 86)
     for x in (78, 81, 84):
         L.moving(x, G - 1, 3, 0, 3, speed=28)
-    # A short arm: it still crosses the jump to the rim, but leaves the rafts' top alone.
+    # A short arm: the jump to the rim still has to time it, but it sweeps less of the
+    # air over the rafts.
     L.fire_wheel(84, G + 8, arms=1, length=2, speed=70)
     L.ground(87, 100, G + 6)
     L.star(81, G + 5)
