@@ -53,6 +53,9 @@ def build():
     L.worm(134, G, speed=25, health=3, damage=1)
     L.oneway(121, 126, G + 2)
     L.oneway(127, 142, G + 5)
+    # Past the grub of three and up the boards, a checkpoint: a slip on the way out
+    # of the dead end does not send the bunny back through it.
+    L.checkpoint(135, G + 5)
     L.star(142, G)
     L.carrots(136, 140, G)
     L.coins(128, 132, G + 6)

@@ -38,8 +38,9 @@ def build():
     L.checkpoint(47, G)
 
     # A spike bed crossed bouncer to rock to bouncer; the rock behind the first turns a bunny thrown back.
+    # The spikes start two tiles short of the first bouncer: a late jump still lands on it.
     L.block(52, 52, G, G)
-    L.spikes(56, 80, G)
+    L.spikes(58, 80, G)
     L.bumper(59, G + 2)
     L.ground(62, 64, G + 1)
     L.bumper(67, G + 2)

@@ -41,16 +41,18 @@ def build():
     L.arc("carrot", 71, G + 14, [0, -1, -2, -4, -6, -8, -10])
 
     # Block lifts in a spike bed, each in reach of a jump wherever it rides.
-    L.ground(71, 83, G)
-    L.checkpoint(76, G)
-    L.spikes(84, 95, G)
-    L.moving_block(85, G + 1, 2, 1, 0, 2, speed=25)
-    L.moving_block(90, G + 2, 3, 1, 0, 2, speed=30)
-    L.ground(96, 112, G + 4)
-    L.star(88, G + 6)
-    L.arc("coin", 81, G + 1, [1, 2, 2])
-    L.carrots(90, 92, G + 5)
-    L.coins(98, 106, G + 4, step=2)
+    # The floor below the high ledge is long enough that a bunny jumping off its
+    # end lands before the spikes, and on the checkpoint.
+    L.ground(71, 87, G)
+    L.checkpoint(82, G)
+    L.spikes(88, 99, G)
+    L.moving_block(89, G + 1, 2, 1, 0, 2, speed=25)
+    L.moving_block(94, G + 2, 3, 1, 0, 2, speed=30)
+    L.ground(100, 112, G + 4)
+    L.star(92, G + 6)
+    L.arc("coin", 85, G + 1, [1, 2, 2])
+    L.carrots(94, 96, G + 5)
+    L.coins(102, 110, G + 4, step=2)
     L.arc("carrot", 113, G + 3, [0, -1, -2, -3])
     L.checkpoint(118, G)
 

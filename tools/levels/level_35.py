@@ -30,12 +30,14 @@ def build():
     # Wider lava under lower wheels: a held jump still passes, a double jump meets the fire.
     L.pit(32, 34)
     L.fire_wheel(33, G + 5, arms=2, length=3, speed=80)
-    L.pit(40, 42)
-    L.fire_wheel(41, G + 5, arms=2, length=3, speed=80, direction=-1)
+    # The basalt between the two is long enough that the hop for the star lands
+    # well before the second crack.
+    L.pit(42, 44)
+    L.fire_wheel(43, G + 5, arms=2, length=3, speed=80, direction=-1)
     L.arc("carrot", 31, G, [1, 2, 2, 1])
-    L.arc("carrot", 39, G, [1, 2, 2, 1])
+    L.arc("carrot", 41, G, [1, 2, 2, 1])
     L.star(37, G + 3)
-    L.coins(44, 46, G)
+    L.coins(46, 48, G)
     L.checkpoint(49, G)
 
     # A low wheel with one arm on open basalt: under it while it points up, over it while it points down.

@@ -41,14 +41,20 @@ def build():
     # A lava pen too wide to jump: three rafts side by side fill it from wall to wall
     # and rise and sink together; the bunny drops on, runs to and fro between the
     # walls, and jumps off at the top onto the high shore, timing the wheel.
-    L.ground(61, 66, G + 2)
+    L.ground(61, 63, G + 2)
+    L.ground(64, 66, G + 3)
     L.ground(67, 77, G + 4)
+    # A rock at the top of the stair turns back a bunny that jumped out of the pen
+    # the wrong way, before it runs all the way back into the lake.
+    L.block(67, 67, G + 4, G + 4)
     L.arc("carrot", 59, G + 1, [1, 2, 2])
     L.coins(68, 75, G + 4)
     L.pit(78, 86)
     for x in (78, 81, 84):
         L.moving(x, G - 1, 3, 0, 3, speed=28)
-    L.fire_wheel(84, G + 8, arms=1, length=3, speed=70)
+    # A short arm: the jump to the rim still has to time it, but it sweeps less of the
+    # air over the rafts.
+    L.fire_wheel(84, G + 8, arms=1, length=2, speed=70)
     L.ground(87, 100, G + 6)
     L.star(81, G + 5)
     L.carrots(88, 91, G + 6)

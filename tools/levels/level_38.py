@@ -44,7 +44,12 @@ def build():
     L.coins(31, 34, G)
 
     # A spring over a lava gap; a cannon on the dune beyond fires back along it.
-    L.pit(38, 47)
+    # The spring's throw alone clears the lava: the double jump at its top is
+    # only for the star, so a late tap costs the star, not the run. A rock on
+    # the far lip turns back a bunny thrown back by the first bumper, before
+    # it runs all the way back into this lava.
+    L.pit(38, 41)
+    L.block(42, 42, G, G)
     L.spring(36, G, 1.3)
     L.arc("coin", 37, G + 2, [1, 2, 3, 4, 4, 4, 3, 2, 1])
     L.star(42, G + 6)

@@ -57,9 +57,10 @@ def build():
     L.checkpoint(121, G)
 
     # A lava lake with two islands; the lever on the second opens the door on the far shore.
+    # The gaps are three tiles, so a held jump from the lip or a double jump both land.
     L.pit(128, 147)
-    L.ground(132, 135, G + 1)
-    L.ground(140, 143, G + 1)
+    L.ground(131, 135, G + 1)
+    L.ground(139, 143, G + 1)
     d = L.door(158, G)
     L.block(158, 158, G + 2, 23)
     L.lever(142, G + 1, d)
