@@ -321,6 +321,7 @@ void registerPlatformerPrefabs() {
         if (o.tag() == "Untagged") o.setTag("MainCamera");
         auto& cam = o.addComponent<eng::Camera>();
         p.read("orthographicSize", cam.orthographicSize);
+        p.read("backgroundColor", cam.backgroundColor);  // seen where a wide view reaches past the backgrounds
         auto& c = o.addComponent<PixelCameraController>();
         p.read("canFollow", c.canFollow);
         p.read("m_XOffset", c.m_XOffset);

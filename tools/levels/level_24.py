@@ -18,8 +18,9 @@ ROOF = 6            # the hall is six tiles high
 
 def hall(L, G):
     top = G + ROOF
-    # The hall: a roof over it, a wall with its doorway behind the bunny, a column of locks ahead.
-    L.block(DOOR - 2, LOCK + 1, top, 19)
+    # The hall: a roof over it (two courses: the wide views show the night above it), a wall with
+    # its doorway behind the bunny, a column of locks ahead.
+    L.block(DOOR - 2, LOCK + 1, top, top + 1)
     L.block(DOOR - 1, DOOR - 1, G + 2, top - 1)
     doors = L.obj("CastleDoor", (DOOR - 1) * T, G * T, 16, 32, "hall doors")
     locks = {"lockTile_%d" % k: L.obj("LockTile", LOCK * T, (G + k) * T, 16, 16, "lock tile %d" % k)
@@ -46,6 +47,7 @@ def build():
     L = Level(24, world=3, width=LOCK + 26, height=20, title="The Grub Knight's hall", tileset="castle_keep",
               backdrop=6)
     G = 3
+    L.sky = "#ff141a3a"  # the night at the top of the castle backdrop
     L.ground(0, L.W - 1, G)
     L.block(0, 0, G, 19)
     L.start(3, G)

@@ -74,7 +74,13 @@ PLATFORM_LOOK = {"desert": "sandstone", "snow": "ice", "caves": "mine", "volcano
 PIT_ZONE_H = 12
 
 
+class Color(str):
+    """A Tiled colour property, "#AARRGGBB"."""
+
+
 def _prop(name, value):
+    if isinstance(value, Color):
+        return {"name": name, "type": "color", "value": str(value)}
     if isinstance(value, bool):
         kind = "bool"
     elif isinstance(value, int):
@@ -118,6 +124,7 @@ class Level:
         # Tag the ground's colliders "Floor", the walls and floors fireballs burst
         # on. Without it a fireball flies on through everything until the pool runs dry.
         self.floor_tag = False
+        self.sky = None  # "#AARRGGBB": the colour beyond the backgrounds, for views that reach past them
 
     # ---- ground ----------------------------------------------------------
     def fill(self, x0, x1, y0, y1, solid=True):
@@ -498,8 +505,11 @@ class Level:
         else:
             self.obj("LevelManager", 0, H * T - 32, 16, 16, "LevelManager", levelNumber=self.number,
                      reviveTime=revive_time)
+        # A level whose view can widen past its backgrounds (a castle hall's wide view) names the
+        # colour of the sky there; the others keep the camera's own.
+        sky = {"backgroundColor": Color(self.sky)} if self.sky else {}
         self.obj("PixelCameraController", 40, 120, 16, 16, "Camera", m_Target=self.player, m_XOffset=32,
-                 m_EnableBounds=True, m_MinX=134, m_MaxX=W * T - 134, m_MinY=75, m_MaxY=H * T - 75)
+                 m_EnableBounds=True, m_MinX=134, m_MaxX=W * T - 134, m_MinY=75, m_MaxY=H * T - 75, **sky)
         for part, parallax, order in self.BACKGROUND:
             self.obj("ParallaxBackground", 0, 0, 16, 16, "background " + part,
                      image="backgrounds/world%d_%s.png" % (self.backdrop, part), parallax=parallax,
