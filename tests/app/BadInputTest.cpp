@@ -24,12 +24,20 @@ using nlohmann::json;
 namespace {
 
 // A scratch folder with a copy of the game's content and an empty data folder.
+// The damaged-content cases keep only the first level's map: each of them runs
+// the whole content check, and the other 51 maps, untouched by every case, would only
+// make it slower, several minutes under the sanitizers.
 class Sandbox {
 public:
-    Sandbox() : root(fs::temp_directory_path() / ("ct_bad_" + std::to_string(::getpid()) + "_" + std::to_string(++count))) {
+    enum Levels { AllLevels, FirstLevelOnly };
+    explicit Sandbox(Levels levels = AllLevels)
+        : root(fs::temp_directory_path() / ("ct_bad_" + std::to_string(::getpid()) + "_" + std::to_string(++count))) {
         fs::remove_all(root);
         fs::create_directories(data());
         fs::copy(fs::path(CT_SOURCE_DIR) / "assets", assets(), fs::copy_options::recursive);
+        if (levels == FirstLevelOnly)
+            for (const auto& e : fs::directory_iterator(assets() / "levels"))
+                if (e.path().filename().string().rfind("level_00.", 0) != 0) fs::remove(e.path());
     }
     ~Sandbox() { fs::remove_all(root); }
     fs::path assets() const { return root / "assets"; }
@@ -219,7 +227,7 @@ TEST(BadInput, DamagedContentStopsTheStartAndTheCheckListsIt) {
     };
     for (const ContentCase& c : cases) {
         SCOPED_TRACE(c.label);
-        Sandbox box;
+        Sandbox box(Sandbox::FirstLevelOnly);
         c.damage(box.assets());
         if (c.start) {
             const GameRun r = game(std::string("--headless --frames 3 ") + c.start + box.options());
