@@ -3,51 +3,21 @@
 // the room with the revive window up, the dialogue not told a second time.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-namespace fs = std::filesystem;
+#include "LevelReplayRun.h"
 
 namespace {
 
-// The committed replay of level 41, its presses from `cut` on dropped (every button let go there).
-std::string replayUpTo(long cut) {
-    std::ifstream in(CT_SOURCE_DIR "/assets/levels/level_41.replay");
-    std::string out;
-    for (std::string s; std::getline(in, s);) {
-        if (s.empty() || s[0] == '#') continue;
-        if (cut > 0 && std::stol(s) >= cut) break;
-        out += s + "\n";
-    }
-    if (cut > 0) out += std::to_string(cut) + "\n";
-    return out;
-}
+constexpr int kLevel = 41;
 
+std::string replayUpTo(long cut) { return level_run::replayUpTo(kLevel, cut); }
 nlohmann::json play(const std::string& replay, const std::string& name, int frames = 0) {
-    const fs::path work = fs::temp_directory_path() / ("ct_fire_keep_" + name + "_" + std::to_string(::getpid()));
-    fs::remove_all(work);
-    fs::create_directories(work);
-    std::ofstream(work / "run.replay") << replay;
-    std::string cmd = std::string(CT_GAME_EXE) + " --headless --level 41 --input " + (work / "run.replay").string() +
-                      " --report " + (work / "report.json").string() + " --data-dir " + (work / "data").string();
-    if (frames > 0) cmd += " --frames " + std::to_string(frames);
-    cmd += " >/dev/null 2>&1";
-    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
-    std::ifstream in(work / "report.json");
-    nlohmann::json report = nlohmann::json::parse(in, nullptr, false);
-    fs::remove_all(work);
-    return report;
+    return level_run::play(kLevel, replay, name, frames);
 }
-
-bool hasPanel(const nlohmann::json& r, const char* name) {
-    for (const auto& p : r.value("panels", nlohmann::json::array()))
-        if (p == name) return true;
-    return false;
-}
+using level_run::hasPanel;
 
 TEST(FireKeepRun, TheCrowSpeaksOnceAtTheDoorAndTheRunWins) {
     // The bunny reaches the door near frame 1395 and runs again near frame 1840.
