@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,7 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
-namespace fs = std::filesystem;
+#include "LevelReplayRun.h"
+
 
 namespace {
 
@@ -39,26 +39,9 @@ std::string withPresses(const std::vector<Line>& extra) {
 }
 
 nlohmann::json play(const std::string& replay, const std::string& name, int frames = 0) {
-    const fs::path work = fs::temp_directory_path() / ("ct_castle_" + name + "_" + std::to_string(::getpid()));
-    fs::remove_all(work);
-    fs::create_directories(work);
-    std::ofstream(work / "run.replay") << replay;
-    std::string cmd = std::string(CT_GAME_EXE) + " --headless --level 9 --input " + (work / "run.replay").string() +
-                      " --report " + (work / "report.json").string() + " --data-dir " + (work / "data").string();
-    if (frames > 0) cmd += " --frames " + std::to_string(frames);
-    cmd += " >/dev/null 2>&1";
-    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
-    std::ifstream in(work / "report.json");
-    nlohmann::json report = nlohmann::json::parse(in, nullptr, false);
-    fs::remove_all(work);
-    return report;
+    return level_run::play(9, replay, name, frames);
 }
-
-bool hasPanel(const nlohmann::json& r, const char* name) {
-    for (const auto& p : r.value("panels", nlohmann::json::array()))
-        if (p == name) return true;
-    return false;
-}
+using level_run::hasPanel;
 
 TEST(CastleRun, TheBackKeyAndThePauseButtonWaitWhileTheCrowSpeaks) {
     // The dialogue runs from frame 1440 or so to 1914; the pause button is the top right one.
