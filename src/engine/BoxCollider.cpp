@@ -8,6 +8,7 @@ namespace eng {
 void BoxCollider::setSize(Vec2 size) {
     if (size == m_size) return;
     m_size = size;
+    setBoxHalfSize(m_size * 0.5f);
     shapeChanged();
 }
 

@@ -6,8 +6,11 @@ namespace eng {
 
 class BoxCollider : public Copyable<BoxCollider, Collider> {
 public:
-    BoxCollider() = default;
-    explicit BoxCollider(Vec2 size, Vec2 offset = {}) : m_size(size) { setOffset(offset); }
+    BoxCollider() { setBoxHalfSize(m_size * 0.5f); }
+    explicit BoxCollider(Vec2 size, Vec2 offset = {}) : m_size(size) {
+        setBoxHalfSize(m_size * 0.5f);
+        setOffset(offset);
+    }
 
     Vec2 size() const { return m_size; }
     void setSize(Vec2 size);

@@ -14,7 +14,7 @@ std::atomic<uint64_t> g_nextColliderId{1};
 
 Collider::Collider() : m_id(g_nextColliderId++) {}
 Collider::Collider(const Collider& o)
-    : Component(o), isTrigger(o.isTrigger), isStatic(o.isStatic), m_offset(o.m_offset), m_id(g_nextColliderId++) {}
+    : Component(o), isTrigger(o.isTrigger), isStatic(o.isStatic), m_offset(o.m_offset), m_boxHalf(o.m_boxHalf), m_isBox(o.m_isBox), m_id(g_nextColliderId++) {}
 
 Collider::~Collider() {
     if (World::exists()) World::current().physics().forget(*this);

@@ -52,14 +52,24 @@ public:
 protected:
     // Called by shapes when their size changes.
     void shapeChanged();
+    // A shape that is a box of this half size round its offset tells physics so:
+    // on an unrotated object without a parent its bounds are then worked out
+    // without asking the shape.
+    void setBoxHalfSize(Vec2 half) {
+        m_boxHalf = half;
+        m_isBox = true;
+    }
     virtual Rect computeBounds() const = 0;
 
 private:
     friend class Physics;
     Vec2 m_offset;
+    Vec2 m_boxHalf;
+    bool m_isBox = false;
     uint64_t m_id;
     Rect m_bounds;
     int m_cellMinX = 0, m_cellMinY = 0, m_cellMaxX = -1, m_cellMaxY = -1;  // cells it sits in
+    Rect m_cellSpan;  // the ground those cells cover: while its box stays inside, it stays filed there
     uint32_t m_stamp = 0;
     uint32_t m_layerBit = 0;  // the object's layer as a mask bit, as of the last layer change
     bool m_exact = false;     // boundsAreShape() as of the last bounds

@@ -57,6 +57,7 @@ void Physics::add(Collider& c) {
         c.m_inTable = true;
         m_tabled.push_back(&c);
         m_tableDirty = true;
+        refreshSlowLayers();
     } else {
         insert(c);
     }
@@ -69,6 +70,7 @@ void Physics::remove(Collider& c) {
         std::erase(m_tabled, &c);
         c.m_inTable = false;
         m_tableDirty = true;
+        refreshSlowLayers();
     } else {
         erase(c);
     }
@@ -115,7 +117,10 @@ void Physics::markDirty(GameObject& object) {
         if (c->m_registered && !c->m_dirty) {
             c->m_dirty = true;
             m_dirty.push_back(c);
-            m_dirtyTabled |= c->m_inTable;
+            if (c->m_inTable) {
+                m_dirtyTabled = true;
+                refreshSlowLayers();
+            }
         }
     }
 }
@@ -126,6 +131,7 @@ void Physics::countGridLayer(uint32_t bit, int delta) {
     m_gridLayerCount[layer] += delta;
     if (m_gridLayerCount[layer] > 0) m_gridLayers |= bit;
     else m_gridLayers &= ~bit;
+    refreshSlowLayers();
 }
 
 void Physics::layerChanged(GameObject& object) {
@@ -139,12 +145,7 @@ void Physics::layerChanged(GameObject& object) {
         c->m_layerBit = bit;
         if (c->m_inTable) m_tableDirty = true;  // the table's entries carry the layer too
     }
-}
-
-void Physics::noteMoved(Collider& c) {
-    if (c.m_moved) return;
-    c.m_moved = true;
-    m_moved.push_back(&c);
+    refreshSlowLayers();
 }
 
 void Physics::cellInsert(int x, int y, Collider& c) {
@@ -198,11 +199,15 @@ void Physics::cellErase(int x, int y, Collider& c) {
 }
 
 void Physics::insert(Collider& c) {
+    // Filed with some slack round the box, so that an actor stepping back and
+    // forth near a cell line stays in the same cells.
     const Rect& b = c.m_bounds;
-    c.m_cellMinX = cellOf(b.minX, kCell);
-    c.m_cellMinY = cellOf(b.minY, kCell);
-    c.m_cellMaxX = lastCellOf(b.minX, b.maxX, kCell);
-    c.m_cellMaxY = lastCellOf(b.minY, b.maxY, kCell);
+    c.m_cellMinX = cellOf(b.minX - kSlack, kCell);
+    c.m_cellMinY = cellOf(b.minY - kSlack, kCell);
+    c.m_cellMaxX = lastCellOf(b.minX - kSlack, b.maxX + kSlack, kCell);
+    c.m_cellMaxY = lastCellOf(b.minY - kSlack, b.maxY + kSlack, kCell);
+    c.m_cellSpan = {float(c.m_cellMinX) * kCell, float(c.m_cellMinY) * kCell, float(c.m_cellMaxX + 1) * kCell,
+                    float(c.m_cellMaxY + 1) * kCell};
     int x0 = c.m_cellMinX, y0 = c.m_cellMinY, x1 = c.m_cellMaxX, y1 = c.m_cellMaxY;
     m_dense.clampRange(x0, y0, x1, y1);
     for (int x = x0; x <= x1; ++x)
@@ -261,6 +266,9 @@ void Physics::rebuildTable() {
     t.w = t.h = 0;
     t.entries.clear();
     t.layers.clear();
+    t.near.assign(4, 0);
+    t.nearW = t.nearH = 2;
+    refreshSlowLayers();
     if (m_tabled.empty()) return;
     int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
     for (const Collider* c : m_tabled) {
@@ -306,30 +314,50 @@ void Physics::rebuildTable() {
             t.layers[tile] |= e.layerBit;
         });
     }
+    // Block (c, r) takes the tiles (c - 1, r - 1) to (c, r) of the table, so a
+    // tile goes into the blocks (x, y) to (x + 1, y + 1).
+    t.nearW = t.w + 2;
+    t.nearH = t.h + 2;
+    t.near.assign(size_t(t.nearW) * size_t(t.nearH), 0);
+    for (int y = 0; y < t.h; ++y)
+        for (int x = 0; x < t.w; ++x) {
+            const uint32_t bits = t.layers[size_t(y) * size_t(t.w) + size_t(x)];
+            if (!bits) continue;
+            for (int r = y; r <= y + 1; ++r)
+                for (int col = x; col <= x + 1; ++col) t.near[size_t(r) * size_t(t.nearW) + size_t(col)] |= bits;
+        }
+    refreshSlowLayers();
 }
 
-// Whether a moved grid collider still covers the cells it is filed in. The box's
-// low edge must stay in its first cell and its high edge in its last (an edge on
-// the cell line above still ends in the last cell, overlaps being strict); any
-// other case, edge cases included, is filed again by the exact rule.
-bool Physics::staysInCells(const Collider& c) {
-    const Rect& b = c.m_bounds;
-    if (c.m_cellMaxX < c.m_cellMinX) return false;
-    const float x0 = float(c.m_cellMinX) * kCell, y0 = float(c.m_cellMinY) * kCell;
-    const float x1 = float(c.m_cellMaxX) * kCell, y1 = float(c.m_cellMaxY) * kCell;
-    return b.minX >= x0 && b.minX < x0 + kCell && b.minY >= y0 && b.minY < y0 + kCell &&  //
-           b.maxX > x1 && b.maxX <= x1 + kCell && b.maxY > y1 && b.maxY <= y1 + kCell;
+// A box on an unrotated object without a parent: its bounds straight from the
+// object's position and scale, by the same sums the shape's own would make.
+bool Physics::boxBounds(const Collider& c, Rect& out) {
+    if (!c.m_isBox) return false;
+    const Transform& t = c.gameObject().transform();
+    if (t.parent() || t.localRotation() != 0) return false;
+    const Vec3 p = t.localPosition(), s = t.localScale();
+    const Vec2 lo = c.m_offset - c.m_boxHalf, hi = c.m_offset + c.m_boxHalf;
+    out = Rect::fromCorners({lo.x * s.x + p.x, lo.y * s.y + p.y}, {hi.x * s.x + p.x, hi.y * s.y + p.y});
+    return true;
 }
 
 void Physics::flushDirty() {
     if (m_dirty.empty()) return;
     m_dirtyTabled = false;
-    for (Collider* c : m_dirty) {
+    Collider* const* dirty = m_dirty.data();
+    const size_t n = m_dirty.size();
+    for (size_t i = 0; i < n; ++i) {
+        Collider* c = dirty[i];
+        if (i + 4 < n) __builtin_prefetch(dirty[i + 4]);  // movers lie all over the heap
         if (!c->m_registered || !c->m_dirty) continue;
         c->m_dirty = false;
         const Rect old = c->m_bounds;
-        c->m_bounds = c->computeBounds();
-        c->m_exact = c->boundsAreShape();
+        if (boxBounds(*c, c->m_bounds)) {
+            c->m_exact = true;
+        } else {
+            c->m_bounds = c->computeBounds();
+            c->m_exact = c->boundsAreShape();
+        }
         noteMoved(*c);
         const Rect& b = c->m_bounds;
         if (c->m_inTable) {
@@ -341,11 +369,16 @@ void Physics::flushDirty() {
             insert(*c);
             continue;
         }
-        if (staysInCells(*c)) continue;
+        // A box still inside the ground of its cells stays filed in them.
+        const Rect& span = c->m_cellSpan;
+        if (c->m_cellMaxX >= c->m_cellMinX && b.minX >= span.minX && b.minY >= span.minY && b.maxX <= span.maxX &&
+            b.maxY <= span.maxY)
+            continue;
         erase(*c);
         insert(*c);
     }
     m_dirty.clear();
+    refreshSlowLayers();
 }
 
 template <typename Fn>
@@ -522,6 +555,7 @@ void Physics::diffContacts() {
                 std::erase(m_tabled, c);
                 c->m_inTable = false;
                 m_tableDirty = true;
+                refreshSlowLayers();
                 insert(*c);
             }
         }

@@ -101,33 +101,53 @@ private:
         // The layers of each tile's entries, ORed: a query skips a tile whose
         // layers it does not ask for without reading its entries.
         std::vector<uint32_t> layers;
+        // The same layers ORed over each two by two block of tiles, on a table one
+        // empty tile wider on every side: block (c, r) covers tiles x0 + c - 1 and
+        // x0 + c, y0 + r - 1 and y0 + r. A rectangle inside one block is answered
+        // by one entry; one off the table falls to a border block.
+        // With no table it is one empty block and its border.
+        std::vector<uint32_t> near = std::vector<uint32_t>(4, 0);
+        int nearW = 2, nearH = 2;
+        // The block whose low tile holds v, clamped to the border blocks.
+        static int blockOf(float v, int first, int last) {
+            float q = v * (1.0f / kTile);
+            q = q >= float(first) ? q : float(first);  // a NaN lands on the border too
+            q = q <= float(last) ? q : float(last);
+            const int i = int(q);
+            return i - (q < float(i)) - first;
+        }
+        int nearColumn(float x) const { return blockOf(x, x0 - 1, x0 + w); }
+        int nearRow(float y) const { return blockOf(y, y0 - 1, y0 + h); }
     };
 
     template <typename Fn>
     void forEachCandidate(const Rect& area, Fn&& fn);
     // The usual answer to an actor's probe, found inline: no mover on the asked
-    // layers, nothing waiting to be filed that could change that, and none of the
-    // (at most two by two) tiles the area covers holding anything on them.
+    // layers, nothing waiting to be filed that could change that, and the two by
+    // two tiles round the area's low corner holding nothing on them while the area
+    // reaches no further. One load from the table's neighbourhood layers.
     bool surelyEmpty(const Rect& area, uint32_t layerMask) const {
+        if (layerMask & m_slowLayers) return false;
         const StaticTable& t = m_table;
-        if (m_tableDirty || m_dirtyTabled || (layerMask & m_gridLayers) || t.w <= 0) return false;
-        const int tx0 = std::max(detail::cellOf(area.minX, kTile) - t.x0, 0);
-        const int tx1 = std::min(detail::cellOf(area.maxX, kTile) - t.x0, t.w - 1);
-        const int ty0 = std::max(detail::cellOf(area.minY, kTile) - t.y0, 0);
-        const int ty1 = std::min(detail::cellOf(area.maxY, kTile) - t.y0, t.h - 1);
-        if (tx0 > tx1 || ty0 > ty1) return true;  // off the table: nothing static there
-        if (tx1 - tx0 > 1 || ty1 - ty0 > 1) return false;
-        const uint32_t* low = t.layers.data() + size_t(ty0) * size_t(t.w);
-        const uint32_t* high = t.layers.data() + size_t(ty1) * size_t(t.w);
-        return !((low[tx0] | low[tx1] | high[tx0] | high[tx1]) & layerMask);
+        const int px = t.nearColumn(area.minX), py = t.nearRow(area.minY);
+        // The area must end in its block; one that starts past the table's far
+        // border holds nothing static however far it reaches.
+        const float endX = px + 1 < t.nearW ? float(px + t.x0 + 1) : kBeyond;
+        const float endY = py + 1 < t.nearH ? float(py + t.y0 + 1) : kBeyond;
+        if (!(area.maxX * (1.0f / kTile) <= endX) || !(area.maxY * (1.0f / kTile) <= endY)) return false;
+        return !(t.near[size_t(py) * size_t(t.nearW) + size_t(px)] & layerMask);
     }
     void flushDirty();
-    static bool staysInCells(const Collider& c);
+    static bool boxBounds(const Collider& c, Rect& out);
     void insert(Collider& c);
     void erase(Collider& c);
     bool fitsTable(const Collider& c) const;
     void rebuildTable();
-    void noteMoved(Collider& c);
+    void noteMoved(Collider& c) {
+        if (c.m_moved) return;
+        c.m_moved = true;
+        m_moved.push_back(&c);
+    }
     int64_t cellKey(int cx, int cy) const { return (int64_t(cx) << 32) ^ uint32_t(cy); }
     bool accepts(const Collider& c, uint32_t layerMask) const;
     Collider* firstOverlap(const Rect& area, uint32_t layerMask, const Collider* ignore);
@@ -140,7 +160,9 @@ private:
     void deliver(Collider& self, Collider& other, int kind);
 
     static constexpr float kCell = 32.0f;
+    static constexpr float kSlack = 8.0f;  // room round a mover's box in its cells
     static constexpr float kTile = 16.0f;
+    static constexpr float kBeyond = 3.0e38f;
     // Cells while there is no flat array below (no level geometry yet) are hashed.
     std::unordered_map<int64_t, std::vector<Collider*>> m_grid;
     int m_gridMinX = 0, m_gridMinY = 0, m_gridMaxX = -1, m_gridMaxY = -1;  // cells the hash has held since it was cleared
@@ -188,6 +210,11 @@ private:
     std::vector<Body*> m_bodies;
     std::vector<Collider*> m_dirty;
     bool m_dirtyTabled = false;  // a collider of the table is among the dirty ones
+    // The layers whose probes cannot be answered from the table alone: every layer
+    // while the table is out of date or a piece of it is waiting to be filed,
+    // otherwise those of the grid's movers.
+    uint32_t m_slowLayers = ~0u;
+    void refreshSlowLayers() { m_slowLayers = m_tableDirty || m_dirtyTabled || m_table.w <= 0 ? ~0u : m_gridLayers; }
     std::unordered_map<uint64_t, Collider*> m_byId;
     std::vector<Pair> m_contacts;      // sorted
     std::vector<Pair> m_lostContacts;  // contacts whose collider went away since the last step

@@ -198,6 +198,51 @@ TEST(PhysicsTable, QueriesBetweenMovesSeeEveryMoveThatCanChangeTheirAnswer) {
     EXPECT_EQ(ph.overlapArea({198, 58}, {202, 62}, solids), walker.getComponent<BoxCollider>());
 }
 
+// Every probe an actor can make, answered as a walk over all colliders would: a
+// small level of tiles on two layers (some boxes longer than a tile, one off the
+// tile grid) with movers walking among them, asked with rectangles of every size,
+// edges on tile lines or just off them, at the table's border and beyond it.
+TEST(PhysicsTable, ProbesAnswerAsAWalkOverEveryColliderWould) {
+    TestWorld world;
+    eng::Physics& ph = world.physics();
+    std::vector<eng::Collider*> all;
+    auto keep = [&](GameObject& o) { all.push_back(o.getComponent<BoxCollider>()); };
+    uint32_t seed = 12345;
+    auto next = [&](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return int((seed >> 8) % uint32_t(n));
+    };
+    for (int x = 0; x < 24; ++x)
+        for (int y = 0; y < 10; ++y)
+            if (next(4) == 0) keep(solid("tile", {x * 16.0f + 8, y * 16.0f + 8}, {16, 16}, true, next(3) ? 8 : 9));
+    keep(solid("ledge", {200, 100}, {80, 8}, true, 8));
+    keep(solid("stone", {37, 171}, {10, 6}, true, 9));
+    std::vector<GameObject*> movers;
+    for (int i = 0; i < 6; ++i) {
+        movers.push_back(&solid("mover", {next(384) * 1.0f, next(160) * 1.0f}, {12, 16}, false, i % 2 ? 11 : 8));
+        keep(*movers.back());
+    }
+    const float edges[] = {0, 0.5f, 1, 5.9f, 8, 15.5f, 16, 16.5f, 31.9f, 32};
+    for (int n = 0; n < 6000; ++n) {
+        // Every so often the movers step, a pixel or two or a long way, across cell lines.
+        if (n % 40 == 0)
+            for (GameObject* m : movers) m->transform().translate(float(next(5) - 2) * (next(6) ? 1.0f : 17.0f), float(next(5) - 2));
+        const float x = float(next(440) - 24) + edges[next(10)] * (next(2) ? 1 : -1);
+        const float y = float(next(220) - 24) + edges[next(10)] * (next(2) ? 1 : -1);
+        const float w = edges[next(10)] + float(next(3)) * 8, h = edges[next(10)] + float(next(3)) * 8;
+        const uint32_t layers[] = {eng::Layers::bit(8), eng::Layers::bit(9), eng::Layers::bit(11),
+                                   eng::Layers::bit(8) | eng::Layers::bit(9)};
+        const uint32_t mask = layers[next(4)];
+        const eng::Rect area{x, y, x + w, y + h};
+        eng::Collider* expected = nullptr;
+        for (eng::Collider* c : all)
+            if ((mask >> c->gameObject().layer() & 1u) && c->overlapsRect(area) &&
+                (!expected || c->colliderId() < expected->colliderId()))
+                expected = c;
+        ASSERT_EQ(ph.overlapArea({x, y}, {x + w, y + h}, mask), expected) << x << "," << y << " " << w << "x" << h;
+    }
+}
+
 TEST(PhysicsTable, MoversFarOffTheLevelAreStillFoundWhereTheyAre) {
     TestWorld world;
     eng::Physics& ph = world.physics();
