@@ -268,6 +268,7 @@ void Physics::rebuildTable() {
     t.layers.clear();
     t.near.assign(4, 0);
     t.nearW = t.nearH = 2;
+    t.spanX = t.spanY = {};
     refreshSlowLayers();
     if (m_tabled.empty()) return;
     int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
@@ -318,6 +319,8 @@ void Physics::rebuildTable() {
     // tile goes into the blocks (x, y) to (x + 1, y + 1).
     t.nearW = t.w + 2;
     t.nearH = t.h + 2;
+    t.spanX = {float(x0 - 1), float(x0 + t.w), float(x0 + t.w + 2), x0 - 1};
+    t.spanY = {float(y0 - 1), float(y0 + t.h), float(y0 + t.h + 2), y0 - 1};
     t.near.assign(size_t(t.nearW) * size_t(t.nearH), 0);
     for (int y = 0; y < t.h; ++y)
         for (int x = 0; x < t.w; ++x) {
@@ -437,6 +440,32 @@ bool Physics::accepts(const Collider& c, uint32_t layerMask) const {
 // The hot query of every actor's step. The lowest id wins so that "the first
 // collider" is the same on every run; a collider met twice (it spans several
 // tiles or cells) cannot change the lowest id, so nothing is stamped here.
+void Physics::firstInTile(size_t tile, const Rect& area, uint32_t layerMask, const Collider* ignore, Collider*& best,
+                          uint64_t& bestId) const {
+    const StaticTable& t = m_table;
+    if (!(t.layers[tile] & layerMask)) return;
+    for (uint32_t e = t.start[tile], end = t.start[tile + 1]; e < end; ++e) {
+        const StaticTable::Entry& en = t.entries[e];
+        if (!(en.layerBit & layerMask) || en.id >= bestId || !en.box.overlaps(area) || en.collider == ignore) continue;
+        if (!queriesHitTriggers && en.collider->isTrigger) continue;
+        if (!en.exact && !en.collider->overlapsRect(area)) continue;
+        best = en.collider;
+        bestId = en.id;
+    }
+}
+
+Collider* Physics::blockFirst(const Rect& area, uint32_t layerMask, size_t block, const Collider* ignore) const {
+    // Block (c, r) covers the tiles c - 1 and c, r - 1 and r; those past the table are empty.
+    const StaticTable& t = m_table;
+    const int c = int(block % size_t(t.nearW)), r = int(block / size_t(t.nearW));
+    Collider* best = nullptr;
+    uint64_t bestId = UINT64_MAX;
+    for (int y = std::max(r - 1, 0); y <= std::min(r, t.h - 1); ++y)
+        for (int x = std::max(c - 1, 0); x <= std::min(c, t.w - 1); ++x)
+            firstInTile(size_t(y) * size_t(t.w) + size_t(x), area, layerMask, ignore, best, bestId);
+    return best;
+}
+
 Collider* Physics::firstOverlap(const Rect& area, uint32_t layerMask, const Collider* ignore) {
     // Moves not yet filed can only change the answer when they are movers on an
     // asked layer or a static piece leaving the table: an actor asking for solids
@@ -444,30 +473,12 @@ Collider* Physics::firstOverlap(const Rect& area, uint32_t layerMask, const Coll
     if (m_tableDirty || m_dirtyTabled || (layerMask & m_gridLayers)) prepare();
     Collider* best = nullptr;
     uint64_t bestId = UINT64_MAX;
-    const bool triggers = queriesHitTriggers;
-    auto consider = [&](Collider* c, const Rect& box, uint32_t layerBit, bool exact, uint64_t id) {
-        if (!(layerBit & layerMask) || id >= bestId || !box.overlaps(area) || c == ignore) return;
-        if (!triggers && c->isTrigger) return;
-        if (!exact && !c->overlapsRect(area)) return;
-        best = c;
-        bestId = id;
-    };
     const StaticTable& t = m_table;
     if (t.w > 0) {
         const int tx0 = std::max(cellOf(area.minX, kTile) - t.x0, 0), tx1 = std::min(cellOf(area.maxX, kTile) - t.x0, t.w - 1);
         const int ty0 = std::max(cellOf(area.minY, kTile) - t.y0, 0), ty1 = std::min(cellOf(area.maxY, kTile) - t.y0, t.h - 1);
-        for (int y = ty0; y <= ty1; ++y) {
-            const size_t rowStart = size_t(y) * size_t(t.w);
-            const uint32_t* row = t.start.data() + rowStart;
-            const uint32_t* layers = t.layers.data() + rowStart;
-            for (int x = tx0; x <= tx1; ++x) {
-                if (!(layers[x] & layerMask)) continue;
-                for (uint32_t e = row[x], end = row[x + 1]; e < end; ++e) {
-                    const StaticTable::Entry& en = t.entries[e];
-                    consider(en.collider, en.box, en.layerBit, en.exact, en.id);
-                }
-            }
-        }
+        for (int y = ty0; y <= ty1; ++y)
+            for (int x = tx0; x <= tx1; ++x) firstInTile(size_t(y) * size_t(t.w) + size_t(x), area, layerMask, ignore, best, bestId);
     }
     // The movers' grid only when some mover is on an asked layer (actors asking
     // for solids skip it in a level without moving solids).
@@ -476,6 +487,14 @@ Collider* Physics::firstOverlap(const Rect& area, uint32_t layerMask, const Coll
     int y0 = cellOf(area.minY, kCell), y1 = cellOf(area.maxY, kCell);
     m_dense.clampRange(x0, y0, x1, y1);
     const DenseCells& d = m_dense;
+    const bool triggers = queriesHitTriggers;
+    auto consider = [&](Collider* c, const Rect& box, uint32_t layerBit, bool exact, uint64_t id) {
+        if (!(layerBit & layerMask) || id >= bestId || !box.overlaps(area) || c == ignore) return;
+        if (!triggers && c->isTrigger) return;
+        if (!exact && !c->overlapsRect(area)) return;
+        best = c;
+        bestId = id;
+    };
     for (int x = x0; x <= x1; ++x)
         for (int y = y0; y <= y1; ++y) {
             if (d.holds(x, y)) {

@@ -40,14 +40,13 @@ public:
 
     // Queries. `layerMask` is a bit set of layers (bit n = layer n).
     // The overlapping collider with the lowest id (the same one on every run).
-    Collider* overlapArea(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask) {
-        const Rect area = Rect::fromCorners(cornerA, cornerB);
-        return surelyEmpty(area, layerMask) ? nullptr : firstOverlap(area, layerMask, nullptr);
-    }
+    Collider* overlapArea(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask) { return overlapArea(cornerA, cornerB, layerMask, nullptr); }
     // The same, leaving one collider out (an actor asking about everything but itself).
     Collider* overlapArea(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask, const Collider* ignore) {
         const Rect area = Rect::fromCorners(cornerA, cornerB);
-        return surelyEmpty(area, layerMask) ? nullptr : firstOverlap(area, layerMask, ignore);
+        size_t block;
+        if (!inOneBlock(area, layerMask, block)) return firstOverlap(area, layerMask, ignore);
+        return m_table.near[block] & layerMask ? blockFirst(area, layerMask, block, ignore) : nullptr;
     }
     std::vector<Collider*> overlapAreaAll(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask);
     // The same list, written over `out` so that a caller can keep its memory.
@@ -108,35 +107,53 @@ private:
         // With no table it is one empty block and its border.
         std::vector<uint32_t> near = std::vector<uint32_t>(4, 0);
         int nearW = 2, nearH = 2;
-        // The block whose low tile holds v, clamped to the border blocks.
-        static int blockOf(float v, int first, int last) {
-            float q = v * (1.0f / kTile);
-            q = q >= float(first) ? q : float(first);  // a NaN lands on the border too
-            q = q <= float(last) ? q : float(last);
-            const int i = int(q);
-            return i - (q < float(i)) - first;
+        // The table's extent along one axis, in tiles, as a probe reads it: the
+        // first and last block's low tiles and the far end of the last block.
+        struct Span {
+            float first = -1, last = 0, end = 2;
+            int firstTile = -1;
+        };
+        Span spanX, spanY;
+        // The block (column or row) whose low tile holds `lo`, clamped to the border
+        // blocks; false when the area reaches `hi` past the end of that block. An
+        // area starting past the far border lies in its empty block wherever it ends.
+        static bool blockAt(float lo, float hi, const Span& s, int& block) {
+            float q = lo * (1.0f / kTile);
+            q = q > s.first ? q : s.first;  // a NaN lands on the border too
+            q = q < s.last ? q : s.last;
+            int i = int(q);
+            float low = float(i);
+            if (q < low) {  // rounded towards zero below the origin: one tile further down
+                --i;
+                low -= 1.0f;
+            }
+            block = i - s.firstTile;
+            float e = hi * (1.0f / kTile);
+            e = s.end < e ? s.end : e;
+            return e <= low + 2.0f;
         }
-        int nearColumn(float x) const { return blockOf(x, x0 - 1, x0 + w); }
-        int nearRow(float y) const { return blockOf(y, y0 - 1, y0 + h); }
     };
 
     template <typename Fn>
     void forEachCandidate(const Rect& area, Fn&& fn);
-    // The usual answer to an actor's probe, found inline: no mover on the asked
-    // layers, nothing waiting to be filed that could change that, and the two by
-    // two tiles round the area's low corner holding nothing on them while the area
-    // reaches no further. One load from the table's neighbourhood layers.
-    bool surelyEmpty(const Rect& area, uint32_t layerMask) const {
+    // An actor's probe, answered from the table alone: no mover on the asked
+    // layers, nothing waiting to be filed that could change that, and the area
+    // inside one two by two block of tiles (`block`, an index of `near`). Its
+    // layers there are the usual answer, "nothing", found inline with one load.
+    bool inOneBlock(const Rect& area, uint32_t layerMask, size_t& block) const {
         if (layerMask & m_slowLayers) return false;
         const StaticTable& t = m_table;
-        const int px = t.nearColumn(area.minX), py = t.nearRow(area.minY);
-        // The area must end in its block; one that starts past the table's far
-        // border holds nothing static however far it reaches.
-        const float endX = px + 1 < t.nearW ? float(px + t.x0 + 1) : kBeyond;
-        const float endY = py + 1 < t.nearH ? float(py + t.y0 + 1) : kBeyond;
-        if (!(area.maxX * (1.0f / kTile) <= endX) || !(area.maxY * (1.0f / kTile) <= endY)) return false;
-        return !(t.near[size_t(py) * size_t(t.nearW) + size_t(px)] & layerMask);
+        int px, py;
+        if (!StaticTable::blockAt(area.minX, area.maxX, t.spanX, px) || !StaticTable::blockAt(area.minY, area.maxY, t.spanY, py))
+            return false;
+        block = size_t(py) * size_t(t.nearW) + size_t(px);
+        return true;
     }
+    // The first overlap among the entries of the block's tiles.
+    Collider* blockFirst(const Rect& area, uint32_t layerMask, size_t block, const Collider* ignore) const;
+    // Keeps in best / bestId the lowest-id collider of one tile's entries that the area overlaps.
+    void firstInTile(size_t tile, const Rect& area, uint32_t layerMask, const Collider* ignore, Collider*& best,
+                     uint64_t& bestId) const;
     void flushDirty();
     static bool boxBounds(const Collider& c, Rect& out);
     void insert(Collider& c);
@@ -162,7 +179,6 @@ private:
     static constexpr float kCell = 32.0f;
     static constexpr float kSlack = 8.0f;  // room round a mover's box in its cells
     static constexpr float kTile = 16.0f;
-    static constexpr float kBeyond = 3.0e38f;
     // Cells while there is no flat array below (no level geometry yet) are hashed.
     std::unordered_map<int64_t, std::vector<Collider*>> m_grid;
     int m_gridMinX = 0, m_gridMinY = 0, m_gridMaxX = -1, m_gridMaxY = -1;  // cells the hash has held since it was cleared
