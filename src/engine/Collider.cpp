@@ -14,7 +14,14 @@ std::atomic<uint64_t> g_nextColliderId{1};
 
 Collider::Collider() : m_id(g_nextColliderId++) {}
 Collider::Collider(const Collider& o)
-    : Component(o), isTrigger(o.isTrigger), isStatic(o.isStatic), m_offset(o.m_offset), m_boxHalf(o.m_boxHalf), m_isBox(o.m_isBox), m_id(g_nextColliderId++) {}
+    : Component(o),
+      isTrigger(o.isTrigger),
+      isStatic(o.isStatic),
+      m_box(o.m_box),
+      m_isBox(o.m_isBox),
+      m_offset(o.m_offset),
+      m_boxHalf(o.m_boxHalf),
+      m_id(g_nextColliderId++) {}
 
 Collider::~Collider() {
     if (World::exists()) World::current().physics().forget(*this);
@@ -27,6 +34,7 @@ void Collider::preload() {
 void Collider::setOffset(Vec2 offset) {
     if (offset == m_offset) return;
     m_offset = offset;
+    if (m_isBox) placeBox();
     shapeChanged();
 }
 

@@ -58,25 +58,32 @@ protected:
     void setBoxHalfSize(Vec2 half) {
         m_boxHalf = half;
         m_isBox = true;
+        placeBox();
     }
     virtual Rect computeBounds() const = 0;
 
 private:
     friend class Physics;
-    Vec2 m_offset;
-    Vec2 m_boxHalf;
-    bool m_isBox = false;
-    uint64_t m_id;
+    // What physics reads and writes for every move, in one cache line of its own:
+    // movers lie all over the heap, and a frame files every one that moved.
+    alignas(64) const Transform* m_transform = nullptr;  // the object's, once registered
     Rect m_bounds;
-    int m_cellMinX = 0, m_cellMinY = 0, m_cellMaxX = -1, m_cellMaxY = -1;  // cells it sits in
-    Rect m_cellSpan;  // the ground those cells cover: while its box stays inside, it stays filed there
-    uint32_t m_stamp = 0;
-    uint32_t m_layerBit = 0;  // the object's layer as a mask bit, as of the last layer change
+    Rect m_cellSpan;  // the ground of the cells it is filed in: while its box stays inside, it stays there
+    Rect m_box;       // a box shape's corners round the object's origin, unscaled
+    bool m_isBox = false;
     bool m_exact = false;     // boundsAreShape() as of the last bounds
     bool m_registered = false;
     bool m_dirty = false;
     bool m_inTable = false;   // held by the static tile table, not the grid
     bool m_moved = false;     // its contacts are due to be worked out again
+    // The rest.
+    Vec2 m_offset;
+    Vec2 m_boxHalf;
+    void placeBox() { m_box = {m_offset.x - m_boxHalf.x, m_offset.y - m_boxHalf.y, m_offset.x + m_boxHalf.x, m_offset.y + m_boxHalf.y}; }
+    uint64_t m_id;
+    int m_cellMinX = 0, m_cellMinY = 0, m_cellMaxX = -1, m_cellMaxY = -1;  // cells it sits in
+    uint32_t m_stamp = 0;
+    uint32_t m_layerBit = 0;  // the object's layer as a mask bit, as of the last layer change
     bool m_wasTrigger = false, m_wasStatic = false;  // as of the last contact diff
 };
 

@@ -46,6 +46,7 @@ void Physics::add(Collider& c) {
     if (c.m_registered) return;
     c.m_registered = true;
     c.m_dirty = false;
+    c.m_transform = &c.gameObject().transform();
     c.m_bounds = c.computeBounds();
     c.m_exact = c.boundsAreShape();
     c.m_layerBit = layerBitOf(c.gameObject());
@@ -268,7 +269,9 @@ void Physics::rebuildTable() {
     t.layers.clear();
     t.near.assign(4, 0);
     t.nearW = t.nearH = 2;
-    t.spanX = t.spanY = {};
+    t.lowest = StaticTable::Lanes{-1, -1, -1, -1};
+    t.highest = StaticTable::Lanes{0, 0, 2, 2};
+    t.firstX = t.firstY = -1;
     refreshSlowLayers();
     if (m_tabled.empty()) return;
     int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
@@ -319,8 +322,10 @@ void Physics::rebuildTable() {
     // tile goes into the blocks (x, y) to (x + 1, y + 1).
     t.nearW = t.w + 2;
     t.nearH = t.h + 2;
-    t.spanX = {float(x0 - 1), float(x0 + t.w), float(x0 + t.w + 2), x0 - 1};
-    t.spanY = {float(y0 - 1), float(y0 + t.h), float(y0 + t.h + 2), y0 - 1};
+    t.firstX = x0 - 1;
+    t.firstY = y0 - 1;
+    t.lowest = StaticTable::Lanes{float(x0 - 1), float(y0 - 1), float(x0 - 1), float(y0 - 1)};
+    t.highest = StaticTable::Lanes{float(x0 + t.w), float(y0 + t.h), float(x0 + t.w + 2), float(y0 + t.h + 2)};
     t.near.assign(size_t(t.nearW) * size_t(t.nearH), 0);
     for (int y = 0; y < t.h; ++y)
         for (int x = 0; x < t.w; ++x) {
@@ -332,16 +337,22 @@ void Physics::rebuildTable() {
     refreshSlowLayers();
 }
 
-// A box on an unrotated object without a parent: its bounds straight from the
-// object's position and scale, by the same sums the shape's own would make.
-bool Physics::boxBounds(const Collider& c, Rect& out) {
-    if (!c.m_isBox) return false;
-    const Transform& t = c.gameObject().transform();
-    if (t.parent() || t.localRotation() != 0) return false;
+// A shape other than a plain box, or a box turned or under a parent, works its
+// bounds out itself.
+void Physics::shapeBounds(Collider& c) {
+    c.m_bounds = c.computeBounds();
+    c.m_exact = c.boundsAreShape();
+}
+
+// A box on an unrotated object without a parent gets its bounds straight from
+// the object's position and scale, by the same sums the shape's own would make.
+inline void Physics::newBounds(Collider& c) {
+    const Transform& t = *c.m_transform;
+    if (!c.m_isBox || t.parent() || t.localRotation() != 0) return shapeBounds(c);
     const Vec3 p = t.localPosition(), s = t.localScale();
-    const Vec2 lo = c.m_offset - c.m_boxHalf, hi = c.m_offset + c.m_boxHalf;
-    out = Rect::fromCorners({lo.x * s.x + p.x, lo.y * s.y + p.y}, {hi.x * s.x + p.x, hi.y * s.y + p.y});
-    return true;
+    const Rect& b = c.m_box;
+    c.m_bounds = Rect::fromCorners({b.minX * s.x + p.x, b.minY * s.y + p.y}, {b.maxX * s.x + p.x, b.maxY * s.y + p.y});
+    c.m_exact = true;
 }
 
 void Physics::flushDirty() {
@@ -351,19 +362,13 @@ void Physics::flushDirty() {
     const size_t n = m_dirty.size();
     for (size_t i = 0; i < n; ++i) {
         Collider* c = dirty[i];
-        if (i + 4 < n) __builtin_prefetch(dirty[i + 4]);  // movers lie all over the heap
         if (!c->m_registered || !c->m_dirty) continue;
         c->m_dirty = false;
-        const Rect old = c->m_bounds;
-        if (boxBounds(*c, c->m_bounds)) {
-            c->m_exact = true;
-        } else {
-            c->m_bounds = c->computeBounds();
-            c->m_exact = c->boundsAreShape();
-        }
         noteMoved(*c);
-        const Rect& b = c->m_bounds;
         if (c->m_inTable) {
+            const Rect old = c->m_bounds;
+            newBounds(*c);
+            const Rect& b = c->m_bounds;
             if (b.minX == old.minX && b.minY == old.minY && b.maxX == old.maxX && b.maxY == old.maxY) continue;
             // A static collider that moves after all goes to the grid for good.
             std::erase(m_tabled, c);
@@ -372,7 +377,9 @@ void Physics::flushDirty() {
             insert(*c);
             continue;
         }
+        newBounds(*c);
         // A box still inside the ground of its cells stays filed in them.
+        const Rect& b = c->m_bounds;
         const Rect& span = c->m_cellSpan;
         if (c->m_cellMaxX >= c->m_cellMinX && b.minX >= span.minX && b.minY >= span.minY && b.maxX <= span.maxX &&
             b.maxY <= span.maxY)
@@ -454,7 +461,7 @@ void Physics::firstInTile(size_t tile, const Rect& area, uint32_t layerMask, con
     }
 }
 
-Collider* Physics::blockFirst(const Rect& area, uint32_t layerMask, size_t block, const Collider* ignore) const {
+Collider* Physics::blockFirst(Rect area, uint32_t layerMask, size_t block, const Collider* ignore) const {
     // Block (c, r) covers the tiles c - 1 and c, r - 1 and r; those past the table are empty.
     const StaticTable& t = m_table;
     const int c = int(block % size_t(t.nearW)), r = int(block / size_t(t.nearW));
@@ -466,7 +473,7 @@ Collider* Physics::blockFirst(const Rect& area, uint32_t layerMask, size_t block
     return best;
 }
 
-Collider* Physics::firstOverlap(const Rect& area, uint32_t layerMask, const Collider* ignore) {
+Collider* Physics::firstOverlap(Rect area, uint32_t layerMask, const Collider* ignore) {
     // Moves not yet filed can only change the answer when they are movers on an
     // asked layer or a static piece leaving the table: an actor asking for solids
     // between the movers' steps does not file them one by one.

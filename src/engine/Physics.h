@@ -43,10 +43,11 @@ public:
     Collider* overlapArea(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask) { return overlapArea(cornerA, cornerB, layerMask, nullptr); }
     // The same, leaving one collider out (an actor asking about everything but itself).
     Collider* overlapArea(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask, const Collider* ignore) {
-        const Rect area = Rect::fromCorners(cornerA, cornerB);
+        const float minX = std::min(cornerA.x, cornerB.x), maxX = std::max(cornerA.x, cornerB.x);
+        const float minY = std::min(cornerA.y, cornerB.y), maxY = std::max(cornerA.y, cornerB.y);
         size_t block;
-        if (!inOneBlock(area, layerMask, block)) return firstOverlap(area, layerMask, ignore);
-        return m_table.near[block] & layerMask ? blockFirst(area, layerMask, block, ignore) : nullptr;
+        if (!inOneBlock(minX, minY, maxX, maxY, layerMask, block)) return firstOverlap({minX, minY, maxX, maxY}, layerMask, ignore);
+        return m_table.near[block] & layerMask ? blockFirst({minX, minY, maxX, maxY}, layerMask, block, ignore) : nullptr;
     }
     std::vector<Collider*> overlapAreaAll(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask);
     // The same list, written over `out` so that a caller can keep its memory.
@@ -107,30 +108,30 @@ private:
         // With no table it is one empty block and its border.
         std::vector<uint32_t> near = std::vector<uint32_t>(4, 0);
         int nearW = 2, nearH = 2;
-        // The table's extent along one axis, in tiles, as a probe reads it: the
-        // first and last block's low tiles and the far end of the last block.
-        struct Span {
-            float first = -1, last = 0, end = 2;
-            int firstTile = -1;
-        };
-        Span spanX, spanY;
-        // The block (column or row) whose low tile holds `lo`, clamped to the border
-        // blocks; false when the area reaches `hi` past the end of that block. An
-        // area starting past the far border lies in its empty block wherever it ends.
-        static bool blockAt(float lo, float hi, const Span& s, int& block) {
-            float q = lo * (1.0f / kTile);
-            q = q > s.first ? q : s.first;  // a NaN lands on the border too
-            q = q < s.last ? q : s.last;
-            int i = int(q);
-            float low = float(i);
-            if (q < low) {  // rounded towards zero below the origin: one tile further down
-                --i;
-                low -= 1.0f;
-            }
-            block = i - s.firstTile;
-            float e = hi * (1.0f / kTile);
-            e = s.end < e ? s.end : e;
-            return e <= low + 2.0f;
+        // The table's extent in tiles as a probe reads it, one lane per edge of the
+        // probe (min x, min y, max x, max y): a low corner is kept between the
+        // first and the last block's low tiles, a high corner between the first
+        // tile and the end of the last block.
+        using Lanes = float __attribute__((vector_size(16)));
+        using IntLanes = int __attribute__((vector_size(16)));
+        Lanes lowest = {-1, -1, -1, -1}, highest = {0, 0, 2, 2};
+        int firstX = -1, firstY = -1;  // the first block's low tile
+        // The block whose low tile holds the area's low corner, clamped to the border
+        // blocks; false when the area reaches past the end of that block. An area
+        // starting past the far border lies in its empty block wherever it ends.
+        // All four edges go through the same few vector steps.
+        bool blockAt(float minX, float minY, float maxX, float maxY, int& px, int& py) const {
+            Lanes q = Lanes{minX, minY, maxX, maxY} * (1.0f / kTile);
+            q = q > lowest ? q : lowest;  // a NaN lands on the border too
+            q = q < highest ? q : highest;
+            IntLanes i = __builtin_convertvector(q, IntLanes);
+            i += q < __builtin_convertvector(i, Lanes);  // rounded towards zero below the origin: one tile down
+            const Lanes low = __builtin_convertvector(i, Lanes);
+            const Lanes reach = Lanes{low[0], low[1], low[0], low[1]} + 2.0f;
+            const IntLanes fits = q <= reach;
+            px = i[0] - firstX;
+            py = i[1] - firstY;
+            return fits[2] & fits[3];
         }
     };
 
@@ -140,22 +141,22 @@ private:
     // layers, nothing waiting to be filed that could change that, and the area
     // inside one two by two block of tiles (`block`, an index of `near`). Its
     // layers there are the usual answer, "nothing", found inline with one load.
-    bool inOneBlock(const Rect& area, uint32_t layerMask, size_t& block) const {
+    bool inOneBlock(float minX, float minY, float maxX, float maxY, uint32_t layerMask, size_t& block) const {
         if (layerMask & m_slowLayers) return false;
         const StaticTable& t = m_table;
         int px, py;
-        if (!StaticTable::blockAt(area.minX, area.maxX, t.spanX, px) || !StaticTable::blockAt(area.minY, area.maxY, t.spanY, py))
-            return false;
+        if (!t.blockAt(minX, minY, maxX, maxY, px, py)) return false;
         block = size_t(py) * size_t(t.nearW) + size_t(px);
         return true;
     }
     // The first overlap among the entries of the block's tiles.
-    Collider* blockFirst(const Rect& area, uint32_t layerMask, size_t block, const Collider* ignore) const;
+    Collider* blockFirst(Rect area, uint32_t layerMask, size_t block, const Collider* ignore) const;
     // Keeps in best / bestId the lowest-id collider of one tile's entries that the area overlaps.
     void firstInTile(size_t tile, const Rect& area, uint32_t layerMask, const Collider* ignore, Collider*& best,
                      uint64_t& bestId) const;
     void flushDirty();
-    static bool boxBounds(const Collider& c, Rect& out);
+    static void newBounds(Collider& c);
+    static void shapeBounds(Collider& c);
     void insert(Collider& c);
     void erase(Collider& c);
     bool fitsTable(const Collider& c) const;
@@ -167,7 +168,7 @@ private:
     }
     int64_t cellKey(int cx, int cy) const { return (int64_t(cx) << 32) ^ uint32_t(cy); }
     bool accepts(const Collider& c, uint32_t layerMask) const;
-    Collider* firstOverlap(const Rect& area, uint32_t layerMask, const Collider* ignore);
+    Collider* firstOverlap(Rect area, uint32_t layerMask, const Collider* ignore);
     void prepare() {
         flushDirty();
         if (m_tableDirty) rebuildTable();
