@@ -272,6 +272,7 @@ void Physics::rebuildTable() {
     t.lowest = StaticTable::Lanes{-1, -1, -1, -1};
     t.highest = StaticTable::Lanes{0, 0, 2, 2};
     t.firstX = t.firstY = -1;
+    t.nearOrigin = t.firstY * t.nearW + t.firstX;
     refreshSlowLayers();
     if (m_tabled.empty()) return;
     int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
@@ -324,6 +325,7 @@ void Physics::rebuildTable() {
     t.nearH = t.h + 2;
     t.firstX = x0 - 1;
     t.firstY = y0 - 1;
+    t.nearOrigin = t.firstY * t.nearW + t.firstX;
     t.lowest = StaticTable::Lanes{float(x0 - 1), float(y0 - 1), float(x0 - 1), float(y0 - 1)};
     t.highest = StaticTable::Lanes{float(x0 + t.w), float(y0 + t.h), float(x0 + t.w + 2), float(y0 + t.h + 2)};
     t.near.assign(size_t(t.nearW) * size_t(t.nearH), 0);

@@ -116,11 +116,12 @@ private:
         using IntLanes = int __attribute__((vector_size(16)));
         Lanes lowest = {-1, -1, -1, -1}, highest = {0, 0, 2, 2};
         int firstX = -1, firstY = -1;  // the first block's low tile
+        int nearOrigin = -3;            // firstY * nearW + firstX, taken off a block's index
         // The block whose low tile holds the area's low corner, clamped to the border
         // blocks; false when the area reaches past the end of that block. An area
         // starting past the far border lies in its empty block wherever it ends.
         // All four edges go through the same few vector steps.
-        bool blockAt(float minX, float minY, float maxX, float maxY, int& px, int& py) const {
+        bool blockAt(float minX, float minY, float maxX, float maxY, size_t& block) const {
             Lanes q = Lanes{minX, minY, maxX, maxY} * (1.0f / kTile);
             q = q > lowest ? q : lowest;  // a NaN lands on the border too
             q = q < highest ? q : highest;
@@ -128,10 +129,10 @@ private:
             i += q < __builtin_convertvector(i, Lanes);  // rounded towards zero below the origin: one tile down
             const Lanes low = __builtin_convertvector(i, Lanes);
             const Lanes reach = Lanes{low[0], low[1], low[0], low[1]} + 2.0f;
-            const IntLanes fits = q <= reach;
-            px = i[0] - firstX;
-            py = i[1] - firstY;
-            return fits[2] & fits[3];
+            using Halves = long long __attribute__((vector_size(16)));
+            const Halves fits = Halves(q <= reach);  // the high half: both far edges within reach
+            block = size_t(i[1] * nearW + i[0] - nearOrigin);
+            return fits[1] == -1;
         }
     };
 
@@ -144,10 +145,7 @@ private:
     bool inOneBlock(float minX, float minY, float maxX, float maxY, uint32_t layerMask, size_t& block) const {
         if (layerMask & m_slowLayers) return false;
         const StaticTable& t = m_table;
-        int px, py;
-        if (!t.blockAt(minX, minY, maxX, maxY, px, py)) return false;
-        block = size_t(py) * size_t(t.nearW) + size_t(px);
-        return true;
+        return t.blockAt(minX, minY, maxX, maxY, block);
     }
     // The first overlap among the entries of the block's tiles.
     Collider* blockFirst(Rect area, uint32_t layerMask, size_t block, const Collider* ignore) const;
