@@ -3,7 +3,9 @@
 // actors move by their own pixel steps and only ask "what overlaps this box?".
 // Level geometry that never moves (static colliders: a map's merged tile boxes,
 // fixed solids) sits in a dense table with one slot per 16-pixel tile, read by
-// the tiles a rectangle covers; everything else lives in a uniform grid that is
+// the tiles a rectangle covers, and a second table of the layers of every two by
+// two block of tiles answers an actor-sized probe with one load. Everything else
+// lives in a uniform grid, each mover filed with some slack round its box and
 // brought up to date lazily, so a query after a move costs a few cell lookups.
 // Trigger contacts are worked out again only for colliders that moved or changed.
 //
