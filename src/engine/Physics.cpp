@@ -463,14 +463,15 @@ void Physics::firstInTile(size_t tile, const Rect& area, uint32_t layerMask, con
     }
 }
 
-Collider* Physics::blockFirst(Rect area, uint32_t layerMask, size_t block, const Collider* ignore) const {
-    // Block (c, r) covers the tiles c - 1 and c, r - 1 and r; those past the table are empty.
+Collider* Physics::blockFirst(Rect area, uint32_t layerMask, const Collider* ignore) const {
+    // The area lies in the two by two tiles from its low corner's (a corner left
+    // of or below the table counts from the border); those past the table are empty.
     const StaticTable& t = m_table;
-    const int c = int(block % size_t(t.nearW)), r = int(block / size_t(t.nearW));
+    const int tx = std::max(cellOf(area.minX, kTile) - t.x0, -1), ty = std::max(cellOf(area.minY, kTile) - t.y0, -1);
     Collider* best = nullptr;
     uint64_t bestId = UINT64_MAX;
-    for (int y = std::max(r - 1, 0); y <= std::min(r, t.h - 1); ++y)
-        for (int x = std::max(c - 1, 0); x <= std::min(c, t.w - 1); ++x)
+    for (int y = std::max(ty, 0); y <= std::min(ty + 1, t.h - 1); ++y)
+        for (int x = std::max(tx, 0); x <= std::min(tx + 1, t.w - 1); ++x)
             firstInTile(size_t(y) * size_t(t.w) + size_t(x), area, layerMask, ignore, best, bestId);
     return best;
 }

@@ -49,7 +49,7 @@ public:
         const float minY = std::min(cornerA.y, cornerB.y), maxY = std::max(cornerA.y, cornerB.y);
         size_t block;
         if (!inOneBlock(minX, minY, maxX, maxY, layerMask, block)) return firstOverlap({minX, minY, maxX, maxY}, layerMask, ignore);
-        return m_table.near[block] & layerMask ? blockFirst({minX, minY, maxX, maxY}, layerMask, block, ignore) : nullptr;
+        return m_table.near[block] & layerMask ? blockFirst({minX, minY, maxX, maxY}, layerMask, ignore) : nullptr;
     }
     std::vector<Collider*> overlapAreaAll(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask);
     // The same list, written over `out` so that a caller can keep its memory.
@@ -149,8 +149,8 @@ private:
         const StaticTable& t = m_table;
         return t.blockAt(minX, minY, maxX, maxY, block);
     }
-    // The first overlap among the entries of the block's tiles.
-    Collider* blockFirst(Rect area, uint32_t layerMask, size_t block, const Collider* ignore) const;
+    // The first overlap among the entries of the tiles of an area inside one block.
+    Collider* blockFirst(Rect area, uint32_t layerMask, const Collider* ignore) const;
     // Keeps in best / bestId the lowest-id collider of one tile's entries that the area overlaps.
     void firstInTile(size_t tile, const Rect& area, uint32_t layerMask, const Collider* ignore, Collider*& best,
                      uint64_t& bestId) const;
