@@ -43,6 +43,7 @@ void Log::info(std::string&& line) {
     print(s, "", line);
     s.recent.push_back(std::move(line));
 }
+
 void Log::warning(std::string_view line) { write("warning: ", line); }
 
 void Log::setFile(const std::filesystem::path& file) {
