@@ -6,7 +6,12 @@
 namespace eng {
 namespace {
 
+constexpr size_t kRecentLimit = 512;
+
 struct LogState {
+    // The recent lines' list has its full room from the first line on: a line
+    // logged mid-level never grows it.
+    LogState() { recent.reserve(kRecentLimit); }
     std::ofstream file;
     bool quiet = false;
     std::vector<std::string> recent;
@@ -17,19 +22,28 @@ LogState& state() {
     return s;
 }
 
-constexpr size_t kRecentLimit = 512;
-
-void write(std::string_view prefix, std::string_view line) {
-    auto& s = state();
+void print(LogState& s, std::string_view prefix, std::string_view line) {
     if (!s.quiet) std::fprintf(stderr, "%.*s%.*s\n", int(prefix.size()), prefix.data(), int(line.size()), line.data());
     if (s.file.is_open()) s.file << prefix << line << '\n' << std::flush;
     if (s.recent.size() >= kRecentLimit) s.recent.erase(s.recent.begin(), s.recent.begin() + kRecentLimit / 2);
+}
+
+void write(std::string_view prefix, std::string_view line) {
+    auto& s = state();
+    print(s, prefix, line);
     s.recent.emplace_back(std::string(prefix) + std::string(line));
 }
 
 }  // namespace
 
 void Log::info(std::string_view line) { write("", line); }
+
+void Log::info(std::string&& line) {
+    auto& s = state();
+    print(s, "", line);
+    s.recent.push_back(std::move(line));
+}
+
 void Log::warning(std::string_view line) { write("warning: ", line); }
 
 void Log::setFile(const std::filesystem::path& file) {

@@ -11,6 +11,10 @@ namespace eng {
 class Log {
 public:
     static void info(std::string_view line);
+    static void info(const char* line) { info(std::string_view(line)); }
+    // Takes the line's memory for the recent lines instead of copying it: a
+    // caller that built the line beforehand logs it without allocating.
+    static void info(std::string&& line);
     static void warning(std::string_view line);
 
     static void setFile(const std::filesystem::path& file);

@@ -584,6 +584,7 @@ void World::buildScene(int buildIndex) {
         return;
     }
     unloadActiveScene();
+    ++s_scenesBuilt;
     m_active = std::make_unique<Scene>(entry->buildIndex, entry->name);
     // Every object of the scene exists, with its fields set, before any of them wakes up.
     ++m_building;

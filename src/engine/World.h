@@ -58,6 +58,8 @@ public:
 
     static World& current();
     static bool exists();
+    // Scenes built so far by every world: a new number means a new scene.
+    static uint64_t scenesBuilt() { return s_scenesBuilt; }
 
     // Runs one frame of the fixed order above.
     void step();
@@ -164,6 +166,7 @@ private:
     Event<const Scene&> m_sceneLoaded;
     std::function<void()> m_renderHook, m_inputHook;
     int m_pendingScene = -1;
+    static inline uint64_t s_scenesBuilt = 0;
     int m_building = 0;
     int m_resuming = 0;
     int m_walking = 0;   // walks over the objects in progress; the lists close up after them  // routines are running; their frames must not be freed now

@@ -1,5 +1,7 @@
 #include "store/GamesConnection.h"
 
+#include <charconv>
+
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
@@ -20,6 +22,7 @@ void GamesConnection::onDestroy() {
 
 void GamesConnection::onStart() {
     GamesIds::get();  // read now, not in the middle of a run when the sign-in comes
+    makeSignInRoom();
     OpenService();
     startRoutine([](GamesConnection* self) -> eng::Routine {
         co_await eng::waitRealtime(1);
@@ -41,17 +44,37 @@ void GamesConnection::OpenService() {
         if (r->best_Times[i] > 0) s.reportScore(ids.leaderboard(int(i)), int64_t(double(r->best_Times[i]) * 1000.0));
 }
 
+void GamesConnection::makeSignInRoom() {
+    // The longest line is "Got <20 digits> achievement descriptions".
+    for (std::string& line : m_signInLines) line.reserve(56);
+    m_signInLine = 0;
+}
+
+void GamesConnection::logSignIn(std::string_view head, const size_t* number, std::string_view tail) {
+    if (m_signInLine == m_signInLines.size()) makeSignInRoom();  // a later sign-in makes its room again
+    std::string& line = m_signInLines[m_signInLine++];
+    line.assign(head);
+    if (number) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, *number).ptr;
+        line.append(digits, size_t(end - digits));
+    }
+    line.append(tail);
+    eng::Log::info(std::move(line));
+}
+
 void GamesConnection::login() {
-    GamesService::instance().authenticate([](bool ok) {
+    GamesService::instance().authenticate([this](bool ok) {
         if (!ok) {
-            eng::Log::info("Authentication failed");
+            logSignIn("Authentication failed");
             return;
         }
-        eng::Log::info("Authentication successful");
+        logSignIn("Authentication successful");
         const size_t n = GamesIds::get().crowns.size() + 1;
-        eng::Log::info("Got " + std::to_string(n) + " achievement descriptions");
+        logSignIn("Got ", &n, " achievement descriptions");
         const size_t got = GamesService::instance().achievementCount();
-        eng::Log::info(got ? "Got " + std::to_string(got) + " achievements" : "Error: no achievements found");
+        if (got) logSignIn("Got ", &got, " achievements");
+        else logSignIn("Error: no achievements found");
     });
 }
 

@@ -3,7 +3,9 @@
 // start (and again when a screen of the service is asked for without a
 // player), reporting crowns and the furnishing room, posting best times, and
 // opening the service's achievements screen (once per 2 seconds).
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/Component.h"
 
@@ -26,5 +28,12 @@ public:
 
 private:
     void OpenService();
+    // The sign-in's log lines are written into room made when the connection
+    // starts, so the frame the sign-in completes in (a few seconds into the
+    // first level) allocates nothing.
+    void makeSignInRoom();
+    void logSignIn(std::string_view head, const size_t* number = nullptr, std::string_view tail = {});
     int m_screens = 0;
+    std::array<std::string, 3> m_signInLines;  // at most three lines per sign-in
+    size_t m_signInLine = 0;
 };

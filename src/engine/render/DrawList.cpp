@@ -26,9 +26,10 @@ void DrawList::finish() {
         return a.key != b.key ? a.key < b.key : a.seq < b.seq;
     });
     m_batches.clear();
-    // Grown with room to spare: a view that takes one more item each frame (a
-    // scrolling map) must not take a new buffer each frame.
-    if (m_batches.capacity() < m_items.size()) m_batches.reserve(std::max(m_items.size(), 2 * m_batches.capacity()));
+    // There are never more batches than items: the batches get the items' room,
+    // in the same frame the items' list grew. (Grown on a schedule of their own,
+    // from the item count, they took a new buffer on frames the items did not.)
+    if (m_batches.capacity() < m_items.capacity()) m_batches.reserve(m_items.capacity());
     for (uint32_t i = 0; i < m_items.size(); ++i) {
         const DrawItem& it = m_items[i];
         if (!m_batches.empty()) {

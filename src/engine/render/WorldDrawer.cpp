@@ -195,6 +195,37 @@ void addParticles(DrawList& list, const CameraView& cv, const ParticleEmitter& p
     }
 }
 
+// The most items one camera view of the scene can hold: every sprite renderer
+// (asleep ones too: pooled objects wake mid-level), every particle an emitter
+// may have, the tiles a view-sized window can cover, the copies of a background
+// across the view.
+size_t roomForView(const Rect& view) {
+    const float vw = view.maxX - view.minX, vh = view.maxY - view.minY;
+    size_t room = 0;
+    World::current().forEachObject(
+        [&](GameObject& o) {
+            for (const auto& c : o.components()) {
+                Component* comp = c.get();
+                if (dynamic_cast<SpriteRenderer*>(comp)) {
+                    ++room;
+                } else if (auto* p = dynamic_cast<ParticleEmitter*>(comp)) {
+                    room += size_t(std::max(0, p->maxParticles));
+                } else if (auto* t = dynamic_cast<TileLayer*>(comp)) {
+                    if (t->tileWidth <= 0 || t->tileHeight <= 0) continue;
+                    const size_t cols = size_t(std::ceil(vw / float(t->tileWidth))) + 1;
+                    const size_t rows = size_t(std::ceil(vh / float(t->tileHeight))) + 1;
+                    const size_t filled = size_t(std::count_if(t->gids.begin(), t->gids.end(), [](int g) { return g > 0; }));
+                    room += std::min(filled, cols * rows);
+                } else if (auto* b = dynamic_cast<ParallaxBackground*>(comp)) {
+                    const SpriteSheet* sh = b->sheet();
+                    if (sh && sh->imageWidth() > 0) room += size_t(std::ceil(vw / float(sh->imageWidth()))) + 1;
+                }
+            }
+        },
+        true);
+    return room;
+}
+
 struct CameraContext {
     DrawList* list;
     const CameraView* cv;
@@ -393,6 +424,10 @@ void WorldDrawer::buildCamera(CameraPass& pass, Camera& cam, Vec2 screen) {
     pass.clear = cam.backgroundColor;
     pass.clears = cam.clearBackground;
     pass.list.clear();
+    if (pass.sizedFor != World::scenesBuilt()) {
+        pass.sizedFor = World::scenesBuilt();
+        pass.list.reserve(roomForView(pass.view));
+    }
     const Vec2 drawn = cam.transform().position().xy() + cam.drawOffset;
     const float shownBottom = drawn.y - (pass.clipRect.maxY - pass.clipRect.minY) / (2 * k);
     const CameraView cv{pass.view, pass.view.minX, pass.view.maxY, shownBottom};

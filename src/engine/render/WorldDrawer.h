@@ -3,7 +3,10 @@
 // its background colour, parallax backgrounds, tile layers, sprite renderers and
 // particles in their sorting order, in the camera's view target pixels; then
 // every canvas on top in screen pixels. No SDL here: tests and benchmarks look
-// at the lists directly.
+// at the lists directly. A camera's list is sized on the first frame of a scene
+// for all the scene can show at once, so that more sprites coming into view
+// mid-level do not grow it.
+#include <cstdint>
 #include <vector>
 
 #include "engine/Math.h"
@@ -23,6 +26,7 @@ struct CameraPass {
     Color clear;
     bool clears = true;
     DrawList list;
+    uint64_t sizedFor = ~uint64_t(0);  // the scene (World::scenesBuilt) the list was sized for
 };
 
 class WorldDrawer {

@@ -10,7 +10,42 @@
 namespace eng {
 
 void Text::setText(std::string_view text) {
-    if (m_text != text) m_text.assign(text);
+    if (m_text == text) return;
+    m_text.assign(text);
+    m_runsOf = -1;
+    makeRoom();
+}
+
+std::unique_ptr<Component> Text::clone() const {
+    std::unique_ptr<Component> copy = Copyable::clone();
+    static_cast<const Text&>(*copy).makeRoom();
+    return copy;
+}
+
+void Text::parseRuns() const {
+    if (m_runsOf == int8_t(richText)) return;
+    if (richText) {
+        RichText::parse(m_text, m_runs);
+    } else {
+        // One plain run, its string's memory kept from the last layout.
+        m_runs.resize(1);
+        std::string text = std::move(m_runs.front().text);
+        m_runs.front() = RichRun{};
+        text.assign(m_text);
+        m_runs.front().text = std::move(text);
+    }
+    m_runsOf = int8_t(richText);
+}
+
+void Text::makeRoom() const {
+    if (m_text.empty()) return;  // room comes with the first text set
+    parseRuns();
+    size_t glyphs = 0;  // at most one per byte of a run's text, one per sprite
+    for (const RichRun& r : m_runs) glyphs += r.sprite >= 0 ? 1 : r.text.size();
+    for (Built* c : {&m_plain, &m_onScreen}) {
+        c->layout.reserve(glyphs);
+        c->text.reserve(m_text.size());
+    }
 }
 
 const SpriteSheet* Text::glyphSheet() const {
@@ -36,16 +71,7 @@ TextLayoutSettings Text::settingsFor(Vec2 box) const {
 
 const TextLayout& Text::build(Built& c, const TextLayoutSettings& s) const {
     if (c.built && c.text == m_text && c.settings == s && c.richText == richText) return c.layout;
-    if (richText) {
-        RichText::parse(m_text, m_runs);
-    } else {
-        // One plain run, its string's memory kept from the last layout.
-        m_runs.resize(1);
-        std::string text = std::move(m_runs.front().text);
-        m_runs.front() = RichRun{};
-        text.assign(m_text);
-        m_runs.front().text = std::move(text);
-    }
+    parseRuns();
     c.layout.build(m_runs, s);
     c.text = m_text;
     c.settings = s;

@@ -1,6 +1,10 @@
 #pragma once
 // A UI text with rich-text markup (RichText.h), laid out in its rectangle. The
-// layout is rebuilt only when the text, the size or the settings change.
+// layout is rebuilt only when the text, the size or the settings change. Setting
+// the text makes the layouts' room for it, so that a text first laid out
+// mid-level (a window opening) allocates nothing then.
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,7 +20,11 @@ class Text : public Copyable<Text, Graphic> {
 public:
     Text() = default;
     explicit Text(std::string t, float size = 32, TextAlign a = TextAlign::TopLeft)
-        : fontSize(size), alignment(a), m_text(std::move(t)) {}
+        : fontSize(size), alignment(a), m_text(std::move(t)) {
+        makeRoom();
+    }
+    // A copy (a pooled window's text) gets the room of its own.
+    std::unique_ptr<Component> clone() const override;
 
     float fontSize = 32;
     TextAlign alignment = TextAlign::TopLeft;
@@ -47,10 +55,14 @@ private:
         bool built = false;
     };
     TextLayoutSettings settingsFor(Vec2 box) const;
+    // The runs of the current text, parsed once per text (and richText setting).
+    void parseRuns() const;
+    void makeRoom() const;
     const TextLayout& build(Built& cache, const TextLayoutSettings& s) const;
 
     std::string m_text;
     mutable std::vector<RichRun> m_runs;
+    mutable int8_t m_runsOf = -1;  // the richText setting m_runs were parsed with, -1 none
     mutable Built m_plain, m_onScreen;
     mutable const SpriteSheet* m_glyphs = nullptr;
 };

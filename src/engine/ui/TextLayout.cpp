@@ -31,6 +31,12 @@ char32_t nextCodepoint(const std::string& s, size_t& i) {
 
 }  // namespace
 
+void TextLayout::reserve(size_t glyphs) {
+    // Every line but the last starts with a glyph or ends at a newline.
+    m_glyphs.reserve(std::max(glyphs, kGlyphsKept));
+    m_lineInfo.reserve(std::max(glyphs + 1, kLinesKept));
+}
+
 void TextLayout::build(const std::vector<RichRun>& runs, const TextLayoutSettings& s) {
     m_glyphs.clear();
     m_lineInfo.clear();

@@ -40,6 +40,8 @@ struct TextLayoutSettings {
 class TextLayout {
 public:
     void build(const std::vector<RichRun>& runs, const TextLayoutSettings& s);
+    // Room for a text of up to this many glyphs (and newlines), however it wraps.
+    void reserve(size_t glyphs);
     const std::vector<LaidGlyph>& glyphs() const { return m_glyphs; }
     int lineCount() const { return m_lines; }
     Vec2 contentSize() const { return m_content; }  // width of the widest line, total height
