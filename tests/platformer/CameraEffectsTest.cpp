@@ -58,7 +58,9 @@ protected:
             EXPECT_EQ(seen().y, std::floor(seen().y));
             EXPECT_LE(std::abs(o.x), 2);
             EXPECT_LE(std::abs(o.y), 2);
-            if (cam->shakeTimeLeft() <= 0) EXPECT_EQ(o, eng::Vec2{}) << "frame " << f;
+            if (cam->shakeTimeLeft() <= 0) {
+                EXPECT_EQ(o, eng::Vec2{}) << "frame " << f;
+            }
             moved += o != eng::Vec2{};
             step();
         }

@@ -71,7 +71,9 @@ TEST(PixelGrid, TheRemainderMovesThePictureOneScreenPixelAtATime) {
             cam.drawOffset = {float(n) / k, -float(n) / k};
             // The world at the screen's left edge follows the camera exactly, in steps of 1/scale.
             const eng::Vec2 edge = cam.screenToWorld({0, s.h / 2}, screen);
-            if (n > 0) EXPECT_NEAR(edge.x - lastX, 1 / k, 1e-3f) << s.w << "x" << s.h << " step " << n;
+            if (n > 0) {
+                EXPECT_NEAR(edge.x - lastX, 1 / k, 1e-3f) << s.w << "x" << s.h << " step " << n;
+            }
             lastX = edge.x;
             const eng::PixelView pv = cam.pixelView(screen);
             EXPECT_EQ(pv.screenX, std::round(pv.screenX)) << "whole screen pixels";
