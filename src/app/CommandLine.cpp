@@ -1,10 +1,13 @@
 #include "app/CommandLine.h"
 
+#include "app/OptionTable.h"
+
 #include <cstdio>
 #include <cstdlib>
 
 #include <charconv>
 
+#include "app/OptionTable.h"
 #include "app/Replay.h"
 #include "progress/SaveFolder.h"
 #include "services/RewardedVideoService.h"
@@ -62,12 +65,9 @@ std::string CommandLine::printable(std::string_view text) {
     return out;
 }
 
-const char* CommandLine::usage() {
-    return "usage: carrot-trail [--headless] [--scene N|NAME | --level N] [--frames N] [--input FILE]\n"
-           "                    [--record FILE] [--screenshot FILE] [--size WxH] [--data-dir DIR] [--seed N]\n"
-           "                    [--lang en|zh] [--state-hash] [--trace NAME] [--report FILE] [--assets DIR]\n"
-           "                    [--clock START,RATE] [--ads off|house|scripted:FILE]\n"
-           "       carrot-trail --check-content [--assets DIR]\n";
+const std::string& CommandLine::usage() {
+    static const std::string text = OptionTable::helpText();
+    return text;
 }
 
 // "2026-12-25T08:00:00" (UTC, a trailing Z allowed) or whole seconds since 1970.
@@ -104,6 +104,7 @@ Options CommandLine::parse(const std::vector<std::string>& args) {
         if (a == "--headless") o.headless = true;
         else if (a == "--state-hash") o.stateHash = true;
         else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
         else if (a == "--check-content") o.checkContent = true;
         else if (a == "--assets") o.assets = value();
         else if (a == "--scene") {

@@ -34,6 +34,7 @@ struct Options {
     double clockRate = 1;
     int width = 1280, height = 720;
     bool help = false;
+    bool version = false;
 };
 
 class CommandLine {
@@ -42,7 +43,7 @@ public:
     // Refuses outputs (--record, --screenshot, --report) that would write over the
     // save file, its temporaries or the lock in the data folder `dataDir`.
     static void checkOutputs(const Options& options, const std::filesystem::path& dataDir);
-    static const char* usage();
+    static const std::string& usage();  // what --help prints
     // `text` as the terminal may show it: control characters, escape sequences and
     // bytes that are not UTF-8 come out as \xNN, so bad input cannot act on the terminal.
     static std::string printable(std::string_view text);

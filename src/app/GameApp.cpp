@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "app/GameBuild.h"
+#include "app/GameVersion.h"
 #include "app/Replay.h"
 #include "engine/Assets.h"
 #include "engine/ContentError.h"
@@ -209,6 +210,8 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
             int level = s.buildIndex() - kFirstLevelScene;
             report["level"] = level >= 0 && level < kLevelCount ? nlohmann::json(level) : nlohmann::json(nullptr);
             report["frames"] = frames;
+            report["version"] = GameVersion::number();
+            report["assets"] = eng::Assets::root().string();
             std::ofstream rep(o.report);
             rep << report.dump(2) << '\n';
             if (!rep) throw eng::ContentError(o.report + ": cannot write the report");

@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/ContentCheck.h"
 #include "app/GameApp.h"
+#include "app/GameVersion.h"
 #include "app/sdl/SdlFrontend.h"
 #include "progress/Culture.h"
 
@@ -27,6 +28,10 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::cout << app::CommandLine::usage();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "carrot-trail " << app::GameVersion::number() << '\n';
         return 0;
     }
     if (options.checkContent) return app::ContentCheck::run(options, std::cout, std::cerr);

@@ -30,12 +30,18 @@ std::vector<std::string>& broken() {
     return lines;
 }
 
+// The content is looked for from the program's own folder upwards: a build or a
+// checkout keeps it in an `assets` folder next to (or above) the program; an
+// installed game (program in <prefix>/games) in <prefix>/share/games/carrot-trail,
+// wherever the package was unpacked.
 std::filesystem::path findRoot() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
         for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
             if (std::filesystem::is_directory(dir / "assets", ec)) return dir / "assets";
+            const auto installed = dir / "share" / "games" / "carrot-trail";
+            if (std::filesystem::is_regular_file(installed / "config" / "progress.json", ec)) return installed;
         }
     }
     return CT_SOURCE_ASSETS;
