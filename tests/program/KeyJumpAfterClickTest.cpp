@@ -3,6 +3,7 @@
 // still jump. Whole runs of the game on a replay, read through its player trace.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
