@@ -139,7 +139,11 @@ void Player::perFrameStep() {
     if (jumpIsInsideBuffer) jumpBufferTimer -= dt;
     for (int i = 0; i < eng::Input::touchCount(); ++i) uiTouched = eng::Input::isPointerOverUI();
     const bool jumpPressed = eng::Input::getButtonDown("Jump");
-    if (jumpPressed && !uiTouched && playerStart) jumpBufferTimer = JumpBufferTime;
+    // A touch over a button (pause, a window's buttons, the revive offer) is not a
+    // jump. Only a press that came with the pointer is refused for it: a key or pad
+    // jump counts wherever the pointer was last.
+    const bool refusedByUi = uiTouched && eng::Input::pointerDown();
+    if (jumpPressed && !refusedByUi && playerStart) jumpBufferTimer = JumpBufferTime;
     jumpIsInsideBuffer = JumpBufferTime <= 0 ? jumpPressed : jumpBufferTimer > 0;
     if (solidBeside()) {
         // Touching a wall gives the double jump back.

@@ -1,6 +1,7 @@
 #include "story/ChaseCastleDialogue.h"
 
 #include "audio/AudioHooks.h"
+#include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Report.h"
 #include "engine/render/Animator.h"
@@ -9,8 +10,22 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level_ui/LevelUiHooks.h"
+#include "platformer/Player.h"
 #include "story/ChaseCastleEntrance.h"
+#include "story/RoomCamera.h"
 #include "story/Typewriter.h"
+
+namespace {
+
+// What of an object a view must show: its colliders, or a box of `half` round it without any.
+eng::Rect boxOf(const eng::GameObject& o, eng::Vec2 half) {
+    const eng::Vec2 at = o.transform().position().xy();
+    eng::Rect box = eng::Rect::fromCenter(at, half);
+    for (const eng::Collider* c : o.colliders()) box = box.united(c->bounds());
+    return box;
+}
+
+}  // namespace
 
 void ChaseCastleDialogue::onCreate() {
     Instance = this;
@@ -57,6 +72,7 @@ eng::Routine ChaseCastleDialogue::DialogueProcess(float startDelay) {
     co_await eng::wait(startDelay);
     if (go_image_speaker) go_image_speaker->setActive(true);
     if (image_speaker && !sprites_speaker.empty()) image_speaker->sprite = sprites_speaker[0];
+    frameSpeaker();
     co_await eng::wait(0.1f);
     AnimateText(0);
     co_await eng::wait(2.2f);
@@ -71,7 +87,22 @@ eng::Routine ChaseCastleDialogue::DialogueProcess(float startDelay) {
     if (image_speaker && sprites_speaker.size() > 1) image_speaker->sprite = sprites_speaker[1];
     AnimateText(3);
     co_await eng::wait(0.4f);
+    // The run is given back under the level's own view.
+    if (m_framing) story::RoomCamera::backToPlayer();
+    m_framing = false;
     if (ChaseCastleEntrance* e = door()) e->StartMovement();
     co_await eng::wait(0.8f);
     EndDialogue();
+}
+
+void ChaseCastleDialogue::frameSpeaker() {
+    const ChaseCastleEntrance* e = door();
+    const Player* p = Player::Instance;
+    if (!e || !e->boss || !p) return;
+    // The bunny may still be running on a few steps: the view leaves her room ahead.
+    eng::Rect bunny = boxOf(p->gameObject(), {8, 12});
+    if (p->moveX > 0) bunny.maxX += kBunnyLead;
+    if (p->moveX < 0) bunny.minX -= kBunnyLead;
+    story::RoomCamera::showArea(bunny, boxOf(*e->boss, {20, 14}));
+    m_framing = true;
 }

@@ -3,7 +3,9 @@
 // the boss speaks its four lines on a fixed schedule, it is brought in with a
 // shake 5.7 s in, and the bunny gets its run back as the chase begins; 7.9 s
 // from start to the bars hiding. It cannot be skipped; asking again while it
-// runs changes nothing.
+// runs changes nothing. From the speaker's first picture until the run is given
+// back the view widens to show the bunny and the place the boss comes in from,
+// so the boss is seen as it speaks and arrives.
 #include <string>
 #include <vector>
 
@@ -44,6 +46,9 @@ private:
     void AnimateText(int line);
     void playBars(const char* state);
     ChaseCastleEntrance* door() const;
+    void frameSpeaker();
+    static constexpr float kBunnyLead = 32;  // px ahead of a bunny still running when the view is taken
+    bool m_framing = false;
     bool m_running = false;
     int m_runs = 0;
     int m_reportId = -1;

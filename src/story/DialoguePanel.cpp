@@ -13,7 +13,7 @@ namespace {
 
 using eng::GameObject, eng::Vec2;
 
-constexpr float kPortrait = 120, kTopBar = 56, kBottomBar = 136, kMargin = 24;
+constexpr float kPortrait = 120, kTopBar = DialoguePanel::kTopBar, kBottomBar = DialoguePanel::kBottomBar, kMargin = 24;
 constexpr Vec2 kTextBox{1064, 112};
 constexpr int kCanvasOrder = 9;  // the level's HUD and windows draw at 10
 

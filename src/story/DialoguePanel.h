@@ -18,6 +18,9 @@ class Text;
 namespace story {
 
 struct DialoguePanel {
+    // The bars' heights on the canvas's reference height: what of the view they hide.
+    static constexpr float kTopBar = 56, kBottomBar = 136, kReferenceHeight = 720;
+
     eng::GameObject* bars = nullptr;  // animation states "BlackBars_show" / "BlackBars_hide"
     eng::GameObject* speaker = nullptr;
     eng::Image* speakerImage = nullptr;

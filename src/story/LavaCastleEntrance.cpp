@@ -35,7 +35,10 @@ void LavaCastleEntrance::onTriggerEnter(eng::Collider& other) {
     Player* p = other.gameObject().getComponent<Player>();
     if (!p || p->playerDead) return;
     if (triggered) {
-        // Back from a revive: the lava that stopped at the death rises again.
+        // Back from a revive: the lava that stopped at the death rises again once
+        // the bunny runs in through the door after the tap. The glide back to a
+        // checkpoint below can cross the door, and that is not an entry.
+        if (!p->playerStart || p->playerRespawning) return;
         if (!m_defeated && lava && dialogueController && !dialogueController->running()) lava->lavaMoving = true;
         return;
     }

@@ -3,7 +3,8 @@
 // input, stops it 0.6 s later and starts the dialogue, which gives the run
 // back and sets the lava rising; the arena's trigger brings up the boss's
 // life bar. The doors at the top bar the way on until the boss is beaten. An
-// entry after a revive (the lava stopped when the bunny died) sets the lava
+// entry after a revive (the lava stopped when the bunny died; the glide back
+// to a checkpoint that crosses the door is no entry) sets the lava
 // going again, until the boss is beaten, which also stops the lava for good.
 #include "engine/Component.h"
 #include "engine/render/Sprite.h"

@@ -1,11 +1,13 @@
 // Castle 1's door and dialogue: the 7.9 s schedule with the boss brought in 5.7 s
 // in, the bunny's input taken and given back, a second start, a death during the
-// dialogue, and a replay on the next entry.
+// dialogue, a replay on the next entry, and the view that shows the boss speaking.
 #include <gtest/gtest.h>
 
 #include "../level/LevelFixture.h"
+#include "camera/PixelCameraController.h"
 #include "engine/GameObject.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "level/bosses/ChaserBoss.h"
 #include "level_ui/LevelUiHooks.h"
@@ -113,6 +115,45 @@ TEST_F(ChaseCastleTest, EveryEntryReplaysItAndTheTapStartsTheChaserWhileTheDoorE
     eng::destroy(entrance->gameObject());
     step();
     EXPECT_FALSE(LevelUiHooks::StartFirstBoss);
+}
+
+// The boss waits well behind the door, out of the level's view of the bunny. From
+// its first picture on, the view shows both between the dialogue's bars (a
+// 1280 x 720 screen: the bars hide its top 56 and bottom 136 rows); the boss
+// comes in inside it, and the run is given back under the level's own view.
+TEST_F(ChaseCastleTest, TheViewShowsTheBossWhileItSpeaksAndTheBunnyAgainForTheRun) {
+    auto& view = eng::GameObject::create("Main Camera");
+    view.setTag("MainCamera");
+    auto& camera = view.addComponent<eng::Camera>();
+    auto& pixel = view.addComponent<PixelCameraController>();
+    boss->transform().setPosition({-150, 12, 0});
+    Player& p = runner();
+    const auto open = [&camera] {
+        const eng::Rect v = camera.worldView({1280, 720});
+        const float k = v.size().y / 720;
+        return eng::Rect{v.minX, v.minY + 136 * k, v.maxX, v.maxY - 56 * k};
+    };
+    const auto shows = [&](const eng::Rect& band, eng::Vec2 at, eng::Vec2 half) {
+        return band.contains(at - half) && band.contains(at + half);
+    };
+    step(60);  // 1 s: still the level's view, on the bunny
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 75);
+    EXPECT_FALSE(shows(open(), {-150, 12}, {20, 14}));
+    step(20);  // 1.33 s: the boss's first picture is up
+    EXPECT_GT(camera.orthographicSize, 75);
+    EXPECT_FALSE(pixel.canFollow);
+    EXPECT_TRUE(shows(open(), {-150, 12}, {20, 14})) << "where the boss comes in";
+    EXPECT_TRUE(shows(open(), p.transform().position().xy(), {8, 12})) << "the bunny";
+    const float wide = camera.orthographicSize;
+    step(270);  // 5.83 s: the boss is in, and seen
+    ASSERT_TRUE(boss->activeSelf());
+    EXPECT_FLOAT_EQ(camera.orthographicSize, wide);
+    EXPECT_TRUE(shows(open(), boss->transform().position().xy(), {20, 14}));
+    step(77);  // 7.1 s: the run is given back
+    ASSERT_TRUE(p.playerStart);
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 75);
+    EXPECT_TRUE(pixel.canFollow);
+    EXPECT_EQ(camera.transform().position().xy(), p.transform().position().xy());
 }
 
 }  // namespace

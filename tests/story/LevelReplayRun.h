@@ -29,8 +29,10 @@ inline std::string replayUpTo(int level, long cut) {
     return out;
 }
 
-// Plays `replay` in `level` (for `frames` frames, or to its end) in a fresh data folder.
-inline nlohmann::json play(int level, const std::string& replay, const std::string& name, int frames = 0) {
+// Plays `replay` in `level` (for `frames` frames, or to its end) in a fresh data folder;
+// `more` is added to the command line as it is (e.g. "--ads scripted:FILE").
+inline nlohmann::json play(int level, const std::string& replay, const std::string& name, int frames = 0,
+                           const std::string& more = "") {
     namespace fs = std::filesystem;
     const fs::path work = fs::temp_directory_path() /
                           ("ct_level_run_" + std::to_string(level) + "_" + name + "_" + std::to_string(::getpid()));
@@ -41,6 +43,7 @@ inline nlohmann::json play(int level, const std::string& replay, const std::stri
                       (work / "run.replay").string() + " --report " + (work / "report.json").string() +
                       " --data-dir " + (work / "data").string();
     if (frames > 0) cmd += " --frames " + std::to_string(frames);
+    if (!more.empty()) cmd += " " + more;
     cmd += " >/dev/null 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
     std::ifstream in(work / "report.json");

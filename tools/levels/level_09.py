@@ -75,6 +75,7 @@ def build():
     L = Level(9, world=1, width=DOOR + 120, height=20, title="The Iron Crow's keep", tileset="castle_keep",
               backdrop=6)
     G = 3
+    L.sky = "#ff141a3a"  # the night at the top of the castle backdrop, for the dialogue's wide view
     L.ground(0, L.W - 1, G)
     L.block(0, 0, G, 19)
     L.start(3, G)

@@ -86,6 +86,7 @@ def build():
     L = Level(41, world=5, width=DOOR + 118, height=20, title="The Crow's fire keep", tileset="castle_keep",
               backdrop=6)
     G = 3
+    L.sky = "#ff141a3a"  # the night at the top of the castle backdrop, for the dialogue's wide view
     L.floor_tag = True      # the gallery's fireballs burst on the walls
     L.ground(0, L.W - 1, G)
     L.block(0, 0, G, 19)

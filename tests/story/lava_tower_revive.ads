@@ -1,0 +1,2 @@
+# the revive video of LavaTowerRunTest is watched to its end
+ready watched
