@@ -83,4 +83,22 @@ TEST_F(ProgressAcrossRuns, TheIntroIsToldOnceEvenWhenTheFirstStartSavedBeforeIt)
     }
 }
 
+TEST_F(ProgressAcrossRuns, AWinSeenOnTheVictoryWindowIsKeptWhenTheGameIsClosedThere) {
+    // The first session up to level 0 won: closed on its victory window, before Home.
+    const nlohmann::json won = run("won", kFirstSession, false, 3050);
+    ASSERT_EQ(won.value("sceneName", ""), "level_00");
+    ASSERT_EQ(won["panels"], nlohmann::json::array({"victory"}));
+    const double best = won["record"]["best_Times"][0];
+    ASSERT_GT(best, 0);
+
+    // The next start opens the map with level 0 won: its three stars, and level 1 open.
+    const nlohmann::json map = run("map", kTitleTouches + "450 End\n", true);
+    ASSERT_EQ(map.value("sceneName", ""), "WorldMap");
+    EXPECT_EQ(map["record"]["completedLvls"], 1);
+    EXPECT_EQ(map["record"]["starsCollected"][0], 3);
+    EXPECT_EQ(map["map"]["stars"][0], 3);
+    EXPECT_EQ(map["map"]["flags"][1], "open");
+    EXPECT_NEAR(map["record"]["best_Times"][0].get<double>(), best, 1e-3);
+}
+
 }  // namespace
