@@ -28,6 +28,11 @@ void VictoryWindow::onCreate() {
     bindMethod("UnactiveRatePanel", [this] { UnactiveRatePanel(); });
 }
 
+// The game closed or sent to the background with the window up keeps the win
+// the player saw, as Home or Next would record it.
+void VictoryWindow::onEnable() { m_leavingSub = SavingScript::appLeavingEvent.add([this] { KeepShownVictory(); }); }
+void VictoryWindow::onDisable() { SavingScript::appLeavingEvent.remove(m_leavingSub); }
+
 void VictoryWindow::onDestroy() {
     if (Instance == this) Instance = nullptr;
 }
@@ -59,6 +64,8 @@ void VictoryWindow::SetWindow(int stars, int carrots, int chicks, int coins) {
     if (!savingScript) savingScript = SavingScript::instance;
     if (!timeCounter) timeCounter = TimeCounter::Instance;
     m_leaving = false;
+    m_shown = true;
+    m_recorded = false;
     starsCollected = stars;
     carrotsCollected = carrots;
     chicksCollected = chicks;
@@ -119,15 +126,29 @@ void VictoryWindow::UpdateWindowX2Carrots() {
 }
 
 void VictoryWindow::RecordVictory() {
+    savingScript->x2ADUsed = 0;
+    savingScript->interstitialRequested = true;
+    RecordGains();
+}
+
+// Once a win, however many ways it is recorded (the background, then Home).
+void VictoryWindow::RecordGains() {
+    if (m_recorded) return;
+    m_recorded = true;
     SavingScript& r = *savingScript;
-    r.x2ADUsed = 0;
-    r.interstitialRequested = true;
     // A level keeps its best star count.
     if (r.targetLvl >= 0 && size_t(r.targetLvl) < r.starsCollected.size() && r.starsCollected[size_t(r.targetLvl)] < starsCollected)
         r.starsCollected[size_t(r.targetLvl)] = starsCollected;
     r.chicksFromLastLvl += chicksCollected;
     const int level = levelNumber();
     if (r.completedLvls < level + 1) r.completedLvls = level + 1;
+}
+
+void VictoryWindow::KeepShownVictory() {
+    if (!savingScript) savingScript = SavingScript::instance;
+    // A way out already taken has recorded what it should (Restart: nothing).
+    // The doubling is left as it is: the window stays up and it is used or not.
+    if (m_shown && !m_leaving && savingScript) RecordGains();
 }
 
 bool VictoryWindow::beginLeaving() {

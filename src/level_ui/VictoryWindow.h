@@ -2,7 +2,10 @@
 // The victory window: fills the stars won, shows the level's gains, the run time
 // and the best time (kept at once), and offers doubling the carrots by a video,
 // a replay, the world map or the next level. Leaving by the map or the next
-// level records the victory and saves. After level 0 the rating panel comes first.
+// level records the victory and saves, and so does closing the game or sending it
+// to the background with the window up. After level 0 the rating panel comes first.
+#include <cstdint>
+
 #include "engine/Component.h"
 
 namespace eng {
@@ -62,6 +65,8 @@ public:
     static bool GoesToMap(int level, const SavingScript& record);
 
     void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
     void onStart() override;
     void onDestroy() override;
 
@@ -69,6 +74,8 @@ private:
     eng::Routine FillStars(int n);
     eng::Routine Buttons();
     void RecordVictory();
+    void RecordGains();
+    void KeepShownVictory();
     void NextLevelPath();
     void UnactiveRatePanel();
     int levelNumber() const;
@@ -76,4 +83,7 @@ private:
 
     bool m_rateShown = false;
     bool m_leaving = false;
+    bool m_shown = false;     // SetWindow filled the window: the player has seen the win
+    bool m_recorded = false;  // this win's stars, completion and chicks are in the record
+    uint64_t m_leavingSub = 0;
 };

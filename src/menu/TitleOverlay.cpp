@@ -114,7 +114,12 @@ void TitleOverlay::onUpdate() {
 void TitleOverlay::LeaveToIntro() {
     startRoutine(DeactivateCanvasToIntro());
     SetOrthographicSize(true);
-    if (m_record) m_record->firstSession = 1;
+    if (m_record) {
+        // The intro is told once: saved now, since the map loads the record from
+        // the save before anything saves again, and would bring the intro back.
+        m_record->firstSession = 1;
+        m_record->SaveAllData();
+    }
     if (MenuHooks::StartIntro) {
         MenuHooks::StartIntro();
         return;

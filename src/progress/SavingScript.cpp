@@ -116,6 +116,7 @@ void SavingScript::scheduleReminders() {
 void SavingScript::onAppPause(bool paused) {
     if (instance != this) return;
     if (paused) {
+        appLeavingEvent.raise();
         SaveAllData();
         scheduleReminders();
     } else if (eng::Time::realtimeSinceStartup() > 60 && CheckTimeOnPause() > 60) {
@@ -127,6 +128,7 @@ void SavingScript::onAppPause(bool paused) {
 void SavingScript::onAppQuit() {
     if (instance != this) return;
     timerCoroutineStarted = false;
+    appLeavingEvent.raise();
     scheduleReminders();
     SaveAllData();
 }

@@ -78,6 +78,9 @@ public:
     static inline eng::Event<> saveAllDataEvent;
     static inline eng::Event<> loadAllDataEvent;
     static inline eng::Event<> giftTimerEvent;
+    // Raised when the game goes to the background or quits, before the record
+    // saves: what the player has won but not yet put into the record goes in now.
+    static inline eng::Event<> appLeavingEvent;
 
     void onCreate() override;
     void onStart() override;

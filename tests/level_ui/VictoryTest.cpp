@@ -231,4 +231,55 @@ TEST_F(VictoryTest, ReplayingFromTheWindowRecordsNeitherStarsNorChicksButKeepsTh
     EXPECT_FLOAT_EQ(record->best_Times[4], 30);
 }
 
+TEST_F(VictoryTest, ClosedOrSentToTheBackgroundOnTheWindowTheWinIsKeptAndCountedOnce) {
+    enum class Away { Quit, Background, BackgroundThenHome, BackgroundThenNext };
+    for (Away away : {Away::Quit, Away::Background, Away::BackgroundThenHome, Away::BackgroundThenNext}) {
+        SCOPED_TRACE(int(away));
+        TearDown();
+        SetUp();
+        LevelUiHooks::IsAnyRewardedLoaded = [] { return true; };
+        buildLevel(4);
+        record->completedLvls = 4;
+        record->chicksFromLastLvl = 1;
+        win(30, 2, 3, 2);
+        seconds(0.6);
+        victory->UpdateWindowX2Carrots();  // doubled before leaving
+        if (away == Away::Quit) {
+            world->quitApp();
+        } else {
+            world->pauseApp();
+            world->resumeApp();
+        }
+        EXPECT_EQ(savedInt("A9"), 5);
+        EXPECT_EQ(savedInt("A6_4"), 2);
+        EXPECT_EQ(savedInt("A11"), 3);
+        if (away == Away::Quit) continue;
+        // Back in the game the window is still up, its doubling still used.
+        seconds(0.6);
+        EXPECT_FALSE(victory->x2ADButton->interactable);
+        EXPECT_EQ(record->x2ADUsed, 1);
+        if (away == Away::BackgroundThenHome) victory->Home();
+        if (away == Away::BackgroundThenNext) victory->NextLevel();
+        world->pauseApp();  // and a second time away changes nothing more
+        EXPECT_EQ(record->chicksFromLastLvl, 3);
+        EXPECT_EQ(savedInt("A11"), 3);
+        EXPECT_EQ(record->completedLvls, 5);
+    }
+}
+
+TEST_F(VictoryTest, AwayBeforeTheWindowOrAfterRestartRecordsNoWin) {
+    buildLevel(4);
+    record->chicksFromLastLvl = 0;
+    hud->AddChick();
+    world->pauseApp();  // the level still running
+    world->resumeApp();
+    EXPECT_EQ(savedInt("A9"), 0);
+    win(30, 3, 0, 1);
+    victory->Restart();
+    world->quitApp();  // under the loading cover of the replay
+    EXPECT_EQ(savedInt("A9"), 0);
+    EXPECT_EQ(savedInt("A11"), 0);
+    EXPECT_EQ(savedInt("A6_4"), 0);
+}
+
 }  // namespace
