@@ -113,13 +113,12 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
         const SaveFolderLock::Result lock = folderLock.take(dataDir);
         if (lock == SaveFolderLock::Result::HeldElsewhere)
             throw UsageError("another game is already running on the data folder " + dataDir.string());
-        if (lock == SaveFolderLock::Result::Refused) throw UsageError("cannot lock the data folder: " + folderLock.problem());
+        // A lock that cannot be taken keeps no second game out: the folder is not safe to play on.
+        if (lock != SaveFolderLock::Result::Taken)
+            throw UsageError("cannot lock the data folder, so another game could write over its save: " +
+                             folderLock.problem());
         eng::Log::setFile(dataDir / "carrot-trail.log");
-        if (lock == SaveFolderLock::Result::Unavailable)
-            eng::Log::warning("The data folder cannot be locked (" + folderLock.problem() +
-                              "); nothing keeps a second game out of it");
-        else
-            SaveFolder::removeLeftoverTemporaries(dataDir);
+        SaveFolder::removeLeftoverTemporaries(dataDir);
         setUp(o);
         eng::Random::seed(o.seed ? *o.seed
                                  : o.headless ? 0
