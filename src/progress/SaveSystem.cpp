@@ -17,7 +17,8 @@
 
 namespace {
 
-std::string floatText(float v) { return NumberText::formatFloat(v, Culture::current()); }
+// Written the same in every locale, so the next run reads the same number whatever its own.
+std::string floatText(float v) { return NumberText::formatFloat(v, Culture::invariant()); }
 
 // Components joined by "|"; a missing or unreadable component reads as 0.
 std::vector<float> components(const std::string& text, size_t count) {
@@ -85,7 +86,7 @@ bool SaveSystem::scrambledWithAnotherKey(const DataState& state) {
             const auto r = std::from_chars(text.data(), text.data() + text.size(), moment);
             if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return true;
         }
-        if (NumberText::parseDouble(text, Culture::current())) ++numbers;
+        if (NumberText::parseDouble(text, NumberText::writtenIn(text))) ++numbers;
     }
     return numbers * 2 < state.items.size();
 }
@@ -147,7 +148,7 @@ void SaveSystem::ReplaceItem(const std::string& name, const std::string& item) {
 bool SaveSystem::HasKey(const std::string& name) { return !name.empty() && find(name) != nullptr; }
 
 void SaveSystem::SetInt(const std::string& name, int32_t val) {
-    if (!name.empty()) ReplaceItem(name, NumberText::formatInt(val, Culture::current()));
+    if (!name.empty()) ReplaceItem(name, NumberText::formatInt(val, Culture::invariant()));
 }
 void SaveSystem::SetFloat(const std::string& name, float val) {
     if (!name.empty()) ReplaceItem(name, floatText(val));
@@ -221,9 +222,12 @@ eng::Vec3 SaveSystem::GetVector3(const std::string& name, eng::Vec3 d) { return 
 eng::Color SaveSystem::GetColor(const std::string& name) { return name.empty() ? eng::Color{} : iColor(name, {}); }
 eng::Color SaveSystem::GetColor(const std::string& name, eng::Color d) { return name.empty() ? d : iColor(name, d); }
 
-int32_t SaveSystem::intParse(const std::string& val) { return NumberText::parseInt(val, Culture::current()).value_or(0); }
+int32_t SaveSystem::intParse(const std::string& val) { return NumberText::parseInt(val, Culture::invariant()).value_or(0); }
+// Our own texts and those the older program wrote in any culture's conventions
+// (30,78 on a German desktop) read as the number they were. A time already read
+// wrong and saved again (3078304) is a plain number now: nothing can tell it apart.
 float SaveSystem::floatParse(const std::string& val) {
-    return NumberText::parseFloat(val, Culture::current()).value_or(0.0f);
+    return NumberText::parseFloat(val, NumberText::writtenIn(val)).value_or(0.0f);
 }
 
 std::string SaveSystem::Crypt(const std::string& text) {
