@@ -7,6 +7,7 @@
 
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "engine/SafeFile.h"
 #include "progress/BinarySerializer.h"
 #include "progress/Culture.h"
 #include "progress/NrbfError.h"
@@ -94,22 +95,15 @@ bool SaveSystem::scrambledWithAnotherKey(const DataState& state) {
 void SaveSystem::moveAside(const std::string& path, const std::string& what, const std::string& kind) {
     // Keep the file for whoever wants to look at it, under a name that never
     // collides with an earlier one, and start the player from an empty store.
-    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
-    const std::string base = path + "." + kind + "-" + std::to_string(stamp);
-    std::string aside = base;
-    std::error_code ec;
-    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n)
-        aside = base + "-" + std::to_string(n);
-    std::filesystem::rename(path, aside, ec);
-    if (ec) {
+    std::string error;
+    const std::filesystem::path aside = eng::SafeFile::moveAside(path, kind, error);
+    if (aside.empty()) {
         // Where it cannot be moved it must not be written over either.
         fileKept = true;
-        eng::Log::warning("[SaveGame] --> The save file " + what + " and could not be moved aside (" + ec.message() +
+        eng::Log::warning("[SaveGame] --> The save file " + what + " and could not be moved aside (" + error +
                           "): " + path + "; starting with an empty store that is not saved over it");
     } else {
-        eng::Log::info("[SaveGame] --> The save file " + what + " and was moved to " + aside +
+        eng::Log::info("[SaveGame] --> The save file " + what + " and was moved to " + aside.string() +
                        "; starting with an empty store");
     }
 }
