@@ -290,10 +290,11 @@ int32_t SavingScript::LoadInt(const std::string& name, int32_t defaultValue) {
 void SavingScript::SaveFloat(float integer, const std::string& name) { SaveSystem::SetFloat(name, integer); }
 float SavingScript::LoadFloat(const std::string& name) { return SaveSystem::GetFloat(name); }
 void SavingScript::SaveDouble(double Value, const std::string& Name) {
-    if (!Name.empty()) SaveSystem::ReplaceItem(Name, NumberText::formatDouble(Value, Culture::current()));
+    if (!Name.empty()) SaveSystem::ReplaceItem(Name, NumberText::formatDouble(Value, Culture::invariant()));
 }
 double SavingScript::LoadDouble(const std::string& Name) {
-    return NumberText::parseDouble(SaveSystem::GetString(Name), Culture::current()).value_or(0.0);
+    const std::string text = SaveSystem::GetString(Name);
+    return NumberText::parseDouble(text, NumberText::writtenIn(text)).value_or(0.0);
 }
 void SavingScript::SaveBool(bool Value, const std::string& Name) { SaveSystem::SetInt(Name, Value ? 1 : 0); }
 bool SavingScript::LoadBool(const std::string& Name) { return SaveSystem::GetInt(Name) != 0; }
