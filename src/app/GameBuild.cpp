@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "app/sandbox/SandboxPrefabs.h"
+#include "audio/AudioHooks.h"
 #include "audio/AudioManager.h"
+#include "audio/AudioSettings.h"
+#include "audio/BackgroundMusic.h"
 #include "audio/SoundManager.h"
 #include "engine/Assets.h"
 #include "engine/ContentError.h"
@@ -15,6 +18,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
 #include "engine/World.h"
+#include "engine/ui/Button.h"
 #include "engine/services/Localization.h"
 #include "level/LevelManager.h"
 #include "level/LevelPrefabs.h"
@@ -28,6 +32,7 @@
 #include "menu/MenuPrefabs.h"
 #include "menu/MessageBox.h"
 #include "menu/TitleOverlay.h"
+#include "menu/WorldMap.h"
 #include "platformer/PlatformerPrefabs.h"
 #include "story/StoryPrefabs.h"
 #include "platformer/Player.h"
@@ -40,6 +45,9 @@
 #include "store/StoreSetup.h"
 #include "story/StoryHooks.h"
 #include "story/StoryScenes.h"
+#include "story/ChaseCastleDialogue.h"
+#include "story/LavaCastleDialogue.h"
+#include "story/WormCastleDialogue.h"
 #include "village/VillageBuilder.h"
 #include "village/VillageHooks.h"
 
@@ -87,6 +95,29 @@ void leaveBrokenLevel(eng::Scene& scene, const eng::ContentError& e) {
     eng::World::current().loadSceneAsync(kMapScene);
 }
 
+// A level plays its world's loop, and a castle's fight its own music
+// (config/audio.json); a fight that plays no music of its own stays so.
+void setLevelMusic() {
+    const LevelManager* manager = eng::findObjectOfType<LevelManager>(true);
+    if (!manager) return;
+    const int level = manager->levelNumber;
+    const AudioSettings& audio = AudioSettings::get();
+    for (BackgroundMusic* bgm : eng::findObjectsOfType<BackgroundMusic>(true)) bgm->clip = audio.levelMusic(level, bgm->clip);
+    auto fight = [&](std::string& clip) {
+        if (!clip.empty()) clip = audio.fightMusic(level, clip);
+    };
+    for (auto* d : eng::findObjectsOfType<ChaseCastleDialogue>(true)) fight(d->bossMusic);
+    for (auto* d : eng::findObjectsOfType<WormCastleDialogue>(true)) fight(d->bossMusic);
+    for (auto* d : eng::findObjectsOfType<LavaCastleDialogue>(true)) fight(d->bossMusic);
+}
+
+// The world map's theme, from the map's controller (no object of its own).
+void buildWorldMap() {
+    buildWorldMapScene("scenes/map/world_map.tmj");
+    if (WorldMap* map = eng::findObjectOfType<WorldMap>(true))
+        map->gameObject().addComponent<BackgroundMusic>().clip = AudioSettings::get().sceneMusic("map", "休闲战斗");
+}
+
 // A level: its map (the bunny, the managers, the camera and everything to meet
 // on the way), with the level's HUD and windows on top.
 std::function<void(eng::Scene&)> levelScene(std::string path, int number = -1) {
@@ -96,6 +127,7 @@ std::function<void(eng::Scene&)> levelScene(std::string path, int number = -1) {
             checkLevel(path, number);
             buildLevelUi();
             store::buildLevelRewardWindow();
+            setLevelMusic();
         } catch (const eng::ContentError& e) {
             if (!g_playing) throw;
             leaveBrokenLevel(scene, e);
@@ -158,7 +190,7 @@ void registerScenes() {
         buildVillageScene("scenes/village.tmj");
         story::buildIntro();  // waits for the title's first-run touch
     });
-    eng::SceneRegistry::add(kMapScene, "WorldMap", [](eng::Scene&) { buildWorldMapScene("scenes/map/world_map.tmj"); });
+    eng::SceneRegistry::add(kMapScene, "WorldMap", [](eng::Scene&) { buildWorldMap(); });
     for (int level = 0; level < kLevelCount; ++level)
         eng::SceneRegistry::add(kFirstLevelScene + level, levelName(level), levelScene("levels/" + levelName(level) + ".tmj", level));
     eng::SceneRegistry::add(kFurnishingScene, "Furnishing",
@@ -183,7 +215,7 @@ void registerScenes() {
     });
     // The world map under the names of the store's replays (tests/replays/skins.replay, store.replay).
     for (const char* name : {"skins", "store"})
-        eng::SceneRegistry::add(index++, name, [](eng::Scene&) { buildWorldMapScene("scenes/map/world_map.tmj"); });
+        eng::SceneRegistry::add(index++, name, [](eng::Scene&) { buildWorldMap(); });
     LevelUiHooks::LevelExists = levelExists;
 }
 
@@ -209,6 +241,7 @@ void createLongLivedObjects() {
     eng::keepAcrossLoads(record);
     eng::GameObject::create("AudioManager").addComponent<AudioManager>();
     eng::GameObject::create("SoundManager").addComponent<SoundManager>();
+    eng::Button::PressSound = [](bool live) { AudioHooks::sfx(live ? "button" : "button_dull"); };
     RecordReport::ensure();
     createLoadingScreen();
     store::createLongLivedObjects();

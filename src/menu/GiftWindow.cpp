@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "audio/AudioHooks.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/services/Localization.h"
@@ -53,6 +54,7 @@ void GiftWindow::Claim() {
     else r->carrots += r->giftValue;
     r->giftIdx = r->giftIdx == 0 ? 1 : 0;
     r->timerGift = kGiftSeconds;
+    AudioHooks::sfx("gift");
     r->giftValue = eng::Random::range(10, 40);
     UpdateTimerTxt();
     r->SaveAllData();

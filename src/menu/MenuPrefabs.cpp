@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "camera/BackgroundRotation.h"
 #include "camera/ImageFlasher.h"
 #include "engine/ContentError.h"
 #include "engine/GameObject.h"
@@ -579,6 +580,7 @@ void buildTitle(GameObject& titleObject, GameObject* idleScreen) {
     };
     t.background = &full("Background", "ui/menu/title_background.json");
     t.background_rotating = &full("Background_Rotating", "ui/menu/title_sunburst.json");
+    t.background_rotating->addComponent<BackgroundRotation>().speed = 1;
     t.chick_shadow = &titleImage(parent, "Chick_Shadow", "ui/menu/title_chick_shadow.json", {0.5f, 0}, {0, 90}, {480, 80});
     GameObject& top = child(parent, "Border_Top");
     place(top, {0.5f, 1}, {0.5f, 1}, {0, 0}, {1400, 70});

@@ -109,6 +109,8 @@ void Player::perFrameStep() {
     Actor::onUpdate();
     wasOnGround = onGround;
     onGround = OnGround();
+    if (onGround && !wasOnGround && m_fallTop - transform().position().y >= kLongFall) AudioHooks::sfx("landing");
+    if (!onGround && (wasOnGround || Speed.y > 0)) m_fallTop = transform().position().y;  // where the fall begins
     if (varJumpTimer > 0) varJumpTimer -= dt;
     if (varDoubleJumpTimer > 0) varDoubleJumpTimer -= dt;
     if (wallSlideDir != 0) {
@@ -293,7 +295,7 @@ void Player::DoubleJump() {
     Speed.x += DoubleJumpHBoost * float(moveX);
     GameHooks::call(GameHooks::Dust, *this, std::string(moveX > 0 ? "dJumpL" : "dJumpR"));
     AudioHooks::call(AudioHooks::BunnyJump2Sound);
-    AudioHooks::call(AudioHooks::PlaySFX, std::string("跳跃"), 1.0f, 0.0f, 0.0f, false);
+    AudioHooks::sfx("double_jump");  // a jump of its own, higher than the first
 }
 
 void Player::forgetDoubleJumpPress() {
@@ -327,6 +329,7 @@ void Player::WallJump(int dir) {
     if (!playerVictory) setVerticalLook(kOffsetY);
     if (GameManager::instance) GameHooks::call(GameHooks::Dust, *this, std::string(dir == 1 ? "wJumpL" : "wJumpR"));
     AudioHooks::call(AudioHooks::BunnyJumpSound);
+    AudioHooks::sfx("wall_jump");
 }
 
 // ---- after-frame step ------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "level/devices/Door.h"
 
+#include "audio/AudioHooks.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "platformer/GameManager.h"
@@ -8,5 +9,6 @@
 void Door::reach(eng::Collider& other) {
     if (!Pickable || !other.compareTag("Player") || !other.gameObject().getComponent<Player>()) return;
     Pickable = false;
+    AudioHooks::sfx("door");
     if (GameManager::instance) GameManager::instance->NextLevel();
 }
