@@ -3,6 +3,7 @@
 # what happens in it (its checkpoints, its victory, a death sound per death).
 # -DGAME= the game, -DROOT= the source folder, -DWORK= a scratch folder.
 file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
 set(places "title|" "intro|--scene intro" "village|--scene village" "room|--scene room" "map|--scene skins"
            "world 0|--level 0" "castle 1|--level 9" "world 3|--level 20" "lava castle|--level 50" "ending|--level 51")
 set(faults "")
