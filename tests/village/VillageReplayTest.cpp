@@ -4,6 +4,7 @@
 // same chick, house and furniture keys with the same values.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <sstream>
 
@@ -87,6 +88,49 @@ TEST(VillageReplayTest, ChicksHousesAndFurnitureSurviveAndReadTheSameInMono) {
     while (listing >> k >> val) theirs.emplace_back(fromB64(k), fromB64(val));
     EXPECT_EQ(villageKeys(theirs), ours);
     std::filesystem::remove_all(dir);
+}
+
+// Claim a house and tap a way out while the carrots are still in the air: the
+// village replay's first claim, then FURNISH or MAP half a second later. Started
+// again plainly on the same folder, the village shows every claimed carrot, and
+// the claimed house has started its next cycle.
+TEST(VillageReplayTest, ClaimedCarrotsArriveWhenThePlayerLeavesAtOnce) {
+    struct Way {
+        const char* name;
+        const char* tap;
+    };
+    for (const Way way : {Way{"furnish", "P=170,80"}, Way{"map", "P=1110,80"}}) {
+        SCOPED_TRACE(way.name);
+        const auto dir = std::filesystem::temp_directory_path() /
+                         ("ct_village_leave_" + std::string(way.name) + "_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        const std::string data = (dir / "data").string(), replay = (dir / "leave.replay").string();
+        {
+            std::ifstream in(CT_SOURCE_DIR "/tests/replays/village.replay");
+            std::ofstream out(replay);
+            for (std::string line; std::getline(in, line);)
+                if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])) && std::stol(line) <= 2202)
+                    out << line << "\n";  // up to the claim at frame 2200 (+3 carrots)
+            out << "2230 " << way.tap << "\n2232\n2400 End\n";
+        }
+        {
+            GameProcess game({"--headless", "--scene", "village", "--input", replay, "--data-dir", data, "--clock",
+                              "2026-12-25T10:00:00,1"});
+            ASSERT_EQ(game.wait(), 0);
+        }
+        const std::string report = (dir / "again.json").string();
+        {
+            GameProcess game({"--headless", "--scene", "village", "--frames", "30", "--data-dir", data, "--report", report,
+                              "--clock", "2026-12-25T10:00:50,1"});
+            ASSERT_EQ(game.wait(), 0);
+        }
+        const nlohmann::json v = readJson(report).at("village");
+        EXPECT_EQ(v.at("carrots"), 100 + 3);
+        EXPECT_EQ(v.at("houses")[0].at("canCollect"), false);
+        EXPECT_GT(v.at("houses")[0].at("counter"), 0);  // 50 s away from a fresh cycle of 60
+        std::filesystem::remove_all(dir);
+    }
 }
 
 }  // namespace
