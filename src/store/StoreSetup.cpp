@@ -13,7 +13,9 @@
 #include "store/StorePrefabs.h"
 #include "store/SkinsPanel.h"
 #include "store/StoreWindow.h"
+#include "village/FurnishingRoom.h"
 #include "village/VillageHooks.h"
+#include "village/VillageScreen.h"
 
 namespace store {
 
@@ -44,6 +46,11 @@ void createLongLivedObjects() {
     LevelUiHooks::VideoShowing = MenuHooks::VideoShowing;
     MenuHooks::BuildMapWindows = buildMapWindows;
     VillageHooks::BuildStoreWindows = buildVillageWindows;
+    // The village's and the room's counters show what the store gave once it closes.
+    StoreWindow::exitStoreEvent.add([] {
+        if (VillageScreen::Instance) VillageScreen::Instance->UpdateTexts();
+        if (FurnishingRoom::Instance) FurnishingRoom::Instance->UpdateTexts();
+    });
     VillageHooks::ShowStore = [] {
         if (StoreWindow::Instance) StoreWindow::Instance->ShowStore();
     };

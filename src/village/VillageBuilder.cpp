@@ -430,6 +430,8 @@ void VillageBuilder::buildFurnishingRoom(const std::filesystem::path& map) {
         b.onClick.clear();
         b.onClick.add([fb] { fb->Buy(); });
     }
+    // A piece the purse cannot pay for opens the store.
+    if (VillageHooks::BuildStoreWindows) VillageHooks::BuildStoreWindows(canvas);
     canvas.setActive(true);
 }
 

@@ -124,7 +124,9 @@ void VillageScreen::onEnable() {
                           {"chicksMax", r ? r->chicksMax : 0},
                           {"chicksInQueue", r ? r->chicksInQueue : 0},
                           {"popupsInFlight", flyingPopups()},
-                          {"hand", hand_buyBuilding && hand_buyBuilding->activeSelf()}};
+                          {"hand", hand_buyBuilding && hand_buyBuilding->activeSelf()},
+                          {"store", storeWindowShowed},
+                          {"message", VillageHooks::MessageUp && VillageHooks::MessageUp()}};
     });
 }
 
@@ -153,6 +155,7 @@ void VillageScreen::onUpdate() {
         VillageAudio::music();
     }
     if (eng::Input::backPressed()) {
+        if (VillageHooks::MessageUp && VillageHooks::MessageUp()) return;  // the box closes itself
         if (storeWindowShowed) {  // the store goes first, the village stays
             if (VillageHooks::CloseStore) VillageHooks::CloseStore();
             else storeWindowShowed = false;
