@@ -177,7 +177,7 @@ void VillageScreen::Button_Play() {
     if (VillageHooks::LoadScene) VillageHooks::LoadScene(kWorldMapScene);
 }
 
-void VillageScreen::Button_Ikea() {
+void VillageScreen::Button_Furnish() {
     if (SavingScript* r = SavingScript::instance) r->SaveAllData();
     if (VillageHooks::LoadScene) VillageHooks::LoadScene(kFurnishingScene);
 }

@@ -40,7 +40,7 @@ public:
     void PopulateLists();
     void UpdateTexts();
     void Button_Play();
-    void Button_Ikea();
+    void Button_Furnish();
     void ArrowLeft();
     void ArrowRight();
     // Pop-ups towards the carrot counter, one every 0.1 s; whatever the pool
