@@ -46,8 +46,11 @@ void createLongLivedObjects() {
     LevelUiHooks::VideoShowing = MenuHooks::VideoShowing;
     MenuHooks::BuildMapWindows = buildMapWindows;
     VillageHooks::BuildStoreWindows = buildVillageWindows;
-    // The village's and the room's counters show what the store gave once it closes.
-    StoreWindow::exitStoreEvent.add([] {
+    // The village's and the room's counters show what the store gave once it closes
+    // (one subscription, however often the long-lived objects are made).
+    static eng::Event<>::Id countersSub = 0;
+    StoreWindow::exitStoreEvent.remove(countersSub);
+    countersSub = StoreWindow::exitStoreEvent.add([] {
         if (VillageScreen::Instance) VillageScreen::Instance->UpdateTexts();
         if (FurnishingRoom::Instance) FurnishingRoom::Instance->UpdateTexts();
     });
