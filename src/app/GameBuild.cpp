@@ -50,6 +50,7 @@
 #include "story/WormCastleDialogue.h"
 #include "village/VillageBuilder.h"
 #include "village/VillageHooks.h"
+#include "village/VillageScreen.h"
 
 namespace app {
 namespace {
@@ -135,6 +136,13 @@ std::function<void(eng::Scene&)> levelScene(std::string path, int number = -1) {
     };
 }
 
+// The village's message box is made the first time the village has something to
+// say (a locked house, no video for the tray); on the map the map's own answers.
+void showVillageMessage(const std::string& header, const std::string& text, bool exit) {
+    if (!MessageBox::Instance && VillageScreen::Instance) buildMessageWindow(VillageScreen::Instance->gameObject());
+    if (MessageBox::Instance) MessageBox::Instance->ShowMessage(header, text, exit);
+}
+
 // The village reaches the menus through its hooks.
 void wireVillage() {
     MenuHooks::BuildVillageScreen = [] { return VillageBuilder::buildVillageScreen(); };
@@ -149,9 +157,7 @@ void wireVillage() {
         MenuCamera::Instance->instantPos = {at.x, MenuCamera::Instance->transform().position().y};
         MenuCamera::Instance->instantMove = true;
     };
-    VillageHooks::ShowMessage = [](const std::string& header, const std::string& text, bool exit) {
-        if (MessageBox::Instance) MessageBox::Instance->ShowMessage(header, text, exit);
-    };
+    VillageHooks::ShowMessage = showVillageMessage;
     VillageHooks::LoadScene = [](int scene) {
         if (LoadingScreen::Instance) {
             if (!LoadingScreen::Instance->isLoading()) LoadingScreen::Instance->StartLoading(scene, false);
@@ -162,15 +168,15 @@ void wireVillage() {
     // The facade grants what the placement names ("rewarded_food" refills the tray).
     VillageHooks::ShowRewardedVideo = [](const std::string& placement) {
         if (AdFacade::Instance && AdFacade::Instance->IsAnyRewardedLoaded()) AdFacade::Instance->ShowRewardedVideo(placement);
-        else if (MessageBox::Instance)
-            MessageBox::Instance->ShowMessage(eng::Localization::get("video_not_ready"),
-                                              eng::Localization::get("video_not_ready_desc"), true);
+        else
+            showVillageMessage(eng::Localization::get("video_not_ready"), eng::Localization::get("video_not_ready_desc"), true);
     };
     VillageHooks::ReportAchievement = [](const std::string&) {
         // The games service knows the room's achievement by its own identifier.
         if (GamesConnection::instance) GamesConnection::instance->ReportAchievement(GamesIds::get().furnishing);
     };
     VillageHooks::TitleUp = [] { return TitleOverlay::Instance && !TitleOverlay::Instance->deactivated; };
+    VillageHooks::MessageUp = [] { return MessageBox::Instance && MessageBox::Instance->isVisible(); };
     VillageHooks::BackToTitle = [] {
         if (TitleOverlay::Instance && TitleOverlay::Instance->deactivated) TitleOverlay::Instance->BackButtonInIdle();
     };

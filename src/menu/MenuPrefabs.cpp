@@ -78,12 +78,19 @@ eng::Text& termLabel(GameObject& parent, const std::string& name, const std::str
     return t;
 }
 
+// The text follows the language; on a canvas already up it reads its term at once.
+void followTerm(eng::Text& t, const std::string& term) {
+    auto& tt = t.gameObject().addComponent<TermText>();
+    tt.term = term;
+    if (t.gameObject().activeInHierarchy()) tt.Refresh();
+}
+
 void termCaption(eng::Button& b, const std::string& term) {
-    if (eng::Text* t = caption(b)) t->gameObject().addComponent<TermText>().term = term;
+    if (eng::Text* t = caption(b)) followTerm(*t, term);
 }
 
 void termTitle(const Frame& f, const std::string& term) {
-    if (f.title) f.title->gameObject().addComponent<TermText>().term = term;
+    if (f.title) followTerm(*f.title, term);
 }
 
 // ---- map classes ---------------------------------------------------------------------------
@@ -710,3 +717,5 @@ void buildVillageScene(const std::filesystem::path& path) {
 }
 
 void createLoadingScreen() { LoadingScreen::create(); }
+
+MessageBox& buildMessageWindow(GameObject& canvas) { return buildMessageBox(canvas); }

@@ -249,7 +249,6 @@ void WorldMap::Button_Back() {
         MessageBox::Instance->ShowMessage(menukit::tr("chicks_village_info"), menukit::tr("chicks_village_info_desc"), true);
 }
 
-void WorldMap::GooglePlayLink() { eng::Device::openAddress(MenuLinks::get("store")); }
 void WorldMap::Mail() { eng::Device::openAddress(MenuLinks::get("mail")); }
 
 std::vector<std::string> WorldMap::OpenWindows() const {

@@ -29,6 +29,12 @@ void setText(eng::Text* t, const std::string& s) {
     if (t) t->setText(s);
 }
 std::string tr(const char* term) { return eng::Localization::get(term); }
+// A term with "{0}" where the number goes ("LVL {0}").
+std::string withNumber(const char* term, int n) {
+    std::string text = tr(term);
+    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(n));
+    return text;
+}
 void refreshScreen() {
     if (VillageScreen::Instance) VillageScreen::Instance->UpdateTexts();
 }
@@ -120,7 +126,7 @@ void HouseSite::CheckIfCanBuild() {
     show(button_plus, true);
     show(sign, true);
     if (image_icon_sign) image_icon_sign->sprite = locked ? sprite_icon_lock : sprite_icon_add;
-    setText(text_sign, locked ? "LVL " + std::to_string(stagesToUnlock) : tr("Buy now"));
+    setText(text_sign, locked ? withNumber("house_locked_sign", stagesToUnlock) : tr("Buy now"));
 }
 
 void HouseSite::ButtonNewBuilding() {
@@ -190,7 +196,7 @@ void HouseSite::UpdateTexts() {
     upgrade_price = HouseLevels::nextPrice(lvl);
     chicks_capacity = HouseLevels::capacity(lvl);
     carrots_per_cycle = HouseLevels::carrotsPerCycle(lvl);
-    setText(text_lvl, "-" + tr("Level") + ": " + std::to_string(lvl) + "-");
+    setText(text_lvl, "-" + tr("house_level") + ": " + std::to_string(lvl) + "-");
     setText(text_button_upgrade, std::to_string(upgrade_price) + " <sprite=0>");
     setText(text_upgrade_chicks, "+" + std::to_string(HouseLevels::clampToInt(2 * int64_t(lvl) + 2)) + " <sprite=1>");
     setText(text_upgrade_carrots, "+" + std::to_string(HouseLevels::clampToInt(int64_t(carrots_per_cycle) + 1)) + " <sprite=2>");

@@ -52,6 +52,8 @@ protected:
         GameRun won({"--level", "0", "--input", CT_SOURCE_DIR "/assets/levels/level_00.replay", "--data-dir", data(),
                      "--headless", "--report", report.string()});
         EXPECT_EQ(won.code, 0) << won.process.err();
+        // A plain run, signed in with nothing earned yet: no line calls itself an error.
+        EXPECT_EQ(won.process.err().find("Error"), std::string::npos) << won.process.err();
         return readJson(report);
     }
     static nlohmann::json readJson(const fs::path& p) {

@@ -376,6 +376,18 @@ TEST_F(VillageTest, BuiltHouseShowsItsPicture) {
     EXPECT_NEAR(b.minY, -120, 1);
     EXPECT_NEAR(b.maxY, -56, 1);
 }
+
+// In Chinese a house's own level is 等级 and a locked site names the game
+// levels it waits for (关).
+TEST_F(VillageTest, HouseLevelAndLockSignInChinese) {
+    eng::Localization::setLanguage(eng::Language::SimplifiedChinese);
+    record().SaveInt(3, "B10");
+    openVillage();
+    EXPECT_EQ(house(0).text_lvl->text(), "-等级: 3-");
+    HouseSite& locked = house(1);
+    ASSERT_GT(locked.stagesToUnlock, record().completedLvls);
+    EXPECT_EQ(locked.text_sign->text(), "需 " + std::to_string(locked.stagesToUnlock) + " 关");
+}
 }  // namespace
 
 #include "app/CommandLine.h"
