@@ -10,6 +10,7 @@
 #include "menu/MenuKit.h"
 #include "menu/WorldMap.h"
 #include "progress/SavingScript.h"
+#include "progress/Tally.h"
 
 void GiftWindow::onCreate() { MenuWindow::onCreate(); }
 
@@ -49,8 +50,7 @@ void GiftWindow::UpdateTimerTxt() {
 void GiftWindow::Claim() {
     SavingScript* r = SavingScript::instance;
     if (!r || r->timerGift > 0) return;  // a second press in the same frame finds the timer running
-    if (r->giftIdx == 0) r->coins += r->giftValue;
-    else r->carrots += r->giftValue;
+    Tally::add(r->giftIdx == 0 ? r->coins : r->carrots, r->giftValue);
     r->giftIdx = r->giftIdx == 0 ? 1 : 0;
     r->timerGift = kGiftSeconds;
     r->giftValue = eng::Random::range(10, 40);
