@@ -204,6 +204,11 @@ void SavingScript::Load() {
     stars = SaveSystem::GetInt("A2", 0);
     coins = SaveSystem::GetInt("A3", 0);
     chicks = SaveSystem::GetInt("A4", 0);
+    if (chicks > kMostChicks) {
+        eng::Log::warning("SavingScript: " + std::to_string(chicks) + " saved chicks are more than a village holds; " +
+                          std::to_string(kMostChicks) + " are kept");
+        chicks = kMostChicks;
+    }
     chicksMax = SaveSystem::GetInt("A5", 0);
     loadList(starsCollected, "A6_");
     targetLvl = SaveSystem::GetInt("A7", 0);

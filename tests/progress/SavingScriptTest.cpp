@@ -297,6 +297,22 @@ TEST_F(SavingScriptTest, SecondsDifferenceDropsTheFraction) {
     EXPECT_EQ(r.CheckTimeOnPause(), -(86400 + 7200 + 180 + 4));
 }
 
+TEST_F(SavingScriptTest, ASavedCrowdBeyondTheVillageIsCutDownOnceWhenRead) {
+    SavingScript& r = startRun();
+    for (int32_t saved : {SavingScript::kMostChicks, SavingScript::kMostChicks + 1, 100000, INT32_MAX}) {
+        eng::Log::clearRecent();
+        r.chicks = saved;
+        r.SaveAllData();
+        r.LoadAllData();
+        EXPECT_EQ(r.chicks, SavingScript::kMostChicks) << saved;
+        const auto& log = eng::Log::recent();
+        EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                [](const std::string& l) { return l.find("more than a village holds") != std::string::npos; }),
+                  saved > SavingScript::kMostChicks ? 1 : 0)
+            << saved;
+    }
+}
+
 TEST_F(SavingScriptTest, ADateStringThatIsNoDateCountsAsMissing) {
     SavingScript& r = startRun();
     for (const char* text : {"yesterday", "", "12 34", "99999999999999999999", "4611686018427387903"}) {
