@@ -103,8 +103,11 @@ void GameApp::setUp(const Options& o) {
         const auto start = eng::Device::Clock::time_point(std::chrono::seconds(*o.clockStart));
         const double rate = o.clockRate;
         eng::Device::setClock([start, rate] {
-            const auto run = std::chrono::duration<double>(eng::Time::realtimeSinceStartup() * rate);
-            return start + std::chrono::duration_cast<eng::Device::Clock::duration>(run);
+            // A fast clock stops at the last moment it can name rather than run over.
+            const auto end = eng::Device::Clock::time_point::max();
+            const double run = eng::Time::realtimeSinceStartup() * rate;
+            if (run >= std::chrono::duration<double>(end - start).count() - 1.0) return end;
+            return start + std::chrono::duration_cast<eng::Device::Clock::duration>(std::chrono::duration<double>(run));
         });
     }
 }

@@ -12,6 +12,7 @@
 #include "level_ui/LevelUiHooks.h"
 #include "level_ui/TimeCounter.h"
 #include "progress/SavingScript.h"
+#include "progress/Tally.h"
 
 VictoryWindow* VictoryWindow::Instance = nullptr;
 
@@ -118,9 +119,9 @@ void VictoryWindow::X2CarrotsbyAD() {
 void VictoryWindow::UpdateWindowX2Carrots() {
     if (!savingScript) savingScript = SavingScript::instance;
     if (!savingScript) return;
-    savingScript->x2ADUsed += 1;
-    savingScript->carrots += carrotsCollected;
-    carrotsCollected *= 2;
+    Tally::add(savingScript->x2ADUsed, 1);
+    Tally::add(savingScript->carrots, carrotsCollected);
+    Tally::add(carrotsCollected, carrotsCollected);
     if (text_carrots) text_carrots->setText("<color=#FFCE3B>+" + std::to_string(carrotsCollected) + "</color><sprite=2>");
     if (x2ADButton) x2ADButton->interactable = false;
 }
@@ -139,7 +140,7 @@ void VictoryWindow::RecordGains() {
     // A level keeps its best star count.
     if (r.targetLvl >= 0 && size_t(r.targetLvl) < r.starsCollected.size() && r.starsCollected[size_t(r.targetLvl)] < starsCollected)
         r.starsCollected[size_t(r.targetLvl)] = starsCollected;
-    r.chicksFromLastLvl += chicksCollected;
+    Tally::add(r.chicksFromLastLvl, chicksCollected);
     const int level = levelNumber();
     if (r.completedLvls < level + 1) r.completedLvls = level + 1;
 }

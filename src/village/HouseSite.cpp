@@ -20,6 +20,7 @@
 #include "village/VillageController.h"
 #include "village/VillageHooks.h"
 #include "village/VillageScreen.h"
+#include "progress/Tally.h"
 
 namespace {
 void show(eng::GameObject* o, bool on) {
@@ -147,8 +148,8 @@ void HouseSite::ButtonNewBuilding() {
 
 void HouseSite::BuyBuilding() {
     ShowBuilt();
-    ++lvl;
-    if (SavingScript* r = SavingScript::instance) ++r->housesLvl;
+    Tally::add(lvl, 1);
+    if (SavingScript* r = SavingScript::instance) Tally::add(r->housesLvl, 1);
     masterLvl = HouseLevels::stage(lvl);
     ChangeSprite();
     StartProduction();
@@ -168,8 +169,8 @@ void HouseSite::Button_Upgrade() {
         return;
     }
     const int price = upgrade_price;
-    ++lvl;
-    ++r->housesLvl;
+    Tally::add(lvl, 1);
+    Tally::add(r->housesLvl, 1);
     masterLvl = HouseLevels::stage(lvl);
     r->coins -= price;
     UpdateTexts();
@@ -278,7 +279,7 @@ void HouseSite::ClaimDiamonds() {
     StartProduction();
     UpdateSlider();
     if (SavingScript* r = SavingScript::instance) {
-        r->carrotsAmountToAdd += carrots_per_cycle;
+        Tally::add(r->carrotsAmountToAdd, carrots_per_cycle);
         if (VillageScreen* s = VillageScreen::Instance) s->SpawnCarrots(carrots_per_cycle, 1);
     }
     refreshScreen();

@@ -12,6 +12,7 @@
 #include "village/ChickBody.h"
 #include "village/HouseSite.h"
 #include "village/VillageScreen.h"
+#include "progress/Tally.h"
 
 namespace {
 void refreshScreen() {
@@ -62,7 +63,7 @@ eng::Routine VillageController::AddChicksFromQueue() {
         const float b = float(eng::Random::range(-25, 25));
         makeChick(a, spawnHeight + b, chicksPopulationOnStart + i);
         // Both in one step: a save in between never counts a chick twice.
-        ++r->chicks;
+        Tally::add(r->chicks, 1);
         --r->chicksInQueue;
         refreshScreen();
         co_await eng::wait(0.2f);

@@ -25,6 +25,7 @@
 #include "village/VillageAudio.h"
 #include "village/VillageController.h"
 #include "village/VillageHooks.h"
+#include "progress/Tally.h"
 
 namespace {
 void fillPool(std::vector<RewardPopup*>& pool, eng::GameObject* tpl, eng::GameObject* parent, int n) {
@@ -88,7 +89,8 @@ void VillageScreen::onStart() {
     SavingScript::loadAllDataEvent.raise();
     UpdateTexts();
     if (r->completedLvls >= 5) {
-        const int before = r->idlePanelOpenedCount++;
+        const int before = r->idlePanelOpenedCount;
+        Tally::add(r->idlePanelOpenedCount, 1);
         if (before == 0) {
             if (hand_buyBuilding) hand_buyBuilding->setActive(true);
             if (VillageHooks::MoveCameraToStop) VillageHooks::MoveCameraToStop(1);
@@ -236,7 +238,7 @@ eng::Routine VillageScreen::SpawnRoutine(std::vector<RewardPopup*>* pool, eng::R
     if (spawned < amount) {
         // The pool ran dry: the rest is credited at once.
         if (SavingScript* r = SavingScript::instance) {
-            const int32_t rest = (amount - spawned) * per;
+            const int64_t rest = int64_t(amount - spawned) * per;
             RewardPopup::Kind kind = pool->empty() ? RewardPopup::Kind::Carrot : pool->front()->kind;
             int32_t& pending = kind == RewardPopup::Kind::Carrot ? r->carrotsAmountToAdd
                                : kind == RewardPopup::Kind::Coin ? r->coinsAmountToAdd
@@ -246,7 +248,7 @@ eng::Routine VillageScreen::SpawnRoutine(std::vector<RewardPopup*>* pool, eng::R
                                                                   : r->food;
             // Only what is still pending: a save may have credited it already.
             const int32_t n = std::clamp(rest, 0, pending);
-            currency += n;
+            Tally::add(currency, n);
             pending -= n;
         }
         UpdateTexts();

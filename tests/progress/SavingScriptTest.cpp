@@ -2,6 +2,8 @@
 // timer, the offline-time measurement and the pause, resume and quit handlers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sstream>
 
 #include "SaveStoreFixture.h"
@@ -186,6 +188,23 @@ TEST_F(SavingScriptTest, OfflineTimeShortensTheGiftTimerOncePerRunAndNeverBelowZ
     EXPECT_EQ(fourth.secondsDifference, -3600);
     fourth.LoadAllData();
     EXPECT_EQ(fourth.timerGift, 3600);
+    fourth.timerGift = 21600;
+    fourth.SaveAllData();
+
+    // A clock set back by decades: the time away is as negative as it goes, and
+    // the timer still holds a time to wait, not a wrapped negative one.
+    now -= 24h * 365 * 80;
+    SavingScript& fifth = startRun();
+    EXPECT_EQ(fifth.secondsDifference, INT32_MIN);
+    fifth.LoadAllData();
+    EXPECT_EQ(fifth.timerGift, INT32_MAX);
+    // Nor is a negative timer ever written or taken from a save.
+    fifth.timerGift = -5;
+    fifth.SaveAllData();
+    EXPECT_EQ(SaveSystem::GetInt("A33"), 0);
+    SaveSystem::SetInt("A33", -7);
+    fifth.LoadAllData();
+    EXPECT_EQ(fifth.timerGift, 0);
 }
 
 // The game's start: the record takes the saved game before any scene is built,
@@ -278,6 +297,22 @@ TEST_F(SavingScriptTest, SecondsDifferenceDropsTheFraction) {
     EXPECT_EQ(r.CheckTimeOnPause(), -(86400 + 7200 + 180 + 4));
 }
 
+TEST_F(SavingScriptTest, ASavedCrowdBeyondTheVillageIsCutDownOnceWhenRead) {
+    SavingScript& r = startRun();
+    for (int32_t saved : {SavingScript::kMostChicks, SavingScript::kMostChicks + 1, 100000, INT32_MAX}) {
+        eng::Log::clearRecent();
+        r.chicks = saved;
+        r.SaveAllData();
+        r.LoadAllData();
+        EXPECT_EQ(r.chicks, SavingScript::kMostChicks) << saved;
+        const auto& log = eng::Log::recent();
+        EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                [](const std::string& l) { return l.find("more than a village holds") != std::string::npos; }),
+                  saved > SavingScript::kMostChicks ? 1 : 0)
+            << saved;
+    }
+}
+
 TEST_F(SavingScriptTest, ADateStringThatIsNoDateCountsAsMissing) {
     SavingScript& r = startRun();
     for (const char* text : {"yesterday", "", "12 34", "99999999999999999999", "4611686018427387903"}) {
@@ -285,6 +320,31 @@ TEST_F(SavingScriptTest, ADateStringThatIsNoDateCountsAsMissing) {
         SaveSystem::ReplaceItem("DateString", text);
         r.LoadTime();
         EXPECT_EQ(r.secondsDifference, 0) << text;
+    }
+    // Real dates the clock cannot hold (it names 1677-09-21 to 2262-04-11) are no
+    // time known either, each said in one line.
+    struct Case {
+        const char* text;
+        const char* what;
+    } outside[] = {
+        {"-9223372036854775808", "local, 0001-01-01"},
+        {"-9223372036854775807", "local, a tick later"},
+        {"-9223372036854775000", "local, just before 0001-01-01 wraps round"},
+        {"-6067993924854775808", "local, 9999-12-31"},
+        {"4611686018427387904", "UTC, 0001-01-01"},
+        {"504911232000000000", "unspecified, 1601-01-01"},
+        {"-8509581028854775808", "local, 2262-12-01"},
+    };
+    for (const Case& c : outside) {
+        eng::Log::clearRecent();
+        r.secondsDifference = 77;
+        SaveSystem::ReplaceItem("DateString", c.text);
+        r.LoadTime();
+        EXPECT_EQ(r.secondsDifference, 0) << c.what;
+        EXPECT_EQ(std::count_if(eng::Log::recent().begin(), eng::Log::recent().end(),
+                                [](const std::string& l) { return l.find("outside what the clock holds") != std::string::npos; }),
+                  1)
+            << c.what;
     }
 }
 
