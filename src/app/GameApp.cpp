@@ -28,6 +28,7 @@
 #include "progress/SaveFolder.h"
 #include "progress/SaveFolderLock.h"
 #include "progress/SavingScript.h"
+#include "progress/WorldTable.h"
 #include "store/AdFacade.h"
 
 namespace app {
@@ -207,7 +208,7 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
             report["scene"] = s.buildIndex();
             report["sceneName"] = s.name();
             int level = s.buildIndex() - kFirstLevelScene;
-            report["level"] = level >= 0 && level < kLevelCount ? nlohmann::json(level) : nlohmann::json(nullptr);
+            report["level"] = level >= 0 && level < WorldTable::get().levelCount() ? nlohmann::json(level) : nlohmann::json(nullptr);
             report["frames"] = frames;
             std::ofstream rep(o.report);
             rep << report.dump(2) << '\n';

@@ -33,6 +33,7 @@
 #include "platformer/Player.h"
 #include "progress/SaveSystemSetup.h"
 #include "progress/SavingScript.h"
+#include "progress/WorldTable.h"
 #include "store/AdFacade.h"
 #include "store/GamesConnection.h"
 #include "store/GamesIds.h"
@@ -47,7 +48,7 @@ namespace app {
 namespace {
 
 std::string levelName(int level) {
-    char buf[16];
+    char buf[24];
     std::snprintf(buf, sizeof buf, "level_%02d", level);
     return buf;
 }
@@ -64,11 +65,11 @@ void checkLevel(const std::string& path, int expectedNumber) {
     const LevelManager* manager = eng::findObjectOfType<LevelManager>(true);
     if (!manager) throw eng::ContentError(path + ": a level needs a LevelManager object");
     const int n = manager->levelNumber;
-    if (n < 0 || n >= kLevelCount || (expectedNumber >= 0 && n != expectedNumber))
+    if (n < 0 || n >= WorldTable::get().levelCount() || (expectedNumber >= 0 && n != expectedNumber))
         throw eng::ContentError(path + ": object " + manager->gameObject().name() + ": levelNumber " + std::to_string(n) +
                                 " should be " +
                                 (expectedNumber >= 0 ? std::to_string(expectedNumber)
-                                                     : "a level from 0 to " + std::to_string(kLevelCount - 1)));
+                                                     : "a level from 0 to " + std::to_string(WorldTable::get().levelCount() - 1)));
 }
 
 // Set once the first scene is up. Before, a level that cannot be built is a content
@@ -145,7 +146,7 @@ void wireVillage() {
 }
 
 bool levelExists(int level) {
-    return level >= 0 && level < kLevelCount &&
+    return level >= 0 && level < WorldTable::get().levelCount() &&
            std::filesystem::exists(eng::Assets::path("levels/" + levelName(level) + ".tmj"));
 }
 
@@ -159,7 +160,7 @@ void registerScenes() {
         story::buildIntro();  // waits for the title's first-run touch
     });
     eng::SceneRegistry::add(kMapScene, "WorldMap", [](eng::Scene&) { buildWorldMapScene("scenes/map/world_map.tmj"); });
-    for (int level = 0; level < kLevelCount; ++level)
+    for (int level = 0; level < WorldTable::get().levelCount(); ++level)
         eng::SceneRegistry::add(kFirstLevelScene + level, levelName(level), levelScene("levels/" + levelName(level) + ".tmj", level));
     eng::SceneRegistry::add(kFurnishingScene, "Furnishing",
                             [](eng::Scene&) { VillageBuilder::buildFurnishingRoom("scenes/furnishing.tmj"); });
