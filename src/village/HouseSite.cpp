@@ -29,9 +29,6 @@ void setText(eng::Text* t, const std::string& s) {
     if (t) t->setText(s);
 }
 std::string tr(const char* term) { return eng::Localization::get(term); }
-void refreshScreen() {
-    if (VillageScreen::Instance) VillageScreen::Instance->UpdateTexts();
-}
 // The new picture shows with a short white flash.
 void flash(eng::GameObject* o) {
     if (!o || !o->activeInHierarchy()) return;
@@ -175,7 +172,7 @@ void HouseSite::Button_Upgrade() {
         lastMasterLvl = masterLvl;
         ChangeSprite();
     }
-    refreshScreen();
+    VillageScreen::RefreshTexts();
     VillageAudio::play("Upgrade");
 }
 
@@ -267,7 +264,7 @@ void HouseSite::ClaimDiamonds() {
     if (!canCollect) return;
     canCollect = false;
     show(claim_carrot, false);
-    refreshScreen();
+    VillageScreen::RefreshTexts();
     counter_carrots = 60;
     StartProduction();
     UpdateSlider();
@@ -275,7 +272,7 @@ void HouseSite::ClaimDiamonds() {
         r->carrotsAmountToAdd += carrots_per_cycle;
         if (VillageScreen* s = VillageScreen::Instance) s->SpawnCarrots(carrots_per_cycle, 1);
     }
-    refreshScreen();
+    VillageScreen::RefreshTexts();
     VillageAudio::play("Claim");
 }
 

@@ -13,12 +13,6 @@
 #include "village/HouseSite.h"
 #include "village/VillageScreen.h"
 
-namespace {
-void refreshScreen() {
-    if (VillageScreen::Instance) VillageScreen::Instance->UpdateTexts();
-}
-}  // namespace
-
 void VillageController::onCreate() {
     Instance = this;
     bindMethod("AssignChicksToBuildings", [this] { AssignChicksToBuildings(); });
@@ -64,7 +58,7 @@ eng::Routine VillageController::AddChicksFromQueue() {
         // Both in one step: a save in between never counts a chick twice.
         ++r->chicks;
         --r->chicksInQueue;
-        refreshScreen();
+        VillageScreen::RefreshTexts();
         co_await eng::wait(0.2f);
     }
     if (SavingScript* r = SavingScript::instance) r->chicksInQueue = 0;
@@ -116,7 +110,7 @@ void VillageController::CountMaxChicks() {
     for (const HouseSite* h : buildings)
         if (h->lvl > 0) sum += h->chicks_capacity;
     r->chicksMax = int32_t(std::min<int64_t>(sum, INT32_MAX));
-    refreshScreen();
+    VillageScreen::RefreshTexts();
 }
 
 void VillageController::CountBuiltHouses() {
