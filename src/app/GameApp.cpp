@@ -7,6 +7,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "app/GameBuild.h"
 #include "app/Replay.h"
 #include "engine/Assets.h"

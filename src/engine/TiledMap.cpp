@@ -5,6 +5,8 @@
 #include <fstream>
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Assets.h"
 #include "engine/BoxCollider.h"
 #include "engine/ContentError.h"

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Report.h"
 #include "engine/Time.h"
 #include "level/LevelContentHooks.h"

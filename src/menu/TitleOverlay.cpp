@@ -1,5 +1,7 @@
 #include "menu/TitleOverlay.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Report.h"

@@ -1,5 +1,7 @@
 #include "store/AdFacade.h"
 
+#include <nlohmann/json.hpp>
+
 #include "audio/AudioManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -1,5 +1,7 @@
 #include "story/CutsceneIntro.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"

@@ -4,6 +4,8 @@
 // leaderboards newest first, and the 2-second wait of the achievements screen.
 #include "StoreFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/Text.h"
 #include "level_ui/LevelUiHooks.h"
 #include "services/GamesService.h"
