@@ -7,11 +7,15 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 
 #include "app/OptionTable.h"
 #include "app/Replay.h"
 #include "engine/Device.h"
+#include "engine/Assets.h"
+#include "engine/ContentError.h"
 #include "progress/SaveFolder.h"
+#include "progress/WorldTable.h"
 #include "services/RewardedVideoService.h"
 
 namespace app {
@@ -108,6 +112,7 @@ static int64_t clockStart(const std::string& text) {
 
 Options CommandLine::parse(const std::vector<std::string>& args) {
     Options o;
+    std::string levelText;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string& {
@@ -126,8 +131,10 @@ Options CommandLine::parse(const std::vector<std::string>& args) {
             const std::string& v = value();
             if (!v.empty() && v.find_first_not_of("0123456789") == std::string::npos) o.scene = int(number(a, v, 0, 1000));
             else o.sceneName = v;
-        } else if (a == "--level") o.level = int(number(a, value(), 0, 51));
-        else if (a == "--frames") o.frames = number(a, value(), 0, Replay::kMaxFrame);
+        } else if (a == "--level") {
+            levelText = value();  // read against the level count below
+            o.level = 0;
+        } else if (a == "--frames") o.frames = number(a, value(), 0, Replay::kMaxFrame);
         else if (a == "--seed") o.seed = uint64_t(number(a, value(), 0, INT64_MAX));
         else if (a == "--input") o.input = value();
         else if (a == "--clock") {
@@ -165,6 +172,16 @@ Options CommandLine::parse(const std::vector<std::string>& args) {
         }
     }
     if ((o.scene || !o.sceneName.empty()) && o.level) throw UsageError("give either --scene or --level, not both");
+    if (o.level) {
+        // The levels of the content the run plays (--assets may stand anywhere on the line). Content
+        // that cannot say is reported as broken once the game starts.
+        int64_t last = INT32_MAX;
+        try {
+            last = WorldTable::of(o.assets.empty() ? eng::Assets::root() : std::filesystem::path(o.assets)).levelCount() - 1;
+        } catch (const eng::ContentError&) {
+        }
+        o.level = int(number("--level", levelText, 0, last));
+    }
     if (o.headless && !o.frames && o.input.empty() && !o.checkContent) throw UsageError("--headless needs --frames N or --input FILE");
     if (!o.trace.empty() && o.trace != "player") throw UsageError("--trace knows 'player', not '" + o.trace + "'");
     return o;

@@ -6,6 +6,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "app/GameBuild.h"
 #include "app/GameVersion.h"
 #include "app/Replay.h"
@@ -29,6 +31,7 @@
 #include "progress/SaveFolder.h"
 #include "progress/SaveFolderLock.h"
 #include "progress/SavingScript.h"
+#include "progress/WorldTable.h"
 #include "store/AdFacade.h"
 
 namespace app {
@@ -228,7 +231,7 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
             report["scene"] = s.buildIndex();
             report["sceneName"] = s.name();
             int level = s.buildIndex() - kFirstLevelScene;
-            report["level"] = level >= 0 && level < kLevelCount ? nlohmann::json(level) : nlohmann::json(nullptr);
+            report["level"] = level >= 0 && level < WorldTable::get().levelCount() ? nlohmann::json(level) : nlohmann::json(nullptr);
             report["frames"] = frames;
             report["version"] = GameVersion::number();
             report["assets"] = eng::Assets::root().string();

@@ -38,6 +38,7 @@
 #include "platformer/Player.h"
 #include "progress/SaveSystemSetup.h"
 #include "progress/SavingScript.h"
+#include "progress/WorldTable.h"
 #include "store/AdFacade.h"
 #include "store/GamesConnection.h"
 #include "store/GamesIds.h"
@@ -56,7 +57,7 @@ namespace app {
 namespace {
 
 std::string levelName(int level) {
-    char buf[16];
+    char buf[24];
     std::snprintf(buf, sizeof buf, "level_%02d", level);
     return buf;
 }
@@ -73,11 +74,11 @@ void checkLevel(const std::string& path, int expectedNumber) {
     const LevelManager* manager = eng::findObjectOfType<LevelManager>(true);
     if (!manager) throw eng::ContentError(path + ": a level needs a LevelManager object");
     const int n = manager->levelNumber;
-    if (n < 0 || n >= kLevelCount || (expectedNumber >= 0 && n != expectedNumber))
+    if (n < 0 || n >= WorldTable::get().levelCount() || (expectedNumber >= 0 && n != expectedNumber))
         throw eng::ContentError(path + ": object " + manager->gameObject().name() + ": levelNumber " + std::to_string(n) +
                                 " should be " +
                                 (expectedNumber >= 0 ? std::to_string(expectedNumber)
-                                                     : "a level from 0 to " + std::to_string(kLevelCount - 1)));
+                                                     : "a level from 0 to " + std::to_string(WorldTable::get().levelCount() - 1)));
 }
 
 // Set once the first scene is up. Before, a level that cannot be built is a content
@@ -183,7 +184,7 @@ void wireVillage() {
 }
 
 bool levelExists(int level) {
-    return level >= 0 && level < kLevelCount &&
+    return level >= 0 && level < WorldTable::get().levelCount() &&
            std::filesystem::exists(eng::Assets::path("levels/" + levelName(level) + ".tmj"));
 }
 
@@ -197,7 +198,7 @@ void registerScenes() {
         story::buildIntro();  // waits for the title's first-run touch
     });
     eng::SceneRegistry::add(kMapScene, "WorldMap", [](eng::Scene&) { buildWorldMap(); });
-    for (int level = 0; level < kLevelCount; ++level)
+    for (int level = 0; level < WorldTable::get().levelCount(); ++level)
         eng::SceneRegistry::add(kFirstLevelScene + level, levelName(level), levelScene("levels/" + levelName(level) + ".tmj", level));
     eng::SceneRegistry::add(kFurnishingScene, "Furnishing",
                             [](eng::Scene&) { VillageBuilder::buildFurnishingRoom("scenes/furnishing.tmj"); });

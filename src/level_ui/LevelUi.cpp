@@ -4,6 +4,8 @@
 
 #include "audio/AudioHooks.h"
 #include "audio/AudioSettings.h"
+#include <nlohmann/json.hpp>
+
 #include "audio/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"

@@ -13,6 +13,7 @@
 #include "level_ui/TimeCounter.h"
 #include "progress/SavingScript.h"
 #include "progress/Tally.h"
+#include "progress/WorldTable.h"
 
 VictoryWindow* VictoryWindow::Instance = nullptr;
 
@@ -191,17 +192,12 @@ void VictoryWindow::NextLevel() {
 }
 
 bool VictoryWindow::GoesToMap(int level, const SavingScript& record) {
-    auto closed = [&](size_t lock) { return lock >= record.unlockedLocks.size() || record.unlockedLocks[lock] == 0; };
-    switch (level) {
-        case 2: return closed(1);
-        case 9: return closed(2);
-        case 16: return closed(3);
-        case 24: return closed(4);
-        case 32: return closed(5);
-        case 41: return closed(6);
-        case 51: return true;
-        default: return false;
-    }
+    // The last level of a world leads on only through an open lock; the game's last level, to the map.
+    const WorldTable& worlds = WorldTable::get();
+    if (level == worlds.levelCount() - 1) return true;
+    if (!worlds.isLastOfWorld(level)) return false;
+    const size_t lock = size_t(worlds.worldOf(level)) + 1;
+    return lock >= record.unlockedLocks.size() || record.unlockedLocks[lock] == 0;
 }
 
 void VictoryWindow::NextLevelPath() {

@@ -2,6 +2,8 @@
 
 #include "audio/AudioHooks.h"
 #include "camera/BackgroundRotation.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Report.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "audio/SoundManager.h"
 #include "camera/ImageFlasher.h"
 #include "engine/Device.h"

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 #include "audio/AudioHooks.h"
 #include "camera/PixelCameraController.h"
 #include "engine/BoxCollider.h"

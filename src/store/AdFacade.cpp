@@ -1,6 +1,8 @@
 #include "store/AdFacade.h"
 
 #include "audio/AudioHooks.h"
+#include <nlohmann/json.hpp>
+
 #include "audio/AudioManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

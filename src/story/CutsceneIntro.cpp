@@ -2,6 +2,8 @@
 
 #include "audio/AudioHooks.h"
 #include "audio/AudioSettings.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "audio/AudioHooks.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/GameObject.h"
 #include "engine/Report.h"
 #include "engine/Time.h"

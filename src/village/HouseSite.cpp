@@ -36,9 +36,6 @@ std::string withNumber(const char* term, int n) {
     if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(n));
     return text;
 }
-void refreshScreen() {
-    if (VillageScreen::Instance) VillageScreen::Instance->UpdateTexts();
-}
 // The new picture shows with a short white flash.
 void flash(eng::GameObject* o) {
     if (!o || !o->activeInHierarchy()) return;
@@ -182,7 +179,7 @@ void HouseSite::Button_Upgrade() {
         lastMasterLvl = masterLvl;
         ChangeSprite();
     }
-    refreshScreen();
+    VillageScreen::RefreshTexts();
     VillageAudio::play("Upgrade");
 }
 
@@ -274,7 +271,7 @@ void HouseSite::ClaimDiamonds() {
     if (!canCollect) return;
     canCollect = false;
     show(claim_carrot, false);
-    refreshScreen();
+    VillageScreen::RefreshTexts();
     counter_carrots = 60;
     StartProduction();
     UpdateSlider();
@@ -282,7 +279,7 @@ void HouseSite::ClaimDiamonds() {
         Tally::add(r->carrotsAmountToAdd, carrots_per_cycle);
         if (VillageScreen* s = VillageScreen::Instance) s->SpawnCarrots(carrots_per_cycle, 1);
     }
-    refreshScreen();
+    VillageScreen::RefreshTexts();
     VillageAudio::play("Claim");
 }
 

@@ -14,12 +14,6 @@
 #include "village/VillageScreen.h"
 #include "progress/Tally.h"
 
-namespace {
-void refreshScreen() {
-    if (VillageScreen::Instance) VillageScreen::Instance->UpdateTexts();
-}
-}  // namespace
-
 void VillageController::onCreate() {
     Instance = this;
     bindMethod("AssignChicksToBuildings", [this] { AssignChicksToBuildings(); });
@@ -65,7 +59,7 @@ eng::Routine VillageController::AddChicksFromQueue() {
         // Both in one step: a save in between never counts a chick twice.
         Tally::add(r->chicks, 1);
         --r->chicksInQueue;
-        refreshScreen();
+        VillageScreen::RefreshTexts();
         co_await eng::wait(0.2f);
     }
     if (SavingScript* r = SavingScript::instance) r->chicksInQueue = 0;
@@ -117,7 +111,7 @@ void VillageController::CountMaxChicks() {
     for (const HouseSite* h : buildings)
         if (h->lvl > 0) sum += h->chicks_capacity;
     r->chicksMax = int32_t(std::min<int64_t>(sum, INT32_MAX));
-    refreshScreen();
+    VillageScreen::RefreshTexts();
 }
 
 void VillageController::CountBuiltHouses() {

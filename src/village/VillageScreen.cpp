@@ -247,7 +247,7 @@ eng::Routine VillageScreen::SpawnRoutine(std::vector<RewardPopup*>* pool, eng::R
                                 : kind == RewardPopup::Kind::Coin ? r->coins
                                                                   : r->food;
             // Only what is still pending: a save may have credited it already.
-            const int32_t n = std::clamp(rest, 0, pending);
+            const int32_t n = int32_t(std::clamp<int64_t>(rest, 0, pending));
             Tally::add(currency, n);
             pending -= n;
         }

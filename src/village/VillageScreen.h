@@ -39,6 +39,10 @@ public:
 
     void PopulateLists();
     void UpdateTexts();
+    // The counters again, when a village screen is up.
+    static void RefreshTexts() {
+        if (Instance) Instance->UpdateTexts();
+    }
     void Button_Play();
     void Button_Furnish();
     void ArrowLeft();

@@ -14,6 +14,7 @@
 #include "progress/BinarySerializer.h"
 #include "progress/LocalDate.h"
 #include "progress/SavingScript.h"
+#include "progress/WorldTable.h"
 
 namespace {
 
@@ -74,12 +75,16 @@ protected:
 TEST_F(SavingScriptTest, FreshGameHasTheConfiguredRecord) {
     SavingScript& r = startRun();
     EXPECT_EQ(SavingScript::instance, &r);
-    EXPECT_EQ(r.revivePrice.size(), 52u);
-    EXPECT_EQ(r.unlockPrice.size(), 52u);
-    EXPECT_EQ(r.starsCollected.size(), 52u);
-    EXPECT_EQ(r.best_Times.size(), 52u);
-    EXPECT_EQ(r.unlockedLocks, (std::vector<int32_t>{1, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(r.starsToUnlockMap.size(), 7u);
+    const WorldTable& worlds = WorldTable::get();
+    const size_t levels = size_t(worlds.levelCount()), locks = size_t(worlds.worldCount());
+    EXPECT_EQ(r.revivePrice.size(), levels);
+    EXPECT_EQ(r.unlockPrice.size(), levels);
+    EXPECT_EQ(r.starsCollected.size(), levels);
+    EXPECT_EQ(r.best_Times.size(), levels);
+    std::vector<int32_t> firstLockOpen(locks, 0);
+    firstLockOpen[0] = 1;
+    EXPECT_EQ(r.unlockedLocks, firstLockOpen);
+    EXPECT_EQ(r.starsToUnlockMap.size(), locks);
     EXPECT_GE(r.unlockedSkins.size(), 6u);
     EXPECT_EQ(r.unlockedSkins[0], 1);
     EXPECT_EQ(r.skinsPrices.size(), r.unlockedSkins.size());
@@ -91,8 +96,8 @@ TEST_F(SavingScriptTest, FreshGameHasTheConfiguredRecord) {
     EXPECT_EQ(r.completedLvls, 0);
     EXPECT_EQ(r.newBestScore, -1);
     // Stars the locks ask for must be reachable with the levels before them.
-    const int firstLevelOfWorld[] = {0, 3, 10, 17, 25, 33, 42};
-    for (int lock = 1; lock < 7; ++lock) EXPECT_LE(r.starsToUnlockMap[size_t(lock)], 3 * firstLevelOfWorld[lock]) << lock;
+    for (int lock = 1; lock < int(locks); ++lock)
+        EXPECT_LE(r.starsToUnlockMap[size_t(lock)], 3 * worlds.firstLevel(lock)) << lock;
 
     r.LoadAllData();  // no "A1" in the store: nothing changes
     EXPECT_EQ(r.activeLvl, -1);
@@ -109,20 +114,21 @@ TEST_F(SavingScriptTest, SaveWritesSubscribersThenDateThenTheRecordInOrder) {
     r.SaveAllData();
     SavingScript::saveAllDataEvent.remove(id);
 
+    const size_t levels = size_t(WorldTable::get().levelCount()), locks = size_t(WorldTable::get().worldCount());
     std::vector<std::string> expected{"B10", "DateString", "A1", "A2", "A3", "A4", "A5"};
     auto list = [&](const char* prefix, size_t n, size_t from = 0) {
         for (size_t i = from; i < n; ++i) expected.push_back(prefix + std::to_string(i));
     };
-    list("A6_", 52);
+    list("A6_", levels);
     for (const char* k : {"A7", "A9", "A10", "A11", "A12", "A13"}) expected.push_back(k);
-    list("A14_", 7);
+    list("A14_", locks);
     for (const char* k : {"A15", "A16", "A19", "A21", "A22"}) expected.push_back(k);
     list("A23_", 28);
     list("A24_", 28);
     expected.push_back("A25");
     list("A26_", 9);
     for (const char* k : {"A27", "A28", "A29"}) expected.push_back(k);
-    list("A30_", 52);
+    list("A30_", levels);
     list("A31_", r.unlockedSkins.size(), 1);
     for (const char* k : {"A32", "A33", "A34", "A35"}) expected.push_back(k);
     EXPECT_EQ(storeKeys(), expected);

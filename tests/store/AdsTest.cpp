@@ -3,6 +3,8 @@
 // reward break, and the callers in the level windows and on the map.
 #include "StoreFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "level_ui/LevelUi.h"

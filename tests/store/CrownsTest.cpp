@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "engine/SafeFile.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/Text.h"
 #include "progress/SaveFolder.h"
 #include "level_ui/LevelUiHooks.h"

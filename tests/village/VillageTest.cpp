@@ -125,10 +125,14 @@ TEST_F(VillageTest, LevelThreeHouseFinishesItsCycleAndClaimsThreeCarrots) {
     EXPECT_EQ(record().carrotsAmountToAdd, 0);
 }
 
+// In play and while the game was closed: a house without chicks gets no catch-up.
 TEST_F(VillageTest, HouseWithoutChicksKeepsItsCounter) {
     record().SaveInt(3, "B10");
     record().SaveInt(44, "B40");
+    villageSavedAgo(100);
     openVillage();
+    ASSERT_EQ(house(0).chicks, 0);
+    EXPECT_EQ(house(0).counter_carrots, 44);
     seconds(40);
     EXPECT_EQ(house(0).counter_carrots, 44);
     EXPECT_FALSE(house(0).canCollect);
