@@ -1,6 +1,7 @@
 #include "audio/AudioManager.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "audio/AudioHooks.h"
 #include "audio/AudioSettings.h"
