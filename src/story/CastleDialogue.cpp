@@ -2,6 +2,7 @@
 
 #include "audio/AudioHooks.h"
 #include "engine/GameObject.h"
+#include "engine/Properties.h"
 #include "engine/Report.h"
 #include "engine/render/Animator.h"
 #include "engine/services/CameraRig.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level_ui/LevelUiHooks.h"
+#include "story/DialoguePanel.h"
 #include "story/Typewriter.h"
 
 CastleDialogue::CastleDialogue(std::string prefix, std::string music, std::string storyFile)
@@ -29,6 +31,23 @@ story::Vocabulary CastleDialogue::words(const std::string& player, const std::se
     v.words["shake"] = {{StepValue::Seconds, {}}, {}};
     v.words["call"] = {{StepValue::Name, allCalls}, {}};
     return v;
+}
+
+void CastleDialogue::readSpeaker(eng::GameObject& o, eng::Properties& p, std::string speaker, bool secondSpeaker) {
+    p.read("speaker", speaker);
+    p.read("linePrefix", linePrefix);
+    p.read("textSpeed", textSpeed);
+    if (textSpeed < 0) p.fail("textSpeed must not be negative");
+    sprites_speaker = story::speakerPictures(speaker);
+    if (sprites_speaker.size() < 2) p.fail("no portraits \"" + speaker + "_0\" and \"" + speaker + "_1\" for the speaker");
+    const story::DialoguePanel panel = story::buildDialoguePanel(o, secondSpeaker);
+    animator = panel.bars;
+    go_image_speaker = panel.speaker;
+    image_speaker = panel.speakerImage;
+    go_image_speaker_2 = panel.speaker2;
+    image_speaker_2 = panel.speaker2Image;
+    text_dialogue = panel.text;
+    loadStory();
 }
 
 void CastleDialogue::loadStory() {

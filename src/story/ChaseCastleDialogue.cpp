@@ -18,6 +18,10 @@ eng::Rect boxOf(const eng::GameObject& o, eng::Vec2 half) {
 
 }  // namespace
 
+void ChaseCastleDialogue::build(eng::GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
+    o.addComponent<ChaseCastleDialogue>().readSpeaker(o, p, "crow", false);
+}
+
 story::Vocabulary ChaseCastleDialogue::steps() {
     return words("ChaseCastleDialogue", {"speaker"}, {"frameSpeaker", "spawnBoss", "giveRunBack"});
 }

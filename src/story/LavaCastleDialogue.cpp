@@ -4,9 +4,16 @@
 
 #include "camera/PixelCameraController.h"
 #include "engine/GameObject.h"
+#include "engine/PrefabFactory.h"
+#include "engine/Properties.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/services/CameraRig.h"
+#include "engine/ui/Image.h"
+#include "level/bosses/CastleContent.h"
+#include "platformer/MapRef.h"
+#include "platformer/MapRefBinder.h"
+#include "story/DialoguePanel.h"
 #include "story/RisingLava.h"
 
 namespace {
@@ -20,6 +27,26 @@ eng::Vec3 towards(eng::Vec3 from, eng::Vec3 to, float step) {
 }
 
 }  // namespace
+
+void LavaCastleDialogue::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    auto& d = o.addComponent<LavaCastleDialogue>();
+    std::string chicks = "mom";
+    p.read("secondSpeaker", chicks);
+    p.read("cameraSpeed", d.cameraSpeed);
+    p.read("bossMusic", d.bossMusic);
+    if (!(d.cameraSpeed > 0)) p.fail("cameraSpeed must be above 0");
+    d.readSpeaker(o, p, "king", true);
+    const std::vector<eng::Sprite> second = story::speakerPictures(chicks);
+    if (second.empty()) p.fail("no portrait \"" + chicks + "_0\" for the second speaker");
+    if (d.image_speaker_2) d.image_speaker_2->sprite = second[0];
+    // The top of the tower the camera pans up to while the chicks call out.
+    if (!p.has("cameraTarget")) p.fail("a LavaCastleDialogue needs its cameraTarget, the top of the tower");
+    auto& binder = o.addComponent<MapRefBinder>();
+    const MapRef top = MapRef::read(p, "cameraTarget", def);
+    binder.add(top, [&d](eng::GameObject& t) { d.cameraTarget = &t; });
+    CastleContent::forObject(p).require([top] { return top.resolve() != nullptr; },
+                                        "cameraTarget is not an object of the map");
+}
 
 story::Vocabulary LavaCastleDialogue::steps() {
     story::Vocabulary v = words("LavaCastleDialogue", {"speaker", "speaker2"}, {"panUp", "panDown", "lava", "giveRunBack"});

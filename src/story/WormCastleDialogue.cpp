@@ -1,7 +1,19 @@
 #include "story/WormCastleDialogue.h"
 
+#include "engine/GameObject.h"
+#include "engine/Properties.h"
 #include "story/RoomCamera.h"
 #include "story/WormCastleEntrance.h"
+
+void WormCastleDialogue::build(eng::GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
+    auto& d = o.addComponent<WormCastleDialogue>();
+    p.read("bossMusic", d.bossMusic);
+    p.read("roomViewSize", d.roomViewSize);
+    if (!p.has("roomView")) p.fail("a WormCastleDialogue needs its roomView, the point of the room its wide view shows");
+    p.read("roomView", d.roomView);
+    if (!(d.roomViewSize > 0)) p.fail("roomViewSize must be above 0");
+    d.readSpeaker(o, p, "grub", false);
+}
 
 story::Vocabulary WormCastleDialogue::steps() {
     return words("WormCastleDialogue", {"speaker"}, {"showRoom", "startBoth", "backToPlayer"});
