@@ -252,7 +252,8 @@ void buildEndingShow(GameObject& o, const ObjectDef& def, Properties& p) {
             const std::string name = prefix + std::to_string(i);
             if (!p.has(name)) break;
             list->push_back(nullptr);
-            binder.add(MapRef::read(p, name, def), [list, i](GameObject& t) { (*list)[size_t(i)] = &t; });
+            auto* const into = list;  // a lambda cannot capture a structured binding in every compiler we build with
+            binder.add(MapRef::read(p, name, def), [into, i](GameObject& t) { (*into)[size_t(i)] = &t; });
         }
     }
     binder.add(MapRef::read(p, "endingLine", def), [&show](GameObject& t) { show.endingLine = &t; });
