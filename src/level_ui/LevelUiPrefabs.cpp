@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiKit.h"
 #include "level_ui/ButtonFocus.h"
 #include "level_ui/GameOverWindow.h"
 #include "level_ui/LevelHud.h"
@@ -35,118 +36,33 @@ using eng::Vec2;
 
 namespace {
 
+using eng::uikit::child;
+using eng::uikit::fill;
+using eng::uikit::image;
+using eng::uikit::kGold;
+using eng::uikit::kInk;
+using eng::uikit::kWhite;
+using eng::uikit::label;
+using eng::uikit::place;
+using eng::uikit::text;
+
 constexpr const char* kWindowAnim = "ui/layouts/level_windows.anim.json";
-const eng::Color kInk{0.23f, 0.14f, 0.09f, 1};  // dark brown on the parchment panels
-const eng::Color kWhite{1, 1, 1, 1};
-const eng::Color kGold{1.0f, 0.81f, 0.23f, 1};
+constexpr eng::uikit::FrameStyle kFrameStyle{"ui/ui_panel.json", "ui/ui_banner.json", kWindowAnim, 0.7f};
 
 // A term of the text table, or the English text while the table has no such term.
-std::string tr(const char* term, const char* english) {
-    return eng::Localization::has(term) ? eng::Localization::get(term) : std::string(english);
-}
-
-GameObject& child(GameObject& parent, const std::string& name) {
-    GameObject& o = GameObject::create(name);
-    o.transform().setParent(&parent.transform(), false);
-    return o;
-}
-
-// A fixed-size element at `pos` from the anchor point of its parent.
-eng::RectTransform& place(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size) {
-    auto& rt = o.addComponent<eng::RectTransform>();
-    rt.setAnchors(anchor);
-    rt.pivot = pivot;
-    rt.sizeDelta = size;
-    rt.setAnchoredPosition(pos);
-    return rt;
-}
-
-eng::RectTransform& fill(GameObject& o, float inset = 0) {
-    auto& rt = o.addComponent<eng::RectTransform>();
-    rt.stretch(inset);
-    return rt;
-}
-
-eng::Sprite sprite(const char* sheet, const char* clip = nullptr) {
-    const eng::SpriteSheet* s = eng::SpriteSheet::load(sheet);
-    if (!s) return {};
-    return clip && s->clip(clip) ? s->firstOfClip(clip) : s->sprite(0);
-}
-
-eng::Image& image(GameObject& o, const char* sheet, eng::Image::Type type = eng::Image::Type::Sliced, float ppu = 4) {
-    auto& img = o.addComponent<eng::Image>(sprite(sheet), type);
-    img.pixelsPerUnit = ppu;
-    return img;
-}
-
-eng::Text& text(GameObject& o, const std::string& s, float size, eng::TextAlign align, eng::Color color) {
-    auto& t = o.addComponent<eng::Text>(s, size, align);
-    t.color = color;
-    t.raycastTarget = false;
-    t.wrap = false;
-    return t;
-}
-
-eng::Text& label(GameObject& parent, const std::string& name, const std::string& s, Vec2 pos, Vec2 size, float fontSize,
-                 eng::Color color = kInk, eng::TextAlign align = eng::TextAlign::Center) {
-    GameObject& o = child(parent, name);
-    place(o, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
-    return text(o, s, fontSize, align, color);
-}
+std::string tr(const char* term, const char* english) { return eng::uikit::termOr(term, english); }
 
 // A button from a button sheet, with an icon of the icon sheet and/or a caption.
 eng::Button& button(GameObject& parent, const std::string& name, const char* sheet, Vec2 anchor, Vec2 pos, Vec2 size,
                     const char* icon, const std::string& caption, std::function<void()> onClick) {
-    GameObject& o = child(parent, name);
-    place(o, anchor, {0.5f, 0.5f}, pos, size);
-    image(o, sheet);
-    auto& b = o.addComponent<eng::Button>();
-    b.onClick.add(std::move(onClick));
-    const float iconSize = std::min(size.y - 24, 64.0f);
-    float textX = 0;
-    if (icon) {
-        GameObject& ic = child(o, "Icon");
-        const float x = caption.empty() ? 0 : -size.x / 2 + 16 + iconSize / 2;
-        place(ic, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 2}, {iconSize, iconSize});
-        auto& img = ic.addComponent<eng::Image>(sprite("ui/ui_icons.json", icon));
-        img.raycastTarget = false;
-        textX = iconSize / 2;
-    }
-    if (!caption.empty()) {
-        GameObject& t = child(o, "Caption");
-        place(t, {0.5f, 0.5f}, {0.5f, 0.5f}, {textX, 2}, {size.x - 2 * std::abs(textX) - 16, size.y - 8});
-        // White reads on the green and red buttons; the yellow ones need the dark ink.
-        const bool pale = std::string_view(sheet).find("yellow") != std::string_view::npos;
-        text(t, caption, 32, eng::TextAlign::Center, pale ? kInk : kWhite);
-    }
-    return b;
+    const eng::Sprite ic = icon ? eng::uikit::findIcon(icon, {"ui/ui_icons.json"}) : eng::Sprite{};
+    return eng::uikit::button(parent, name, sheet, anchor, pos, size, ic, caption, std::move(onClick));
 }
 
 // A window panel: a full-screen dimmed layer (canvas group + show/hide animation)
 // with a parchment window and its title banner in the middle. Hidden at first.
-struct Window {
-    GameObject* root = nullptr;
-    GameObject* box = nullptr;
-};
-
-Window window(GameObject& parent, const std::string& name, const std::string& title, Vec2 size) {
-    Window w;
-    w.root = &child(parent, name);
-    fill(*w.root);
-    auto& dim = w.root->addComponent<eng::Image>();
-    dim.color = {0.05f, 0.04f, 0.08f, 0.6f};
-    w.root->addComponent<eng::CanvasGroup>().hide();
-    w.root->addComponent<eng::Animator>(kWindowAnim);
-    w.box = &child(*w.root, "Window");
-    place(*w.box, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, size);
-    image(*w.box, "ui/ui_panel.json");
-    GameObject& banner = child(*w.box, "Title");
-    place(banner, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {std::max(320.0f, size.x * 0.7f), 84});
-    image(banner, "ui/ui_banner.json");
-    GameObject& t = child(banner, "Text");
-    fill(t, 8);
-    text(t, title, 40, eng::TextAlign::Center, kWhite);
-    return w;
+eng::uikit::Frame window(GameObject& parent, const std::string& name, const std::string& title, Vec2 size) {
+    return eng::uikit::windowFrame(parent, name, title, size, kFrameStyle);
 }
 
 // The focus marker: a gold frame laid round the focused button (ButtonFocus moves it).
@@ -253,7 +169,7 @@ GameObject& buildTapToStart(GameObject& canvas) {
 }
 
 GameObject& buildPause(GameObject& canvas, LevelUi& ui) {
-    Window w = window(canvas, "Panel_Pause", tr("paused", "PAUSED"), {560, 400});
+    eng::uikit::Frame w = window(canvas, "Panel_Pause", tr("paused", "PAUSED"), {560, 400});
     ui.button_resume = &button(*w.box, "Button_Resume", "ui/ui_button_yellow.json", {0.5f, 0.5f}, {0, 30}, {400, 104},
                                "play", tr("resume", "RESUME"), [&ui] { ui.ResumeButton(); });
     auto& home = button(*w.box, "Button_Home", "ui/ui_button.json", {0.5f, 0.5f}, {0, -100}, {400, 96}, "home",
@@ -263,18 +179,11 @@ GameObject& buildPause(GameObject& canvas, LevelUi& ui) {
 }
 
 GameObject& buildRevive(GameObject& canvas, LevelUi& ui) {
-    Window w = window(canvas, "Panel_Revive", tr("continue", "CONTINUE?"), {640, 470});
+    eng::uikit::Frame w = window(canvas, "Panel_Revive", tr("continue", "CONTINUE?"), {640, 470});
     auto& win = w.root->addComponent<ReviveWindow>();
     win.text_carrots = &label(*w.box, "Text_Carrots", "0<sprite=2>", {0, 120}, {560, 48}, 36);
     // The countdown bar.
-    GameObject& bar = child(*w.box, "Slider_Time");
-    place(bar, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {520, 36});
-    bar.addComponent<eng::Image>().color = {0.25f, 0.16f, 0.1f, 1};
-    GameObject& fillArea = child(bar, "Fill");
-    auto& fillRect = fill(fillArea, 5);
-    fillArea.addComponent<eng::Image>().color = kGold;
-    auto& slider = bar.addComponent<eng::Slider>();
-    slider.fillRect = &fillRect;
+    auto& slider = eng::uikit::bar(*w.box, "Slider_Time", {0, 60}, {520, 36}, kGold, 5);
     slider.maxValue = 5;
     slider.setValue(5);
     win.slider_time = &slider;
@@ -293,7 +202,7 @@ GameObject& buildRevive(GameObject& canvas, LevelUi& ui) {
 }
 
 GameObject& buildGameOver(GameObject& canvas, LevelUi& ui) {
-    Window w = window(canvas, "Panel_GameOver", tr("game_over", "GAME OVER"), {620, 380});
+    eng::uikit::Frame w = window(canvas, "Panel_GameOver", tr("game_over", "GAME OVER"), {620, 380});
     auto& win = w.root->addComponent<GameOverWindow>();
     GameOverWindow* self = &win;
     label(*w.box, "Text_Hint", tr("game_over_hint", "The carrots you found are yours to keep."), {0, 80}, {560, 40}, 24);
@@ -310,7 +219,7 @@ GameObject& buildGameOver(GameObject& canvas, LevelUi& ui) {
 }
 
 GameObject& buildRatePanel(GameObject& parent, VictoryWindow& victory) {
-    Window w = window(parent, "Panel_Rate", tr("rate_title", "ENJOYING THE GAME?"), {600, 360});
+    eng::uikit::Frame w = window(parent, "Panel_Rate", tr("rate_title", "ENJOYING THE GAME?"), {600, 360});
     label(*w.box, "Text_Stars", "<sprite=5><sprite=5><sprite=5><sprite=5><sprite=5>", {0, 70}, {520, 64}, 56);
     label(*w.box, "Text_Ask", tr("rate_ask", "Tell us with a rating!"), {0, 10}, {540, 40}, 30);
     VictoryWindow* self = &victory;
@@ -324,7 +233,7 @@ GameObject& buildRatePanel(GameObject& parent, VictoryWindow& victory) {
 }
 
 GameObject& buildVictory(GameObject& canvas, LevelUi& ui) {
-    Window w = window(canvas, "Panel_Victory", tr("level_complete", "LEVEL COMPLETE"), {760, 560});
+    eng::uikit::Frame w = window(canvas, "Panel_Victory", tr("level_complete", "LEVEL COMPLETE"), {760, 560});
     auto& win = w.root->addComponent<VictoryWindow>();
     VictoryWindow* self = &win;
     GameObject& box = *w.box;
@@ -395,7 +304,7 @@ void buildTutorialWindow(GameObject& o, const eng::ObjectDef&, eng::Properties& 
     std::string title = "HOW TO PLAY", body;
     p.read("title", title);
     p.read("text", body);
-    auto term = [](const std::string& s) { return eng::Localization::has(s) ? eng::Localization::get(s) : s; };
+    auto term = [](const std::string& s) { return eng::uikit::termOr(s, s); };
     fill(o);
     o.addComponent<eng::Image>().color = {0.05f, 0.04f, 0.08f, 0.6f};
     o.addComponent<eng::CanvasGroup>().hide();
@@ -434,7 +343,7 @@ void buildEndingLine(GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
     shade.raycastTarget = false;
     GameObject& t = child(strip, "Text");
     fill(t, 6);
-    text(t, eng::Localization::has(line) ? eng::Localization::get(line) : line, 36, eng::TextAlign::Center, kGold);
+    text(t, eng::uikit::termOr(line, line), 36, eng::TextAlign::Center, kGold);
 }
 
 }  // namespace
