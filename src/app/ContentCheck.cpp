@@ -20,6 +20,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/render/SpriteSheet.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/services/Localization.h"
 #include "progress/SaveFileSettings.h"
 #include "progress/SavingScript.h"
@@ -171,6 +172,8 @@ void ContentCheck::file(const std::string& rel) {
                 const std::string problem = eng::SpriteSheet::pngProblem(eng::Assets::path(t.image), w, h);
                 if (!problem.empty()) add(rel + ": image " + t.image + " " + problem);
             }
+        } else if (rel.ends_with(".layout.json")) {
+            eng::UiLayout::check(rel);
         } else if (rel.ends_with(".anim.json")) {
             eng::AnimatorController::load(rel);
         } else if (ext == ".json") {

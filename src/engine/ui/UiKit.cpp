@@ -57,9 +57,10 @@ Sprite requireSprite(const std::string& sheet, const char* clip) {
 }
 
 Sprite findIcon(const std::string& name, std::initializer_list<const char*> sheets) {
-    if (name.empty() || sheets.size() == 0) return {};
+    if (name.empty()) return {};
     if (const size_t colon = name.find(':'); colon != std::string::npos)
         return requireSprite(name.substr(0, colon), name.substr(colon + 1).c_str());
+    if (sheets.size() == 0) return {};
     for (const char* sheet : sheets) {
         const SpriteSheet* s = SpriteSheet::load(sheet);
         if (s && s->clip(name)) return s->firstOfClip(name);
