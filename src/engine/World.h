@@ -126,7 +126,6 @@ public:
     int64_t componentCount() const;
 
 private:
-    struct RoutineEntry;
     struct Invocation;
     struct DelayedDestroy;
 
@@ -150,6 +149,8 @@ private:
     void compactScenes();
     void compactPasses();
     void sweepRoutines();
+    // Ends every routine of a component; one taken down also lets go of them.
+    void endRoutinesOf(Component& owner);
     void unloadActiveScene();
     void buildScene(int buildIndex);
     void cloneInto(const GameObject& original, GameObject& copy);
