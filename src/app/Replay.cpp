@@ -131,6 +131,12 @@ Replay Replay::parse(const std::string& text, const std::string& fileName) {
                 if (!parsePoint(tok.substr(2), s.pointerPos))
                     fail("P= expects x,y as two numbers, not '" + std::string(tok.substr(2)) + "'");
                 s.pointer = true;
+            } else if (tok.starts_with("Wheel=")) {
+                const std::string_view n = tok.substr(6);
+                auto [e, ec] = std::from_chars(n.data(), n.data() + n.size(), s.pressed.wheel);
+                if (ec != std::errc() || e != n.data() + n.size() || n.empty() || s.pressed.wheel < -100 ||
+                    s.pressed.wheel > 100 || s.pressed.wheel == 0)
+                    fail("Wheel= expects a whole number of notches from -100 to 100 (not 0), not '" + std::string(n) + "'");
             } else if (tok.starts_with("Tap=")) {
                 if (!parsePoint(tok.substr(4), s.pointerPos))
                     fail("Tap= expects x,y as two numbers, not '" + std::string(tok.substr(4)) + "'");
@@ -185,6 +191,7 @@ std::string Replay::text() const {
             out << " Tap=" << formatFloat(c.state.pointerPos.x) << ',' << formatFloat(c.state.pointerPos.y);
         if (p.back) out << " Back!";
         if (p.submit) out << " Enter!";
+        if (p.wheel != 0) out << " Wheel=" << p.wheel;
         out << '\n';
     }
     if (m_end) out << *m_end << " End\n";

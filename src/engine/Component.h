@@ -16,6 +16,7 @@ namespace eng {
 class GameObject;
 class Transform;
 class Collider;
+struct RoutineEntry;
 
 class Component {
 public:
@@ -88,6 +89,11 @@ private:
     size_t m_worldSlot = SIZE_MAX;  // where the world's list holds it (checked before use: a copy carries the original's)
     bool m_noUpdate = false, m_noAfterUpdate = false;  // the class has no such hook
     uint64_t m_order = 0;          // creation order
+    // The first of the world's entries of the routines this component started and
+    // the world has not yet swept, linked through the entries, so that stopping them
+    // looks at no one else's (emptied when the component is registered: a copy
+    // carries the original's).
+    RoutineEntry* m_routineEntries = nullptr;
     std::vector<std::pair<std::string, std::function<void()>>> m_methods;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // A class-wide event: subscribers add a callback when enabled and remove it
 // with the id they got when disabled. Raising tolerates changes during the call.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -16,8 +17,10 @@ public:
         return m_nextId;
     }
     void remove(Id id) {
-        for (auto& s : m_slots)
-            if (s.id == id) s.fn = nullptr;
+        // The slots stay in the order of their ids, so a crowd of subscribers
+        // leaving one by one costs each a search, not a walk over all.
+        auto it = std::lower_bound(m_slots.begin(), m_slots.end(), id, [](const Slot& s, Id v) { return s.id < v; });
+        if (it != m_slots.end() && it->id == id) it->fn = nullptr;
         m_dirty = true;
     }
     void raise(Args... args) {

@@ -35,6 +35,7 @@ float Input::getAxisRaw(std::string_view axis) {
     return 0.0f;
 }
 
+int Input::wheel() { return g_now.pressed.wheel; }
 bool Input::pointerDown() { return down(g_now.pointer, g_before.pointer, g_now.pressed.pointer); }
 bool Input::pointerHeld() { return g_now.pointer; }
 bool Input::pointerUp() { return up(g_now.pointer, g_before.pointer, g_now.pressed.pointer); }

@@ -28,7 +28,8 @@ struct Presses {
     bool pointer = false;
     bool back = false;
     bool submit = false;
-    bool any() const { return jump || doubleJump || pointer || back || submit; }
+    int wheel = 0;  // notches the mouse wheel turned, away from the player (up) positive
+    bool any() const { return jump || doubleJump || pointer || back || submit || wheel != 0; }
     bool operator==(const Presses&) const = default;
 };
 
@@ -62,6 +63,8 @@ public:
     static bool pointerHeld();
     static bool pointerUp();    // released this frame
     static Vec2 pointerPosition();
+    // Notches the mouse wheel turned this frame; up (away from the player) is positive.
+    static int wheel();
     static int touchCount();
     static Touch touch(int index);
 

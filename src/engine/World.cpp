@@ -19,8 +19,12 @@ World* g_current = nullptr;
 constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
-struct World::RoutineEntry {
+// A routine's entry is listed by the world (in start order, which is the order
+// routines resume in) and by its owner (in any order). The owner lets go of it
+// when the owner is taken down, so no entry points at a component's freed memory.
+struct RoutineEntry {
     Component* owner = nullptr;
+    RoutineEntry *ownerPrev = nullptr, *ownerNext = nullptr;  // the owner's list
     RoutineId id = 0;
     Routine routine;
     std::shared_ptr<RoutineState> state;
@@ -292,6 +296,13 @@ void World::sweepRoutines() {
             ++kept;
             continue;
         }
+        if (Component* owner = e->owner) {
+            if (e->ownerPrev) e->ownerPrev->ownerNext = e->ownerNext;
+            else owner->m_routineEntries = e->ownerNext;
+            if (e->ownerNext) e->ownerNext->ownerPrev = e->ownerPrev;
+            e->owner = nullptr;
+        }
+        e->ownerPrev = e->ownerNext = nullptr;
         e->routine = Routine();
         if (e->state.use_count() != 1) e->state.reset();
         m_spareRoutines.push_back(std::move(e));
@@ -315,6 +326,7 @@ GameObject& World::createObject(std::string name, bool active) {
 void World::registerComponent(Component& c) {
     c.m_order = m_nextOrder++;
     c.m_worldSlot = m_components.size();
+    c.m_routineEntries = nullptr;
     m_components.push_back(&c);
     m_unstarted.push_back(&c);
     m_updating.push_back(&c);
@@ -424,10 +436,10 @@ void World::compactComponents() {
 void World::endRoutinesOfTakenDown() {
     if (!m_ownersTakenDown) return;
     m_ownersTakenDown = false;
-    // An entry still alive has a live owner: a taken-down owner's memory is kept
-    // until it is buried, after this pass.
+    // An entry with an owner has one whose memory is kept: a taken-down owner's
+    // memory is kept until it is buried, after this pass, which lets go of it.
     for (auto& e : m_routines)
-        if (!e->dead && e->owner->m_destroyed) e->dead = true;
+        if (e->owner && e->owner->m_destroyed) endRoutinesOf(*e->owner);
     for (auto& i : m_invocations)
         if (!i.dead && i.owner->m_destroyed) i.dead = true;
 }
@@ -657,6 +669,10 @@ RoutineId World::startRoutine(Component& owner, Routine routine) {
         e->dead = false;
     }
     e->owner = &owner;
+    e->ownerPrev = nullptr;
+    e->ownerNext = owner.m_routineEntries;
+    if (e->ownerNext) e->ownerNext->ownerPrev = e.get();
+    owner.m_routineEntries = e.get();
     e->id = m_nextRoutine++;
     if (e->state) *e->state = RoutineState{};
     else e->state = std::make_shared<RoutineState>();
@@ -674,13 +690,22 @@ RoutineId World::startRoutine(Component& owner, Routine routine) {
 }
 
 void World::stopRoutine(Component& owner, RoutineId id) {
-    for (auto& e : m_routines)
-        if (e->id == id && e->owner == &owner) e->dead = true;
+    for (RoutineEntry* e = owner.m_routineEntries; e; e = e->ownerNext)
+        if (e->id == id) e->dead = true;
 }
 
-void World::stopAllRoutines(Component& owner) {
-    for (auto& e : m_routines)
-        if (e->owner == &owner) e->dead = true;
+void World::stopAllRoutines(Component& owner) { endRoutinesOf(owner); }
+
+void World::endRoutinesOf(Component& owner) {
+    for (RoutineEntry* e = owner.m_routineEntries; e; e = e->ownerNext) e->dead = true;
+    if (!owner.m_destroyed) return;
+    for (RoutineEntry* e = owner.m_routineEntries; e;) {
+        RoutineEntry* next = e->ownerNext;
+        e->owner = nullptr;
+        e->ownerPrev = e->ownerNext = nullptr;
+        e = next;
+    }
+    owner.m_routineEntries = nullptr;
 }
 
 void World::schedule(Component& owner, std::string_view name, float delay, float period) {

@@ -124,7 +124,6 @@ public:
     void cancelScheduled(Component& owner);
 
 private:
-    struct RoutineEntry;
     struct Invocation;
     struct DelayedDestroy;
 
@@ -148,6 +147,8 @@ private:
     void compactScenes();
     void compactPasses();
     void sweepRoutines();
+    // Ends every routine of a component; one taken down also lets go of them.
+    void endRoutinesOf(Component& owner);
     void unloadActiveScene();
     void buildScene(int buildIndex);
     void cloneInto(const GameObject& original, GameObject& copy);

@@ -1,13 +1,18 @@
 #include "menu/BestTimesWindow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "menu/BestTimeCard.h"
+#include "menu/MenuHooks.h"
+#include "menu/MenuKit.h"
 #include "menu/WorldMap.h"
 #include "progress/SavingScript.h"
 
@@ -28,6 +33,8 @@ void BestTimesWindow::onStart() {
 }
 
 void BestTimesWindow::ShowWindow() {
+    // Made now rather than with the map, so a map the board never opened stays as it was.
+    if (!button_leaderboard) BuildCuesAndLeaderboardButton();
     if (WorldMap::Instance) WorldMap::Instance->timersWindowShowed = true;
     openWindowEvent.raise();
     for (BestTimeCard* c : cards) c->SetCard();
@@ -50,7 +57,53 @@ void BestTimesWindow::ShowLeaderboard() {
     if (buttonwait) return;
     buttonwait = true;
     invoke("ButtonWaitOff", 2);
-    eng::Log::info("Leaderboards: the games service has no screen yet");
+    if (MenuHooks::ShowLeaderboard) MenuHooks::ShowLeaderboard(LevelInView());
+    else eng::Log::info("Leaderboards: no games service screen to open");
+}
+
+int BestTimesWindow::LevelInView() const {
+    if (cards.empty()) return 0;
+    return std::clamp(int(std::lround(scroll / BestTimeCard::kHeight)), 0, int(cards.size()) - 1);
+}
+
+void BestTimesWindow::BuildCuesAndLeaderboardButton() {
+    using namespace menukit;
+    if (!viewport) return;
+    eng::RectTransform* boxRect = viewport->parentRect();
+    if (!boxRect) return;
+    eng::GameObject& box = boxRect->gameObject();
+    constexpr const char* kStoreIcons = "ui/store/store_icons.json";
+    BestTimesWindow* self = this;
+    // The leaderboard button, in the corner across from the close button.
+    eng::Button& b = button(box, "Button_Leaderboard", "ui/ui_button_yellow_round.json", {0, 1}, {6, -6}, {80, 80},
+                            nullptr, "", [self] { self->ShowLeaderboard(); });
+    eng::GameObject& icon = child(b.gameObject(), "Icon");
+    place(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 2}, {48, 48});
+    image(icon, kStoreIcons, false).sprite = sprite(kStoreIcons, "trophy");
+    icon.getComponent<eng::Image>()->raycastTarget = false;
+    button_leaderboard = &b;
+    focusButtons.insert(focusButtons.begin(), &b);
+    // The scroll bar in the margin right of the cards, an arrow at each end.
+    const float x = boxRect->size().x / 2 - 15, midY = viewport->anchoredPosition().y;
+    const float half = viewport->size().y / 2;
+    auto arrow = [&](const char* name, float y, float degrees) {
+        eng::GameObject& a = child(box, name);
+        place(a, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {28, 28});
+        image(a, kStoreIcons, false).sprite = sprite(kStoreIcons, "arrow_l");
+        a.getComponent<eng::Image>()->raycastTarget = false;
+        a.transform().setLocalRotation(degrees);
+        return &a;
+    };
+    scroll_up = arrow("Scroll_Up", midY + half - 14, -90);
+    scroll_down = arrow("Scroll_Down", midY - half + 14, 90);
+    eng::GameObject& track = child(box, "Scroll_Track");
+    place(track, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, midY}, {10, 2 * half - 72});
+    image(track, "ui/ui_panel_inner.json").raycastTarget = false;
+    eng::GameObject& thumb = child(track, "Scroll_Thumb");
+    place(thumb, {0.5f, 1}, {0.5f, 1}, {0, 0}, {10, kThumbHeight});
+    image(thumb, "ui/ui_button_yellow.json").raycastTarget = false;
+    scroll_thumb = &thumb;
+    ShowCardsInView();
 }
 
 float BestTimesWindow::MaxScroll() const {
@@ -72,10 +125,28 @@ void BestTimesWindow::ShowCardsInView() {
         const float bottom = top - BestTimeCard::kHeight + 40;
         c->gameObject().setActive(top <= 0.5f && bottom >= -view - 0.5f);
     }
+    // The cues: an arrow where there is more, the thumb where the view is.
+    const float most = MaxScroll();
+    if (scroll_up) scroll_up->setActive(scroll > 0.5f);
+    if (scroll_down) scroll_down->setActive(scroll < most - 0.5f);
+    if (scroll_thumb) {
+        scroll_thumb->setActive(most > 0);
+        if (auto* thumb = scroll_thumb->getComponent<eng::RectTransform>()) {
+            const eng::RectTransform* track = thumb->parentRect();
+            const float room = track ? track->size().y - kThumbHeight : 0;
+            thumb->setAnchoredPosition({0, most > 0 ? -room * scroll / most : 0});
+        }
+    }
 }
 
 void BestTimesWindow::onUpdate() {
     if (!isShown()) return;
+    if (MenuHooks::LeaderboardUp && MenuHooks::LeaderboardUp()) {  // it takes the keys and the pointer
+        m_dragging = false;
+        return;
+    }
+    if (const int notches = eng::Input::wheel(); notches != 0)
+        ScrollTo(scroll - float(notches) * BestTimeCard::kHeight / 2);
     const float v = eng::Input::getAxisRaw("Vertical"), before = eng::Input::previous().vertical;
     if (v <= -0.5f && before > -0.5f) ScrollTo(scroll + BestTimeCard::kHeight);
     if (v >= 0.5f && before < 0.5f) ScrollTo(scroll - BestTimeCard::kHeight);

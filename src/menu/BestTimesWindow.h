@@ -1,5 +1,7 @@
 #pragma once
-// The best-times board: 52 cards in a list that scrolls (drag, or Up/Down).
+// The best-times board: 52 cards in a list that scrolls (drag, the wheel, or
+// Up/Down), with a scroll bar and arrows that show there is more above or
+// below, and a button to the leaderboard of the level at the top of the view.
 // Opening it clears the "new best time" mark and the map's timers dot.
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "menu/MenuWindow.h"
 
 namespace eng {
+class Button;
 class GameObject;
 class RectTransform;
 }  // namespace eng
@@ -28,6 +31,12 @@ public:
     void ShowLeaderboard();
     void ScrollTo(float y);
     float MaxScroll() const;
+    // The level whose card is at the top of the view.
+    int LevelInView() const;
+    // The scroll cues and the leaderboard button, made when the board first opens.
+    eng::GameObject *scroll_up = nullptr, *scroll_down = nullptr, *scroll_thumb = nullptr;
+    eng::Button* button_leaderboard = nullptr;
+    static constexpr float kThumbHeight = 48;
 
     void onCreate() override;
     void onStart() override;
@@ -36,6 +45,7 @@ public:
 
 private:
     void ShowCardsInView();
+    void BuildCuesAndLeaderboardButton();
     bool m_dragging = false;
     float m_dragFrom = 0, m_scrollFrom = 0;
 };

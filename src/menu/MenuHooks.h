@@ -24,6 +24,10 @@ struct MenuHooks {
     static inline std::function<void(eng::GameObject& canvas, eng::GameObject& hud, WorldMap& map)> BuildMapWindows;
     // The back key on the map, for the store's windows: each closes its own.
     static inline std::function<void()> CloseStore, CloseCrownBoard, CloseSkinsPanel;
+    // The games service's leaderboard screen, for the best-times board: open it on
+    // a level; is it up; close it if it is up (true when it was).
+    static inline std::function<void(int level)> ShowLeaderboard;
+    static inline std::function<bool()> LeaderboardUp, CloseLeaderboard;
 
     // The village's own screen over its map (the title hides it while it is up).
     static inline std::function<eng::GameObject*()> BuildVillageScreen;
@@ -35,6 +39,8 @@ struct MenuHooks {
         VideoShowing = nullptr;
         BuildMapWindows = nullptr;
         CloseStore = CloseCrownBoard = CloseSkinsPanel = nullptr;
+        ShowLeaderboard = nullptr;
+        LeaderboardUp = CloseLeaderboard = nullptr;
         BuildVillageScreen = nullptr;
     }
 };

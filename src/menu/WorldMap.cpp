@@ -322,7 +322,10 @@ void WorldMap::BackKey() {
         else skinsPanelOpen = false;
     }
     else if (giftPanelOpen && giftWindow) giftWindow->ExitWindow();
-    else if (timersWindowShowed && timersWindow) timersWindow->ExitWindow();
+    else if (timersWindowShowed && timersWindow) {
+        // The leaderboard the board opened closes before the board.
+        if (!MenuHooks::CloseLeaderboard || !MenuHooks::CloseLeaderboard()) timersWindow->ExitWindow();
+    }
     else if (exitPanelOpen && exitWindow) exitWindow->ExitWindow();
     else if (exitWindow) exitWindow->ShowWindow();
 }

@@ -33,6 +33,15 @@ void createLongLivedObjects() {
         else if (AchievementsScreen::Instance && AchievementsScreen::Instance->isShown()) AchievementsScreen::Instance->Exit();
         else if (CrownBoard::Instance) CrownBoard::Instance->ExitWindow();
     };
+    MenuHooks::ShowLeaderboard = [](int level) {
+        if (LeaderboardScreen::Instance) LeaderboardScreen::Instance->Show(level);
+    };
+    MenuHooks::LeaderboardUp = [] { return LeaderboardScreen::Instance && LeaderboardScreen::Instance->isShown(); };
+    MenuHooks::CloseLeaderboard = [] {
+        if (!LeaderboardScreen::Instance || !LeaderboardScreen::Instance->isShown()) return false;
+        LeaderboardScreen::Instance->Exit();
+        return true;
+    };
     buildRewardBreak();
     auto show = [](const std::string& placement) {
         if (AdFacade::Instance) AdFacade::Instance->ShowRewardedVideo(placement);

@@ -94,6 +94,8 @@ TEST(ReplayFile, ParsesHeldInputAndWritesItBack) {
         {"5 Jump\n3 Jump\n", "t: line 2: frame 3 does not come after frame 5"},
         {"5 Jmup\n", "t: line 1: unknown input 'Jmup'"},
         {"5 V=2\n", "t: line 1: V= expects a number from -1 to 1"},
+        {"5 Wheel=0\n", "t: line 1: Wheel= expects a whole number of notches"},
+        {"5 Wheel=1.5\n", "t: line 1: Wheel= expects a whole number of notches"},
         {"5 P=1\n", "t: line 1: P= expects x,y"},
         {"5 End\n6 Jump\n", "t: line 2: nothing may follow the End line"},
     };
@@ -108,12 +110,13 @@ TEST(ReplayFile, ParsesHeldInputAndWritesItBack) {
 }
 
 TEST(ReplayFile, QuickPressesAreForTheirFrameAndAReleaseKeepsThePointerWhereItWas) {
-    app::Replay r = app::Replay::parse("3 P=100,200\n5\n7 Tap=30,40 Jump! Enter!\n9 Enter Back!\n", "t");
+    app::Replay r = app::Replay::parse("3 P=100,200\n5\n7 Tap=30,40 Jump! Enter! Wheel=-2\n9 Enter Back!\n", "t");
     EXPECT_EQ(r.at(5).pointerPos, (eng::Vec2{100, 200})) << "the tap's release is where it was pressed";
     EXPECT_FALSE(r.at(5).pointer);
     eng::InputState quick = r.at(7);
     EXPECT_FALSE(quick.pointer);
     EXPECT_TRUE(quick.pressed.pointer && quick.pressed.jump && quick.pressed.submit);
+    EXPECT_EQ(quick.pressed.wheel, -2);
     EXPECT_FALSE(quick.jump);
     EXPECT_EQ(quick.pointerPos, (eng::Vec2{30, 40}));
     EXPECT_FALSE(r.at(8).pressed.any()) << "a quick press is for its own frame";

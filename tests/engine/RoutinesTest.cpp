@@ -118,6 +118,37 @@ TEST_F(Routines, StoppedOrDeactivatedRoutinesNeverResume) {
     for (auto& l : host.log) EXPECT_EQ(l.rfind("after", 0), 0u) << l;
 }
 
+// Each component keeps its own routines: stopping one component's (by id, all,
+// or by its object going inactive) leaves every other's running, also when the
+// world's entry of an ended routine has been given to another component since,
+// and when a component is a copy of one with routines.
+TEST_F(Routines, StoppingAComponentsRoutinesLeavesEveryOtherComponentsRunning) {
+    Host& other = GameObject::create("other").addComponent<Host>();
+    host.startRoutine(waitThenMark(host, 0.02f, false, "short"));  // ends on frame 2, its entry is reused
+    world.step(3);
+    const auto kept = other.startRoutine(waitThenMark(other, 0.1f, false, "kept"));
+    const auto stopped = other.startRoutine(waitThenMark(other, 0.1f, false, "stopped"));
+    host.stopAllRoutines();
+    host.stopRoutine(kept);  // another component's id stops nothing
+    other.stopRoutine(stopped);
+    auto& many = GameObject::create("many").addComponent<Host>();
+    for (int i = 0; i < 50; ++i) many.startRoutine(waitThenMark(many, 0.1f, false, "many"));
+    many.gameObject().setActive(false);
+    world.step(10);
+    auto count = [](const Host& h, const std::string& what) {
+        return std::count_if(h.log.begin(), h.log.end(), [&](auto& l) { return l.rfind(what + "@", 0) == 0; });
+    };
+    EXPECT_EQ(count(host, "short"), 1);
+    EXPECT_EQ(count(other, "kept"), 1);
+    EXPECT_EQ(count(other, "stopped"), 0);
+    EXPECT_EQ(count(many, "many"), 0);
+    // Destroyed with routines still waiting, the many leave nothing behind that a new one could trip on.
+    eng::destroyImmediate(many.gameObject());
+    other.startRoutine(waitThenMark(other, 0.05f, false, "later"));
+    world.step(5);
+    EXPECT_EQ(count(other, "later"), 1);
+}
+
 eng::Routine selfDestruct(Host& h) {
     co_await eng::wait(0.05f);
     eng::destroyImmediate(h.gameObject());

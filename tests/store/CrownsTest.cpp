@@ -16,6 +16,10 @@
 #include "level_ui/LevelUiHooks.h"
 #include "services/GamesService.h"
 #include "store/AchievementsScreen.h"
+#include "menu/BestTimesWindow.h"
+#include "menu/BestTimeCard.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "store/CrownBoard.h"
 #include "store/CrownSlot.h"
 #include "store/GamesConnection.h"
@@ -179,4 +183,58 @@ TEST_F(Crowns, TheAchievementsScreenOpensOncePerTwoSecondsAndNamesEveryCrown) {
     press(back);  // the screen on top closes first
     EXPECT_FALSE(a.isShown());
     EXPECT_TRUE(CrownBoard::Instance->isShown());
+}
+
+// The best-times board as a player meets it: it shows that it scrolls (a down
+// arrow and a bar, no up arrow at the top), the wheel, the keys and a drag move
+// it, and its trophy button opens the leaderboard of the level at the top of
+// the view; the back key closes that leaderboard before the board.
+TEST_F(Crowns, TheBestTimesBoardShowsItScrollsAndOpensTheLeaderboardOfTheLevelInView) {
+    WorldMap& map = openMap();
+    BestTimesWindow& board = *map.timersWindow;
+    board.ShowWindow();
+    step(60);
+    ASSERT_TRUE(board.button_leaderboard && board.scroll_up && board.scroll_down && board.scroll_thumb);
+    EXPECT_FALSE(board.scroll_up->activeInHierarchy());
+    EXPECT_TRUE(board.scroll_down->activeInHierarchy());
+    EXPECT_TRUE(board.scroll_thumb->activeInHierarchy());
+    const float thumbTop = board.scroll_thumb->getComponent<eng::RectTransform>()->anchoredPosition().y;
+
+    input = {};
+    input.pressed.wheel = -2;  // two notches towards the player: down the list
+    step();
+    input = {};
+    step();
+    EXPECT_FLOAT_EQ(board.scroll, BestTimeCard::kHeight);
+    EXPECT_TRUE(board.scroll_up->activeInHierarchy());
+    EXPECT_LT(board.scroll_thumb->getComponent<eng::RectTransform>()->anchoredPosition().y, thumbTop);
+    input.vertical = -1;  // Down
+    step();
+    input = {};
+    step();
+    EXPECT_FLOAT_EQ(board.scroll, 2 * BestTimeCard::kHeight);
+    // A drag upwards by two cards' height (screen pixels at the canvas's scale).
+    const eng::Vec2 mid = board.viewport->screenRect().center();
+    const float unit = board.viewport->screenRect().size().y / board.viewport->size().y;
+    input.pointer = true;
+    input.pointerPos = mid;
+    step();
+    input.pointerPos = {mid.x, mid.y + 2 * BestTimeCard::kHeight * unit};
+    step();
+    input = {};
+    step();
+    EXPECT_NEAR(board.scroll, 4 * BestTimeCard::kHeight, 1);
+    EXPECT_EQ(board.LevelInView(), 4);
+
+    board.button_leaderboard->onClick.raise();
+    LeaderboardScreen& lb = *LeaderboardScreen::Instance;
+    EXPECT_TRUE(lb.isShown());
+    EXPECT_EQ(lb.level, 4);
+    board.ScrollTo(1e6f);
+    EXPECT_FALSE(board.scroll_down->activeInHierarchy());
+    press(back);
+    EXPECT_FALSE(lb.isShown());
+    EXPECT_TRUE(board.isShown());
+    press(back);
+    EXPECT_FALSE(board.isShown());
 }

@@ -15,6 +15,7 @@
 #include "progress/Base64.h"
 #include "progress/BinarySerializer.h"
 #include "progress/SaveSystem.h"
+#include "progress/SavingScript.h"
 
 namespace {
 
@@ -180,6 +181,36 @@ TEST(VillageReplayTest, WhatCannotBeHadSaysSoAndBackClosesOnlyTheWindow) {
         EXPECT_FALSE(back.at(c.part).value(c.window, true));
         std::filesystem::remove_all(dir);
     }
+}
+
+// A save that claims 100,000 chicks (damaged or edited), opened as a player opens
+// the game: the village under the title is built with the most a village keeps,
+// said in one line, runs, and the title's two touches leave it for the world map,
+// where the kept count is what the save now holds.
+TEST(VillageReplayTest, AHundredThousandSavedChicksAreCutDownAndTheVillageIsLeft) {
+    const auto dir = std::filesystem::temp_directory_path() / ("ct_village_crowd_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "data");
+    const std::string data = (dir / "data").string(), report = (dir / "report.json").string();
+    SaveSystem::reset();
+    SaveSystem::SetInt("A1", 10);    // a record was saved: the carrots
+    SaveSystem::SetInt("A13", 1);    // the intro was seen: the title leaves for the map
+    SaveSystem::SetInt("A4", 100000);
+    ASSERT_TRUE(BinarySerializer::SaveBinary(SaveSystem::data, data + "/Profile.bin"));
+    SaveSystem::reset();
+    const std::string replay = (dir / "crowd.replay").string();
+    std::ofstream(replay) << "60 P=640,360\n62\n190 P=640,360\n192\n400 End\n";
+    GameProcess game({"--headless", "--input", replay, "--data-dir", data, "--report", report});
+    ASSERT_EQ(game.wait(), 0) << game.err();
+    const std::string kept = std::to_string(SavingScript::kMostChicks);
+    EXPECT_NE(game.err().find("100000 saved chicks are more than a village holds; " + kept + " are kept"),
+              std::string::npos)
+        << game.err();
+    EXPECT_EQ(readJson(report).at("sceneName"), "WorldMap");
+    SaveSystem::data = BinarySerializer::LoadBinary(data + "/Profile.bin");
+    EXPECT_EQ(SaveSystem::GetInt("A4"), SavingScript::kMostChicks);
+    SaveSystem::reset();
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

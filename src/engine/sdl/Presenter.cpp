@@ -1,5 +1,6 @@
 #include "engine/sdl/Presenter.h"
 
+#include <algorithm>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -124,6 +125,7 @@ struct Presenter::Impl {
     InputBindings bindings;
     std::vector<SDL_GameController*> pads;
     bool mouseHeld = false;
+    int wheel = 0;  // notches since the last frame
     Vec2 pointer;
     SDL_FingerID finger = 0;
     bool fingerDown = false;
@@ -572,6 +574,10 @@ bool Presenter::pollEvents(InputState& state) {
                 case SDL_MOUSEBUTTONUP:
                     if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) m->mouseHeld = false;
                     break;
+                case SDL_MOUSEWHEEL:
+                    if (e.wheel.which != SDL_TOUCH_MOUSEID)
+                        m->wheel += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+                    break;
                 case SDL_MOUSEMOTION:
                     if (e.motion.which != SDL_TOUCH_MOUSEID)
                         m->pointer = {float(e.motion.x) * kx, float(m->height) - float(e.motion.y) * ky};
@@ -611,6 +617,8 @@ bool Presenter::pollEvents(InputState& state) {
     m->bindings.read(m->headless ? nullptr : SDL_GetKeyboardState(nullptr), pointerHeld, m->pads, state);
     state.pointer = pointerHeld;
     state.pointerPos = m->pointer;
+    state.pressed.wheel = std::clamp(m->wheel, -100, 100);
+    m->wheel = 0;
     m->updateSize();
     return open;
 }
