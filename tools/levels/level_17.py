@@ -4,7 +4,8 @@ A ledge of ice holds the bunny for a moment and then drops; the running
 bunny never stands still on one, so the way across is a rhythm of hops. The
 level shows three ledges over solid snow first, then a short pit, a climb
 up a cliff over spikes, a long pit with a crown above the chain, spikes
-under an icy ceiling and a last climb to a star.
+under an icy ceiling and a last climb to a star (the flag on the snow
+below it, so a bunny that misses the ledges still runs home).
 """
 from levelkit import Level
 
@@ -29,7 +30,7 @@ def build():
     L.coins(29, 32, G)
 
     # A short pit: two ledges, one hop each.
-    L.pit(35, 45)
+    L.pit(35, 44)   # two-tile gaps either side of each ledge
     L.falling(37, G + 1)
     L.falling(41, G + 1)
     L.arc("coin", 35, G + 2, [0, 1, 1, 1, 2, 2, 1, 1, 1, 0])
@@ -38,13 +39,16 @@ def build():
 
     # Up a cliff over spikes, ledge by ledge.
     L.spikes(62, 74, G)
+    # Four ledges a tile apart and a tile up each: a held jump from one to the next.
     L.falling(63, G + 1)
-    L.falling(67, G + 3)
-    L.falling(71, G + 5)
+    L.falling(66, G + 2)
+    L.falling(69, G + 3)
+    L.falling(72, G + 4)
     L.ground(75, 92, G + 5)
     L.carrot(63, G + 2)
-    L.carrot(67, G + 4)
-    L.carrot(71, G + 6)
+    L.carrot(66, G + 3)
+    L.carrot(69, G + 4)
+    L.carrot(72, G + 5)
     L.star(68, G + 6)
     L.coins(77, 81, G + 5)
     L.cage(85, G + 5)
@@ -55,7 +59,8 @@ def build():
     # A long pit: a chain of ledges at changing heights; a crown high over the middle.
     L.pit(106, 135)
     # The ledge after the high one is long: a double jump for the crown lands on it.
-    for x, h, w in ((107, 1, 2), (112, 2, 2), (117, 1, 2), (122, 3, 2), (127, 2, 4), (133, 1, 2)):
+    # Three tiles a ledge, two-tile gaps: a hop a little early or late still lands.
+    for x, h, w in ((107, 1, 3), (112, 2, 3), (117, 1, 3), (122, 3, 3), (127, 2, 4), (133, 1, 2)):
         L.falling(x, G + h, w)
         L.carrot(x, G + h + 1)
     L.crown(124, G + 7, 17)
@@ -65,9 +70,10 @@ def build():
 
     # Spikes under an icy ceiling: icicles above, small hops below.
     L.block(158, 178, G + 3, G + 6)
-    L.spikes(162, 163, G)
-    L.spikes(168, 169, G)
-    L.spikes(174, 175, G)
+    # One spike each: a small hop clears it with room either side.
+    L.spikes(162, 162, G)
+    L.spikes(168, 168, G)
+    L.spikes(174, 174, G)
     L.carrots(159, 161, G)
     L.carrots(165, 167, G)
     L.carrots(171, 173, G)
@@ -77,10 +83,11 @@ def build():
     L.falling(186, G + 2)
     L.falling(190, G + 4)
     L.star(190, G + 6)
-    L.ground(194, 221, G + 2)
-    L.arc("carrot", 194, G + 3, [0, 0, 1, 1, 0, 0])
-    L.coins(201, 207, G + 2)
-    L.finish(212, G + 2)
+    # The flag stands on the snow: the ledges are the way to the star, and a bunny
+    # that missed them still runs home.
+    L.arc("carrot", 194, G + 1, [0, 0, 1, 1, 0, 0])
+    L.coins(201, 207, G)
+    L.finish(212, G)
     L.block(221, 221, G, 21)
     return L
 

@@ -66,6 +66,7 @@ def build():
     L.carrots(149, 150, G + 4)
     L.arc("carrot", 135, G + 2, [0, 1, 2])
     L.ground(153, 257, G + 2)
+    L.checkpoint(160, G + 2)   # past the spike bed: the flag's gates start from here
     d = L.door(179, G + 2)
     L.block(179, 179, G + 4, 21)
     L.lever(168, G + 2, d)

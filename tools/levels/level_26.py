@@ -66,6 +66,7 @@ def build():
     L.carrot(112, 9)
     L.ground(113, 124, G + 10)
     L.coins(115, 121, G + 10, step=2)
+    L.checkpoint(114, G + 10)   # back up from the crown's shaft
 
     # Down a stair of boards to the gallery floor.
     L.oneway(126, 129, G + 7)
@@ -84,6 +85,7 @@ def build():
     L.carrot(155, G + 8)
     L.carrot(155, G + 10)
     L.coins(150, 153, G + 6)
+    L.checkpoint(151, G + 6)   # between the two ladders: the second climb starts here
     L.coins(158, 164, G + 12, step=2)
     L.arc("carrot", 167, G + 11, [0, -1, -2, -4, -6, -8])
     L.checkpoint(174, G)

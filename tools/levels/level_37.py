@@ -48,7 +48,9 @@ def build():
     # the wrong way, before it runs all the way back into the lake.
     L.block(67, 67, G + 4, G + 4)
     L.arc("carrot", 59, G + 1, [1, 2, 2])
-    L.coins(68, 75, G + 4)
+    L.coins(68, 70, G + 4)
+    L.checkpoint(72, G + 4)   # on the pen's rim, before the drop onto the rafts
+    L.coins(74, 75, G + 4)
     L.pit(78, 86)
     for x in (78, 81, 84):
         L.moving(x, G - 1, 3, 0, 3, speed=28)

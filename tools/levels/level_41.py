@@ -56,6 +56,8 @@ def chase(L, G):
     L.block(D + 67, D + 68, G, G + 2)
     L.arc("coin", D + 66, G + 3, [1, 2, 2, 1])
     L.pit(D + 69, D + 72)
+    # A flower on the floor past the wall and its pit: the crow is held behind it after a death.
+    L.checkpoint(D + 74, G)
     L.coins(D + 75, D + 78, G)
     L.spikes(D + 81, D + 82, G)
     L.arc("carrot", D + 80, G, [1, 2, 2, 1])

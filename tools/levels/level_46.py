@@ -56,6 +56,7 @@ def build():
     L.carrots(100, 127, G, step=3)
     L.spikes(109, 109, G + 5)
     L.spikes(118, 118, G + 5)
+    L.checkpoint(113, G + 5, direction=-1)   # the middle floor, run leftwards
     L.star(118, G + 7)
     L.coins(110, 116, G + 5, step=2)
     L.arc("carrot", 100, G + 10, [1, 2, 2, 1])

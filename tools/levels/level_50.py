@@ -90,6 +90,8 @@ def hall(L):
     L.coins(h0 + 5, h0 + 7, A)
     L.coins(s1 + 2, s1 + 4, A)
     L.decorate(h0 + 5, A, "deco_brazier")
+    # A flower by the cage, out of the king's reach: a stomp gone wrong costs the fight, not the climb.
+    L.checkpoint(h0 + 3, A)
     L.decorate(h1 - 1, A, "deco_brazier")
     # He waits at the hall's right end (his centre at x 860) until the bunny comes up into it.
     king = L.obj("WalkingBoss", 860 - 20, A * T, 40, 40, "King Corvus", maxHealth=3, damageFromPlayer=1,
