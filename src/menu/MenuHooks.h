@@ -22,8 +22,8 @@ struct MenuHooks {
     // The store's windows on the map (store, rewards, skins, crown board), built
     // on the map's canvas after its own windows.
     static inline std::function<void(eng::GameObject& canvas, eng::GameObject& hud, WorldMap& map)> BuildMapWindows;
-    // The back key on the map, for the store's windows: each closes its own.
-    static inline std::function<void()> CloseStore, CloseCrownBoard, CloseSkinsPanel;
+    // The back key on the map with the skins panel up and no window over it.
+    static inline std::function<void()> CloseSkinsPanel;
 
     // The village's own screen over its map (the title hides it while it is up).
     static inline std::function<eng::GameObject*()> BuildVillageScreen;
@@ -34,7 +34,7 @@ struct MenuHooks {
         IsAnyRewardedLoaded = nullptr;
         VideoShowing = nullptr;
         BuildMapWindows = nullptr;
-        CloseStore = CloseCrownBoard = CloseSkinsPanel = nullptr;
+        CloseSkinsPanel = nullptr;
         BuildVillageScreen = nullptr;
     }
 };
