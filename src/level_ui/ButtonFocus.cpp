@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusWalk.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEvents.h"
 
@@ -24,10 +25,13 @@ void ButtonFocus::onAfterUpdate() {
         opened();
         return;
     }
-    // Up and Down move the focus once per push of the axis.
+    // The arrows move the focus once per push of an axis.
     const int vertical = int(std::trunc(eng::Input::getAxisRaw("Vertical")));
-    if (vertical != 0 && vertical != m_lastVertical) moveFocus(-vertical);
+    const int horizontal = int(std::trunc(eng::Input::getAxisRaw("Horizontal")));
+    const bool v = vertical != 0 && vertical != m_lastVertical, h = horizontal != 0 && horizontal != m_lastHorizontal;
+    if (v || h) moveFocus({h ? float(horizontal) : 0.0f, v ? float(vertical) : 0.0f});
     m_lastVertical = vertical;
+    m_lastHorizontal = horizontal;
     if (eng::Input::submitPressed() && (!takesPresses || takesPresses()))
         if (eng::Button* b = focused(); b && b->isInteractable()) b->click();
     if (open()) showMarker(true);  // the click may have closed the window
@@ -37,6 +41,7 @@ void ButtonFocus::opened() {
     m_open = true;
     m_focus = 0;
     m_lastVertical = int(std::trunc(eng::Input::getAxisRaw("Vertical")));
+    m_lastHorizontal = int(std::trunc(eng::Input::getAxisRaw("Horizontal")));
     if (eng::Button* b = eng::UiEvents::pressedButton(); b && owns(b)) {
         b->setPressed(false);
         eng::UiEvents::forget(b);
@@ -44,16 +49,12 @@ void ButtonFocus::opened() {
     showMarker(true);
 }
 
-void ButtonFocus::moveFocus(int step) {
-    // The next button that can be pressed, round the list.
-    const size_t n = buttons.size();
-    for (size_t i = 1; i <= n; ++i) {
-        const size_t at = (m_focus + n + size_t(step > 0 ? i : n - i)) % n;
-        if (buttons[at] && buttons[at]->isInteractable()) {
-            m_focus = at;
-            return;
-        }
-    }
+void ButtonFocus::moveFocus(eng::Vec2 direction) {
+    // The nearest button that can be pressed that way on screen.
+    eng::Button* to = eng::focusToward(buttons, focused(), direction,
+                                       [](const eng::Button* b) { return b->gameObject().activeInHierarchy() && b->isInteractable(); });
+    for (size_t i = 0; to && i < buttons.size(); ++i)
+        if (buttons[i] == to) m_focus = i;
 }
 
 void ButtonFocus::showMarker(bool on) {

@@ -1,13 +1,15 @@
 #pragma once
 // Keyboard and pad play in a level window: one of its buttons has the focus,
-// shown by a marker around it. Up and Down move the focus, Enter (pad A) presses
-// the focused button. The jump buttons press nothing here, and a window takes
+// shown by a marker around it. The arrows move the focus to the nearest button
+// the way they point (a row answers Left/Right, a column Up/Down), Enter (pad A)
+// presses the focused button. The jump buttons press nothing here, and a window takes
 // only presses that began after it opened: a key held from before, or a tap that
 // came down on the frame the window opened, presses nothing.
 #include <functional>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 
 namespace eng {
 class Button;
@@ -27,11 +29,11 @@ public:
 private:
     bool open() const { return isOpen && isOpen(); }
     void opened();
-    void moveFocus(int step);
+    void moveFocus(eng::Vec2 direction);
     void showMarker(bool on);
     bool owns(const eng::Button* b) const;
 
     bool m_open = false;
     size_t m_focus = 0;
-    int m_lastVertical = 0;
+    int m_lastVertical = 0, m_lastHorizontal = 0;
 };

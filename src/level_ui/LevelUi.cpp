@@ -159,6 +159,7 @@ void LevelUi::StartRun() {
     if (player) {
         if (spawnFromCheckpoint) player->StartPlayerRun(SpawnDirection());
         else player->StartPlayerRun(oldDir != 0 ? oldDir : 1);
+        player->KeepEarlyJump();  // a jump pressed just after the start is not lost
     }
     spawnFromCheckpoint = false;
     if (level_HUD) level_HUD->ShowTimer();

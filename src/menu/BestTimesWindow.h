@@ -28,6 +28,7 @@ public:
 
     void ShowWindow();
     void ExitWindow();
+    void OnBack() override { ExitWindow(); }
     void ShowLeaderboard();
     void ScrollTo(float y);
     float MaxScroll() const;

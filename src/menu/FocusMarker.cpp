@@ -16,12 +16,17 @@ void FocusMarker::onAfterUpdate() {
     auto* rt = gameObject().getComponent<eng::RectTransform>();
     const auto* target = b ? b->gameObject().getComponent<eng::RectTransform>() : nullptr;
     const eng::Canvas* canvas = rt ? rt->canvas() : nullptr;
-    if (!rt || !target || !canvas || !b->isInteractable()) {
+    eng::Rect r;
+    const bool onButton = target && b->isInteractable();
+    if (onButton) r = target->screenRect();
+    if (!rt || !canvas || !(onButton || (!b && spot && spot(r)))) {
         show(false);
         return;
     }
+    // Last of its canvas: a window that came up since is drawn under it.
+    if (transform().parent() && transform().siblingIndex() + 1 < int(transform().parent()->children().size()))
+        transform().setAsLastSibling();
     const float scale = canvas->scale();
-    const eng::Rect r = target->screenRect();
     rt->setAnchoredPosition(r.center() * (1 / scale));
     rt->sizeDelta = r.size() * (1 / scale) + eng::Vec2{2 * kMargin, 2 * kMargin};
     show(true);

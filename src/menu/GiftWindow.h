@@ -21,6 +21,7 @@ public:
 
     void ShowWindow();
     void ExitWindow();
+    void OnBack() override { ExitWindow(); }
     void UpdateTimerTxt();
     void Claim();
     // "05:59:59" for a time left in seconds.

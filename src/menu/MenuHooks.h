@@ -22,12 +22,12 @@ struct MenuHooks {
     // The store's windows on the map (store, rewards, skins, crown board), built
     // on the map's canvas after its own windows.
     static inline std::function<void(eng::GameObject& canvas, eng::GameObject& hud, WorldMap& map)> BuildMapWindows;
-    // The back key on the map, for the store's windows: each closes its own.
-    static inline std::function<void()> CloseStore, CloseCrownBoard, CloseSkinsPanel;
+    // The back key on the map with the skins panel up and no window over it.
+    static inline std::function<void()> CloseSkinsPanel;
     // The games service's leaderboard screen, for the best-times board: open it on
-    // a level; is it up; close it if it is up (true when it was).
+    // a level; is it up (the back key closes it as the top window).
     static inline std::function<void(int level)> ShowLeaderboard;
-    static inline std::function<bool()> LeaderboardUp, CloseLeaderboard;
+    static inline std::function<bool()> LeaderboardUp;
 
     // The village's own screen over its map (the title hides it while it is up).
     static inline std::function<eng::GameObject*()> BuildVillageScreen;
@@ -38,9 +38,9 @@ struct MenuHooks {
         IsAnyRewardedLoaded = nullptr;
         VideoShowing = nullptr;
         BuildMapWindows = nullptr;
-        CloseStore = CloseCrownBoard = CloseSkinsPanel = nullptr;
+        CloseSkinsPanel = nullptr;
         ShowLeaderboard = nullptr;
-        LeaderboardUp = CloseLeaderboard = nullptr;
+        LeaderboardUp = nullptr;
         BuildVillageScreen = nullptr;
     }
 };

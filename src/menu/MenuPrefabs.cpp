@@ -520,7 +520,9 @@ void buildMapCanvas(WorldMap& map) {
         img.raycastTarget = false;
         bar.setActive(false);
     }
-    marker.addComponent<FocusMarker>().source = [m] { return m->FocusedButton(); };
+    auto& focus = marker.addComponent<FocusMarker>();
+    focus.source = [m] { return m->FocusedButton(); };
+    focus.spot = [m](eng::Rect& r) { return m->FocusedSpot(r); };
     canvas.setActive(true);
 }
 

@@ -7,34 +7,79 @@
 #include "engine/ui/Button.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusWalk.h"
+
+namespace {
+std::vector<MenuWindow*>& live() {
+    static std::vector<MenuWindow*> windows;
+    return windows;
+}
+uint64_t openings = 0;
+}  // namespace
+
+MenuWindow::~MenuWindow() { std::erase(live(), this); }
+
+uint64_t MenuWindow::TakeOpening() { return ++openings; }
+
+MenuWindow* MenuWindow::Top() {
+    MenuWindow* top = nullptr;
+    for (MenuWindow* w : live())
+        if (w->isShown() && w->gameObject().activeInHierarchy() && (!top || w->m_openedAt > top->m_openedAt)) top = w;
+    return top;
+}
 
 void MenuWindow::onCreate() {
     canvasGroup = gameObject().getComponent<eng::CanvasGroup>();
     anim = gameObject().getComponent<eng::Animator>();
     bindMethod("UnactivePanel", [this] { UnactivePanel(); });
+    live().push_back(this);
 }
 
 bool MenuWindow::isVisible() const { return m_shown || isInvoking("UnactivePanel"); }
 
+// The focused button, or the first one after it that can be pressed (the
+// gift's claim waits for its timer: the close button has the focus meanwhile).
+int MenuWindow::focusIndex() const {
+    const int n = int(focusButtons.size());
+    for (int i = 0; i < n; ++i) {
+        const int at = ((focus + i) % n + n) % n;
+        if (eng::focusable(focusButtons[size_t(at)])) return at;
+    }
+    return -1;
+}
+
 eng::Button* MenuWindow::FocusedButton() const {
-    if (focusButtons.empty()) return nullptr;
-    return focusButtons[size_t(std::clamp(focus, 0, int(focusButtons.size()) - 1))];
+    const int at = focusIndex();
+    return at < 0 ? nullptr : focusButtons[size_t(at)];
 }
 
 void MenuWindow::MoveFocus(int step) {
     const int n = int(focusButtons.size());
     if (n == 0) return;
+    focus = std::max(focusIndex(), 0);
     // Skips buttons that are switched off (a claim button while the gift waits).
     for (int tries = 0; tries < n; ++tries) {
         focus = ((focus + step) % n + n) % n;
-        eng::Button* b = focusButtons[size_t(focus)];
-        if (b && b->gameObject().activeInHierarchy() && b->interactable) return;
+        if (eng::focusable(focusButtons[size_t(focus)])) return;
     }
+}
+
+void MenuWindow::MoveFocusToward(eng::Vec2 direction) {
+    eng::Button* from = FocusedButton();
+    if (!from) return;
+    eng::Button* to = eng::focusToward(focusButtons, from, direction);
+    for (size_t i = 0; to && i < focusButtons.size(); ++i)
+        if (focusButtons[i] == to) focus = int(i);
 }
 
 void MenuWindow::ShowPanel() {
     cancelInvoke();
     focus = 0;
+    if (!m_shown) {
+        m_openedAt = TakeOpening();
+        // Drawn over whatever came up before it, as it takes the keys and taps before them.
+        transform().setAsLastSibling();
+    }
     if (canvasGroup) canvasGroup->show();
     if (anim) anim->play("StoreShow", 0, 0);
     if (!m_shown) AudioHooks::sfx("window_open");

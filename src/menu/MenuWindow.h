@@ -4,9 +4,11 @@
 // group up and "StoreShow" playing; hidden by "StoreHide" and, 0.8 s later,
 // the canvas group down (UnactivePanel). Showing cancels a hide still pending,
 // so a window opened while it animates out stays open.
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 
 namespace eng {
 class Animator;
@@ -18,12 +20,25 @@ class MenuWindow : public eng::Component {
 public:
     static constexpr float kHideDelay = 0.8f;
 
-    // The buttons Left/Right (and Up/Down) walk through, the first being what
-    // Enter/Space presses when the window opens (the claim, OK or play button).
+    // The buttons the arrows walk through, the first being what Enter/Space
+    // presses when the window opens (the claim, OK or play button). A button
+    // that is switched off hands the focus on to the next one that is not.
     std::vector<eng::Button*> focusButtons;
     int focus = 0;
     eng::Button* FocusedButton() const;
     void MoveFocus(int step);
+    // The arrows: the focus goes to the nearest button that way on screen.
+    void MoveFocusToward(eng::Vec2 direction);
+    // What the back key does with this window on top (close it, as its own close button does).
+    virtual void OnBack() { HidePanel(); }
+
+    // The window shown last of those still up, in any scene: the one drawn on
+    // top, which the keys talk to. Null for none.
+    static MenuWindow* Top();
+    // The next place in the order windows come up in, for a panel that opens
+    // among them without being a window (the skins panel).
+    static uint64_t TakeOpening();
+    uint64_t openedAt() const { return m_openedAt; }
 
     bool isShown() const { return m_shown; }
     // Up on screen: shown, or still animating out.
@@ -33,6 +48,7 @@ public:
     void UnactivePanel();
 
     void onCreate() override;
+    ~MenuWindow() override;
 
 protected:
     // Run after the window has gone (the canvas group is down).
@@ -42,5 +58,7 @@ protected:
     eng::Animator* anim = nullptr;
 
 private:
+    int focusIndex() const;
     bool m_shown = false;
+    uint64_t m_openedAt = 0;  // the order windows came up in
 };

@@ -19,6 +19,7 @@ public:
 
     void ShowMessage(const std::string& header, const std::string& message, bool showExitButton);
     void ExitMessage();
+    void OnBack() override { ExitMessage(); }
 
     void onCreate() override;
     void onStart() override;

@@ -6,5 +6,6 @@ class QuitWindow : public MenuWindow {
 public:
     void ShowWindow();
     void ExitWindow();
+    void OnBack() override { ExitWindow(); }
     void ExitApp();
 };

@@ -10,6 +10,7 @@ public:
     static bool ShouldShow(int gameRated, int gameRateCancel, int completedLvls);
     void ShowWindow() { ShowPanel(); }
     void ExitWindow();
+    void OnBack() override { ExitWindow(); }
     void RateGame();
 
     void onCreate() override;

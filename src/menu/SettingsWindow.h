@@ -20,6 +20,7 @@ public:
 
     void ShowWindow();
     void ExitWindow();
+    void OnBack() override { ExitWindow(); }
     void UpdateVersionTxt();
     void UpdateLanguageTxt();
     void SetVolumeTogglesOnStart();

@@ -23,6 +23,7 @@ public:
     void SetWindow(int lvlNumber, MapFlag* flag);
     void ShowWindow();
     void Exit();
+    void OnBack() override { Exit(); }
     void PlayPreviousLevel();
     void WatchAD();
     void WatchADReward();

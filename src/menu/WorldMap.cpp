@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusWalk.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -89,6 +90,7 @@ void WorldMap::onCreate() {
                     {"activeLvl", rec ? rec->activeLvl : -1},
                     {"bezierProgress", rec ? rec->bezierProgress : 0.0f},
                     {"windows", OpenWindows()},
+                    {"stop", FocusedStop()},
                     {"chickIcons", ChickIconsInFlight()}};
     });
 }
@@ -273,20 +275,43 @@ std::vector<std::string> WorldMap::OpenWindows() const {
 bool WorldMap::CanTakePress() const { return !loading() && !TopWindow(); }
 
 MenuWindow* WorldMap::TopWindow() const {
-    if (MessageBox::Instance && MessageBox::Instance->messageActive) return MessageBox::Instance;
-    if (settingsWindow && settingsWindow->languageOpen()) return settingsWindow->languageWindow();
-    for (MenuWindow* w : std::initializer_list<MenuWindow*>{rewardWindow, storeWindow, crownBoard, rateWindow,
-                                                             window_unlock, settingsWindow, giftWindow, timersWindow,
-                                                             exitWindow})
-        if (w && w->isShown()) return w;
-    return nullptr;
+    MenuWindow* w = MenuWindow::Top();
+    // The skins panel, opened over a window, is drawn over it and takes the keys first.
+    return w && skinsPanelOpen && w->openedAt() < skinsOpenedAt ? nullptr : w;
 }
 
 eng::Button* WorldMap::FocusedButton() const {
     if (MenuWindow* w = TopWindow()) return w->FocusedButton();
-    if (hudFocus.empty()) return nullptr;
+    if (skinsPanelOpen) {
+        if (skinsFocus.empty()) return nullptr;
+        eng::Button* b = skinsFocus[size_t(std::clamp(m_skinsFocus, 0, int(skinsFocus.size()) - 1))];
+        if (eng::focusable(b)) return b;
+        for (eng::Button* other : skinsFocus)
+            if (eng::focusable(other)) return other;
+        return nullptr;
+    }
+    if (m_lockStop || m_flagStop || hudFocus.empty()) return nullptr;
     eng::Button* b = hudFocus[size_t(std::clamp(m_focus, 0, int(hudFocus.size()) - 1))];
-    return b && b->gameObject().activeInHierarchy() && b->isInteractable() ? b : nullptr;
+    return eng::focusable(b) ? b : nullptr;
+}
+
+bool WorldMap::FocusedSpot(eng::Rect& screen) const {
+    if (TopWindow() || skinsPanelOpen || !(m_lockStop || m_flagStop)) return false;
+    eng::Camera* cam = eng::Camera::main();
+    if (!cam) return false;
+    const eng::Rect world = m_lockStop ? eng::Rect::fromCenter(m_lockStop->transform().position().xy(), MapLock::kTapHalfSize)
+                                       : eng::Rect::fromCenter(m_flagStop->position() + eng::Vec2{0, MapFlag::kTapHalfSize.y - 4},
+                                                               MapFlag::kTapHalfSize);
+    const eng::Vec2 size = eng::Canvas::screenSize();
+    const eng::Vec2 a = cam->worldToScreen({world.minX, world.minY}, size), b = cam->worldToScreen({world.maxX, world.maxY}, size);
+    screen = eng::Rect::fromCorners(a, b);
+    return true;
+}
+
+std::string WorldMap::FocusedStop() const {
+    if (m_lockStop) return "lock " + std::to_string(m_lockStop->idx);
+    if (m_flagStop) return "flag " + std::to_string(m_flagStop->lvlNumber);
+    return "";
 }
 
 void WorldMap::onUpdate() {
@@ -304,77 +329,106 @@ void WorldMap::onUpdate() {
 }
 
 void WorldMap::BackKey() {
-    // The message box closes itself on the back key.
-    if (MessageBox::Instance && MessageBox::Instance->messageActive) return;
-    if (rewardWindow && rewardWindow->isShown()) return;  // claimed, never dismissed
-    if (storeWindowShowed) {
-        if (MenuHooks::CloseStore) MenuHooks::CloseStore();
-        else storeWindowShowed = false;
-    }
-    else if (messagePanelOpen && MessageBox::Instance) MessageBox::Instance->ExitMessage();
-    else if (unlockLvlWindowShowed && window_unlock) window_unlock->Exit();
-    else if (settingsWindowShowed && settingsWindow) settingsWindow->ExitWindow();
-    else if (achievementWindowShowed) {
-        if (MenuHooks::CloseCrownBoard) MenuHooks::CloseCrownBoard();
-        else achievementWindowShowed = false;
-    } else if (skinsPanelOpen) {
+    // The message box closes itself on the back key, and what lies under it stays.
+    if (MessageBox::Instance && MessageBox::Instance->isVisible()) return;
+    if (MenuWindow* top = TopWindow()) top->OnBack();  // the top window only
+    else if (skinsPanelOpen) {
         if (MenuHooks::CloseSkinsPanel) MenuHooks::CloseSkinsPanel();
         else skinsPanelOpen = false;
-    }
-    else if (giftPanelOpen && giftWindow) giftWindow->ExitWindow();
-    else if (timersWindowShowed && timersWindow) {
-        // The leaderboard the board opened closes before the board.
-        if (!MenuHooks::CloseLeaderboard || !MenuHooks::CloseLeaderboard()) timersWindow->ExitWindow();
-    }
-    else if (exitPanelOpen && exitWindow) exitWindow->ExitWindow();
-    else if (exitWindow) exitWindow->ShowWindow();
+    } else if (exitWindow) exitWindow->ShowWindow();
 }
 
 void WorldMap::Keys() {
     MenuWindow* top = TopWindow();
     const bool up = eng::Input::getAxisRaw("Vertical") >= 0.5f && eng::Input::previous().vertical < 0.5f;
     const bool down = eng::Input::getAxisRaw("Vertical") <= -0.5f && eng::Input::previous().vertical > -0.5f;
+    const bool left = MenuInput::LeftPressed(), right = MenuInput::RightPressed();
+    const eng::Vec2 dir{left ? -1.0f : right ? 1.0f : 0.0f, up ? 1.0f : down ? -1.0f : 0.0f};
     if (top) {
-        if (MenuInput::LeftPressed() || up) top->MoveFocus(-1);
-        if (MenuInput::RightPressed() || down) top->MoveFocus(1);
+        if (dir.x != 0 || dir.y != 0) top->MoveFocusToward(dir);
+    } else if (skinsPanelOpen) {
+        // Left / Right step the skins, as the panel's arrows do; Up / Down walk its buttons.
+        if (eng::Button* arrow = left ? skinsPrevious : right ? skinsNext : nullptr; eng::focusable(arrow)) arrow->click();
+        if (up || down)
+            if (eng::Button* to = eng::focusToward(skinsFocus, FocusedButton(), {0, dir.y}))
+                m_skinsFocus = int(std::find(skinsFocus.begin(), skinsFocus.end(), to) - skinsFocus.begin());
     } else {
-        if (MenuInput::LeftPressed()) StepTarget(-1);
-        if (MenuInput::RightPressed()) StepTarget(1);
+        if (left) StepTarget(-1);
+        if (right) StepTarget(1);
         const int n = int(hudFocus.size());
         if (n > 0 && (up || down)) {
+            ClearStop();
             for (int tries = 0; tries < n; ++tries) {
                 m_focus = ((m_focus + (down ? 1 : -1)) % n + n) % n;
                 if (FocusedButton()) break;
             }
         }
     }
-    if (MenuInput::ConfirmPressed())
-        if (eng::Button* b = FocusedButton(); b && b->isInteractable()) b->click();
+    if (!MenuInput::ConfirmPressed()) return;
+    if (!top && !skinsPanelOpen && (m_lockStop || m_flagStop)) PressStop();
+    else if (eng::Button* b = FocusedButton(); b && b->isInteractable()) b->click();
+}
+
+void WorldMap::FocusSpot(eng::Vec2 world) {
+    if (!MenuCamera::Instance) return;
+    MenuCamera::Instance->instantPos = {
+        std::clamp(world.x, MenuCamera::Instance->cameraOffsetLEFT, MenuCamera::Instance->cameraOffsetRIGHT),
+        MenuCamera::Instance->camYPos};
+    MenuCamera::Instance->instantMove = true;
+}
+
+void WorldMap::PressStop() {
+    if (m_lockStop) {
+        m_lockStop->UnlockLock();  // opens with stars enough, else says how many it needs
+        if (m_lockStop->unlocked) ClearStop();
+    } else if (m_flagStop) {
+        MapFlag* f = m_flagStop;
+        ClearStop();
+        f->OnTap();  // the video offer
+    }
 }
 
 void WorldMap::StepTarget(int direction) {
     SavingScript* r = record();
     if (!r || !FlagList::Instance) return;
+    if (m_lockStop || m_flagStop) {
+        // Back from a stop onto the target; on past one there is nothing.
+        if (direction < 0) ClearStop();
+        return;
+    }
     const auto& flags = FlagList::Instance->waypoints;
     const int from = r->targetLvl < 0 ? (direction > 0 ? -1 : int(flags.size())) : r->targetLvl;
     for (int n = from + direction; n >= 0 && n < int(flags.size()); n += direction) {
         MapFlag* f = flags[size_t(n)];
         const bool worldOpen = size_t(f->worldNumber) < r->unlockedLocks.size() && r->unlockedLocks[size_t(f->worldNumber)] == 1;
-        if (!f->unlocked || !worldOpen) return;  // the next one is closed: the target stays
+        if (!worldOpen) {
+            // The closed world's lock is the next stop.
+            if (direction > 0)
+                for (MapLock* l : locks)
+                    if (l->idx == f->worldNumber && !l->unlocked && l->gameObject().activeInHierarchy()) {
+                        m_lockStop = l;
+                        FocusSpot(l->transform().position().xy());
+                    }
+            return;
+        }
+        if (!f->unlocked) {
+            if (direction > 0 && f->canUnlock) {
+                m_flagStop = f;
+                FocusSpot(f->position());
+            }
+            return;  // the next one is closed: the target stays
+        }
         f->OnTap();
         m_focus = 0;  // Enter now plays the level under the bunny
-        if (MenuCamera::Instance) {
-            MenuCamera::Instance->instantPos = {std::clamp(f->position().x, MenuCamera::Instance->cameraOffsetLEFT,
-                                                           MenuCamera::Instance->cameraOffsetRIGHT),
-                                                MenuCamera::Instance->camYPos};
-            MenuCamera::Instance->instantMove = true;
-        }
+        FocusSpot(f->position());
         return;
     }
 }
 
 void WorldMap::Taps() {
-    if (!eng::Input::pointerDown() || eng::Input::isPointerOverUI()) return;
+    if (!eng::Input::pointerDown()) return;
+    ClearStop();  // a finger takes over from the keys
+    if (eng::Input::isPointerOverUI()) return;
     eng::Camera* cam = eng::Camera::main();
     if (!cam) return;
     const eng::Vec2 world = cam->screenToWorld(eng::Input::pointerPosition(), eng::Canvas::screenSize());

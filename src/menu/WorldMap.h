@@ -3,6 +3,7 @@
 // stood, keeps the counters, walks the bunny to the target flag, starts the
 // level under it, sends the freed chicks' icons to the home button, and routes
 // the back key (and Enter / Left / Right) to whichever window is up.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,11 @@ public:
     std::vector<MapLock*> locks;
     // The buttons Up/Down walk through on the map itself (Play first).
     std::vector<eng::Button*> hudFocus;
+    // The skins panel's buttons the arrows walk through (buy first), and its two
+    // arrow buttons, which Left / Right press while it is up.
+    std::vector<eng::Button*> skinsFocus;
+    eng::Button *skinsPrevious = nullptr, *skinsNext = nullptr;
+    uint64_t skinsOpenedAt = 0;  // its place among the windows' openings (MenuWindow::TakeOpening)
 
     float duration = 60;
     std::vector<ChickIcon*> chicks_icons;
@@ -85,6 +91,12 @@ public:
     void OnChickArrived();
     // The button Enter presses now (null for none), for the focus marker too.
     eng::Button* FocusedButton() const;
+    // The map's walk stops at a closed world's lock and at the flag a video can
+    // open: then Enter does what a tap on it does. The spot's screen rectangle
+    // (pixels) for the focus marker; false when no such stop has the focus.
+    bool FocusedSpot(eng::Rect& screen) const;
+    // "lock N", "flag N" or "" (the report's).
+    std::string FocusedStop() const;
     // Whether a press may open a window or leave the map now: not under the
     // loading cover, and not when another press of the same frame already opened one.
     bool CanTakePress() const;
@@ -104,11 +116,15 @@ private:
     void Keys();
     void Taps();
     void StepTarget(int direction);
+    void FocusSpot(eng::Vec2 world);
+    void PressStop();
+    void ClearStop() { m_lockStop = nullptr, m_flagStop = nullptr; }
     MenuWindow* TopWindow() const;
     eng::Vec2 CanvasPointOf(eng::Vec2 world) const;
 
     int m_report = 0;
     int m_focus = 0;  // index into hudFocus
-    int m_windowFocus = -1;
-    const MenuWindow* m_focusWindow = nullptr;
+    int m_skinsFocus = 0;  // index into skinsFocus
+    MapLock* m_lockStop = nullptr;
+    MapFlag* m_flagStop = nullptr;
 };

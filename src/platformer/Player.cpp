@@ -147,8 +147,15 @@ void Player::perFrameStep() {
     // jump. Only a press that came with the pointer is refused for it: a key or pad
     // jump counts wherever the pointer was last.
     const bool refusedByUi = uiTouched && eng::Input::pointerDown();
-    if (jumpPressed && !refusedByUi && playerStart) jumpBufferTimer = JumpBufferTime;
-    jumpIsInsideBuffer = JumpBufferTime <= 0 ? jumpPressed : jumpBufferTimer > 0;
+    // The press that started the run is not a jump; one that came just after it
+    // (before the start lets jumps through) waits for that frame.
+    const int64_t sinceStart = eng::Time::frameCount() - m_runStartedAt;
+    if (jumpPressed && !refusedByUi && !playerStart && m_runStartedAt >= 0 && sinceStart > 0 && sinceStart <= kEarlyJumpFrames)
+        m_earlyJump = true;
+    const bool earlyJump = m_earlyJump && playerStart;
+    if (playerStart) m_earlyJump = false;
+    if (((jumpPressed && !refusedByUi) || earlyJump) && playerStart) jumpBufferTimer = JumpBufferTime;
+    jumpIsInsideBuffer = JumpBufferTime <= 0 ? jumpPressed || earlyJump : jumpBufferTimer > 0;
     if (solidBeside()) {
         // Touching a wall gives the double jump back.
         doubleJumped = false;
@@ -264,8 +271,15 @@ bool Player::dropThrough() {
 
 bool Player::CanDuck() const { return onGround && moveX == 0 && moveY < 0 && !jumpIsInsideBuffer; }
 
+void Player::KeepEarlyJump() {
+    m_runStartedAt = eng::Time::frameCount();
+    m_earlyJump = false;
+}
+
 void Player::StartPlayerRun(int direction) {
     moveX = direction;
+    m_runStartedAt = -1;
+    m_earlyJump = false;
     if (direction != 0 && !playerVictory)
         if (eng::CameraRig* r = rig()) r->HorizontalOffset = float(toInt(Facing)) * kOffsetX;
 }

@@ -68,6 +68,11 @@ public:
     int wallSlideDir = 0;
     bool doubleJumped = false;  // the double jump is spent until ground, a wall or a new jump
     bool playerStart = false;
+    // A jump pressed this many frames or fewer after the run started, while the
+    // start still holds jumps back, is kept for the first frame they go through.
+    static constexpr int kEarlyJumpFrames = 6;
+    // Called by the tap to start right after StartPlayerRun.
+    void KeepEarlyJump();
     bool playerDead = false;
     bool playerRespawning = false;
     bool playerVictory = false;
@@ -116,6 +121,8 @@ public:
     void onDestroy() override;
 
 private:
+    int64_t m_runStartedAt = -1;  // the frame of the last StartPlayerRun
+    bool m_earlyJump = false;      // a jump pressed since then, held back by the start
     friend struct PlayerTestAccess;
 
     void Normal_Update();

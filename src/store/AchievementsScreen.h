@@ -21,6 +21,7 @@ public:
 
     void Show();
     void Exit();
+    void OnBack() override { Exit(); }
     void Refresh();
 
     void onCreate() override;
@@ -39,6 +40,7 @@ public:
     void Show(int level);
     void Step(int direction);
     void Exit();
+    void OnBack() override { Exit(); }
     void Refresh();
 
     void onCreate() override;

@@ -15,6 +15,7 @@ public:
 
     void ShowWindow();
     void ExitWindow();
+    void OnBack() override { ExitWindow(); }
     void CheckCrowns();
     void ShowGamesScreen();
 

@@ -23,6 +23,7 @@ public:
 
     void ShowReward(const std::string& header, const std::string& message, const std::string& rewardType);
     void Button_Claim();
+    void OnBack() override {}  // a reward is claimed, never dismissed
     void ResetContent();
 
     void onCreate() override;

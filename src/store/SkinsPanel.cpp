@@ -19,6 +19,7 @@
 #include "menu/WorldMap.h"
 #include "progress/SavingScript.h"
 #include "store/SkinSlot.h"
+#include "menu/MenuWindow.h"
 #include "store/StoreWindow.h"
 
 namespace {
@@ -89,7 +90,12 @@ void SkinsPanel::PlaceRow() {
 
 void SkinsPanel::OpenSkinsPanel() {
     if (isOpen()) return;
-    if (WorldMap::Instance) WorldMap::Instance->skinsPanelOpen = true;
+    if (WorldMap::Instance) {
+        WorldMap::Instance->skinsPanelOpen = true;
+        WorldMap::Instance->skinsOpenedAt = MenuWindow::TakeOpening();
+    }
+    // Over any window already up, as it takes the keys before it.
+    if (menu_skinSelection) menu_skinSelection->transform().setAsLastSibling();
     // The camera's height on the map now: the way back up.
     if (cam && !cameraMovingUp) {
         pos_cam_lvlSel.y = cam->transform().position().y;

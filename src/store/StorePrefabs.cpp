@@ -200,7 +200,7 @@ SkinsPanel& buildSkinsPanel(GameObject& canvas, WorldMap& map) {
     image(coins, "ui/ui_panel_inner.json").raycastTarget = false;
     panel.text_coins = &label(coins, "Text", "", {0, 0}, {190, 56}, 36);
     SkinsPanel* p = &panel;
-    button(ui, "Button_Back", "ui/ui_button_round.json", {1, 1}, {-70, -70}, {100, 100}, "close", "",
+    eng::Button& back = button(ui, "Button_Back", "ui/ui_button_round.json", {1, 1}, {-70, -70}, {100, 100}, "close", "",
                                [p] { p->OpenLvlSelectionPanel(); });
     eng::Button& left = button(ui, "Button_Left", "ui/ui_button_round.json", {0.5f, 0.5f}, {-330, -20}, {100, 100},
                                nullptr, "", [p] { p->NextRight(); });
@@ -214,6 +214,9 @@ SkinsPanel& buildSkinsPanel(GameObject& canvas, WorldMap& map) {
     panel.text_button_buy = &label(buy.gameObject(), "Text_Buy", "", {0, 10}, {260, 44}, 36);
     panel.text_price = &label(buy.gameObject(), "Text_Price", "", {0, -22}, {260, 40}, 32);
     panel.icon_checkmark = &picture(buy.gameObject(), "Checkmark", kIcons, "check", {0, 2}, {72, 72}).gameObject();
+    map.skinsFocus = {&buy, &back};
+    map.skinsPrevious = &left;
+    map.skinsNext = &right;
     return panel;
 }
 

@@ -28,20 +28,10 @@ void createLongLivedObjects() {
     LevelUiHooks::ReportScore = [](int level, int64_t ms) {
         if (GamesConnection::instance) GamesConnection::instance->ReportScore(level, ms);
     };
-    MenuHooks::CloseCrownBoard = [] {
-        if (LeaderboardScreen::Instance && LeaderboardScreen::Instance->isShown()) LeaderboardScreen::Instance->Exit();
-        else if (AchievementsScreen::Instance && AchievementsScreen::Instance->isShown()) AchievementsScreen::Instance->Exit();
-        else if (CrownBoard::Instance) CrownBoard::Instance->ExitWindow();
-    };
     MenuHooks::ShowLeaderboard = [](int level) {
         if (LeaderboardScreen::Instance) LeaderboardScreen::Instance->Show(level);
     };
     MenuHooks::LeaderboardUp = [] { return LeaderboardScreen::Instance && LeaderboardScreen::Instance->isShown(); };
-    MenuHooks::CloseLeaderboard = [] {
-        if (!LeaderboardScreen::Instance || !LeaderboardScreen::Instance->isShown()) return false;
-        LeaderboardScreen::Instance->Exit();
-        return true;
-    };
     buildRewardBreak();
     auto show = [](const std::string& placement) {
         if (AdFacade::Instance) AdFacade::Instance->ShowRewardedVideo(placement);
@@ -67,9 +57,6 @@ void createLongLivedObjects() {
         if (StoreWindow::Instance) StoreWindow::Instance->ShowStore();
     };
     VillageHooks::CloseStore = [] {
-        if (StoreWindow::Instance) StoreWindow::Instance->HideStore();
-    };
-    MenuHooks::CloseStore = [] {
         if (StoreWindow::Instance) StoreWindow::Instance->HideStore();
     };
     MenuHooks::CloseSkinsPanel = [] {

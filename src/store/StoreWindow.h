@@ -23,6 +23,7 @@ public:
 
     void ShowStore();
     void HideStore();
+    void OnBack() override { HideStore(); }
     void BuyPack(int packNumber);
     void SetTextsOnStart();
 

@@ -15,6 +15,8 @@
 #include "story/DialoguePanel.h"
 #include "story/Typewriter.h"
 
+#include <nlohmann/json.hpp>
+
 CastleDialogue::CastleDialogue(std::string prefix, std::string music, std::string storyFile)
     : linePrefix(std::move(prefix)), bossMusic(std::move(music)), story(std::move(storyFile)) {}
 

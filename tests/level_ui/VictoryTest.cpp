@@ -184,9 +184,9 @@ TEST_F(VictoryTest, TheRatingPanelComesBeforeLevelOneUntilTheGameIsRated) {
     space();  // the jump key answers nothing
     EXPECT_TRUE(victory->ratePanelShown());
     EXPECT_EQ(loads, std::vector<int>{4});
-    input.vertical = 1;  // from "later" round to "rate"
+    input.horizontal = -1;  // from "later" left to "rate", beside it
     step();
-    input.vertical = 0;
+    input.horizontal = 0;
     enter();
     EXPECT_EQ(record->gameRated, 1);
     EXPECT_EQ(loads, (std::vector<int>{4, 4}));

@@ -247,7 +247,7 @@ TEST_F(WindowsTest, HammeringJumpOnTheReviveOfferSpendsNothingAndEnterWaitsForTh
     tap();
     ui->RevivePanelStatus(true);
     step();
-    input.vertical = -1;  // down to the carrot button
+    input.vertical = 1;  // up to the carrot button, above the free one
     step();
     input.vertical = 0;
     enter();  // before the countdown runs

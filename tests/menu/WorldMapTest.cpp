@@ -190,7 +190,7 @@ TEST_F(WorldMapTest, HomeButtonOpensTheVillageAfterFiveLevels) {
     EXPECT_EQ(scene(), "IdleScreen");
 }
 
-TEST_F(WorldMapTest, BackKeyClosesTheWindowsInItsOrderThenAsksToLeave) {
+TEST_F(WorldMapTest, BackKeyClosesTheTopWindowFirstThenAsksToLeave) {
     WorldMap& map = openMap([](SavingScript& r) { r.completedLvls = 2; r.targetLvl = 0; });
     map.settingsWindow->ShowWindow();
     map.giftWindow->ShowWindow();
@@ -198,12 +198,12 @@ TEST_F(WorldMapTest, BackKeyClosesTheWindowsInItsOrderThenAsksToLeave) {
     map.ShowUnlockLvlWindow(3, &flag(3));
     using W = std::vector<std::string>;
     EXPECT_EQ(windows(), (W{"unlock", "settings", "gift", "bestTimes"}));
-    press(back);
+    press(back);  // the last one up is drawn on top: it goes first
     EXPECT_EQ(windows(), (W{"settings", "gift", "bestTimes"}));
     press(back);
-    EXPECT_EQ(windows(), (W{"gift", "bestTimes"}));
+    EXPECT_EQ(windows(), (W{"settings", "gift"}));
     press(back);
-    EXPECT_EQ(windows(), (W{"bestTimes"}));
+    EXPECT_EQ(windows(), (W{"settings"}));
     press(back);
     EXPECT_TRUE(windows().empty());
     press(back);
@@ -267,7 +267,13 @@ TEST_F(WorldMapTest, KeysMoveTheTargetAndConfirmPlays) {
     EXPECT_EQ(record().targetLvl, 1);
     press(right);
     press(right);
-    press(right);  // level 3 is in world 1, still locked: the target stays on 2
+    press(right);  // level 3 is in world 1, still locked: the target stays on 2, the lock has the focus
+    EXPECT_EQ(record().targetLvl, 2);
+    EXPECT_EQ(report()["map"]["stop"], "lock 1");
+    press(right);  // nothing lies past the lock
+    EXPECT_EQ(report()["map"]["stop"], "lock 1");
+    press(left);  // back onto the target
+    EXPECT_EQ(report()["map"]["stop"], "");
     EXPECT_EQ(record().targetLvl, 2);
     press(left);
     EXPECT_EQ(record().targetLvl, 1);
