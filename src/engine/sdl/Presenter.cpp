@@ -12,6 +12,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "engine/Report.h"
 #include "engine/SafeFile.h"
 #include "engine/World.h"
 #include "engine/audio/AudioDevice.h"
@@ -58,6 +59,26 @@ bool encodePng(SDL_Surface* surface, std::string& out) {
     return IMG_SavePNG_RW(surface, rw, 1) == 0;
 }
 
+// The GL driver's own name (GL_RENDERER) of the renderer's current context, or
+// "" when the renderer does not draw through GL.
+std::string glDriverName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return "";
+    if (std::strncmp(info.name, "opengl", 6) != 0) return "";
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Mesa's CPU rasterizers: every GL call is drawn by the processor.
+bool softwareGl(const std::string& driver) {
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (driver.find(soft) != std::string::npos) return true;
+    return false;
+}
+
 bool writePng(SDL_Surface* surface, const std::filesystem::path& file) {
     std::string png, error;
     if (!encodePng(surface, png)) error = IMG_GetError();
@@ -80,6 +101,8 @@ struct Presenter::Impl {
     bool soundOpen = false;
     bool drewOnce = false;
     bool warnedNoCamera = false;
+    bool gl = false;     // drawing through GL (else SDL's software renderer)
+    int reportId = -1;
 
     struct Tex {
         SDL_Texture* tex = nullptr;
@@ -131,7 +154,8 @@ struct Presenter::Impl {
     WorldDrawer drawer;
 
     ~Impl();
-    bool init(bool headless, int w, int h);
+    bool init(bool headless, int w, int h, Presenter::Drawing drawing);
+    SDL_Renderer* makeWindowRenderer(Presenter::Drawing drawing);
     void openFont();
     SDL_Texture* texture(uint32_t id, bool white);
     Glyph* glyph(uint32_t cp);
@@ -144,6 +168,7 @@ struct Presenter::Impl {
 };
 
 Presenter::Impl::~Impl() {
+    if (reportId >= 0) Report::removeProvider(reportId);
     for (auto& t : textures) {
         if (t.tex) SDL_DestroyTexture(t.tex);
         if (t.white) SDL_DestroyTexture(t.white);
@@ -162,7 +187,30 @@ Presenter::Impl::~Impl() {
     SDL_Quit();
 }
 
-bool Presenter::Impl::init(bool hl, int w, int h) {
+SDL_Renderer* Presenter::Impl::makeWindowRenderer(Presenter::Drawing drawing) {
+    if (drawing != Presenter::Drawing::Software) {
+        SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                             SDL_RENDERER_TARGETTEXTURE);
+        const std::string driver = r ? glDriverName(r) : "";
+        if (r && drawing == Presenter::Drawing::Automatic && softwareGl(driver)) {
+            Log::info("The GL driver draws on the processor (" + driver + "): drawing with the software renderer");
+            SDL_DestroyRenderer(r);
+            r = nullptr;
+        } else if (r) {
+            gl = !driver.empty();
+            return r;
+        } else if (drawing == Presenter::Drawing::Gl) {
+            Log::info(std::string("No GL renderer (") + SDL_GetError() + "): drawing with the software renderer");
+        }
+    }
+    // SDL would otherwise hand the software renderer's frame to GL as a texture
+    // each frame; written straight into the window's own framebuffer it costs far less.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    gl = false;
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+}
+
+bool Presenter::Impl::init(bool hl, int w, int h, Presenter::Drawing drawing) {
     headless = hl;
     width = std::max(1, w);
     height = std::max(1, h);
@@ -187,9 +235,7 @@ bool Presenter::Impl::init(bool hl, int w, int h) {
             Log::info(std::string("No window: ") + SDL_GetError());
             return false;
         }
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                                      SDL_RENDERER_TARGETTEXTURE);
-        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        renderer = makeWindowRenderer(drawing);
         soundOpen = SdlAudioDevice::open();
         if (soundOpen) AudioDevice::install(std::make_unique<SdlAudioDevice>());
     }
@@ -198,6 +244,7 @@ bool Presenter::Impl::init(bool hl, int w, int h) {
         return false;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    reportId = Report::addProvider([this](nlohmann::json& r) { r["renderer"] = gl ? "gl" : "software"; });
     softwareScreen = headless ? surface : nullptr;
     IMG_Init(IMG_INIT_PNG);
     if (TTF_Init() == 0) openFont();
@@ -524,8 +571,8 @@ void Presenter::Impl::setPaused(bool p) {
     else World::current().resumeApp();
 }
 
-Presenter::Presenter(bool headless, int width, int height) : m(std::make_unique<Impl>()) {
-    m->ok = m->init(headless, width, height);
+Presenter::Presenter(bool headless, int width, int height, Drawing drawing) : m(std::make_unique<Impl>()) {
+    m->ok = m->init(headless, width, height, drawing);
 }
 
 Presenter::~Presenter() = default;
@@ -533,6 +580,7 @@ Presenter::~Presenter() = default;
 bool Presenter::ok() const { return m->ok; }
 int Presenter::width() const { return m->width; }
 int Presenter::height() const { return m->height; }
+const char* Presenter::renderer() const { return m->gl ? "gl" : "software"; }
 
 bool Presenter::pollEvents(InputState& state) {
     bool open = true;
