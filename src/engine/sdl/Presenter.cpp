@@ -111,6 +111,9 @@ struct Presenter::Impl {
         // (horizontally, vertically, both): SDL would otherwise make a mirrored
         // copy of the piece for every flipped sprite of every frame.
         SDL_Texture* mirrored[2][3] = {{nullptr, nullptr, nullptr}, {nullptr, nullptr, nullptr}};
+        // The picture once more, copied without blending (opaque art): switching
+        // one texture's blend mode back and forth makes SDL rebuild its blit each time.
+        SDL_Texture* opaque = nullptr;
         bool tried = false;
         int w = 0, h = 0;
         std::vector<Uint32> pixels;  // kept to find plain areas
@@ -178,6 +181,7 @@ Presenter::Impl::~Impl() {
     for (auto& t : textures) {
         if (t.tex) SDL_DestroyTexture(t.tex);
         if (t.white) SDL_DestroyTexture(t.white);
+        if (t.opaque) SDL_DestroyTexture(t.opaque);
         for (auto& kind : t.mirrored)
             for (SDL_Texture* m : kind)
                 if (m) SDL_DestroyTexture(m);
@@ -317,6 +321,7 @@ SDL_Texture* Presenter::Impl::texture(uint32_t id, bool white) {
             SDL_FreeSurface(s);
             t.tex = makeTexture(t, SDL_FLIP_NONE, false);
             t.white = makeTexture(t, SDL_FLIP_NONE, true);
+            if (!gl && (t.opaque = makeTexture(t, SDL_FLIP_NONE, false))) SDL_SetTextureBlendMode(t.opaque, SDL_BLENDMODE_NONE);
             if (!gl)
                 for (int flip = 1; flip <= 3; ++flip)
                     for (int kind = 0; kind < 2; ++kind) t.mirrored[kind][flip - 1] = makeTexture(t, flip, kind == 1);
@@ -523,10 +528,15 @@ void Presenter::Impl::drawList(const DrawList& list) {
                 SDL_RenderCopyF(renderer, m, &src, &dst);
             } else {
                 const bool copy = look && look->opaque && a == 255 && (mod >> 8) == 0xffffffu;
-                if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-                if (it.angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer, tex, &src, &dst);
-                else SDL_RenderCopyExF(renderer, tex, &src, &dst, it.angle, it.angle != 0 ? &centre : nullptr, flip);
-                if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+                SDL_Texture* plain = copy ? textures[it.texture].opaque : nullptr;
+                if (plain) {
+                    SDL_SetTextureColorMod(plain, 255, 255, 255);
+                    SDL_SetTextureAlphaMod(plain, 255);
+                }
+                if (copy && !plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+                if (it.angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer, plain ? plain : tex, &src, &dst);
+                else SDL_RenderCopyExF(renderer, plain ? plain : tex, &src, &dst, it.angle, it.angle != 0 ? &centre : nullptr, flip);
+                if (copy && !plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
             }
             if (it.flash > 0 && !glyphs) {
                 SDL_Texture* w = mirror ? mirror->mirrored[1][flip - 1] : texture(it.texture, true);
