@@ -9,52 +9,13 @@
 #include <cstdlib>
 #include <new>
 
-#include "LevelPlay.h"
+#include "VillagePlay.h"
 #include "engine/render/WorldDrawer.h"
 #include "engine/ui/Canvas.h"
-#include "progress/SavingScript.h"
-#include "village/VillageScreen.h"
 
 namespace {
 std::atomic<long> g_allocs{0};
 
-class VillagePlay {
-public:
-    explicit VillagePlay(int chicks) {
-        bench::prepareGame();
-        eng::Random::seed(0);
-        m_world = std::make_unique<eng::World>();
-        m_world->setInputHook([this] { eng::Input::beginFrame(m_input); });
-        app::createLongLivedObjects();
-        SavingScript& r = *SavingScript::instance;
-        r.openMenuFromAnim = false;
-        r.chicks = chicks;
-        r.carrots = 0;
-        for (int h = 0; h < 8; ++h) {
-            r.SaveInt(5, "B1" + std::to_string(h));
-            r.SaveInt(60 - 7 * h, "B4" + std::to_string(h));
-        }
-        for (int c = 0; c < chicks; ++c) r.SaveInt(c < 80 ? c / 10 : -1, "C2" + std::to_string(c));
-        m_world->loadSceneNow(1);
-        for (int i = 0; i < 300; ++i) step();  // everyone has landed and hops
-    }
-    void step() {
-        ++m_frame;
-        // A claim's worth of pop-ups every half second keeps a dozen in flight.
-        if (m_frame % 30 == 0 && VillageScreen::Instance) {
-            SavingScript::instance->carrotsAmountToAdd += 6;
-            VillageScreen::Instance->SpawnCarrots(6, 1);
-        }
-        m_world->step();
-    }
-    // Out to the world map, as the MAP button goes.
-    void leave() { m_world->loadSceneNow(2); }
-
-private:
-    std::unique_ptr<eng::World> m_world;
-    eng::InputState m_input;
-    int64_t m_frame = 0;
-};
 }  // namespace
 
 #if defined(__GNUC__) && !defined(__clang__)
@@ -69,7 +30,7 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 static void BM_VillageUpdate(benchmark::State& state) {
-    VillagePlay play(int(state.range(0)));
+    bench::VillagePlay play(int(state.range(0)));
     for (auto _ : state) play.step();
     state.counters["frames/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -80,7 +41,7 @@ BENCHMARK(BM_VillageUpdate)->Arg(0)->Arg(500)->MinTime(2.0)->Unit(benchmark::kMi
 // a frame grows in step with the chicks, so 20,000 cost about twenty times
 // 1,000 (goal: linear; before, 10,000 chicks took 27 ms a frame, 30,000 215 ms).
 static void BM_VillageCrowd(benchmark::State& state) {
-    VillagePlay play(int(state.range(0)));
+    bench::VillagePlay play(int(state.range(0)));
     for (auto _ : state) play.step();
 }
 BENCHMARK(BM_VillageCrowd)->Arg(1000)->Arg(5000)->Arg(20000)->Iterations(60)->Unit(benchmark::kMillisecond);
@@ -93,7 +54,7 @@ BENCHMARK(BM_VillageCrowd)->Arg(1000)->Arg(5000)->Arg(20000)->Iterations(60)->Un
 static void BM_VillageLeave(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto play = std::make_unique<VillagePlay>(int(state.range(0)));
+        auto play = std::make_unique<bench::VillagePlay>(int(state.range(0)));
         state.ResumeTiming();
         play->leave();
         state.PauseTiming();
@@ -104,7 +65,7 @@ static void BM_VillageLeave(benchmark::State& state) {
 BENCHMARK(BM_VillageLeave)->Arg(1000)->Arg(5000)->Arg(20000)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 static void BM_VillageDrawList(benchmark::State& state) {
-    VillagePlay play(int(state.range(0)));
+    bench::VillagePlay play(int(state.range(0)));
     eng::Canvas::setScreenSize({1280, 720});
     eng::WorldDrawer drawer;
     // Long enough for the pop-up waves to reach their peak once.

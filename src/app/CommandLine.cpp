@@ -157,6 +157,10 @@ Options CommandLine::parse(const std::vector<std::string>& args) {
         else if (a == "--lang") {
             o.lang = value();
             if (o.lang != "en" && o.lang != "zh") throw UsageError("--lang expects en or zh, not '" + o.lang + "'");
+        } else if (a == "--renderer") {
+            o.renderer = value();
+            if (o.renderer != "software" && o.renderer != "gl")
+                throw UsageError("--renderer expects software or gl, not '" + o.renderer + "'");
         } else if (a == "--ads") {
             o.ads = value();
             if (!RewardedVideoService::isChoice(o.ads))

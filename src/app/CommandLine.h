@@ -26,6 +26,7 @@ struct Options {
     bool checkContent = false;  // load every piece of content, list what is broken
     std::optional<uint64_t> seed;
     std::string lang;  // empty: the saved choice, else English
+    std::string renderer;  // software or gl; empty: chosen for the machine
     std::string ads;   // rewarded videos: off, house or scripted:FILE; empty: config/store.json
     bool stateHash = false;
     // --clock START,RATE: the game's clock reads START (UTC, seconds since 1970 or

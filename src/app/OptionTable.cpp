@@ -22,6 +22,7 @@ constexpr std::array kOptions{
     OptionInfo{"--report", "FILE", "Write a JSON summary of the run to FILE at exit."},
     OptionInfo{"--clock", "START,RATE", "Run the game's clock from START (UTC, YYYY-MM-DDTHH:MM:SS or seconds since 1970) at RATE clock seconds per second of play."},
     OptionInfo{"--assets", "DIR", "Play from another content folder (default: the one installed with the program)."},
+    OptionInfo{"--renderer", "software|gl", "Draw the window with SDL's software renderer or through GL (default: GL, unless the GL driver itself draws on the processor)."},
     OptionInfo{"--ads", "off|house|scripted:FILE", "Rewarded videos: none, the game's own reward break, or a script for tests."},
     OptionInfo{"--check-content", "", "Load every piece of content and list what is broken (exit code 2 if anything is)."},
     OptionInfo{"--version", "", "Print the game's version and exit."},

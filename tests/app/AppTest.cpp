@@ -44,6 +44,7 @@ TEST(CommandLine, BadArgumentsAreOneLineAndExitTwo) {
         {{"--frames", "ten"}, "--frames expects a whole number"},
         {{"--level", "52"}, "--level expects a whole number from 0 to 51"},
         {{"--lang", "fr"}, "--lang expects en or zh"},
+        {{"--renderer", "vulkan"}, "--renderer expects software or gl"},
         {{"--size", "big"}, "--size expects WIDTHxHEIGHT"},
         {{"--headless"}, "--headless needs --frames N or --input FILE"},
         {{"--scene", "gym", "--level", "1"}, "either --scene or --level"},
@@ -62,6 +63,7 @@ TEST(CommandLine, BadArgumentsAreOneLineAndExitTwo) {
     EXPECT_EQ(*o.seed, 9u);
     EXPECT_EQ(o.width, 640);
     EXPECT_EQ(app::CommandLine::parse({"--scene", "gym"}).sceneName, "gym");
+    EXPECT_EQ(app::CommandLine::parse({"--renderer", "gl"}).renderer, "gl");
 
     GameRun r = game("--headless --frames 1 --bogus");
     EXPECT_EQ(r.code, 2);
@@ -164,6 +166,20 @@ TEST(HeadlessRun, ReportHoldsTheSceneAndWhatTheSceneAdds) {
     // The sandbox's scheduled clock ticks every 0.5 s and stops after four ticks.
     EXPECT_EQ(report["sandbox"]["ticks"], 4);
     EXPECT_GE(report["sandbox"]["pickups"].get<int>(), 1);
+}
+
+// In a window the report names the path taken; GL asked for where there is none
+// (SDL's dummy video) falls back to the software renderer and still draws.
+TEST(WindowRun, ReportSaysWhichRendererDrew) {
+    TempDir dir;
+    for (const char* choice : {"", " --renderer gl", " --renderer software"}) {
+        GameRun r = game(std::string("--scene sandbox --frames 20") + choice + " --report " + (dir / "r.json") +
+                         " --screenshot " + (dir / "s.png") + " --data-dir " + dir.path.string());
+        ASSERT_EQ(r.code, 0) << choice << r.err;
+        std::ifstream in(dir / "r.json");
+        EXPECT_EQ(nlohmann::json::parse(in)["renderer"], "software") << choice;
+        EXPECT_GT(fs::file_size(dir / "s.png"), 1000u) << choice;
+    }
 }
 
 TEST(HeadlessRun, BrokenContentIsOneLineAndExitTwo) {

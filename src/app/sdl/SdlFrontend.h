@@ -10,7 +10,8 @@ namespace app {
 
 class SdlFrontend : public Frontend {
 public:
-    explicit SdlFrontend(const Options& o) : m_presenter(o.headless, o.width, o.height), m_headless(o.headless) {}
+    explicit SdlFrontend(const Options& o)
+        : m_presenter(o.headless, o.width, o.height, drawing(o.renderer)), m_headless(o.headless) {}
     bool ok() const { return m_presenter.ok(); }
     bool poll(eng::InputState& state) override { return m_presenter.pollEvents(state); }
     // A headless run makes one picture only: the last frame, for its screenshot.
@@ -23,6 +24,11 @@ public:
     }
 
 private:
+    static eng::Presenter::Drawing drawing(const std::string& name) {
+        if (name == "software") return eng::Presenter::Drawing::Software;
+        if (name == "gl") return eng::Presenter::Drawing::Gl;
+        return eng::Presenter::Drawing::Automatic;
+    }
     eng::Presenter m_presenter;
     bool m_headless;
 };

@@ -13,6 +13,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "engine/Report.h"
 #include "engine/SafeFile.h"
 #include "engine/World.h"
 #include "engine/audio/AudioDevice.h"
@@ -59,6 +60,26 @@ bool encodePng(SDL_Surface* surface, std::string& out) {
     return IMG_SavePNG_RW(surface, rw, 1) == 0;
 }
 
+// The GL driver's own name (GL_RENDERER) of the renderer's current context, or
+// "" when the renderer does not draw through GL.
+std::string glDriverName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return "";
+    if (std::strncmp(info.name, "opengl", 6) != 0) return "";
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Mesa's CPU rasterizers: every GL call is drawn by the processor.
+bool softwareGl(const std::string& driver) {
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (driver.find(soft) != std::string::npos) return true;
+    return false;
+}
+
 bool writePng(SDL_Surface* surface, const std::filesystem::path& file) {
     std::string png, error;
     if (!encodePng(surface, png)) error = IMG_GetError();
@@ -81,10 +102,19 @@ struct Presenter::Impl {
     bool soundOpen = false;
     bool drewOnce = false;
     bool warnedNoCamera = false;
+    bool gl = false;     // drawing through GL (else SDL's software renderer)
+    int reportId = -1;
 
     struct Tex {
         SDL_Texture* tex = nullptr;
         SDL_Texture* white = nullptr;  // silhouette for flashes
+        // On the software renderer, the picture and its silhouette mirrored
+        // (horizontally, vertically, both): SDL would otherwise make a mirrored
+        // copy of the piece for every flipped sprite of every frame.
+        SDL_Texture* mirrored[2][3] = {{nullptr, nullptr, nullptr}, {nullptr, nullptr, nullptr}};
+        // The picture once more, copied without blending (opaque art): switching
+        // one texture's blend mode back and forth makes SDL rebuild its blit each time.
+        SDL_Texture* opaque = nullptr;
         bool tried = false;
         int w = 0, h = 0;
         std::vector<Uint32> pixels;  // kept to find plain areas
@@ -133,11 +163,14 @@ struct Presenter::Impl {
     WorldDrawer drawer;
 
     ~Impl();
-    bool init(bool headless, int w, int h);
+    bool init(bool headless, int w, int h, Presenter::Drawing drawing);
+    SDL_Renderer* makeWindowRenderer(Presenter::Drawing drawing);
     void openFont();
     SDL_Texture* texture(uint32_t id, bool white);
+    SDL_Texture* makeTexture(const Tex& t, int flip, bool white);
     Glyph* glyph(uint32_t cp);
     void render();
+    void copyGrown(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip);
     void drawList(const DrawList& list);
     void fillRects(const std::vector<DrawItem>& items, const DrawBatch& batch);
     void toggleFullscreen();
@@ -146,9 +179,14 @@ struct Presenter::Impl {
 };
 
 Presenter::Impl::~Impl() {
+    if (reportId >= 0) Report::removeProvider(reportId);
     for (auto& t : textures) {
         if (t.tex) SDL_DestroyTexture(t.tex);
         if (t.white) SDL_DestroyTexture(t.white);
+        if (t.opaque) SDL_DestroyTexture(t.opaque);
+        for (auto& kind : t.mirrored)
+            for (SDL_Texture* m : kind)
+                if (m) SDL_DestroyTexture(m);
     }
     if (glyphAtlas) SDL_DestroyTexture(glyphAtlas);
     for (SDL_Texture* t : targets)
@@ -164,7 +202,30 @@ Presenter::Impl::~Impl() {
     SDL_Quit();
 }
 
-bool Presenter::Impl::init(bool hl, int w, int h) {
+SDL_Renderer* Presenter::Impl::makeWindowRenderer(Presenter::Drawing drawing) {
+    if (drawing != Presenter::Drawing::Software) {
+        SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                             SDL_RENDERER_TARGETTEXTURE);
+        const std::string driver = r ? glDriverName(r) : "";
+        if (r && drawing == Presenter::Drawing::Automatic && softwareGl(driver)) {
+            Log::info("The GL driver draws on the processor (" + driver + "): drawing with the software renderer");
+            SDL_DestroyRenderer(r);
+            r = nullptr;
+        } else if (r) {
+            gl = !driver.empty();
+            return r;
+        } else if (drawing == Presenter::Drawing::Gl) {
+            Log::info(std::string("No GL renderer (") + SDL_GetError() + "): drawing with the software renderer");
+        }
+    }
+    // SDL would otherwise hand the software renderer's frame to GL as a texture
+    // each frame; written straight into the window's own framebuffer it costs far less.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    gl = false;
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+}
+
+bool Presenter::Impl::init(bool hl, int w, int h, Presenter::Drawing drawing) {
     headless = hl;
     width = std::max(1, w);
     height = std::max(1, h);
@@ -189,9 +250,7 @@ bool Presenter::Impl::init(bool hl, int w, int h) {
             Log::info(std::string("No window: ") + SDL_GetError());
             return false;
         }
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                                      SDL_RENDERER_TARGETTEXTURE);
-        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        renderer = makeWindowRenderer(drawing);
         soundOpen = SdlAudioDevice::open();
         if (soundOpen) AudioDevice::install(std::make_unique<SdlAudioDevice>());
     }
@@ -200,6 +259,7 @@ bool Presenter::Impl::init(bool hl, int w, int h) {
         return false;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    reportId = Report::addProvider([this](nlohmann::json& r) { r["renderer"] = gl ? "gl" : "software"; });
     softwareScreen = headless ? surface : nullptr;
     IMG_Init(IMG_INIT_PNG);
     if (TTF_Init() == 0) openFont();
@@ -260,21 +320,37 @@ SDL_Texture* Presenter::Impl::texture(uint32_t id, bool white) {
             for (int y = 0; y < s->h; ++y)
                 std::memcpy(&t.pixels[size_t(y) * size_t(s->w)], static_cast<Uint8*>(s->pixels) + y * s->pitch,
                             size_t(s->w) * 4);
-            t.tex = SDL_CreateTextureFromSurface(renderer, s);
-            // The flash silhouette: every pixel white, alpha kept.
-            SDL_LockSurface(s);
-            for (int y = 0; y < s->h; ++y) {
-                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-                for (int x = 0; x < s->w; ++x) row[x] |= 0x00ffffffu;
-            }
-            SDL_UnlockSurface(s);
-            t.white = SDL_CreateTextureFromSurface(renderer, s);
             SDL_FreeSurface(s);
-            for (SDL_Texture* tx : {t.tex, t.white})
-                if (tx) SDL_SetTextureBlendMode(tx, SDL_BLENDMODE_BLEND);
+            t.tex = makeTexture(t, SDL_FLIP_NONE, false);
+            t.white = makeTexture(t, SDL_FLIP_NONE, true);
+            if (!gl && (t.opaque = makeTexture(t, SDL_FLIP_NONE, false))) SDL_SetTextureBlendMode(t.opaque, SDL_BLENDMODE_NONE);
+            if (!gl)
+                for (int flip = 1; flip <= 3; ++flip)
+                    for (int kind = 0; kind < 2; ++kind) t.mirrored[kind][flip - 1] = makeTexture(t, flip, kind == 1);
         }
     }
     return white ? t.white : t.tex;
+}
+
+// The picture of `t`, mirrored by `flip` and, for a flash's silhouette, every
+// pixel white with its alpha kept.
+SDL_Texture* Presenter::Impl::makeTexture(const Tex& t, int flip, bool white) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, t.w, t.h, 32, kFormat);
+    if (!s) return nullptr;
+    SDL_LockSurface(s);
+    for (int y = 0; y < t.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        const Uint32* from = &t.pixels[size_t(flip & SDL_FLIP_VERTICAL ? t.h - 1 - y : y) * size_t(t.w)];
+        for (int x = 0; x < t.w; ++x) {
+            const Uint32 p = from[flip & SDL_FLIP_HORIZONTAL ? t.w - 1 - x : x];
+            row[x] = white ? p | 0x00ffffffu : p;
+        }
+    }
+    SDL_UnlockSurface(s);
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_FreeSurface(s);
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    return tex;
 }
 
 Presenter::Impl::Glyph* Presenter::Impl::glyph(uint32_t cp) {
@@ -441,20 +517,89 @@ void Presenter::Impl::drawList(const DrawList& list) {
             const SDL_RendererFlip flip =
                 SDL_RendererFlip((it.flipX ? SDL_FLIP_HORIZONTAL : 0) | (it.flipY ? SDL_FLIP_VERTICAL : 0));
             const SDL_FPoint centre{it.cx, it.cy};
-            const bool copy = look && look->opaque && a == 255 && (mod >> 8) == 0xffffffu;
-            if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-            if (it.angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer, tex, &src, &dst);
-            else SDL_RenderCopyExF(renderer, tex, &src, &dst, it.angle, it.angle != 0 ? &centre : nullptr, flip);
-            if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            // A flipped piece that is not turned is drawn from the mirrored picture.
+            const Tex* mirror = !glyphs && it.angle == 0 && flip != SDL_FLIP_NONE && textures[it.texture].mirrored[0][flip - 1]
+                                    ? &textures[it.texture]
+                                    : nullptr;
+            if (mirror) {
+                if (flip & SDL_FLIP_HORIZONTAL) src.x = mirror->w - src.x - src.w;
+                if (flip & SDL_FLIP_VERTICAL) src.y = mirror->h - src.y - src.h;
+                SDL_Texture* m = mirror->mirrored[0][flip - 1];
+                SDL_SetTextureColorMod(m, byte(it.color.r), byte(it.color.g), byte(it.color.b));
+                SDL_SetTextureAlphaMod(m, a);
+                SDL_RenderCopyF(renderer, m, &src, &dst);
+            } else {
+                const bool copy = look && look->opaque && a == 255 && (mod >> 8) == 0xffffffu;
+                SDL_Texture* plain = copy ? textures[it.texture].opaque : nullptr;
+                if (plain) {
+                    SDL_SetTextureColorMod(plain, 255, 255, 255);
+                    SDL_SetTextureAlphaMod(plain, 255);
+                }
+                if (copy && !plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+                if (it.angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer, plain ? plain : tex, &src, &dst);
+                else SDL_RenderCopyExF(renderer, plain ? plain : tex, &src, &dst, it.angle, it.angle != 0 ? &centre : nullptr, flip);
+                if (copy && !plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            }
             if (it.flash > 0 && !glyphs) {
-                if (SDL_Texture* w = texture(it.texture, true)) {
+                SDL_Texture* w = mirror ? mirror->mirrored[1][flip - 1] : texture(it.texture, true);
+                if (w) {
                     SDL_SetTextureColorMod(w, 255, 255, 255);
                     SDL_SetTextureAlphaMod(w, Uint8(std::clamp(it.flash, 0.0f, 1.0f) * float(a)));
-                    SDL_RenderCopyExF(renderer, w, &src, &dst, it.angle, it.angle != 0 ? &centre : nullptr, flip);
+                    if (mirror) SDL_RenderCopyF(renderer, w, &src, &dst);
+                    else SDL_RenderCopyExF(renderer, w, &src, &dst, it.angle, it.angle != 0 ? &centre : nullptr, flip);
                 }
             }
         }
     }
+}
+
+namespace {
+// One axis of a copy grown by a whole number k, cut to the visible span
+// [lo, hi): a partly visible source pixel at either end, then the whole ones.
+struct Piece {
+    int src, srcLen, dst, dstLen;
+};
+int visiblePieces(int src, int srcLen, int dst, int dstLen, int lo, int hi, Piece out[3]) {
+    if (srcLen <= 0 || dstLen % srcLen != 0) return -1;
+    const int k = dstLen / srcLen;
+    const int from = std::max(dst, lo), to = std::min(dst + dstLen, hi);
+    if (to <= from) return 0;
+    int first = (from - dst) / k, last = (to - dst - 1) / k;  // source pixels seen
+    int n = 0;
+    const int firstEnd = dst + (first + 1) * k;
+    if (from > dst + first * k) {  // the first is cut
+        out[n++] = {src + first, 1, from, std::min(firstEnd, to) - from};
+        if (first == last) return n;
+        ++first;
+    }
+    const bool lastCut = to < dst + (last + 1) * k;
+    const int wholeEnd = lastCut ? last : last + 1;
+    if (wholeEnd > first) out[n++] = {src + first, wholeEnd - first, dst + first * k, (wholeEnd - first) * k};
+    if (lastCut) out[n++] = {src + last, 1, std::max(from, dst + last * k), to - std::max(from, dst + last * k)};
+    return n;
+}
+}  // namespace
+
+// A camera's target grown onto the screen. SDL's software renderer scales a
+// copy that reaches past the screen's edge into a temporary picture of the
+// whole grown size first (an allocation and a full-size stretch every frame):
+// cut to what is visible, every piece lies inside and is stretched in place.
+void Presenter::Impl::copyGrown(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip) {
+    const int left = std::max(0, clip.x), top = std::max(0, clip.y);
+    const int right = std::min(width, clip.x + clip.w), bottom = std::min(height, clip.y + clip.h);
+    Piece xs[3], ys[3];
+    const int nx = gl ? -1 : visiblePieces(src.x, src.w, dst.x, dst.w, left, right, xs);
+    const int ny = gl ? -1 : visiblePieces(src.y, src.h, dst.y, dst.h, top, bottom, ys);
+    if (nx < 0 || ny < 0) {
+        SDL_RenderCopy(renderer, tex, &src, &dst);
+        return;
+    }
+    for (int y = 0; y < ny; ++y)
+        for (int x = 0; x < nx; ++x) {
+            const SDL_Rect s{xs[x].src, ys[y].src, xs[x].srcLen, ys[y].srcLen};
+            const SDL_Rect d{xs[x].dst, ys[y].dst, xs[x].dstLen, ys[y].dstLen};
+            SDL_RenderCopy(renderer, tex, &s, &d);
+        }
 }
 
 void Presenter::Impl::render() {
@@ -497,7 +642,7 @@ void Presenter::Impl::render() {
         SDL_RenderSetClipRect(renderer, &clip);
         const SDL_Rect dst{int(pass.screenRect.minX), int(pass.screenRect.minY), int(pass.screenRect.maxX - pass.screenRect.minX),
                            int(pass.screenRect.maxY - pass.screenRect.minY)};
-        SDL_RenderCopy(renderer, targets[i], nullptr, &dst);
+        copyGrown(targets[i], {0, 0, pass.targetW, pass.targetH}, dst, clip);
         SDL_RenderSetClipRect(renderer, nullptr);
     }
     screenSurface = softwareScreen;
@@ -526,8 +671,8 @@ void Presenter::Impl::setPaused(bool p) {
     else World::current().resumeApp();
 }
 
-Presenter::Presenter(bool headless, int width, int height) : m(std::make_unique<Impl>()) {
-    m->ok = m->init(headless, width, height);
+Presenter::Presenter(bool headless, int width, int height, Drawing drawing) : m(std::make_unique<Impl>()) {
+    m->ok = m->init(headless, width, height, drawing);
 }
 
 Presenter::~Presenter() = default;
@@ -535,6 +680,7 @@ Presenter::~Presenter() = default;
 bool Presenter::ok() const { return m->ok; }
 int Presenter::width() const { return m->width; }
 int Presenter::height() const { return m->height; }
+const char* Presenter::renderer() const { return m->gl ? "gl" : "software"; }
 
 bool Presenter::pollEvents(InputState& state) {
     bool open = true;

@@ -16,9 +16,14 @@ namespace eng {
 
 class Presenter {
 public:
+    // How a window's frames are drawn. Automatic takes the GPU through GL unless
+    // the GL driver is a software one (llvmpipe, softpipe, swrast): there SDL's
+    // software renderer writing straight into the window's framebuffer costs a
+    // fraction of the CPU time.
+    enum class Drawing { Automatic, Software, Gl };
     // headless: no window, no audio device; renders with SDL's software renderer
     // into a w x h surface. Otherwise a resizable window of w x h.
-    Presenter(bool headless, int width, int height);
+    Presenter(bool headless, int width, int height, Drawing drawing = Drawing::Automatic);
     ~Presenter();
     Presenter(const Presenter&) = delete;
     Presenter& operator=(const Presenter&) = delete;
@@ -35,6 +40,8 @@ public:
     // Screen size in pixels (drawable size on HiDPI).
     int width() const;
     int height() const;
+    // The path taken: "software" or "gl" (the run's report says it as "renderer").
+    const char* renderer() const;
 
 private:
     struct Impl;
