@@ -3,9 +3,9 @@
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "platformer/GameHooks.h"
 #include "platformer/GameManager.h"
 #include "platformer/Player.h"
+#include "platformer/Presentation.h"
 #include "progress/SavingScript.h"
 
 void Checkpoint::onCreate() {
@@ -40,8 +40,8 @@ const std::string flowerState("checkpoint_new_unlock"), b1State("checkpoint_new_
 }  // namespace
 
 void Checkpoint::SetAsActive() {
-    if (flower) GameHooks::call(GameHooks::PlayAnimation, *flower, flowerState);
-    if (b1) GameHooks::call(GameHooks::PlayAnimation, *b1, b1State);
-    if (b2) GameHooks::call(GameHooks::PlayAnimation, *b2, b2State);
+    if (flower) presentation::playAnimation(*flower, flowerState);
+    if (b1) presentation::playAnimation(*b1, b1State);
+    if (b2) presentation::playAnimation(*b2, b2State);
     if (GameManager::instance) GameManager::instance->LevelSpawnPoint = SpawnPoint;
 }

@@ -4,8 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "platformer/Actor.h"
-#include "platformer/GameHooks.h"
 #include "platformer/GridQuery.h"
+#include "platformer/Presentation.h"
 
 namespace {
 // The riders' colliders, in a list whose memory is kept for the next platform;
@@ -21,7 +21,7 @@ void FallingPlatform::onCreate() {
     if (!myCollider) myCollider = gameObject().getComponent<eng::BoxCollider>();
     if (!myCollider) eng::Log::info("This Falling Platform has no Collider Attached to it");
     if (!myAnimator) {
-        if (GameHooks::FindAnimator) myAnimator = GameHooks::FindAnimator(gameObject());
+        myAnimator = presentation::findAnimator(gameObject());
         if (!myAnimator) eng::Log::info("This falling platform has no animator attached to it");
     }
 }
@@ -48,7 +48,7 @@ void FallingPlatform::startFalling() { startRoutine(fall()); }
 
 eng::Routine FallingPlatform::fall() {
     co_await eng::wait(timeBeforeFalling);
-    if (myAnimator) GameHooks::call(GameHooks::PlayAnimation, *myAnimator, std::string("Fall"));
+    if (myAnimator) presentation::playAnimation(*myAnimator, "Fall");
     if (myCollider && myCollider->enabled()) myCollider->setEnabled(false);
     co_await eng::wait(destroyAfterTime);
 }
@@ -57,6 +57,6 @@ void FallingPlatform::ResetPlatform() {
     // A fall still on its way would take the restored plank away again.
     stopAllRoutines();
     isTriggered = false;
-    if (myAnimator) GameHooks::call(GameHooks::PlayAnimation, *myAnimator, std::string("Idle"));
+    if (myAnimator) presentation::playAnimation(*myAnimator, "Idle");
     if (myCollider && !myCollider->enabled()) myCollider->setEnabled(true);
 }

@@ -44,7 +44,6 @@
 #include "platformer/PlayerSprite.h"
 #include "platformer/PlayerSpriteAnimationHelper.h"
 #include "platformer/PlayerSpritesHolder.h"
-#include "platformer/PresentationHooks.h"
 #include "platformer/PushBlock.h"
 #include "platformer/Refill.h"
 #include "platformer/Spring.h"
@@ -251,7 +250,6 @@ void checkpointLook(GameObject& o, const ObjectDef& def, Checkpoint& c) {
 
 void registerPlatformerPrefabs() {
     using eng::PrefabFactory;
-    installPresentationHooks();
     PrefabFactory::add("Player", buildPlayer);
     PrefabFactory::add("PushBlock", [](GameObject& o, const ObjectDef& def, Properties& p) {
         box(o, def, p);

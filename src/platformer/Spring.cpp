@@ -2,8 +2,8 @@
 
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
-#include "platformer/GameHooks.h"
 #include "platformer/Player.h"
+#include "platformer/Presentation.h"
 
 void Spring::onCreate() {
     if (!animator) animator = &gameObject();
@@ -15,5 +15,5 @@ void Spring::onTriggerEnter(eng::Collider& other) {
     // Only a falling bunny is thrown; one rising or standing on it is not.
     if (!p || !playerCanUse || p->Speed.y >= 0) return;
     p->SpringBounce(multiplier);
-    GameHooks::call(GameHooks::PlayAnimation, *animator, std::string("SpringHit"));
+    presentation::playAnimation(*animator, "SpringHit");
 }
