@@ -6,6 +6,8 @@
 #include "camera/CameraSubject.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PrefabFactory.h"
+#include "engine/Properties.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/services/SmoothDamp.h"
@@ -74,4 +76,21 @@ eng::Routine CameraMovement::move() {
         movElapsed += eng::Time::deltaTime();
     }
     movTransition = false;
+}
+
+CameraMovement& CameraMovement::build(eng::GameObject& o, eng::Properties& p) {
+    // The smooth camera is the level's view too: it sizes the main camera it sits on.
+    if (o.tag() == "Untagged") o.setTag("MainCamera");
+    o.addComponent<eng::Camera>();
+    auto& c = o.addComponent<CameraMovement>();
+    p.read("dampTime", c.dampTime);
+    p.read("deltaX", c.deltaX);
+    p.read("deltaY", c.deltaY);
+    p.read("moveYAxis", c.moveYAxis);
+    p.read("dropCamera", c.dropCamera);
+    p.read("duration", c.duration);
+    p.read("movDuration", c.movDuration);
+    p.read("zoom1", c.zoom1);
+    p.read("zoom2", c.zoom2);
+    return c;
 }

@@ -10,8 +10,17 @@ class Transform;
 }
 class CameraSubject;
 
+namespace eng {
+class GameObject;
+class Properties;
+struct ObjectDef;
+}  // namespace eng
+
 class CameraMovement : public eng::Component {
 public:
+    // Made from a map object, its fields from the object's properties; the
+    // platformer binds its target, since the map's references sit above the camera.
+    static CameraMovement& build(eng::GameObject& object, eng::Properties& props);
     eng::Transform* target = nullptr;
     float dampTime = 0.15f;
     float deltaX = 0.5f, deltaY = 0.5f;

@@ -6,6 +6,8 @@
 #include "camera/CameraSubject.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PrefabFactory.h"
+#include "engine/Properties.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -137,4 +139,24 @@ void PixelCameraController::DirectionalShake(eng::Vec2 dir, float time) {
     shakeDirection = dir.length() <= 0.00001f ? eng::Vec2{} : dir.normalized();
     lastDirectionalShake = 0;
     shakeTimer = std::max(shakeTimer, time);
+}
+
+PixelCameraController& PixelCameraController::build(eng::GameObject& o, eng::Properties& p) {
+    // The level's view: 150 pixels high, drawn by the presenter as the main camera.
+    if (o.tag() == "Untagged") o.setTag("MainCamera");
+    auto& cam = o.addComponent<eng::Camera>();
+    p.read("orthographicSize", cam.orthographicSize);
+    p.read("backgroundColor", cam.backgroundColor);  // seen where a wide view reaches past the backgrounds
+    auto& c = o.addComponent<PixelCameraController>();
+    p.read("canFollow", c.canFollow);
+    p.read("m_XOffset", c.m_XOffset);
+    p.read("m_YOffset", c.m_YOffset);
+    p.read("m_XDampTime", c.m_XDampTime);
+    p.read("m_YDampTime", c.m_YDampTime);
+    p.read("m_EnableBounds", c.m_EnableBounds);
+    p.read("m_MinX", c.m_MinX);
+    p.read("m_MaxX", c.m_MaxX);
+    p.read("m_MinY", c.m_MinY);
+    p.read("m_MaxY", c.m_MaxY);
+    return c;
 }

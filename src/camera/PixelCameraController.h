@@ -17,8 +17,17 @@ class Transform;
 }
 class CameraSubject;
 
+namespace eng {
+class GameObject;
+class Properties;
+struct ObjectDef;
+}  // namespace eng
+
 class PixelCameraController : public eng::Component {
 public:
+    // Made from a map object, its fields from the object's properties; the
+    // platformer binds its target, since the map's references sit above the camera.
+    static PixelCameraController& build(eng::GameObject& object, eng::Properties& props);
     static PixelCameraController* instance;
 
     bool canFollow = true;

@@ -9,8 +9,17 @@ namespace eng {
 class Image;
 }
 
+namespace eng {
+class GameObject;
+class Properties;
+struct ObjectDef;
+}  // namespace eng
+
 class ScreenFader : public eng::Component {
 public:
+    // Made from a map object: adds what it needs to the object and reads its
+    // fields from the object's properties of the same names.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     eng::Image* FadeImage = nullptr;  // the UI image covering the screen
     float fadeSpeed = 1.5f;           // seconds a fade takes
     int sortingOrder = 100;           // of the canvas it makes: over the level's HUD and windows

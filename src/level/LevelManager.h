@@ -8,8 +8,17 @@ namespace eng {
 class GameObject;
 }
 
+namespace eng {
+class GameObject;
+class Properties;
+struct ObjectDef;
+}  // namespace eng
+
 class LevelManager : public eng::Component {
 public:
+    // Made from a map object: adds what it needs to the object and reads its
+    // fields from the object's properties of the same names.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     static LevelManager* Instance;
 
     int levelNumber = 0;

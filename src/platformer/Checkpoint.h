@@ -9,8 +9,17 @@ class Transform;
 }  // namespace eng
 class Player;
 
+namespace eng {
+class GameObject;
+class Properties;
+struct ObjectDef;
+}  // namespace eng
+
 class Checkpoint : public eng::Component {
 public:
+    // Made from a map object: adds what it needs to the object and reads its
+    // fields from the object's properties of the same names.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     eng::Transform* SpawnPoint = nullptr;
     eng::GameObject* flower = nullptr;
     eng::GameObject* b1 = nullptr;

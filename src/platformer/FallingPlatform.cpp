@@ -3,8 +3,12 @@
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PrefabFactory.h"
+#include "engine/PrefabKit.h"
+#include "engine/Properties.h"
 #include "platformer/Actor.h"
 #include "platformer/GridQuery.h"
+#include "platformer/PlatformParts.h"
 #include "platformer/Presentation.h"
 
 namespace {
@@ -59,4 +63,12 @@ void FallingPlatform::ResetPlatform() {
     isTriggered = false;
     if (myAnimator) presentation::playAnimation(*myAnimator, "Idle");
     if (myCollider && !myCollider->enabled()) myCollider->setEnabled(true);
+}
+
+void FallingPlatform::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    eng::kit::box(o, def, p);
+    eng::kit::look(o, platformArt(p, "falling_platform"));
+    auto& f = o.addComponent<FallingPlatform>();
+    p.read("timeBeforeFalling", f.timeBeforeFalling);
+    p.read("destroyAfterTime", f.destroyAfterTime);
 }

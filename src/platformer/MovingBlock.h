@@ -15,8 +15,17 @@ class Transform;
 }  // namespace eng
 class Actor;
 
+namespace eng {
+class GameObject;
+class Properties;
+struct ObjectDef;
+}  // namespace eng
+
 class MovingBlock : public eng::Component {
 public:
+    // Made from a map object: adds what it needs to the object and reads its
+    // fields from the object's properties of the same names.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     eng::Vec2 Speed;
     eng::Vec2 movementCounter;
     eng::Transform* SpriteHolder = nullptr;

@@ -18,8 +18,17 @@ class Transform;
 class CameraRig;
 }  // namespace eng
 
+namespace eng {
+class GameObject;
+class Properties;
+struct ObjectDef;
+}  // namespace eng
+
 class Player : public Actor, public CameraSubject {
 public:
+    // Made from a map object: adds what it needs to the object and reads its
+    // fields from the object's properties of the same names.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     // What the level camera follows: it stays once the flag is reached, looks ahead in the run,
     // and looks up after a wall jump and down while falling from one.
     bool cameraStays() const override { return playerVictory; }

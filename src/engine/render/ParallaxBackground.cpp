@@ -1,5 +1,8 @@
 #include "engine/render/ParallaxBackground.h"
 
+#include "engine/GameObject.h"
+#include "engine/PrefabFactory.h"
+#include "engine/Properties.h"
 #include "engine/render/SpriteSheet.h"
 
 namespace eng {
@@ -15,3 +18,15 @@ const SpriteSheet* ParallaxBackground::sheet() const {
 }
 
 }  // namespace eng
+
+void eng::ParallaxBackground::build(eng::GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
+    // A background picture behind the level ("backgrounds/world0_far.png"),
+    // repeating sideways and following the camera by its parallax.
+    auto& b = o.addComponent<ParallaxBackground>();
+    p.read("image", b.image);
+    p.read("parallax", b.parallax);
+    p.read("verticalParallax", b.verticalParallax);
+    p.read("yOffset", b.yOffset);
+    p.read("sortingOrder", b.sortingOrder);
+    if (b.image.empty()) p.fail("property image is missing");
+}

@@ -1,6 +1,10 @@
 #include "level/bosses/WalkingBoss.h"
 
+#include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
+#include "engine/PrefabFactory.h"
+#include "engine/PrefabKit.h"
+#include "engine/Properties.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/render/Animator.h"
@@ -62,3 +66,34 @@ void WalkingBoss::contact(eng::Collider& other) {
 
 void WalkingBoss::onTriggerEnter(eng::Collider& other) { contact(other); }
 void WalkingBoss::onTriggerStay(eng::Collider& other) { contact(other); }
+
+void WalkingBoss::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    eng::kit::defaultLayer(o, "Enemy");
+    const eng::Vec2 size = eng::kit::sizeOr(def, {40, 40});
+    o.addComponent<eng::BoxCollider>(size);
+    o.addComponent<eng::BoxCollider>(eng::Vec2{size.x + 4, size.y}).isTrigger = true;
+    auto& h = o.addComponent<Health>();
+    h.maxHealth = 3;
+    p.read("maxHealth", h.maxHealth);
+    p.read("invincibleTimeOnHit", h.invincibleTimeOnHit);
+    p.read("becomeInvincibleOnHit", h.becomeInvincibleOnHit);
+    if (h.maxHealth < 1) p.fail("maxHealth must be at least 1");
+    h.health = h.maxHealth;
+    // King Corvus on foot: 48 x 56 art over the 40 x 40 body, feet on its bottom edge.
+    o.addComponent<eng::SpriteRenderer>().sortingOrder = 20;
+    o.addComponent<eng::Animator>("anim/walking_boss.anim.json");
+    auto& boss = o.addComponent<WalkingBoss>();
+    // Its layers as every enemy's: without the bunny's layer no stomp is ever seen from above.
+    boss.readMapFields(p);
+    p.read("MaxRun", boss.MaxRun);
+    p.read("RunReduce", boss.RunReduce);
+    p.read("damageFromPlayer", boss.damageFromPlayer);
+    p.read("always_kill", boss.always_kill);
+    p.read("patrolLeft", boss.patrolLeft);
+    p.read("patrolRight", boss.patrolRight);
+    p.read("idleAnimName", boss.idleAnimName);
+    p.read("walkAnimName", boss.walkAnimName);
+    p.read("hurtAnimName", boss.hurtAnimName);
+    p.read("dieAnimName", boss.dieAnimName);
+    if (!(boss.patrolLeft < boss.patrolRight)) p.fail("patrolLeft must be left of patrolRight");
+}

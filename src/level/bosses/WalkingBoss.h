@@ -15,8 +15,17 @@ class SpriteRenderer;
 }  // namespace eng
 class Health;
 
+namespace eng {
+class GameObject;
+class Properties;
+struct ObjectDef;
+}  // namespace eng
+
 class WalkingBoss : public Actor {
 public:
+    // Made from a map object: adds what it needs to the object and reads its
+    // fields from the object's properties of the same names.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     static inline WalkingBoss* Instance = nullptr;
 
     bool canMove = false;  // set by the arena trigger

@@ -10,8 +10,17 @@ namespace eng {
 class Collider;
 }
 
+namespace eng {
+class GameObject;
+class Properties;
+struct ObjectDef;
+}  // namespace eng
+
 class BreakableBlock : public eng::Component {
 public:
+    // Made from a map object: adds what it needs to the object and reads its
+    // fields from the object's properties of the same names.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     eng::Collider* myCollider = nullptr;
     uint32_t player_layer = 0;
 

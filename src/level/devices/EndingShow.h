@@ -13,8 +13,23 @@ class Collider;
 class GameObject;
 }  // namespace eng
 
+namespace eng {
+class GameObject;
+class Properties;
+struct ObjectDef;
+}  // namespace eng
+
 class EndingShow : public eng::Component {
 public:
+    // Made from a map object: adds what it needs to the object and reads its
+    // fields from the object's properties of the same names.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    // A freed chick come to cheer at the flag ("EndingChick"; the show makes it hop),
+    // mirrored when "facingLeft".
+    static void buildChick(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    // One of the flag's fireworks ("Firework", "variant" 0 to 2): place them with
+    // "active": false; the flag or the show switches them on.
+    static void buildFirework(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     std::vector<eng::GameObject*> fireworks;  // bursts, in turn, round and round
     std::vector<eng::GameObject*> chicks;
     eng::GameObject* endingLine = nullptr;

@@ -11,8 +11,17 @@ class Collider;
 class GameObject;
 }  // namespace eng
 
+namespace eng {
+class GameObject;
+class Properties;
+struct ObjectDef;
+}  // namespace eng
+
 class FinishFlag : public eng::Component {
 public:
+    // Made from a map object: adds what it needs to the object and reads its
+    // fields from the object's properties of the same names.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     eng::Animator* anim = nullptr;
     eng::GameObject* firework_0 = nullptr;
     eng::GameObject* firework_1 = nullptr;

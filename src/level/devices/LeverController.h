@@ -12,8 +12,20 @@ class GameObject;
 class SpriteRenderer;
 }  // namespace eng
 
+namespace eng {
+class GameObject;
+class Properties;
+struct ObjectDef;
+}  // namespace eng
+
 class LeverController : public eng::Component {
 public:
+    // Made from a map object: adds what it needs to the object and reads its
+    // fields from the object's properties of the same names.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    // The door a lever opens ("LeverDoor"): its art on a child and a solid child
+    // standing on the object's foot (16 x 32 for a point); the lever drives both.
+    static void buildDoor(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     eng::Animator* anim = nullptr;
     bool leverState = true;  // true: pointing left
     bool doorsClosed = true;

@@ -2,10 +2,14 @@
 
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/PrefabFactory.h"
+#include "engine/PrefabKit.h"
+#include "engine/Properties.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/render/Animator.h"
+#include "level/enemies/EnemyBody.h"
 #include "level/enemies/EnemyContact.h"
 #include "level/health/Health.h"
 #include "platformer/Calc.h"
@@ -163,4 +167,20 @@ void WallCrawlerEnemy::onTriggerEnter(eng::Collider& other) {
 
 void WallCrawlerEnemy::onTriggerStay(eng::Collider& other) {
     EnemyContact::StompOrKill(*this, m_health, other, always_kill, damageFromPlayer);
+}
+
+void WallCrawlerEnemy::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    enemyBody(o, def);
+    eng::kit::look(o, "anim/wall_crawler.anim.json", 1);
+    Health& h = Health::fromMap(o, p, 1);
+    auto& c = o.addComponent<WallCrawlerEnemy>();
+    c.readMapFields(p);
+    p.read("always_kill", c.always_kill);
+    p.read("MaxRun", c.MaxRun);
+    p.read("RunAccel", c.RunAccel);
+    p.read("moveX", c.moveX);
+    p.read("damageFromPlayer", c.damageFromPlayer);
+    p.read("walkAnimName", c.walkAnimName);
+    p.read("dieAnimName", c.dieAnimName);
+    h.takesDown([&c] { c.Die(); });
 }

@@ -13,8 +13,17 @@ class Collider;
 }  // namespace eng
 class Health;
 
+namespace eng {
+class GameObject;
+class Properties;
+struct ObjectDef;
+}  // namespace eng
+
 class WallCrawlerEnemy : public Actor {
 public:
+    // Made from a map object: adds what it needs to the object and reads its
+    // fields from the object's properties of the same names.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     enum class States { Left = -2, Right = 0, Normal = 1, Up = 2, Down = 3, Death = 4 };
 
     bool always_kill = false;

@@ -15,8 +15,20 @@ class Transform;
 }  // namespace eng
 class Health;
 
+namespace eng {
+class GameObject;
+class Properties;
+struct ObjectDef;
+}  // namespace eng
+
 class WormEnemy : public Actor {
 public:
+    // Made from a map object: adds what it needs to the object and reads its
+    // fields from the object's properties of the same names.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    // Castle 2's Grub Knight ("WormBoss"): a worm in every way (its fields, health
+    // and stomp-or-kill) but twice the size (28 x 14 for a point) and in armour.
+    static void buildBoss(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     enum class States { Normal = 0, Death = 1 };
 
     bool always_kill = false;

@@ -9,8 +9,17 @@ class Animator;
 }
 class LevelManager;
 
+namespace eng {
+class GameObject;
+class Properties;
+struct ObjectDef;
+}  // namespace eng
+
 class Cannon : public eng::Component {
 public:
+    // Made from a map object: adds what it needs to the object and reads its
+    // fields from the object's properties of the same names.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     LevelManager* level_Manager = nullptr;
     eng::Animator* animator = nullptr;
     int direction = 1;

@@ -8,8 +8,17 @@ class Transform;
 }
 class SavingScript;
 
+namespace eng {
+class GameObject;
+class Properties;
+struct ObjectDef;
+}  // namespace eng
+
 class Crown : public Collectible {
 public:
+    // Made from a map object: adds what it needs to the object and reads its
+    // fields from the object's properties of the same names.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     SavingScript* savingScript = nullptr;
     eng::Transform* sunRay = nullptr;
     int idx = 0;

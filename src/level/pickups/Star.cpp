@@ -1,8 +1,14 @@
 #include "level/pickups/Star.h"
 
 #include "engine/GameObject.h"
+#include "engine/PrefabFactory.h"
 #include "level/LevelContentHooks.h"
 
 void Star::DestroyStar() { gameObject().setActive(false); }
 
 void Star::Count() { LevelContentHooks::call(LevelContentHooks::AddStar); }
+
+void Star::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties&) {
+    Collectible::body(o, def, "star");
+    o.addComponent<Star>();
+}
