@@ -4,22 +4,16 @@
 // third boss's fight.
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class Transform;
 }
 class CameraSubject;
 
-namespace eng {
-class GameObject;
-class Properties;
-struct ObjectDef;
-}  // namespace eng
-
 class CameraMovement : public eng::Component {
 public:
-    // Made from a map object, its fields from the object's properties; the
-    // platformer binds its target, since the map's references sit above the camera.
+    // Built from a map object, but for its target: the platformer binds that.
     static CameraMovement& build(eng::GameObject& object, eng::Properties& props);
     eng::Transform* target = nullptr;
     float dampTime = 0.15f;

@@ -10,6 +10,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class Camera;
@@ -17,16 +18,9 @@ class Transform;
 }
 class CameraSubject;
 
-namespace eng {
-class GameObject;
-class Properties;
-struct ObjectDef;
-}  // namespace eng
-
 class PixelCameraController : public eng::Component {
 public:
-    // Made from a map object, its fields from the object's properties; the
-    // platformer binds its target, since the map's references sit above the camera.
+    // Built from a map object, but for its target: the platformer binds that.
     static PixelCameraController& build(eng::GameObject& object, eng::Properties& props);
     static PixelCameraController* instance;
 

@@ -4,21 +4,15 @@
 // stretched across it that never catches a tap.
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class Image;
 }
 
-namespace eng {
-class GameObject;
-class Properties;
-struct ObjectDef;
-}  // namespace eng
-
 class ScreenFader : public eng::Component {
 public:
-    // Made from a map object: adds what it needs to the object and reads its
-    // fields from the object's properties of the same names.
+    // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     eng::Image* FadeImage = nullptr;  // the UI image covering the screen
     float fadeSpeed = 1.5f;           // seconds a fade takes

@@ -3,21 +3,15 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class GameObject;
 }
 
-namespace eng {
-class GameObject;
-class Properties;
-struct ObjectDef;
-}  // namespace eng
-
 class LevelManager : public eng::Component {
 public:
-    // Made from a map object: adds what it needs to the object and reads its
-    // fields from the object's properties of the same names.
+    // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     static LevelManager* Instance;
 

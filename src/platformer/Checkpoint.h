@@ -1,6 +1,7 @@
 #pragma once
 // Moves the level's spawn point to itself the first time the bunny touches it.
 #include "engine/Component.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class Collider;
@@ -9,16 +10,9 @@ class Transform;
 }  // namespace eng
 class Player;
 
-namespace eng {
-class GameObject;
-class Properties;
-struct ObjectDef;
-}  // namespace eng
-
 class Checkpoint : public eng::Component {
 public:
-    // Made from a map object: adds what it needs to the object and reads its
-    // fields from the object's properties of the same names.
+    // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     eng::Transform* SpawnPoint = nullptr;
     eng::GameObject* flower = nullptr;

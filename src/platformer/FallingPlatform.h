@@ -2,22 +2,16 @@
 // A platform that gives way shortly after an actor lands on it: it plays "Fall"
 // and stops being solid. The level manager can put it back.
 #include "engine/Component.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class BoxCollider;
 class GameObject;
 }  // namespace eng
 
-namespace eng {
-class GameObject;
-class Properties;
-struct ObjectDef;
-}  // namespace eng
-
 class FallingPlatform : public eng::Component {
 public:
-    // Made from a map object: adds what it needs to the object and reads its
-    // fields from the object's properties of the same names.
+    // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     bool isTriggered = false;
     float timeBeforeFalling = 0.5f;

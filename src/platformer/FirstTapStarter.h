@@ -3,17 +3,11 @@
 // scenes that have no level windows (the movement gym). It waits again whenever
 // the game manager asks for the tap-to-start panel after a respawn.
 #include "engine/Component.h"
-
-namespace eng {
-class GameObject;
-class Properties;
-struct ObjectDef;
-}  // namespace eng
+#include "engine/PrefabBuild.h"
 
 class FirstTapStarter : public eng::Component {
 public:
-    // Made from a map object: adds what it needs to the object and reads its
-    // fields from the object's properties of the same names.
+    // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     float startDelay = 0.1f;  // before jump input counts, so the tap itself is not a jump
     bool waiting() const { return m_waiting; }

@@ -7,6 +7,7 @@
 
 #include "camera/CameraSubject.h"
 #include "engine/Math.h"
+#include "engine/PrefabBuild.h"
 #include "engine/services/StateMachine.h"
 #include "platformer/Actor.h"
 #include "platformer/Facings.h"
@@ -18,16 +19,9 @@ class Transform;
 class CameraRig;
 }  // namespace eng
 
-namespace eng {
-class GameObject;
-class Properties;
-struct ObjectDef;
-}  // namespace eng
-
 class Player : public Actor, public CameraSubject {
 public:
-    // Made from a map object: adds what it needs to the object and reads its
-    // fields from the object's properties of the same names.
+    // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     // What the level camera follows: it stays once the flag is reached, looks ahead in the run,
     // and looks up after a wall jump and down while falling from one.

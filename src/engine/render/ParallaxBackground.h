@@ -6,19 +6,15 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 
 class SpriteSheet;
 
-class GameObject;
-class Properties;
-struct ObjectDef;
-
 class ParallaxBackground : public Copyable<ParallaxBackground> {
 public:
-    // Made from a map object: adds what it needs to the object and reads its
-    // fields from the object's properties of the same names.
+    // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     ParallaxBackground() = default;
     explicit ParallaxBackground(std::string image, float parallax = 0.5f, int order = 0)

@@ -7,21 +7,15 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class GameObject;
 }
 
-namespace eng {
-class GameObject;
-class Properties;
-struct ObjectDef;
-}  // namespace eng
-
 class ChaserBoss : public eng::Copyable<ChaserBoss> {
 public:
-    // Made from a map object: adds what it needs to the object and reads its
-    // fields from the object's properties of the same names.
+    // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     static inline ChaserBoss* Instance = nullptr;
     static constexpr float kBoost = 20, kFarBehind = 100, kRespawnGap = 120;

@@ -6,6 +6,7 @@
 // look; what ends the fight is wired by the castle around it.
 #include <string>
 
+#include "engine/PrefabBuild.h"
 #include "platformer/Actor.h"
 
 namespace eng {
@@ -15,16 +16,9 @@ class SpriteRenderer;
 }  // namespace eng
 class Health;
 
-namespace eng {
-class GameObject;
-class Properties;
-struct ObjectDef;
-}  // namespace eng
-
 class WalkingBoss : public Actor {
 public:
-    // Made from a map object: adds what it needs to the object and reads its
-    // fields from the object's properties of the same names.
+    // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     static inline WalkingBoss* Instance = nullptr;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/PrefabBuild.h"
 #include "engine/Routine.h"
 
 namespace eng {
@@ -13,16 +14,9 @@ class Collider;
 class GameObject;
 }  // namespace eng
 
-namespace eng {
-class GameObject;
-class Properties;
-struct ObjectDef;
-}  // namespace eng
-
 class EndingShow : public eng::Component {
 public:
-    // Made from a map object: adds what it needs to the object and reads its
-    // fields from the object's properties of the same names.
+    // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     // A freed chick come to cheer at the flag ("EndingChick"; the show makes it hop),
     // mirrored when "facingLeft".

@@ -3,6 +3,7 @@
 // the victory window opens 1.4 s after the bunny touched it (plus
 // victoryWindowDelay, where a level's ending wants the screen a while longer).
 #include "engine/Component.h"
+#include "engine/PrefabBuild.h"
 #include "engine/Routine.h"
 
 namespace eng {
@@ -11,16 +12,9 @@ class Collider;
 class GameObject;
 }  // namespace eng
 
-namespace eng {
-class GameObject;
-class Properties;
-struct ObjectDef;
-}  // namespace eng
-
 class FinishFlag : public eng::Component {
 public:
-    // Made from a map object: adds what it needs to the object and reads its
-    // fields from the object's properties of the same names.
+    // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     eng::Animator* anim = nullptr;
     eng::GameObject* firework_0 = nullptr;

@@ -2,6 +2,7 @@
 // One of a pair of portals: the bunny that runs into it comes out of the other
 // one, flung out with a kick; the exit portal ignores it for a second.
 #include "engine/Component.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class Animator;
@@ -9,16 +10,9 @@ class Collider;
 class GameObject;
 }  // namespace eng
 
-namespace eng {
-class GameObject;
-class Properties;
-struct ObjectDef;
-}  // namespace eng
-
 class PortalController : public eng::Component {
 public:
-    // Made from a map object: adds what it needs to the object and reads its
-    // fields from the object's properties of the same names.
+    // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     eng::GameObject* secondPortal = nullptr;
     PortalController* secondPortalController = nullptr;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "engine/PrefabBuild.h"
 #include "engine/services/StateMachine.h"
 #include "platformer/Actor.h"
 
@@ -13,16 +14,9 @@ class Collider;
 }  // namespace eng
 class Health;
 
-namespace eng {
-class GameObject;
-class Properties;
-struct ObjectDef;
-}  // namespace eng
-
 class WallCrawlerEnemy : public Actor {
 public:
-    // Made from a map object: adds what it needs to the object and reads its
-    // fields from the object's properties of the same names.
+    // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     enum class States { Left = -2, Right = 0, Normal = 1, Up = 2, Down = 3, Death = 4 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "engine/PrefabBuild.h"
 #include "engine/services/StateMachine.h"
 #include "platformer/Actor.h"
 #include "platformer/Facings.h"
@@ -15,16 +16,9 @@ class Transform;
 }  // namespace eng
 class Health;
 
-namespace eng {
-class GameObject;
-class Properties;
-struct ObjectDef;
-}  // namespace eng
-
 class WormEnemy : public Actor {
 public:
-    // Made from a map object: adds what it needs to the object and reads its
-    // fields from the object's properties of the same names.
+    // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     // Castle 2's Grub Knight ("WormBoss"): a worm in every way (its fields, health
     // and stomp-or-kill) but twice the size (28 x 14 for a point) and in armour.

@@ -3,21 +3,15 @@
 // while after it meets the floor, then goes back to the pool.
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class Collider;
 }
 
-namespace eng {
-class GameObject;
-class Properties;
-struct ObjectDef;
-}  // namespace eng
-
 class Fireball : public eng::Copyable<Fireball> {
 public:
-    // Made from a map object: adds what it needs to the object and reads its
-    // fields from the object's properties of the same names.
+    // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     eng::Vec2 direction{1, 0};
     float speed = 80;

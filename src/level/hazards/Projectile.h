@@ -6,22 +6,16 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class Collider;
 }
 class Health;
 
-namespace eng {
-class GameObject;
-class Properties;
-struct ObjectDef;
-}  // namespace eng
-
 class Projectile : public eng::Copyable<Projectile> {
 public:
-    // Made from a map object: adds what it needs to the object and reads its
-    // fields from the object's properties of the same names.
+    // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     eng::Vec2 Speed{2, 0};  // pixels per frame
     int DamageOnHit = 1;

@@ -2,6 +2,7 @@
 // A chick's cage the bunny breaks by landing on it: the chick is counted in the
 // HUD, the bunny bounces and the game stops for a moment.
 #include "engine/Component.h"
+#include "engine/PrefabBuild.h"
 #include "engine/Routine.h"
 
 namespace eng {
@@ -9,16 +10,9 @@ class Animator;
 class Collider;
 }  // namespace eng
 
-namespace eng {
-class GameObject;
-class Properties;
-struct ObjectDef;
-}  // namespace eng
-
 class Cage : public eng::Component {
 public:
-    // Made from a map object: adds what it needs to the object and reads its
-    // fields from the object's properties of the same names.
+    // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     eng::Animator* animator = nullptr;
     bool cageBroken = false;

@@ -1,17 +1,11 @@
 #pragma once
 // A carrot: two of the spending currency, in the HUD and in the record at once.
+#include "engine/PrefabBuild.h"
 #include "level/pickups/Collectible.h"
-
-namespace eng {
-class GameObject;
-class Properties;
-struct ObjectDef;
-}  // namespace eng
 
 class Carrot : public Collectible {
 public:
-    // Made from a map object: adds what it needs to the object and reads its
-    // fields from the object's properties of the same names.
+    // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     void DestroyCarrot();
 

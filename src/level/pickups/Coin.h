@@ -1,17 +1,11 @@
 #pragma once
 // A coin: one of the building currency, in the HUD and in the record at once, with its chime.
+#include "engine/PrefabBuild.h"
 #include "level/pickups/Collectible.h"
-
-namespace eng {
-class GameObject;
-class Properties;
-struct ObjectDef;
-}  // namespace eng
 
 class Coin : public Collectible {
 public:
-    // Made from a map object: adds what it needs to the object and reads its
-    // fields from the object's properties of the same names.
+    // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     void DestroyCoin();
     void preload() override;

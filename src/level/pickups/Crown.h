@@ -1,6 +1,7 @@
 #pragma once
 // A crown: a one-off trophy written to the record at once, whatever becomes of
 // the level. A ray of light turns behind it.
+#include "engine/PrefabBuild.h"
 #include "level/pickups/Collectible.h"
 
 namespace eng {
@@ -8,16 +9,9 @@ class Transform;
 }
 class SavingScript;
 
-namespace eng {
-class GameObject;
-class Properties;
-struct ObjectDef;
-}  // namespace eng
-
 class Crown : public Collectible {
 public:
-    // Made from a map object: adds what it needs to the object and reads its
-    // fields from the object's properties of the same names.
+    // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     SavingScript* savingScript = nullptr;
     eng::Transform* sunRay = nullptr;

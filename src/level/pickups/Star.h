@@ -1,17 +1,11 @@
 #pragma once
 // A star: counted in the HUD; the record gets the level's stars only when the level is won.
+#include "engine/PrefabBuild.h"
 #include "level/pickups/Collectible.h"
-
-namespace eng {
-class GameObject;
-class Properties;
-struct ObjectDef;
-}  // namespace eng
 
 class Star : public Collectible {
 public:
-    // Made from a map object: adds what it needs to the object and reads its
-    // fields from the object's properties of the same names.
+    // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     void DestroyStar();
 
