@@ -74,6 +74,15 @@ static void BM_VillageUpdate(benchmark::State& state) {
 // 0 chicks: the peer, the village's own cost without its crowd.
 BENCHMARK(BM_VillageUpdate)->Arg(0)->Arg(500)->MinTime(2.0)->Unit(benchmark::kMicrosecond);
 
+// A crowd far beyond the houses' rooms (a damaged or edited save): the time of
+// a frame grows in step with the chicks, so 20,000 cost about twenty times
+// 1,000 (goal: linear; before, 10,000 chicks took 27 ms a frame, 30,000 215 ms).
+static void BM_VillageCrowd(benchmark::State& state) {
+    VillagePlay play(int(state.range(0)));
+    for (auto _ : state) play.step();
+}
+BENCHMARK(BM_VillageCrowd)->Arg(1000)->Arg(5000)->Arg(20000)->Iterations(60)->Unit(benchmark::kMillisecond);
+
 static void BM_VillageDrawList(benchmark::State& state) {
     VillagePlay play(int(state.range(0)));
     eng::Canvas::setScreenSize({1280, 720});

@@ -6,10 +6,16 @@
 #include <cstdlib>
 
 #include <charconv>
+#include <chrono>
+#include <cstdint>
 
 #include "app/OptionTable.h"
 #include "app/Replay.h"
+#include "engine/Device.h"
+#include "engine/Assets.h"
+#include "engine/ContentError.h"
 #include "progress/SaveFolder.h"
+#include "progress/WorldTable.h"
 #include "services/RewardedVideoService.h"
 
 namespace app {
@@ -70,17 +76,28 @@ const std::string& CommandLine::usage() {
     return text;
 }
 
-// "2026-12-25T08:00:00" (UTC, a trailing Z allowed) or whole seconds since 1970.
+// "2026-12-25T08:00:00" (UTC, a trailing Z allowed) or whole seconds since 1970,
+// from 1970 to the last second the device's clock can name (2262-04-11T23:47:16):
+// a later start would run the clock over. The date is read strictly, as written.
 static int64_t clockStart(const std::string& text) {
+    const int64_t last = std::chrono::floor<std::chrono::seconds>(eng::Device::Clock::duration::max()).count();
     if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos)
-        return number("--clock", text, 0, 253402300799);
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
-    char tail = 0;
-    const int n = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &se, &tail);
-    if ((n != 6 && !(n == 7 && tail == 'Z')) || y < 1970 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 ||
-        mi > 59 || se > 59 || h < 0 || mi < 0 || se < 0)
-        throw UsageError("--clock expects START,RATE with START as YYYY-MM-DDTHH:MM:SS or seconds since 1970, not '" +
-                         text + "'");
+        return number("--clock", text, 0, last);
+    const auto refuse = [&](const std::string& why) {
+        throw UsageError("--clock expects START,RATE with START as YYYY-MM-DDTHH:MM:SS or seconds since 1970" + why +
+                         ", not '" + text + "'");
+    };
+    const std::string form = "dddd-dd-ddTdd:dd:dd";
+    const bool zulu = text.size() == form.size() + 1 && text.back() == 'Z';
+    if (text.size() != form.size() + (zulu ? 1 : 0)) refuse("");
+    for (size_t i = 0; i < form.size(); ++i)
+        if (form[i] == 'd' ? (text[i] < '0' || text[i] > '9') : text[i] != form[i]) refuse("");
+    const auto field = [&](size_t at, size_t len) { return std::stoi(text.substr(at, len)); };
+    const int y = field(0, 4), mo = field(5, 2), d = field(8, 2), h = field(11, 2), mi = field(14, 2), se = field(17, 2);
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    const int monthDays[] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (y < 1970 || mo < 1 || mo > 12 || d < 1 || d > monthDays[mo - 1] || h > 23 || mi > 59 || se > 59)
+        refuse(" (a real date from 1970)");
     // Days from the civil date (proleptic Gregorian).
     const int yy = y - (mo <= 2);
     const int era = yy / 400;
@@ -88,11 +105,14 @@ static int64_t clockStart(const std::string& text) {
     const int doy = (153 * (mo + (mo > 2 ? -3 : 9)) + 2) / 5 + d - 1;
     const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     const int64_t days = int64_t(era) * 146097 + doe - 719468;
-    return days * 86400 + h * 3600 + mi * 60 + se;
+    const int64_t seconds = days * 86400 + h * 3600 + mi * 60 + se;
+    if (seconds > last) refuse(" up to 2262-04-11T23:47:16, the last moment the clock holds");
+    return seconds;
 }
 
 Options CommandLine::parse(const std::vector<std::string>& args) {
     Options o;
+    std::string levelText;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string& {
@@ -111,8 +131,10 @@ Options CommandLine::parse(const std::vector<std::string>& args) {
             const std::string& v = value();
             if (!v.empty() && v.find_first_not_of("0123456789") == std::string::npos) o.scene = int(number(a, v, 0, 1000));
             else o.sceneName = v;
-        } else if (a == "--level") o.level = int(number(a, value(), 0, 51));
-        else if (a == "--frames") o.frames = number(a, value(), 0, Replay::kMaxFrame);
+        } else if (a == "--level") {
+            levelText = value();  // read against the level count below
+            o.level = 0;
+        } else if (a == "--frames") o.frames = number(a, value(), 0, Replay::kMaxFrame);
         else if (a == "--seed") o.seed = uint64_t(number(a, value(), 0, INT64_MAX));
         else if (a == "--input") o.input = value();
         else if (a == "--clock") {
@@ -150,6 +172,16 @@ Options CommandLine::parse(const std::vector<std::string>& args) {
         }
     }
     if ((o.scene || !o.sceneName.empty()) && o.level) throw UsageError("give either --scene or --level, not both");
+    if (o.level) {
+        // The levels of the content the run plays (--assets may stand anywhere on the line). Content
+        // that cannot say is reported as broken once the game starts.
+        int64_t last = INT32_MAX;
+        try {
+            last = WorldTable::of(o.assets.empty() ? eng::Assets::root() : std::filesystem::path(o.assets)).levelCount() - 1;
+        } catch (const eng::ContentError&) {
+        }
+        o.level = int(number("--level", levelText, 0, last));
+    }
     if (o.headless && !o.frames && o.input.empty() && !o.checkContent) throw UsageError("--headless needs --frames N or --input FILE");
     if (!o.trace.empty() && o.trace != "player") throw UsageError("--trace knows 'player', not '" + o.trace + "'");
     return o;

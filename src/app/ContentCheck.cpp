@@ -23,6 +23,7 @@
 #include "engine/services/Localization.h"
 #include "progress/SaveFileSettings.h"
 #include "progress/SavingScript.h"
+#include "progress/WorldTable.h"
 #include "store/GamesIds.h"
 #include "store/StoreConfig.h"
 
@@ -135,7 +136,7 @@ void ContentCheck::scenes() {
     // Every scene of the game; levels whose maps are not made yet are no error here.
     for (const auto& [index, entry] : eng::SceneRegistry::all()) {
         const int level = index - kFirstLevelScene;
-        if (level >= 0 && level < kLevelCount) {
+        if (level >= 0 && level < WorldTable::get().levelCount()) {
             char name[32];
             std::snprintf(name, sizeof name, "levels/level_%02d.tmj", level);
             std::error_code ec;

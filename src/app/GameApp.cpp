@@ -3,9 +3,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <fstream>
 #include <thread>
 #include <unistd.h>
+
+#include <nlohmann/json.hpp>
 
 #include "app/GameBuild.h"
 #include "app/GameVersion.h"
@@ -18,6 +19,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Report.h"
+#include "engine/SafeFile.h"
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
 #include "engine/StateHash.h"
@@ -29,6 +31,7 @@
 #include "progress/SaveFolder.h"
 #include "progress/SaveFolderLock.h"
 #include "progress/SavingScript.h"
+#include "progress/WorldTable.h"
 #include "store/AdFacade.h"
 
 namespace app {
@@ -49,15 +52,32 @@ int GameApp::startScene(const Options& o) {
 
 namespace {
 
-// Why a screenshot file could not be written, as far as the file system tells.
+// Why an output file cannot be written, as far as the file system tells; empty when it can.
 std::string cannotWrite(const std::filesystem::path& file) {
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) return "it is a folder";
     const std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : ".";
     if (!std::filesystem::exists(dir, ec)) return "its folder " + dir.string() + " does not exist";
     if (!std::filesystem::is_directory(dir, ec)) return dir.string() + " is not a folder";
-    if (::access(dir.c_str(), W_OK) != 0) return std::strerror(errno);
-    return "the picture could not be saved (the log says why)";
+    const bool exists = std::filesystem::exists(std::filesystem::symlink_status(file, ec));
+    if (::access(exists ? file.c_str() : dir.c_str(), W_OK) != 0) return std::strerror(errno);
+    return {};
+}
+
+// The outputs, before anything runs or is saved: a run that could not write them stops here.
+void checkOutputsCanBeWritten(const Options& o) {
+    const std::pair<const char*, const std::string*> outputs[] = {
+        {"--record", &o.record}, {"--screenshot", &o.screenshot}, {"--report", &o.report}};
+    for (const auto& [option, path] : outputs)
+        if (!path->empty())
+            if (const std::string why = cannotWrite(*path); !why.empty())
+                throw UsageError(std::string(option) + " '" + *path + "' cannot be written: " + why);
+}
+
+void writeOutput(const std::string& file, const std::string& text, const char* what) {
+    std::string error;
+    if (!eng::SafeFile::writeOver(file, text, error))
+        throw eng::ContentError(file + ": cannot write the " + what + " (" + error + ")");
 }
 
 // Content found broken while running: its lines, and the run ends without saving.
@@ -86,8 +106,11 @@ void GameApp::setUp(const Options& o) {
         const auto start = eng::Device::Clock::time_point(std::chrono::seconds(*o.clockStart));
         const double rate = o.clockRate;
         eng::Device::setClock([start, rate] {
-            const auto run = std::chrono::duration<double>(eng::Time::realtimeSinceStartup() * rate);
-            return start + std::chrono::duration_cast<eng::Device::Clock::duration>(run);
+            // A fast clock stops at the last moment it can name rather than run over.
+            const auto end = eng::Device::Clock::time_point::max();
+            const double run = eng::Time::realtimeSinceStartup() * rate;
+            if (run >= std::chrono::duration<double>(end - start).count() - 1.0) return end;
+            return start + std::chrono::duration_cast<eng::Device::Clock::duration>(std::chrono::duration<double>(run));
         });
     }
 }
@@ -105,6 +128,7 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
         if (!o.dataDir.empty()) eng::Device::setDataDir(o.dataDir);
         const std::filesystem::path dataDir = eng::Device::dataDir();
         CommandLine::checkOutputs(o, dataDir);
+        checkOutputsCanBeWritten(o);
         // One game per data folder, held until the run has saved for the last time.
         SaveFolderLock folderLock;
         std::error_code dirError;
@@ -114,13 +138,12 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
         const SaveFolderLock::Result lock = folderLock.take(dataDir);
         if (lock == SaveFolderLock::Result::HeldElsewhere)
             throw UsageError("another game is already running on the data folder " + dataDir.string());
-        if (lock == SaveFolderLock::Result::Refused) throw UsageError("cannot lock the data folder: " + folderLock.problem());
+        // A lock that cannot be taken keeps no second game out: the folder is not safe to play on.
+        if (lock != SaveFolderLock::Result::Taken)
+            throw UsageError("cannot lock the data folder, so another game could write over its save: " +
+                             folderLock.problem());
         eng::Log::setFile(dataDir / "carrot-trail.log");
-        if (lock == SaveFolderLock::Result::Unavailable)
-            eng::Log::warning("The data folder cannot be locked (" + folderLock.problem() +
-                              "); nothing keeps a second game out of it");
-        else
-            SaveFolder::removeLeftoverTemporaries(dataDir);
+        SaveFolder::removeLeftoverTemporaries(dataDir);
         setUp(o);
         eng::Random::seed(o.seed ? *o.seed
                                  : o.headless ? 0
@@ -186,9 +209,7 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
 
         if (!o.record.empty()) {
             recording.finish(frames);
-            std::ofstream rec(o.record);
-            rec << recording.text();
-            if (!rec) throw eng::ContentError(o.record + ": cannot write the replay");
+            writeOutput(o.record, recording.text(), "replay");
         }
         int code = 0;
         if (!o.screenshot.empty()) {
@@ -197,8 +218,10 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
                     << ": no off-screen renderer could be made (the log says why)\n";
                 code = 2;
             } else if (!front->screenshot(o.screenshot)) {
+                const std::string why = cannotWrite(o.screenshot);
                 err << "carrot-trail: no screenshot written to " << CommandLine::printable(o.screenshot) << ": "
-                    << CommandLine::printable(cannotWrite(o.screenshot)) << '\n';
+                    << CommandLine::printable(why.empty() ? "the picture could not be saved (the log says why)" : why)
+                    << '\n';
                 code = 2;
             }
         }
@@ -208,13 +231,11 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
             report["scene"] = s.buildIndex();
             report["sceneName"] = s.name();
             int level = s.buildIndex() - kFirstLevelScene;
-            report["level"] = level >= 0 && level < kLevelCount ? nlohmann::json(level) : nlohmann::json(nullptr);
+            report["level"] = level >= 0 && level < WorldTable::get().levelCount() ? nlohmann::json(level) : nlohmann::json(nullptr);
             report["frames"] = frames;
             report["version"] = GameVersion::number();
             report["assets"] = eng::Assets::root().string();
-            std::ofstream rep(o.report);
-            rep << report.dump(2) << '\n';
-            if (!rep) throw eng::ContentError(o.report + ": cannot write the report");
+            writeOutput(o.report, report.dump(2) + "\n", "report");
         }
         if (o.stateHash) out << "state-hash " << eng::StateHash::hex(eng::StateHash::of(world)) << '\n';
         return code;

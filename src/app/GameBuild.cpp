@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "app/sandbox/SandboxPrefabs.h"
+#include "audio/AudioHooks.h"
 #include "audio/AudioManager.h"
+#include "audio/AudioSettings.h"
+#include "audio/BackgroundMusic.h"
 #include "audio/SoundManager.h"
 #include "engine/Assets.h"
 #include "engine/ContentError.h"
@@ -15,6 +18,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
 #include "engine/World.h"
+#include "engine/ui/Button.h"
 #include "engine/services/Localization.h"
 #include "level/LevelManager.h"
 #include "level/LevelPrefabs.h"
@@ -28,11 +32,13 @@
 #include "menu/MenuPrefabs.h"
 #include "menu/MessageBox.h"
 #include "menu/TitleOverlay.h"
+#include "menu/WorldMap.h"
 #include "platformer/PlatformerPrefabs.h"
 #include "story/StoryPrefabs.h"
 #include "platformer/Player.h"
 #include "progress/SaveSystemSetup.h"
 #include "progress/SavingScript.h"
+#include "progress/WorldTable.h"
 #include "store/AdFacade.h"
 #include "store/GamesConnection.h"
 #include "store/GamesIds.h"
@@ -40,14 +46,18 @@
 #include "store/StoreSetup.h"
 #include "story/StoryHooks.h"
 #include "story/StoryScenes.h"
+#include "story/ChaseCastleDialogue.h"
+#include "story/LavaCastleDialogue.h"
+#include "story/WormCastleDialogue.h"
 #include "village/VillageBuilder.h"
 #include "village/VillageHooks.h"
+#include "village/VillageScreen.h"
 
 namespace app {
 namespace {
 
 std::string levelName(int level) {
-    char buf[16];
+    char buf[24];
     std::snprintf(buf, sizeof buf, "level_%02d", level);
     return buf;
 }
@@ -64,11 +74,11 @@ void checkLevel(const std::string& path, int expectedNumber) {
     const LevelManager* manager = eng::findObjectOfType<LevelManager>(true);
     if (!manager) throw eng::ContentError(path + ": a level needs a LevelManager object");
     const int n = manager->levelNumber;
-    if (n < 0 || n >= kLevelCount || (expectedNumber >= 0 && n != expectedNumber))
+    if (n < 0 || n >= WorldTable::get().levelCount() || (expectedNumber >= 0 && n != expectedNumber))
         throw eng::ContentError(path + ": object " + manager->gameObject().name() + ": levelNumber " + std::to_string(n) +
                                 " should be " +
                                 (expectedNumber >= 0 ? std::to_string(expectedNumber)
-                                                     : "a level from 0 to " + std::to_string(kLevelCount - 1)));
+                                                     : "a level from 0 to " + std::to_string(WorldTable::get().levelCount() - 1)));
 }
 
 // Set once the first scene is up. Before, a level that cannot be built is a content
@@ -87,6 +97,29 @@ void leaveBrokenLevel(eng::Scene& scene, const eng::ContentError& e) {
     eng::World::current().loadSceneAsync(kMapScene);
 }
 
+// A level plays its world's loop, and a castle's fight its own music
+// (config/audio.json); a fight that plays no music of its own stays so.
+void setLevelMusic() {
+    const LevelManager* manager = eng::findObjectOfType<LevelManager>(true);
+    if (!manager) return;
+    const int level = manager->levelNumber;
+    const AudioSettings& audio = AudioSettings::get();
+    for (BackgroundMusic* bgm : eng::findObjectsOfType<BackgroundMusic>(true)) bgm->clip = audio.levelMusic(level, bgm->clip);
+    auto fight = [&](std::string& clip) {
+        if (!clip.empty()) clip = audio.fightMusic(level, clip);
+    };
+    for (auto* d : eng::findObjectsOfType<ChaseCastleDialogue>(true)) fight(d->bossMusic);
+    for (auto* d : eng::findObjectsOfType<WormCastleDialogue>(true)) fight(d->bossMusic);
+    for (auto* d : eng::findObjectsOfType<LavaCastleDialogue>(true)) fight(d->bossMusic);
+}
+
+// The world map's theme, from the map's controller (no object of its own).
+void buildWorldMap() {
+    buildWorldMapScene("scenes/map/world_map.tmj");
+    if (WorldMap* map = eng::findObjectOfType<WorldMap>(true))
+        map->gameObject().addComponent<BackgroundMusic>().clip = AudioSettings::get().sceneMusic("map", "休闲战斗");
+}
+
 // A level: its map (the bunny, the managers, the camera and everything to meet
 // on the way), with the level's HUD and windows on top.
 std::function<void(eng::Scene&)> levelScene(std::string path, int number = -1) {
@@ -96,11 +129,19 @@ std::function<void(eng::Scene&)> levelScene(std::string path, int number = -1) {
             checkLevel(path, number);
             buildLevelUi();
             store::buildLevelRewardWindow();
+            setLevelMusic();
         } catch (const eng::ContentError& e) {
             if (!g_playing) throw;
             leaveBrokenLevel(scene, e);
         }
     };
+}
+
+// The village's message box is made the first time the village has something to
+// say (a locked house, no video for the tray); on the map the map's own answers.
+void showVillageMessage(const std::string& header, const std::string& text, bool exit) {
+    if (!MessageBox::Instance && VillageScreen::Instance) buildMessageWindow(VillageScreen::Instance->gameObject());
+    if (MessageBox::Instance) MessageBox::Instance->ShowMessage(header, text, exit);
 }
 
 // The village reaches the menus through its hooks.
@@ -117,9 +158,7 @@ void wireVillage() {
         MenuCamera::Instance->instantPos = {at.x, MenuCamera::Instance->transform().position().y};
         MenuCamera::Instance->instantMove = true;
     };
-    VillageHooks::ShowMessage = [](const std::string& header, const std::string& text, bool exit) {
-        if (MessageBox::Instance) MessageBox::Instance->ShowMessage(header, text, exit);
-    };
+    VillageHooks::ShowMessage = showVillageMessage;
     VillageHooks::LoadScene = [](int scene) {
         if (LoadingScreen::Instance) {
             if (!LoadingScreen::Instance->isLoading()) LoadingScreen::Instance->StartLoading(scene, false);
@@ -130,22 +169,22 @@ void wireVillage() {
     // The facade grants what the placement names ("rewarded_food" refills the tray).
     VillageHooks::ShowRewardedVideo = [](const std::string& placement) {
         if (AdFacade::Instance && AdFacade::Instance->IsAnyRewardedLoaded()) AdFacade::Instance->ShowRewardedVideo(placement);
-        else if (MessageBox::Instance)
-            MessageBox::Instance->ShowMessage(eng::Localization::get("video_not_ready"),
-                                              eng::Localization::get("video_not_ready_desc"), true);
+        else
+            showVillageMessage(eng::Localization::get("video_not_ready"), eng::Localization::get("video_not_ready_desc"), true);
     };
     VillageHooks::ReportAchievement = [](const std::string&) {
         // The games service knows the room's achievement by its own identifier.
         if (GamesConnection::instance) GamesConnection::instance->ReportAchievement(GamesIds::get().furnishing);
     };
     VillageHooks::TitleUp = [] { return TitleOverlay::Instance && !TitleOverlay::Instance->deactivated; };
+    VillageHooks::MessageUp = [] { return MessageBox::Instance && MessageBox::Instance->isVisible(); };
     VillageHooks::BackToTitle = [] {
         if (TitleOverlay::Instance && TitleOverlay::Instance->deactivated) TitleOverlay::Instance->BackButtonInIdle();
     };
 }
 
 bool levelExists(int level) {
-    return level >= 0 && level < kLevelCount &&
+    return level >= 0 && level < WorldTable::get().levelCount() &&
            std::filesystem::exists(eng::Assets::path("levels/" + levelName(level) + ".tmj"));
 }
 
@@ -158,8 +197,8 @@ void registerScenes() {
         buildVillageScene("scenes/village.tmj");
         story::buildIntro();  // waits for the title's first-run touch
     });
-    eng::SceneRegistry::add(kMapScene, "WorldMap", [](eng::Scene&) { buildWorldMapScene("scenes/map/world_map.tmj"); });
-    for (int level = 0; level < kLevelCount; ++level)
+    eng::SceneRegistry::add(kMapScene, "WorldMap", [](eng::Scene&) { buildWorldMap(); });
+    for (int level = 0; level < WorldTable::get().levelCount(); ++level)
         eng::SceneRegistry::add(kFirstLevelScene + level, levelName(level), levelScene("levels/" + levelName(level) + ".tmj", level));
     eng::SceneRegistry::add(kFurnishingScene, "Furnishing",
                             [](eng::Scene&) { VillageBuilder::buildFurnishingRoom("scenes/furnishing.tmj"); });
@@ -183,7 +222,7 @@ void registerScenes() {
     });
     // The world map under the names of the store's replays (tests/replays/skins.replay, store.replay).
     for (const char* name : {"skins", "store"})
-        eng::SceneRegistry::add(index++, name, [](eng::Scene&) { buildWorldMapScene("scenes/map/world_map.tmj"); });
+        eng::SceneRegistry::add(index++, name, [](eng::Scene&) { buildWorldMap(); });
     LevelUiHooks::LevelExists = levelExists;
 }
 
@@ -209,6 +248,7 @@ void createLongLivedObjects() {
     eng::keepAcrossLoads(record);
     eng::GameObject::create("AudioManager").addComponent<AudioManager>();
     eng::GameObject::create("SoundManager").addComponent<SoundManager>();
+    eng::Button::PressSound = [](bool live) { AudioHooks::sfx(live ? "button" : "button_dull"); };
     RecordReport::ensure();
     createLoadingScreen();
     store::createLongLivedObjects();

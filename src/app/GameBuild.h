@@ -3,9 +3,9 @@
 // maps can place, and the objects that live across every scene.
 namespace app {
 
-// Build indices of the scenes.
-constexpr int kStartScene = 0, kVillageScene = 1, kMapScene = 2, kFirstLevelScene = 3, kLevelCount = 52,
-              kFurnishingScene = 55, kFirstTestScene = 100;
+// Build indices of the scenes (levels from kFirstLevelScene on, as many as
+// WorldTable::levelCount()).
+constexpr int kStartScene = 0, kVillageScene = 1, kMapScene = 2, kFirstLevelScene = 3, kFurnishingScene = 55, kFirstTestScene = 100;
 
 void registerScenes();
 void registerPrefabs();

@@ -9,14 +9,11 @@
 #include "app/GameApp.h"
 #include "app/GameVersion.h"
 #include "app/sdl/SdlFrontend.h"
-#include "progress/Culture.h"
 
 int main(int argc, char** argv) {
-    // The save file writes numbers as the player's locale does; everything else
-    // (maps, replays, reports) is locale-free. So the locale's separators are
-    // read once and the process goes on in the "C" locale.
-    if (std::setlocale(LC_NUMERIC, "")) Culture::pin(Culture::current());
-    std::setlocale(LC_NUMERIC, "C");
+    // Nothing the game writes or reads (the save, maps, replays, reports) follows
+    // the player's locale: the process stays in the "C" locale whatever it is.
+    std::setlocale(LC_ALL, "C");
 
     std::vector<std::string> args(argv + 1, argv + argc);
     app::Options options;

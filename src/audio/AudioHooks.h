@@ -18,6 +18,8 @@ struct AudioHooks {
     // Audio manager: PlaySFX(clip, volume, delay, duration, fadeOut) and PlayMusic(clip, fade-in seconds).
     static inline std::function<void(const std::string&, float, float, float, bool)> PlaySFX;
     static inline std::function<void(const std::string&, float)> PlayMusic;
+    // Audio manager: a piece once on the music source, then the loop from before.
+    static inline std::function<void(const std::string&)> PlayJingle;
     // Audio manager: LoadSFX(clip) reads an effect ahead into the clip cache, so
     // that its first play mid-level reads nothing; a clip that cannot be read is
     // left for the play to report.
@@ -29,9 +31,13 @@ struct AudioHooks {
         BunnyJumpSound = BunnyJump2Sound = nullptr;
         PlaySFX = nullptr;
         PlayMusic = nullptr;
+        PlayJingle = nullptr;
         LoadSFX = nullptr;
         ReadMuteSwitches = nullptr;
     }
+
+    // An effect at full volume, whole, now: what most events of the game play.
+    static void sfx(const char* clip) { call(PlaySFX, std::string(clip), 1.0f, 0.0f, 0.0f, false); }
 
     template <typename Fn, typename... Args>
     static void call(const Fn& fn, Args&&... args) {

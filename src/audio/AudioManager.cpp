@@ -1,10 +1,13 @@
 #include "audio/AudioManager.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "audio/AudioHooks.h"
+#include "audio/AudioSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Report.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/audio/AudioClip.h"
@@ -33,14 +36,25 @@ void AudioManager::onCreate() {
     AudioHooks::LoadSFX = [](const std::string& clip) {
         if (Instance) Instance->PreloadAudioClip(clip);
     };
+    AudioHooks::PlayJingle = [](const std::string& clip) {
+        if (Instance) Instance->PlayJingle(clip);
+    };
+    m_report = eng::Report::addProvider([this](nlohmann::json& r) {
+        r["music"] = {{"clip", musicClip()}, {"playing", musicPlaying()}, {"muted", musicMuted}};
+        nlohmann::json sounds = nlohmann::json::object();
+        for (const auto& [name, count] : m_played) sounds[name] = count;
+        r["sounds"] = sounds;
+    });
 }
 
 void AudioManager::onDestroy() {
     if (Instance != this) return;
     Instance = nullptr;
+    eng::Report::removeProvider(m_report);
     AudioHooks::PlaySFX = nullptr;
     AudioHooks::PlayMusic = nullptr;
     AudioHooks::LoadSFX = nullptr;
+    AudioHooks::PlayJingle = nullptr;
 }
 
 void AudioManager::InitializeAudioManager() {
@@ -112,10 +126,50 @@ void AudioManager::FollowMuteSwitches() {
 void AudioManager::onUpdate() { FollowMuteSwitches(); }
 
 void AudioManager::PlayMusic(const std::string& clipName, float fadeInTime) {
-    if (auto clip = GetAudioClip(clipName)) startRoutine(FadeMusic(std::move(clip), fadeInTime));
+    if (auto clip = GetAudioClip(clipName)) {
+        ++m_musicRequests;
+        startRoutine(FadeMusic(std::move(clip), fadeInTime));
+    }
 }
 
-void AudioManager::StopMusic(float fadeOutTime) { startRoutine(FadeMusic(nullptr, fadeOutTime)); }
+void AudioManager::StopMusic(float fadeOutTime) {
+    ++m_musicRequests;
+    startRoutine(FadeMusic(nullptr, fadeOutTime));
+}
+
+std::string AudioManager::musicClip() const {
+    return musicSource && musicSource->clip ? musicSource->clip->name() : std::string();
+}
+
+bool AudioManager::musicPlaying() const { return musicSource && musicSource->clip && musicSource->isPlaying(); }
+
+void AudioManager::PlayJingle(const std::string& clipName) {
+    if (auto clip = GetAudioClip(clipName)) startRoutine(Jingle(std::move(clip)));
+}
+
+eng::Routine AudioManager::Jingle(std::shared_ptr<const eng::AudioClip> clip) {
+    // A jingle over a jingle comes back to the loop from before the first.
+    if (!m_jingle) m_loopBeforeJingle = musicSource->loop ? musicSource->clip : nullptr;
+    const int jingle = ++m_jingle;
+    const uint64_t requests = m_musicRequests;
+    musicSource->stop();
+    musicSource->clip = clip;
+    musicSource->loop = false;
+    musicSource->setVolume(musicLevel());
+    musicSource->play();
+    // Real seconds: a jingle ends on time while the game stands still under a window.
+    co_await eng::waitRealtime(clip->length());
+    if (m_jingle != jingle) co_return;
+    m_jingle = 0;
+    musicSource->loop = true;
+    auto back = std::move(m_loopBeforeJingle);
+    m_loopBeforeJingle = nullptr;
+    // Music asked for during the jingle has taken the source over already.
+    if (m_musicRequests != requests || musicSource->clip != clip) co_return;
+    musicSource->stop();
+    musicSource->clip = nullptr;
+    if (back) startRoutine(FadeMusic(std::move(back), 1.0f));
+}
 
 eng::Routine AudioManager::FadeMusic(std::shared_ptr<const eng::AudioClip> clip, float fadeTime) {
     // Out from whatever the source plays now, then the new clip from its start, then in.
@@ -126,6 +180,8 @@ eng::Routine AudioManager::FadeMusic(std::shared_ptr<const eng::AudioClip> clip,
         if (timer < fadeTime) co_await eng::nextFrame();
     }
     musicSource->stop();
+    musicSource->loop = true;
+    m_jingle = 0;  // a jingle under way gives way to the new music
     musicSource->clip = clip;
     if (!clip) co_return;
     musicSource->setVolume(fadeTime > 0 ? 0.0f : musicLevel());
@@ -138,12 +194,48 @@ eng::Routine AudioManager::FadeMusic(std::shared_ptr<const eng::AudioClip> clip,
 }
 
 void AudioManager::PlaySFX(const std::string& clipName, float volume, float delay, float duration, bool fadeOut) {
-    if (auto clip = GetAudioClip(clipName)) startRoutine(PlaySFXCoroutine(std::move(clip), volume, delay, duration, fadeOut));
+    if (auto clip = PickVariant(clipName))
+        startRoutine(PlaySFXCoroutine(std::move(clip), volume, delay, duration, fadeOut, clipName));
+}
+
+std::shared_ptr<const eng::AudioClip> AudioManager::PickVariant(const std::string& clipName) {
+    auto base = GetAudioClip(clipName);
+    if (!base) return nullptr;
+    auto [it, fresh] = m_variantCount.try_emplace(clipName, 0);
+    if (fresh)
+        for (int i = 1; i <= 4; ++i) {
+            const std::string name = clipName + "~" + std::to_string(i);
+            auto clip = LoadAudioClipFromResources(name);
+            if (!clip) break;
+            audioClips.emplace(name, std::move(clip));
+            it->second = i;
+        }
+    if (it->second == 0) return base;
+    const int pick = int(m_variantRandom() % unsigned(it->second + 1));
+    return pick == 0 ? base : audioClips[clipName + "~" + std::to_string(pick)];
+}
+
+bool AudioManager::VoiceFree(const std::string& clipName) const {
+    const int limit = AudioSettings::get().voiceLimit(clipName);
+    if (limit <= 0) return true;
+    auto started = m_startFrame.find(clipName);
+    if (started != m_startFrame.end() && started->second == eng::Time::frameCount()) return false;
+    auto voices = m_voices.find(clipName);
+    return voices == m_voices.end() || voices->second < limit;
 }
 
 eng::Routine AudioManager::PlaySFXCoroutine(std::shared_ptr<const eng::AudioClip> clip, float volume, float delay,
-                                            float duration, bool fadeOut) {
+                                            float duration, bool fadeOut, std::string name) {
     if (delay > 0) co_await eng::wait(delay);
+    if (name.empty()) name = clip->name();
+    // A burst of the same effect stays a few clear voices instead of a roar.
+    if (!VoiceFree(name)) co_return;
+    ++m_played[name];
+    const bool limited = AudioSettings::get().voiceLimit(name) > 0;
+    if (limited) {
+        ++m_voices[name];
+        m_startFrame[name] = eng::Time::frameCount();
+    }
     eng::AudioSource* source = GetAudioSourceFromPool();
     source->clip = clip;
     source->setVolume(sfxLevel() * volume);
@@ -158,6 +250,7 @@ eng::Routine AudioManager::PlaySFXCoroutine(std::shared_ptr<const eng::AudioClip
     } else {
         co_await eng::wait(duration > 0 ? duration : clip->length());
     }
+    if (limited) --m_voices[name];
     ReturnAudioSourceToPool(source);
 }
 

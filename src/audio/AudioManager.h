@@ -6,6 +6,7 @@
 // the music and new sounds without touching the volume factors.
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "audio/AudioSourcePool.h"
@@ -38,6 +39,10 @@ public:
     void PlayMusic(const std::string& clipName, float fadeInTime);
     void StopMusic(float fadeOutTime);
     void PlaySFX(const std::string& clipName, float volume = 1, float delay = 0, float duration = 0, bool fadeOut = false);
+    // A piece played once on the music source (a fanfare, a sting); the loop that
+    // played before comes back with a fade once it is over, unless other music
+    // was asked for meanwhile.
+    void PlayJingle(const std::string& clipName);
     void SetMasterVolume(float v);
     void SetMusicVolume(float v);
     void SetSFXVolume(float v);
@@ -54,6 +59,13 @@ public:
     float sfxLevel() const;
     // Takes the record's musicMuted / sfxMuted and applies a change to the music.
     void FollowMuteSwitches();
+    // The music source's clip ("" for none) and whether it sounds (playing, even
+    // at volume 0 while the music switch is off).
+    std::string musicClip() const;
+    bool musicPlaying() const;
+    // Effects started in this run, by the clip name the game asked for (a pitch
+    // variant counts as its clip); effects started while the sound switch is off count too.
+    const std::map<std::string, int>& soundsPlayed() const { return m_played; }
 
     void onCreate() override;
     void onUpdate() override;
@@ -65,10 +77,27 @@ private:
     std::shared_ptr<const eng::AudioClip> LoadAudioClipFromResources(const std::string& clipName);
     eng::Routine FadeMusic(std::shared_ptr<const eng::AudioClip> clip, float fadeTime);
     eng::Routine PlaySFXCoroutine(std::shared_ptr<const eng::AudioClip> clip, float volume, float delay, float duration,
-                                  bool fadeOut);
+                                  bool fadeOut, std::string name = {});
+    eng::Routine Jingle(std::shared_ptr<const eng::AudioClip> clip);
+    // The clip to play for a request: the clip itself or one of its pitch variants
+    // ("carrot~1", "carrot~2" beside "carrot"), drawn from the manager's own generator.
+    std::shared_ptr<const eng::AudioClip> PickVariant(const std::string& clipName);
+    // False when a clip with a voice limit already sounds that often, or started this frame.
+    bool VoiceFree(const std::string& clipName) const;
     eng::AudioSource* GetAudioSourceFromPool();
     void ReturnAudioSourceToPool(eng::AudioSource* source);
     void UpdateAllVolumes();
 
     int m_sources = 0;
+    int m_report = 0;
+    std::map<std::string, int> m_played;
+    std::map<std::string, int> m_voices;           // voices of a limited clip sounding now
+    std::map<std::string, int64_t> m_startFrame;   // frame its last voice started
+    std::map<std::string, int> m_variantCount;     // pitch variants found beside a clip
+    // Pitch variants never draw from the game's seeded generator: sound must not
+    // change what the simulation does.
+    std::minstd_rand m_variantRandom{29};
+    int m_jingle = 0;                               // the jingle playing now (its number), 0 = none
+    uint64_t m_musicRequests = 0;                   // PlayMusic / StopMusic calls so far
+    std::shared_ptr<const eng::AudioClip> m_loopBeforeJingle;
 };

@@ -26,7 +26,16 @@ public:
     void simulate(Vec2 gravity, float dt);
 
 private:
+    friend class Physics;
     bool m_grounded = false;
+    // Its place in the physics' list of bodies, SIZE_MAX when not in it. A copy
+    // of a body (an instantiated template) starts outside the list.
+    struct Slot {
+        size_t at = SIZE_MAX;
+        Slot() = default;
+        Slot(const Slot&) {}
+        Slot& operator=(const Slot&) { return *this; }
+    } m_slot;
 };
 
 }  // namespace eng

@@ -85,6 +85,7 @@ private:
     bool m_started = false;
     bool m_enabledCalled = false;  // onEnable ran and onDisable has not yet
     bool m_destroyed = false;
+    size_t m_worldSlot = SIZE_MAX;  // where the world's list holds it (checked before use: a copy carries the original's)
     bool m_noUpdate = false, m_noAfterUpdate = false;  // the class has no such hook
     uint64_t m_order = 0;          // creation order
     std::vector<std::pair<std::string, std::function<void()>>> m_methods;

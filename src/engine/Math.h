@@ -63,6 +63,8 @@ struct Color {
     constexpr bool operator==(const Color&) const = default;
 };
 
+inline constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+
 inline float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 inline float sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 

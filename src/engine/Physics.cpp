@@ -108,10 +108,25 @@ void Physics::forget(Collider& c) {
 }
 
 void Physics::addBody(Body& b) {
-    if (std::find(m_bodies.begin(), m_bodies.end(), &b) == m_bodies.end()) m_bodies.push_back(&b);
+    if (b.m_slot.at != SIZE_MAX) return;
+    b.m_slot.at = m_bodies.size();
+    m_bodies.push_back(&b);
 }
 
-void Physics::removeBody(Body& b) { std::erase(m_bodies, &b); }
+void Physics::removeBody(Body& b) {
+    if (b.m_slot.at == SIZE_MAX) return;
+    m_bodies[b.m_slot.at] = nullptr;
+    b.m_slot.at = SIZE_MAX;
+    ++m_bodyHoles;
+    if (m_bodyHoles > 64 && m_bodyHoles * 2 > m_bodies.size() && !m_steppingBodies) closeBodyHoles();
+}
+
+void Physics::closeBodyHoles() {
+    if (m_bodyHoles == 0) return;
+    std::erase(m_bodies, nullptr);
+    for (size_t i = 0; i < m_bodies.size(); ++i) m_bodies[i]->m_slot.at = i;
+    m_bodyHoles = 0;
+}
 
 void Physics::markDirty(GameObject& object) {
     for (Collider* c : object.colliders()) {
@@ -567,10 +582,13 @@ void Physics::step(float dt) {
 
 void Physics::stepBodies(float dt) {
     if (dt <= 0) return;
-    auto bodies = m_bodies;
-    for (Body* b : bodies)
-        if (std::find(m_bodies.begin(), m_bodies.end(), b) != m_bodies.end() && b->isActiveAndEnabled())
-            b->simulate(gravity, dt);
+    // Bodies that join during the step move from the next one; those that leave are skipped.
+    m_steppingBodies = true;
+    const size_t n = m_bodies.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Body* b = m_bodies[i]; b && b->isActiveAndEnabled()) b->simulate(gravity, dt);
+    m_steppingBodies = false;
+    closeBodyHoles();
 }
 
 void Physics::diffContacts() {

@@ -224,7 +224,12 @@ private:
     std::vector<Component*> m_targets;
     int m_delivering = 0;
     std::vector<Collider*> m_all;
+    // In the order they joined; a body that leaves leaves a hole (nullptr) until the
+    // next step closes them up, so that joining and leaving cost the same with many bodies.
     std::vector<Body*> m_bodies;
+    size_t m_bodyHoles = 0;
+    bool m_steppingBodies = false;
+    void closeBodyHoles();
     std::vector<Collider*> m_dirty;
     bool m_dirtyTabled = false;  // a collider of the table is among the dirty ones
     // The layers whose probes cannot be answered from the table alone: every layer

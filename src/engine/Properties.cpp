@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ContentError.h"
 #include "engine/Layers.h"
 
@@ -19,22 +21,35 @@ std::string shortNumber(double d) {
 
 }  // namespace
 
-Properties::Properties(const nlohmann::json& tiledProperties, std::string where) : m_where(std::move(where)) {
+struct Properties::Value {
+    std::string type;
+    nlohmann::json value;
+};
+
+Properties::Properties() : m_values(std::make_unique<std::map<std::string, Value>>()) {}
+Properties::Properties(Properties&&) noexcept = default;
+Properties& Properties::operator=(Properties&&) noexcept = default;
+Properties::~Properties() = default;
+
+Properties::Properties(const nlohmann::json& tiledProperties, std::string where) : Properties() {
+    m_where = std::move(where);
     if (tiledProperties.is_null()) return;
     if (!tiledProperties.is_array()) fail("properties must be a list");
     for (const auto& p : tiledProperties) {
         if (!p.is_object() || !p.contains("name") || !p["name"].is_string()) fail("a property without a name");
         std::string type = p.value("type", std::string("string"));
-        m_values[p["name"].get<std::string>()] = Value{type, p.contains("value") ? p["value"] : nlohmann::json()};
+        (*m_values)[p["name"].get<std::string>()] = Value{type, p.contains("value") ? p["value"] : nlohmann::json()};
     }
 }
+
+bool Properties::has(const std::string& name) const { return m_values->count(name) > 0; }
 
 void Properties::fail(const std::string& what) const { throw ContentError(m_where + ": " + what); }
 
 const Properties::Value* Properties::find(const std::string& name, const char* wanted,
                                           std::initializer_list<const char*> accepted) {
-    auto it = m_values.find(name);
-    if (it == m_values.end()) return nullptr;
+    auto it = m_values->find(name);
+    if (it == m_values->end()) return nullptr;
     m_read.insert(name);
     for (const char* t : accepted)
         if (it->second.type == t) return &it->second;
@@ -137,14 +152,14 @@ void Properties::readLayerMask(const std::string& name, uint32_t& mask) {
 }
 
 nlohmann::json Properties::take(const std::string& name) {
-    auto it = m_values.find(name);
-    if (it == m_values.end()) return nullptr;
+    auto it = m_values->find(name);
+    if (it == m_values->end()) return nullptr;
     m_read.insert(name);
     return it->second.value;
 }
 
 void Properties::expectAllRead() const {
-    for (auto& [name, value] : m_values)
+    for (auto& [name, value] : *m_values)
         if (!m_read.count(name)) fail("unknown property \"" + name + "\"");
 }
 

@@ -4,10 +4,11 @@
 // unread, is a content error that names the file, layer and object.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Math.h"
 
@@ -15,11 +16,14 @@ namespace eng {
 
 class Properties {
 public:
-    Properties() = default;
+    Properties();
     // `where` is the "file: layer L object N" prefix of error lines.
     Properties(const nlohmann::json& tiledProperties, std::string where);
+    Properties(Properties&&) noexcept;
+    Properties& operator=(Properties&&) noexcept;
+    ~Properties();
 
-    bool has(const std::string& name) const { return m_values.count(name) > 0; }
+    bool has(const std::string& name) const;
     // Each read sets `field` when the property is present and leaves it otherwise.
     void read(const std::string& name, float& field);
     void read(const std::string& name, double& field);
@@ -41,12 +45,11 @@ public:
     const std::string& where() const { return m_where; }
 
 private:
-    struct Value {
-        std::string type;
-        nlohmann::json value;
-    };
+    // The values stay behind the pointer, so that the JSON library reaches only the
+    // files that read raw values.
+    struct Value;
     const Value* find(const std::string& name, const char* wanted, std::initializer_list<const char*> accepted);
-    std::map<std::string, Value> m_values;
+    std::unique_ptr<std::map<std::string, Value>> m_values;
     std::set<std::string> m_read;
     std::string m_where;
 };

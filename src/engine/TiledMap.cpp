@@ -5,6 +5,8 @@
 #include <fstream>
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Assets.h"
 #include "engine/BoxCollider.h"
 #include "engine/ContentError.h"
@@ -23,7 +25,6 @@ using json = nlohmann::json;
 
 constexpr uint32_t kFlipH = 0x80000000u, kFlipV = 0x40000000u, kFlipD = 0x20000000u, kRotHex = 0x10000000u;
 constexpr uint32_t kGidMask = ~(kFlipH | kFlipV | kFlipD | kRotHex);
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
 std::string relativeToAssets(const std::filesystem::path& p) {
     std::error_code ec;

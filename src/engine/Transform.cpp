@@ -8,7 +8,6 @@
 
 namespace eng {
 namespace {
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
 Vec2 rotate(Vec2 v, float degrees) {
     if (degrees == 0) return v;

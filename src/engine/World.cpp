@@ -227,7 +227,7 @@ void World::cleanup() {
         }
     }
     destroyPending();
-    std::erase(m_components, nullptr);
+    compactComponents();
     compactPasses();
     sweepRoutines();
 
@@ -269,6 +269,7 @@ void World::destroyPending() {
         objects.clear();
         objects.swap(m_pendingDestroy);
         for (GameObject* o : objects) takeDown(*o);
+        endRoutinesOfTakenDown();
         objects.clear();
         comps.clear();
         comps.swap(m_pendingComponentDestroy);
@@ -312,6 +313,7 @@ GameObject& World::createObject(std::string name, bool active) {
 
 void World::registerComponent(Component& c) {
     c.m_order = m_nextOrder++;
+    c.m_worldSlot = m_components.size();
     m_components.push_back(&c);
     m_unstarted.push_back(&c);
     m_updating.push_back(&c);
@@ -368,6 +370,7 @@ void World::destroy(GameObject& object, float delaySeconds) {
 void World::destroyImmediate(GameObject& object) {
     if (object.m_destroyed) return;
     takeDown(object);
+    endRoutinesOfTakenDown();
     buryTakenDown();
 }
 
@@ -387,8 +390,7 @@ void World::takeDownComponent(Component& c) {
     c.m_destroyed = true;
     stopAllRoutines(c);
     cancelScheduled(c);
-    auto it = std::find(m_components.begin(), m_components.end(), &c);
-    if (it != m_components.end()) *it = nullptr;
+    forgetComponent(c);
     GameObject& o = c.gameObject();
     o.componentsChanged();
     if (auto* col = dynamic_cast<Collider*>(&c)) {
@@ -401,6 +403,32 @@ void World::takeDownComponent(Component& c) {
             break;
         }
     std::erase(o.m_components, nullptr);
+}
+
+void World::forgetComponent(Component& c) {
+    if (c.m_worldSlot < m_components.size() && m_components[c.m_worldSlot] == &c) {
+        m_components[c.m_worldSlot] = nullptr;
+    } else {
+        auto it = std::find(m_components.begin(), m_components.end(), &c);
+        if (it != m_components.end()) *it = nullptr;
+    }
+    c.m_worldSlot = SIZE_MAX;
+}
+
+void World::compactComponents() {
+    std::erase(m_components, nullptr);
+    for (size_t i = 0; i < m_components.size(); ++i) m_components[i]->m_worldSlot = i;
+}
+
+void World::endRoutinesOfTakenDown() {
+    if (!m_ownersTakenDown) return;
+    m_ownersTakenDown = false;
+    // An entry still alive has a live owner: a taken-down owner's memory is kept
+    // until it is buried, after this pass.
+    for (auto& e : m_routines)
+        if (!e->dead && e->owner->m_destroyed) e->dead = true;
+    for (auto& i : m_invocations)
+        if (!i.dead && i.owner->m_destroyed) i.dead = true;
 }
 
 void World::takeDown(GameObject& object) {
@@ -436,11 +464,9 @@ void World::takeDown(GameObject& object) {
             if (c->m_created) c->onDestroy();
             c->m_destroyed = true;
             o->componentsChanged();
-            stopAllRoutines(*c);
-            cancelScheduled(*c);
+            m_ownersTakenDown = true;
             if (auto* col = dynamic_cast<Collider*>(c)) m_physics->remove(*col);
-            auto it = std::find(m_components.begin(), m_components.end(), c);
-            if (it != m_components.end()) *it = nullptr;
+            forgetComponent(*c);
         }
         m_buried.push_back(o);
     }
@@ -570,7 +596,7 @@ void World::takeDownScene(Scene& scene) {
 
 void World::unloadActiveScene() {
     takeDownScene(*m_active);
-    std::erase(m_components, nullptr);
+    compactComponents();
     compactPasses();
     sweepRoutines();
     m_graveyard.clear();

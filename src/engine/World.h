@@ -137,6 +137,12 @@ private:
     void runAfterUpdates();
     void cleanup();
     void takeDown(GameObject& object);
+    // The routines and scheduled calls of components taken down are ended in one
+    // pass after the take-down, not one pass for each component.
+    void endRoutinesOfTakenDown();
+    bool m_ownersTakenDown = false;
+    void forgetComponent(Component& c);
+    void compactComponents();
     void takeDownComponent(Component& c);
     void buryTakenDown();
     void destroyPending();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/GameObject.h"
 #include "engine/Report.h"
 #include "engine/Time.h"
@@ -11,6 +13,7 @@
 #include "level_ui/TimeCounter.h"
 #include "platformer/GameHooks.h"
 #include "progress/SavingScript.h"
+#include "progress/Tally.h"
 
 LevelHud* LevelHud::Instance = nullptr;
 
@@ -72,8 +75,8 @@ void LevelHud::refreshCoins() {
 void LevelHud::AddCarrot() {
     // Every carrot is worth two.
     if (!savingScript) savingScript = SavingScript::instance;
-    if (savingScript) savingScript->carrots += 2;
-    carrots += 2;
+    if (savingScript) Tally::add(savingScript->carrots, 2);
+    Tally::add(carrots, 2);
     refreshCarrots();
     textsPanelTimer = 2;
     if (textsPanelHided) ShowTextsPanel();
@@ -81,8 +84,8 @@ void LevelHud::AddCarrot() {
 
 void LevelHud::AddCoin() {
     if (!savingScript) savingScript = SavingScript::instance;
-    if (savingScript) savingScript->coins += 1;
-    coins += 1;
+    if (savingScript) Tally::add(savingScript->coins, 1);
+    Tally::add(coins, 1);
     refreshCoins();
     textsPanelTimer = 2;
     if (textsPanelHided) ShowTextsPanel();

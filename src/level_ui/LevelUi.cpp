@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "audio/AudioHooks.h"
+#include "audio/AudioSettings.h"
+#include <nlohmann/json.hpp>
+
 #include "audio/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -164,6 +168,7 @@ void LevelUi::StartRun() {
 }
 
 void LevelUi::ShowPanel(eng::CanvasGroup* group, eng::Animator* anim, const char* state) {
+    AudioHooks::sfx("window_open");
     if (group) group->show();
     if (anim) anim->play(state, 0, 0);
 }
@@ -258,6 +263,7 @@ void LevelUi::RevivePanelStatus(bool v) {
         if (level_HUD) level_HUD->HideTimer();
         if (TimeCounter::Instance) TimeCounter::Instance->StopTimer();
     } else if (!v && visible_revivePanel) {
+        AudioHooks::sfx("window_close");
         if (animator_revive) animator_revive->play("Level_Window_Revive_Hide", 0, 0);
         invoke("HideRevivePanel", 1);
         visible_revivePanel = false;
@@ -271,10 +277,13 @@ void LevelUi::GameOverPanelStatus(bool v) {
         if (level_UI_Window_GameOver) level_UI_Window_GameOver->SetWindow();
         ShowPanel(canvasGroup_gameOver, animator_gameOver, "Level_Window_GameOver_Show");
         visible_gameOverPanel = true;
+        AudioHooks::sfx("game_over");
+        AudioHooks::call(AudioHooks::PlayJingle, AudioSettings::get().sceneMusic("gameOver", "jingle_gameover"));
         if (level_HUD) level_HUD->HideTimer();
         if (TimeCounter::Instance) TimeCounter::Instance->StopTimer();
         requestNativeAd("results");
     } else if (!v && visible_gameOverPanel) {
+        AudioHooks::sfx("window_close");
         if (animator_gameOver) animator_gameOver->play("Level_Window_GameOver_Hide", 0, 0);
         invoke("HideGameOverPanel", 1);
         visible_gameOverPanel = false;
@@ -290,8 +299,10 @@ void LevelUi::VictoryPanelStatus(bool v) {
             level_UI_Window_Victory->SetWindow(level_HUD->stars, level_HUD->carrots, level_HUD->chicks, level_HUD->coins);
         ShowPanel(canvasGroup_victory, animator_victory, "Level_Window_Victory_Show");
         visible_victoryPanel = true;
+        AudioHooks::call(AudioHooks::PlayJingle, AudioSettings::get().sceneMusic("victory", "jingle_victory"));
         requestNativeAd("results");
     } else if (!v && visible_victoryPanel) {
+        AudioHooks::sfx("window_close");
         if (animator_victory) animator_victory->play("Level_Window_Victory_Hide", 0, 0);
         invoke("HideVictoryPanel", 1);
         visible_victoryPanel = false;

@@ -442,5 +442,7 @@ void buildEndingLine(GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
 void registerLevelUiPrefabs() {
     eng::PrefabFactory::add("TutorialWindow", buildTutorialWindow);
     eng::PrefabFactory::add("EndingLine", buildEndingLine);
-    eng::PrefabFactory::add("BackgroundMusic", [](GameObject& o, const eng::ObjectDef&, eng::Properties&) { o.addComponent<BackgroundMusic>(); });
+    eng::PrefabFactory::add("BackgroundMusic", [](GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
+        p.read("clip", o.addComponent<BackgroundMusic>().clip);
+    });
 }

@@ -1,5 +1,7 @@
 #include "level_ui/RecordReport.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/GameObject.h"
 #include "engine/Report.h"
 #include "engine/World.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/AudioHooks.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
@@ -109,6 +110,7 @@ void ReviveWindow::Revive() {
     // A revive before the countdown began must not let it start afterwards.
     cancelInvoke("StartTimer");
     if (level_UI) level_UI->spawnFromCheckpoint = true;
+    AudioHooks::sfx("revive");
     if (player) player->Respawn();
     if (level_UI) level_UI->RevivePanelStatus(false);
     timerActive = false;

@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Report.h"
 #include "engine/Time.h"
 #include "level/LevelContentHooks.h"
 #include "level_ui/LevelUiHooks.h"
+#include "progress/WorldTable.h"
 
 TimeCounter* TimeCounter::Instance = nullptr;
 
@@ -47,8 +50,10 @@ void TimeCounter::onUpdate() {
     FormatInto(timer, timerFormatted);
 }
 
+int TimeCounter::leaderboards() { return WorldTable::get().levelCount() - 1; }
+
 void TimeCounter::PostScore(int idx, float score) {
     // Levels past the last leaderboard have nowhere to post.
-    if (idx < 0 || idx >= kLeaderboards || !LevelUiHooks::ReportScore) return;
+    if (idx < 0 || idx >= leaderboards() || !LevelUiHooks::ReportScore) return;
     LevelUiHooks::ReportScore(idx, static_cast<int64_t>(double(score) * 1000.0));
 }

@@ -23,8 +23,8 @@ public:
     static std::string Format(float seconds);
     // The same text written over `out`, reusing its memory (the every-frame update).
     static void FormatInto(float seconds, std::string& out);
-    // Levels with a leaderboard: 0-50.
-    static constexpr int kLeaderboards = 51;
+    // Levels with a leaderboard: every level but the last.
+    static int leaderboards();
 
     void onCreate() override;
     void onUpdate() override;

@@ -12,6 +12,8 @@
 #include "level_ui/LevelUiHooks.h"
 #include "level_ui/TimeCounter.h"
 #include "progress/SavingScript.h"
+#include "progress/Tally.h"
+#include "progress/WorldTable.h"
 
 VictoryWindow* VictoryWindow::Instance = nullptr;
 
@@ -118,9 +120,9 @@ void VictoryWindow::X2CarrotsbyAD() {
 void VictoryWindow::UpdateWindowX2Carrots() {
     if (!savingScript) savingScript = SavingScript::instance;
     if (!savingScript) return;
-    savingScript->x2ADUsed += 1;
-    savingScript->carrots += carrotsCollected;
-    carrotsCollected *= 2;
+    Tally::add(savingScript->x2ADUsed, 1);
+    Tally::add(savingScript->carrots, carrotsCollected);
+    Tally::add(carrotsCollected, carrotsCollected);
     if (text_carrots) text_carrots->setText("<color=#FFCE3B>+" + std::to_string(carrotsCollected) + "</color><sprite=2>");
     if (x2ADButton) x2ADButton->interactable = false;
 }
@@ -139,7 +141,7 @@ void VictoryWindow::RecordGains() {
     // A level keeps its best star count.
     if (r.targetLvl >= 0 && size_t(r.targetLvl) < r.starsCollected.size() && r.starsCollected[size_t(r.targetLvl)] < starsCollected)
         r.starsCollected[size_t(r.targetLvl)] = starsCollected;
-    r.chicksFromLastLvl += chicksCollected;
+    Tally::add(r.chicksFromLastLvl, chicksCollected);
     const int level = levelNumber();
     if (r.completedLvls < level + 1) r.completedLvls = level + 1;
 }
@@ -190,17 +192,12 @@ void VictoryWindow::NextLevel() {
 }
 
 bool VictoryWindow::GoesToMap(int level, const SavingScript& record) {
-    auto closed = [&](size_t lock) { return lock >= record.unlockedLocks.size() || record.unlockedLocks[lock] == 0; };
-    switch (level) {
-        case 2: return closed(1);
-        case 9: return closed(2);
-        case 16: return closed(3);
-        case 24: return closed(4);
-        case 32: return closed(5);
-        case 41: return closed(6);
-        case 51: return true;
-        default: return false;
-    }
+    // The last level of a world leads on only through an open lock; the game's last level, to the map.
+    const WorldTable& worlds = WorldTable::get();
+    if (level == worlds.levelCount() - 1) return true;
+    if (!worlds.isLastOfWorld(level)) return false;
+    const size_t lock = size_t(worlds.worldOf(level)) + 1;
+    return lock >= record.unlockedLocks.size() || record.unlockedLocks[lock] == 0;
 }
 
 void VictoryWindow::NextLevelPath() {

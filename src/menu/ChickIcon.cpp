@@ -8,6 +8,7 @@
 #include "engine/services/SmoothDamp.h"
 #include "menu/WorldMap.h"
 #include "progress/SavingScript.h"
+#include "progress/Tally.h"
 
 void ChickIcon::onStart() { ResetMiddlePos(); }
 
@@ -56,8 +57,8 @@ void ChickIcon::onUpdate() {
     if (target_2_reached) return;
     target_2_reached = true;
     if (SavingScript* r = SavingScript::instance) {
-        r->chicksInQueue += 1;
-        r->chicksFromLastLvl -= 1;
+        Tally::add(r->chicksInQueue, 1);
+        Tally::add(r->chicksFromLastLvl, -1);
     }
     if (map) map->OnChickArrived();
     gameObject().setActive(false);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "audio/AudioHooks.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/services/Localization.h"
@@ -10,6 +11,7 @@
 #include "menu/MenuKit.h"
 #include "menu/WorldMap.h"
 #include "progress/SavingScript.h"
+#include "progress/Tally.h"
 
 void GiftWindow::onCreate() { MenuWindow::onCreate(); }
 
@@ -49,10 +51,10 @@ void GiftWindow::UpdateTimerTxt() {
 void GiftWindow::Claim() {
     SavingScript* r = SavingScript::instance;
     if (!r || r->timerGift > 0) return;  // a second press in the same frame finds the timer running
-    if (r->giftIdx == 0) r->coins += r->giftValue;
-    else r->carrots += r->giftValue;
+    Tally::add(r->giftIdx == 0 ? r->coins : r->carrots, r->giftValue);
     r->giftIdx = r->giftIdx == 0 ? 1 : 0;
     r->timerGift = kGiftSeconds;
+    AudioHooks::sfx("gift");
     r->giftValue = eng::Random::range(10, 40);
     UpdateTimerTxt();
     r->SaveAllData();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "audio/AudioManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

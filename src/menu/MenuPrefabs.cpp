@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "camera/BackgroundRotation.h"
 #include "camera/ImageFlasher.h"
 #include "engine/ContentError.h"
 #include "engine/GameObject.h"
@@ -50,6 +51,7 @@
 #include "menu/TitleOverlay.h"
 #include "menu/UnlockLevelWindow.h"
 #include "menu/WorldMap.h"
+#include "progress/WorldTable.h"
 
 using eng::GameObject;
 using eng::Vec2;
@@ -57,8 +59,9 @@ using namespace menukit;
 
 namespace {
 
-constexpr int kLevels = 52, kLocks = 7;
-const int kWorldFirstLevel[kLocks + 1] = {0, 3, 10, 17, 25, 33, 42, 52};
+// The game's levels and worlds, one lock a world.
+int levelCount() { return WorldTable::get().levelCount(); }
+int lockCount() { return WorldTable::get().worldCount(); }
 
 eng::SpriteRenderer& spriteOn(GameObject& o, const std::string& sheet, const char* sortingLayer, int order) {
     auto& r = o.addComponent<eng::SpriteRenderer>(menukit::sprite(sheet));
@@ -77,12 +80,19 @@ eng::Text& termLabel(GameObject& parent, const std::string& name, const std::str
     return t;
 }
 
+// The text follows the language; on a canvas already up it reads its term at once.
+void followTerm(eng::Text& t, const std::string& term) {
+    auto& tt = t.gameObject().addComponent<TermText>();
+    tt.term = term;
+    if (t.gameObject().activeInHierarchy()) tt.Refresh();
+}
+
 void termCaption(eng::Button& b, const std::string& term) {
-    if (eng::Text* t = caption(b)) t->gameObject().addComponent<TermText>().term = term;
+    if (eng::Text* t = caption(b)) followTerm(*t, term);
 }
 
 void termTitle(const Frame& f, const std::string& term) {
-    if (f.title) f.title->gameObject().addComponent<TermText>().term = term;
+    if (f.title) followTerm(*f.title, term);
 }
 
 // ---- map classes ---------------------------------------------------------------------------
@@ -146,7 +156,8 @@ void buildMapFlag(GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
 void buildMapLock(GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
     auto& l = o.addComponent<MapLock>();
     p.read("idx", l.idx);
-    if (l.idx < 0 || l.idx >= kLocks) p.fail("lock idx " + std::to_string(l.idx) + " is outside 0-6");
+    if (l.idx < 0 || l.idx >= lockCount())
+        p.fail("lock idx " + std::to_string(l.idx) + " is outside 0-" + std::to_string(lockCount() - 1));
     spriteOn(o, "sprites/map_lock.json", "Foreground", 4);
     o.addComponent<eng::Animator>("anim/map_lock.anim.json");
 }
@@ -380,7 +391,7 @@ BestTimesWindow& buildBestTimes(GameObject& canvas) {
     GameObject& content = child(view, "Content");
     place(content, {0.5f, 1}, {0.5f, 1}, {0, 0}, {520, 10});
     w.content = &content;
-    for (int i = 0; i < kLevels; ++i) {
+    for (int i = 0; i < levelCount(); ++i) {
         GameObject& card = child(content, "Card_" + std::to_string(i));
         place(card, {0.5f, 1}, {0.5f, 0.5f}, {0, BestTimeCard::PlaceY(i)}, {500, 150});
         image(card, "ui/ui_panel_inner.json").raycastTarget = false;
@@ -513,21 +524,21 @@ void buildMapCanvas(WorldMap& map) {
     canvas.setActive(true);
 }
 
-// Flags 0-51, in road order, each in its level's world; locks 0-6 once each.
+// A flag a level in road order, each in its level's world; each lock once.
 void checkMapContent(const std::string& file, const std::vector<MapFlag*>& flags, const std::vector<MapLock*>& locks,
                      const eng::BezierPath& road) {
     auto fail = [&](const std::string& what) { throw eng::ContentError(file + ": " + what); };
-    if (flags.size() != size_t(kLevels))
-        fail("the map has " + std::to_string(flags.size()) + " flags; it needs one for each level 0-51");
+    if (flags.size() != size_t(levelCount()))
+        fail("the map has " + std::to_string(flags.size()) + " flags; it needs one for each level 0-" +
+             std::to_string(levelCount() - 1));
     float last = -1;
     const float length = road.Length();
     for (size_t i = 0; i < flags.size(); ++i) {
         const MapFlag& f = *flags[i];
         if (f.lvlNumber != int(i))
             fail("flag " + f.gameObject().name() + " has lvlNumber " + std::to_string(f.lvlNumber) + " where level " +
-                 std::to_string(i) + " belongs (flags go 0-51 in road order)");
-        int world = 0;
-        while (f.lvlNumber >= kWorldFirstLevel[world + 1]) ++world;
+                 std::to_string(i) + " belongs (flags go in level order along the road)");
+        const int world = WorldTable::get().worldOf(f.lvlNumber);
         if (f.worldNumber != world)
             fail("flag " + f.gameObject().name() + " has worldNumber " + std::to_string(f.worldNumber) + "; level " +
                  std::to_string(f.lvlNumber) + " is in world " + std::to_string(world));
@@ -544,9 +555,9 @@ void checkMapContent(const std::string& file, const std::vector<MapFlag*>& flags
             fail("flag " + f.gameObject().name() + " comes before the flag of the level ahead of it on the road");
         last = at;
     }
-    std::vector<int> seen(kLocks, 0);
+    std::vector<int> seen(size_t(lockCount()), 0);
     for (const MapLock* l : locks) ++seen[size_t(l->idx)];
-    for (int i = 0; i < kLocks; ++i)
+    for (int i = 0; i < lockCount(); ++i)
         if (seen[size_t(i)] != 1) fail("lock " + std::to_string(i) + " appears " + std::to_string(seen[size_t(i)]) + " times");
 }
 
@@ -579,6 +590,7 @@ void buildTitle(GameObject& titleObject, GameObject* idleScreen) {
     };
     t.background = &full("Background", "ui/menu/title_background.json");
     t.background_rotating = &full("Background_Rotating", "ui/menu/title_sunburst.json");
+    t.background_rotating->addComponent<BackgroundRotation>().speed = 1;
     t.chick_shadow = &titleImage(parent, "Chick_Shadow", "ui/menu/title_chick_shadow.json", {0.5f, 0}, {0, 90}, {480, 80});
     GameObject& top = child(parent, "Border_Top");
     place(top, {0.5f, 1}, {0.5f, 1}, {0, 0}, {1400, 70});
@@ -708,3 +720,5 @@ void buildVillageScene(const std::filesystem::path& path) {
 }
 
 void createLoadingScreen() { LoadingScreen::create(); }
+
+MessageBox& buildMessageWindow(GameObject& canvas) { return buildMessageBox(canvas); }

@@ -5,6 +5,11 @@
 // screen (HUD, windows, title) on top.
 #include <filesystem>
 
+namespace eng {
+class GameObject;
+}
+class MessageBox;
+
 void registerMenuPrefabs();
 // Each loads its map into the active scene, then builds the screen. Content
 // errors (a flag list that is not 0-51 in road order, a lock index outside
@@ -13,3 +18,6 @@ void buildWorldMapScene(const std::filesystem::path& map);
 void buildVillageScene(const std::filesystem::path& map);
 // The long-lived loading screen (once, before the first scene).
 void createLoadingScreen();
+// The game's message box on a screen's canvas, on top of what the canvas holds
+// (the map builds its own; the village makes one when it first has something to say).
+MessageBox& buildMessageWindow(eng::GameObject& canvas);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/AudioHooks.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/render/Animator.h"
@@ -36,12 +37,14 @@ void MenuWindow::ShowPanel() {
     focus = 0;
     if (canvasGroup) canvasGroup->show();
     if (anim) anim->play("StoreShow", 0, 0);
+    if (!m_shown) AudioHooks::sfx("window_open");
     m_shown = true;
 }
 
 void MenuWindow::HidePanel() {
     if (!m_shown) return;
     m_shown = false;
+    AudioHooks::sfx("window_close");
     if (anim) anim->play("StoreHide", 0, 0);
     invoke("UnactivePanel", kHideDelay);
 }

@@ -14,7 +14,10 @@ void MessageBox::onDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void MessageBox::onStart() { UnactivePanel(); }
+// Hidden before its first frame, unless it was made to show a message at once.
+void MessageBox::onStart() {
+    if (!messageActive) UnactivePanel();
+}
 
 void MessageBox::ShowMessage(const std::string& header, const std::string& message, bool showExitButton) {
     if (WorldMap::Instance) WorldMap::Instance->messagePanelOpen = true;

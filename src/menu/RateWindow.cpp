@@ -3,13 +3,17 @@
 #include "engine/Device.h"
 #include "menu/MenuLinks.h"
 #include "progress/SavingScript.h"
+#include "progress/WorldTable.h"
 
 bool RateWindow::ShouldShow(int gameRated, int gameRateCancel, int completedLvls) {
     if (gameRated != 0) return false;
     if (gameRateCancel == 0) return completedLvls > 4;
-    if (gameRateCancel == 1)
-        for (int n : {10, 17, 25, 33, 42, 52})
-            if (completedLvls == n) return true;
+    if (gameRateCancel == 1) {
+        // Asked again as each world from the third on opens, and once the last level is won.
+        const WorldTable& worlds = WorldTable::get();
+        for (int w = 2; w <= worlds.worldCount(); ++w)
+            if (completedLvls == worlds.firstLevel(w)) return true;
+    }
     return false;
 }
 

@@ -1,5 +1,9 @@
 #include "menu/TitleOverlay.h"
 
+#include "audio/AudioHooks.h"
+#include "camera/BackgroundRotation.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Report.h"
@@ -64,6 +68,8 @@ void TitleOverlay::onStart() {
     } else {
         SetParentGroup(false);
         deactivated = true;
+        // Under a title that is off, the turning background neither turns nor starts the title's music.
+        if (auto* r = background_rotating ? background_rotating->getComponent<BackgroundRotation>() : nullptr) r->setEnabled(false);
         show(mosaic, false);
         animStarted = false;
         animFinished = true;
@@ -79,6 +85,9 @@ void TitleOverlay::AnimationActiveFalse() {
     show(background, true);
     show(chick_shadow, true);
     ResetTitlePieces();
+    // The waiting title has the title's music too; the turning background starts it again with the show.
+    if (auto* r = background_rotating ? background_rotating->getComponent<BackgroundRotation>() : nullptr) r->setEnabled(true);
+    AudioHooks::call(AudioHooks::PlayMusic, std::string("休闲战斗"), 1.0f);
 }
 
 void TitleOverlay::ResetTitlePieces() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "audio/SoundManager.h"
 #include "camera/ImageFlasher.h"
 #include "engine/Device.h"
@@ -249,7 +251,6 @@ void WorldMap::Button_Back() {
         MessageBox::Instance->ShowMessage(menukit::tr("chicks_village_info"), menukit::tr("chicks_village_info_desc"), true);
 }
 
-void WorldMap::GooglePlayLink() { eng::Device::openAddress(MenuLinks::get("store")); }
 void WorldMap::Mail() { eng::Device::openAddress(MenuLinks::get("mail")); }
 
 std::vector<std::string> WorldMap::OpenWindows() const {

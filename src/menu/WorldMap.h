@@ -78,7 +78,6 @@ public:
     void ShowPlayButton(bool on);
     void Button_Play();
     void Button_Back();
-    void GooglePlayLink();
     void Mail();
 
     // The canvas point the chick icons fly to, and what happens when one lands.

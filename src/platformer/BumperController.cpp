@@ -1,5 +1,6 @@
 #include "platformer/BumperController.h"
 
+#include "audio/AudioHooks.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "platformer/Player.h"
@@ -16,6 +17,7 @@ void BumperController::onTriggerEnter(eng::Collider& other) {
     // The bunny is never rotated, so its own axes are the world's.
     const eng::Vec2 d = p->transform().position().xy() - transform().position().xy();
     presentation::playAnimation(*animator, "Bumper_hit");
+    AudioHooks::sfx("bumper");
     p->Speed = d * 20;  // not normalised on purpose
     p->moveX = d.x > 0 ? 1 : -1;
 }

@@ -1,5 +1,6 @@
 #include "platformer/Checkpoint.h"
 
+#include "audio/AudioHooks.h"
 #include "engine/BoxCollider.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
@@ -36,6 +37,7 @@ void Checkpoint::OnPlayerTrigger(Player&) {
     Pickable = false;
     if (SavingScript::instance) SavingScript::instance->lastCheckpoint_idx = checkpoint_idx;
     SetAsActive();
+    AudioHooks::sfx("checkpoint");
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "platformer/FallingPlatform.h"
 
+#include "audio/AudioHooks.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -51,6 +52,7 @@ void FallingPlatform::onUpdate() {
 void FallingPlatform::startFalling() { startRoutine(fall()); }
 
 eng::Routine FallingPlatform::fall() {
+    AudioHooks::sfx("crack");
     co_await eng::wait(timeBeforeFalling);
     if (myAnimator) presentation::playAnimation(*myAnimator, "Fall");
     if (myCollider && myCollider->enabled()) myCollider->setEnabled(false);

@@ -1,5 +1,7 @@
 #include "platformer/MapRef.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/PrefabFactory.h"
 #include "engine/Properties.h"
 #include "engine/TiledMap.h"

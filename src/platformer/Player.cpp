@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 #include "audio/AudioHooks.h"
 #include "camera/PixelCameraController.h"
 #include "engine/BoxCollider.h"
@@ -109,6 +111,8 @@ void Player::perFrameStep() {
     Actor::onUpdate();
     wasOnGround = onGround;
     onGround = OnGround();
+    if (onGround && !wasOnGround && m_fallTop - transform().position().y >= kLongFall) AudioHooks::sfx("landing");
+    if (!onGround && (wasOnGround || Speed.y > 0)) m_fallTop = transform().position().y;  // where the fall begins
     if (varJumpTimer > 0) varJumpTimer -= dt;
     if (varDoubleJumpTimer > 0) varDoubleJumpTimer -= dt;
     if (wallSlideDir != 0) {
@@ -293,7 +297,7 @@ void Player::DoubleJump() {
     Speed.x += DoubleJumpHBoost * float(moveX);
     presentation::dust(*this, moveX > 0 ? "dJumpL" : "dJumpR");
     AudioHooks::call(AudioHooks::BunnyJump2Sound);
-    AudioHooks::call(AudioHooks::PlaySFX, std::string("跳跃"), 1.0f, 0.0f, 0.0f, false);
+    AudioHooks::sfx("double_jump");  // a jump of its own, higher than the first
 }
 
 void Player::forgetDoubleJumpPress() {
@@ -327,6 +331,7 @@ void Player::WallJump(int dir) {
     if (!playerVictory) setVerticalLook(kOffsetY);
     if (GameManager::instance) presentation::dust(*this, dir == 1 ? "wJumpL" : "wJumpR");
     AudioHooks::call(AudioHooks::BunnyJumpSound);
+    AudioHooks::sfx("wall_jump");
 }
 
 // ---- after-frame step ------------------------------------------------------

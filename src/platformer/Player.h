@@ -160,6 +160,9 @@ private:
     float moveToRespawnPositionAfter = 0.5f;
     float moveToRespawnPosTimer = 0;
     int m_deaths = 0;
+    // The landing thump comes after a fall of at least kLongFall pixels from m_fallTop.
+    static constexpr float kLongFall = 64;
+    float m_fallTop = 0;
     float m_verticalLook = 0;  // the camera's look up (+) or down (-), in half view heights
     int m_report = 0;
 };

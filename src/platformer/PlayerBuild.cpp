@@ -29,7 +29,7 @@
 
 namespace {
 
-using eng::GameObject, eng::ObjectDef, eng::Properties, eng::kit::child, eng::kit::look;
+using eng::GameObject, eng::ObjectDef, eng::Properties;
 
 void playerFields(Player& pl, Properties& p) {
     for (auto [name, field] : std::initializer_list<std::pair<const char*, float*>>{
@@ -55,8 +55,8 @@ constexpr int kBunnyOrder = 10, kDustOrder = 20;
 // The bunny's sprite object: the bunny art has its feet 8 px under its pivot,
 // so the sprite sits where the collider's bottom is.
 GameObject& bunnySprite(GameObject& o, eng::Vec2 colliderSize) {
-    GameObject& s = child(o, "Sprite", {0, 8 - colliderSize.y / 2});
-    look(s, "anim/bunny.anim.json", kBunnyOrder);
+    GameObject& s = eng::kit::child(o, "Sprite", {0, 8 - colliderSize.y / 2});
+    eng::kit::look(s, "anim/bunny.anim.json", kBunnyOrder);
     s.addComponent<PlayerSpriteAnimationHelper>();
     s.addComponent<AnimatorEvents>();
     return s;
@@ -64,7 +64,7 @@ GameObject& bunnySprite(GameObject& o, eng::Vec2 colliderSize) {
 
 // The run dust: small puffs left behind at the feet while running and sliding.
 void runDust(GameObject& o, eng::Vec2 colliderSize) {
-    GameObject& d = child(o, "RunDust", {-4, -colliderSize.y / 2 + 1});
+    GameObject& d = eng::kit::child(o, "RunDust", {-4, -colliderSize.y / 2 + 1});
     auto& e = d.addComponent<eng::ParticleEmitter>();
     e.playOnAwake = false;
     e.rateOverTime = 14;
@@ -88,7 +88,7 @@ std::array<GameObject*, PlayerDustPools::KindCount> dustTemplates(const std::str
     for (int k = 0; k < PlayerDustPools::KindCount; ++k) {
         const std::string kind = PlayerDustPools::Names[size_t(k)];
         GameObject& t = GameObject::create(owner + " dust " + kind, false);
-        look(t, "anim/dust_" + kind + ".anim.json", kDustOrder);
+        eng::kit::look(t, "anim/dust_" + kind + ".anim.json", kDustOrder);
         t.addComponent<ParticleController>();
         out[size_t(k)] = &t;
     }
@@ -99,7 +99,7 @@ std::array<GameObject*, PlayerDustPools::KindCount> dustTemplates(const std::str
 // picture and fades (the player destroys its copy after 2 s anyway).
 GameObject& deadBunnyTemplate(const std::string& owner) {
     GameObject& t = GameObject::create(owner + " bunny_dead", false);
-    GameObject& body = child(t, "body", {0, 0});
+    GameObject& body = eng::kit::child(t, "body", {0, 0});
     body.transform().setLocalScale({1, -1, 1});
     auto& r = body.addComponent<eng::SpriteRenderer>();
     r.sortingOrder = kDustOrder;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/AudioHooks.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -101,6 +102,7 @@ void Player::Die() {
     playerStart = false;
     if (!playerDead) {
         ++m_deaths;
+        AudioHooks::sfx("death");
         if (bunny_dead) {
             const eng::Vec3 p = transform().position();
             eng::GameObject& copy = eng::instantiate(*bunny_dead);
@@ -127,6 +129,7 @@ void Player::InvokeRespawn() {
 
 void Player::Respawn() {
     playerDead = false;
+    AudioHooks::sfx("respawn");
     fsm.ChangeState(States::Respawn);
 }
 
@@ -182,6 +185,7 @@ void Player::EnemyJump() {
     forgetDoubleJumpPress();
     if (moveX > 0) presentation::dust(*this, "eJump");
     shakeRig(0.25f);
+    AudioHooks::sfx("stomp");
 }
 
 void Player::SpringBounce(float _multiplier) {

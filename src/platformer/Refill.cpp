@@ -1,5 +1,6 @@
 #include "platformer/Refill.h"
 
+#include "audio/AudioHooks.h"
 #include "camera/PixelCameraController.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
@@ -22,6 +23,7 @@ void Refill::onTriggerStay(eng::Collider& other) {
     Pickable = false;
     presentation::showSprite(gameObject(), false);
     RespawnTimer = 2.5f;
+    AudioHooks::sfx("dash_refill");
     if (PixelCameraController::instance) PixelCameraController::instance->Shake(0.1f);
 }
 

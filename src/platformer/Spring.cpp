@@ -1,5 +1,6 @@
 #include "platformer/Spring.h"
 
+#include "audio/AudioHooks.h"
 #include "engine/BoxCollider.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
@@ -19,6 +20,7 @@ void Spring::onTriggerEnter(eng::Collider& other) {
     // Only a falling bunny is thrown; one rising or standing on it is not.
     if (!p || !playerCanUse || p->Speed.y >= 0) return;
     p->SpringBounce(multiplier);
+    AudioHooks::sfx("spring");
     presentation::playAnimation(*animator, "SpringHit");
 }
 

@@ -8,12 +8,12 @@
 #include <unistd.h>
 
 #include "engine/Log.h"
+#include "engine/SafeFile.h"
 #include "progress/NrbfError.h"
 #include "progress/NrbfReader.h"
 #include "progress/NrbfWriter.h"
 #include "progress/SaveFileSettings.h"
 #include "progress/SaveFileUnreadable.h"
-#include "progress/SaveFolder.h"
 
 using namespace nrbf;
 
@@ -79,27 +79,6 @@ std::string stringAt(const NrbfGraph& g, const Value& v, const char* what) {
         if (o && o->kind == Object::Kind::String) return o->string.value;
     }
     throw NrbfError(std::string(what) + " is not a text");
-}
-
-bool writeAll(int fd, const uint8_t* data, size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= size_t(n);
-    }
-    return true;
-}
-
-void syncDirectory(const std::filesystem::path& dir) {
-    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 }  // namespace
@@ -223,31 +202,12 @@ IntGrid BinarySerializer::decodeGrid(std::span<const uint8_t> bytes) {
 
 bool BinarySerializer::SaveBinary(const DataState& state, const std::string& dataPath) {
     const std::vector<uint8_t> bytes = encode(state);
-    const std::filesystem::path target(dataPath);
-    std::error_code ec;
-    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-
-    // A name of its own, created here and now: a second writer never truncates this
-    // one's file, and a link left under the name is never followed out of the folder.
-    std::filesystem::path temp;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temp = SaveFolder::temporaryFor(target);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    bool ok = fd >= 0;
-    int error = ok ? 0 : errno;
-    if (ok && !(writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0)) ok = false, error = errno;
-    if (fd >= 0 && ::close(fd) != 0 && ok) ok = false, error = errno;
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false, error = errno;
-    if (!ok) {
-        if (fd >= 0) ::unlink(temp.c_str());
-        eng::Log::info("[SaveGame] --> Could not write the save file: " + dataPath + " (" + std::strerror(error) +
+    std::string error;
+    if (!eng::SafeFile::replace(dataPath, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, error)) {
+        eng::Log::info("[SaveGame] --> Could not write the save file: " + dataPath + " (" + error +
                        "); the previous file is kept");
         return false;
     }
-    syncDirectory(target.parent_path());
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The number conventions the save store writes and reads with: the process
-// locale's decimal and group separators (a German desktop writes 0,5). The
-// C/POSIX locale counts as the invariant culture. Tests may pin a culture.
-#include <optional>
+// Number conventions of a culture: its decimal and group separators and signs
+// (a German desktop writes 0,5). The save store writes in the invariant culture
+// whatever the process locale is, and reads a number in the conventions its text
+// shows (NumberText::writtenIn), so a save survives a change of locale.
 #include <string>
 
 struct Culture {
@@ -12,7 +12,6 @@ struct Culture {
     std::string positiveSign = "+";
 
     static Culture invariant() { return {}; }
-    // Read from LC_NUMERIC on every call, unless pinned.
-    static Culture current();
-    static void pin(std::optional<Culture> culture);
+    // The comma-decimal conventions (de, fr, ...): 0,5 and 1.234,5.
+    static Culture decimalComma() { return {",", ".", "-", "+"}; }
 };

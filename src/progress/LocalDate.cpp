@@ -3,19 +3,39 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/Log.h"
+
 namespace {
+
+using TickSpan = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
 
 constexpr uint64_t kLocalMask = 0x8000000000000000ull;
 constexpr uint64_t kTicksMask = 0x3FFFFFFFFFFFFFFFull;
 constexpr int64_t kTicksCeiling = 0x4000000000000000ll;
 
 int64_t offsetTicksAtUtc(int64_t utcTicks) {
-    const auto sinceEpoch = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>(utcTicks - LocalDate::kUnixEpochTicks);
+    const auto sinceEpoch = TickSpan(utcTicks - LocalDate::kUnixEpochTicks);
     const auto moment = eng::Device::Clock::time_point(std::chrono::duration_cast<eng::Device::Clock::duration>(sinceEpoch));
     return int64_t(eng::Device::utcOffsetAt(moment).count()) * LocalDate::kTicksPerSecond;
 }
 
+// Said once for a stored value, however many readers (houses, the tray) come to it.
+void outsideTheClock(int64_t binary) {
+    static std::optional<int64_t> said;
+    if (said == binary) return;
+    said = binary;
+    eng::Log::warning("LocalDate: a saved date lies outside what the clock holds (1677-09-21 to 2262-04-11); no time known");
+}
+
 }  // namespace
+
+int64_t LocalDate::clockFirstTicks() {
+    return kUnixEpochTicks + std::chrono::ceil<TickSpan>(eng::Device::Clock::duration::min()).count();
+}
+
+int64_t LocalDate::clockLastTicks() {
+    return kUnixEpochTicks + std::chrono::floor<TickSpan>(eng::Device::Clock::duration::max()).count();
+}
 
 int64_t LocalDate::utcTicks(eng::Device::Clock::time_point moment) {
     const auto ticks = std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(
@@ -39,9 +59,15 @@ std::optional<int64_t> LocalDate::fromBinary(int64_t binary) {
     int64_t ticks = int64_t(bits & kTicksMask);
     if (bits & kLocalMask) {
         if (ticks > kTicksCeiling - kTicksPerDay) ticks -= kTicksCeiling;
-        const int64_t clamped = std::clamp<int64_t>(ticks, 0, kMaxTicks);
-        ticks += offsetTicksAtUtc(clamped);
+        if (!clockHolds(ticks)) {
+            outsideTheClock(binary);
+            return std::nullopt;
+        }
+        ticks += offsetTicksAtUtc(ticks);
         if (ticks < 0) ticks += kTicksPerDay;
+    } else if (!clockHolds(ticks)) {
+        outsideTheClock(binary);
+        return std::nullopt;
     }
     if (ticks < 0 || ticks > kMaxTicks) return std::nullopt;
     return ticks;

@@ -183,3 +183,9 @@ std::optional<float> NumberText::parseFloat(std::string_view text, const Culture
 std::optional<double> NumberText::parseDouble(std::string_view text, const Culture& culture) {
     return parseReal<double>(text, culture);
 }
+
+Culture NumberText::writtenIn(std::string_view text) {
+    const size_t comma = text.rfind(','), point = text.rfind('.');
+    if (comma == std::string_view::npos) return Culture::invariant();
+    return point == std::string_view::npos || point < comma ? Culture::decimalComma() : Culture::invariant();
+}

@@ -25,4 +25,10 @@ public:
     // and the symbols NaN, Infinity and -Infinity. Beyond the type's range is no number.
     static std::optional<float> parseFloat(std::string_view text, const Culture& culture);
     static std::optional<double> parseDouble(std::string_view text, const Culture& culture);
+
+    // The conventions a number text of a save was written in, as far as the text
+    // shows them, without asking the process locale: the formats above never write
+    // a group separator, so a lone comma is a decimal comma; where a point and a
+    // comma both appear, the last one is the decimal separator.
+    static Culture writtenIn(std::string_view text);
 };

@@ -1,8 +1,10 @@
 #include "progress/SaveFolder.h"
 
-#include <atomic>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/SafeFile.h"
+#include "services/GamesService.h"
 
 namespace fs = std::filesystem;
 
@@ -24,13 +26,10 @@ bool sameFile(const fs::path& a, const fs::path& b) {
 
 }  // namespace
 
-fs::path SaveFolder::temporaryFor(const fs::path& saveFile) {
-    static std::atomic<unsigned> next{0};
-    return saveFile.string() + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(next++);
-}
+fs::path SaveFolder::temporaryFor(const fs::path& saveFile) { return eng::SafeFile::temporaryFor(saveFile); }
 
 bool SaveFolder::isTemporaryOf(const std::string& name, const std::string& saveName) {
-    return name.rfind(saveName + ".tmp", 0) == 0;
+    return eng::SafeFile::isTemporaryOf(name, saveName);
 }
 
 bool SaveFolder::isReserved(const fs::path& path, const fs::path& dir) {
@@ -38,20 +37,15 @@ bool SaveFolder::isReserved(const fs::path& path, const fs::path& dir) {
     const fs::path folder = resolved(dir);
     const std::string name = target.filename().string();
     if (target.parent_path() == folder &&
-        (name == kSaveFile || name == kLockFile || isTemporaryOf(name, kSaveFile)))
+        (name == kSaveFile || name == kLockFile || name == GamesService::kFileName ||
+         isTemporaryOf(name, kSaveFile) || isTemporaryOf(name, GamesService::kFileName)))
         return true;
-    // A hard link to the save or the lock writes into it just the same.
-    return sameFile(path, dir / kSaveFile) || sameFile(path, dir / kLockFile);
+    // A hard link to the save, the games file or the lock writes into it just the same.
+    return sameFile(path, dir / kSaveFile) || sameFile(path, dir / kLockFile) ||
+           sameFile(path, dir / GamesService::kFileName);
 }
 
 void SaveFolder::removeLeftoverTemporaries(const fs::path& dir) {
-    std::error_code ec;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        // A leftover is never followed: removing a link removes the link.
-        if (isTemporaryOf(it->path().filename().string(), kSaveFile) &&
-            it->symlink_status(ec).type() != fs::file_type::directory) {
-            std::error_code ignored;
-            fs::remove(it->path(), ignored);
-        }
-    }
+    eng::SafeFile::removeTemporaries(dir, kSaveFile);
+    eng::SafeFile::removeTemporaries(dir, GamesService::kFileName);
 }

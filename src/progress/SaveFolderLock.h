@@ -11,7 +11,7 @@ public:
     enum class Result {
         Taken,          // this game holds the folder
         HeldElsewhere,  // another game holds it
-        Unavailable,    // the folder cannot hold a lock file (read-only); nothing can be saved there either
+        Unavailable,    // the lock file cannot be made or opened (a read-only folder or file, another owner)
         Refused,        // the lock file is a link or not a plain file
     };
 

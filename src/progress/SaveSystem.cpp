@@ -7,6 +7,7 @@
 
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "engine/SafeFile.h"
 #include "progress/BinarySerializer.h"
 #include "progress/Culture.h"
 #include "progress/NrbfError.h"
@@ -17,7 +18,8 @@
 
 namespace {
 
-std::string floatText(float v) { return NumberText::formatFloat(v, Culture::current()); }
+// Written the same in every locale, so the next run reads the same number whatever its own.
+std::string floatText(float v) { return NumberText::formatFloat(v, Culture::invariant()); }
 
 // Components joined by "|"; a missing or unreadable component reads as 0.
 std::vector<float> components(const std::string& text, size_t count) {
@@ -85,7 +87,7 @@ bool SaveSystem::scrambledWithAnotherKey(const DataState& state) {
             const auto r = std::from_chars(text.data(), text.data() + text.size(), moment);
             if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return true;
         }
-        if (NumberText::parseDouble(text, Culture::current())) ++numbers;
+        if (NumberText::parseDouble(text, NumberText::writtenIn(text))) ++numbers;
     }
     return numbers * 2 < state.items.size();
 }
@@ -93,22 +95,15 @@ bool SaveSystem::scrambledWithAnotherKey(const DataState& state) {
 void SaveSystem::moveAside(const std::string& path, const std::string& what, const std::string& kind) {
     // Keep the file for whoever wants to look at it, under a name that never
     // collides with an earlier one, and start the player from an empty store.
-    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
-    const std::string base = path + "." + kind + "-" + std::to_string(stamp);
-    std::string aside = base;
-    std::error_code ec;
-    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n)
-        aside = base + "-" + std::to_string(n);
-    std::filesystem::rename(path, aside, ec);
-    if (ec) {
+    std::string error;
+    const std::filesystem::path aside = eng::SafeFile::moveAside(path, kind, error);
+    if (aside.empty()) {
         // Where it cannot be moved it must not be written over either.
         fileKept = true;
-        eng::Log::warning("[SaveGame] --> The save file " + what + " and could not be moved aside (" + ec.message() +
+        eng::Log::warning("[SaveGame] --> The save file " + what + " and could not be moved aside (" + error +
                           "): " + path + "; starting with an empty store that is not saved over it");
     } else {
-        eng::Log::info("[SaveGame] --> The save file " + what + " and was moved to " + aside +
+        eng::Log::info("[SaveGame] --> The save file " + what + " and was moved to " + aside.string() +
                        "; starting with an empty store");
     }
 }
@@ -147,7 +142,7 @@ void SaveSystem::ReplaceItem(const std::string& name, const std::string& item) {
 bool SaveSystem::HasKey(const std::string& name) { return !name.empty() && find(name) != nullptr; }
 
 void SaveSystem::SetInt(const std::string& name, int32_t val) {
-    if (!name.empty()) ReplaceItem(name, NumberText::formatInt(val, Culture::current()));
+    if (!name.empty()) ReplaceItem(name, NumberText::formatInt(val, Culture::invariant()));
 }
 void SaveSystem::SetFloat(const std::string& name, float val) {
     if (!name.empty()) ReplaceItem(name, floatText(val));
@@ -221,9 +216,12 @@ eng::Vec3 SaveSystem::GetVector3(const std::string& name, eng::Vec3 d) { return 
 eng::Color SaveSystem::GetColor(const std::string& name) { return name.empty() ? eng::Color{} : iColor(name, {}); }
 eng::Color SaveSystem::GetColor(const std::string& name, eng::Color d) { return name.empty() ? d : iColor(name, d); }
 
-int32_t SaveSystem::intParse(const std::string& val) { return NumberText::parseInt(val, Culture::current()).value_or(0); }
+int32_t SaveSystem::intParse(const std::string& val) { return NumberText::parseInt(val, Culture::invariant()).value_or(0); }
+// Our own texts and those the older program wrote in any culture's conventions
+// (30,78 on a German desktop) read as the number they were. A time already read
+// wrong and saved again (3078304) is a plain number now: nothing can tell it apart.
 float SaveSystem::floatParse(const std::string& val) {
-    return NumberText::parseFloat(val, Culture::current()).value_or(0.0f);
+    return NumberText::parseFloat(val, NumberText::writtenIn(val)).value_or(0.0f);
 }
 
 std::string SaveSystem::Crypt(const std::string& text) {

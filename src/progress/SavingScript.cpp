@@ -1,6 +1,8 @@
 #include "progress/SavingScript.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -191,7 +193,7 @@ void SavingScript::Save() {
     for (size_t i = 0; i < best_Times.size(); ++i) SaveSystem::SetFloat(indexed("A30_", i), best_Times[i]);
     saveList(unlockedSkins, "A31_", 1);  // the starting skin is always owned and never stored
     SaveSystem::SetInt("A32", currentPlayerSkin);
-    SaveSystem::SetInt("A33", timerGift);
+    SaveSystem::SetInt("A33", std::max(0, timerGift));  // a waiting time is never negative
     SaveSystem::SetInt("A34", giftIdx);
     SaveSystem::SetInt("A35", giftValue);
 }
@@ -204,6 +206,11 @@ void SavingScript::Load() {
     stars = SaveSystem::GetInt("A2", 0);
     coins = SaveSystem::GetInt("A3", 0);
     chicks = SaveSystem::GetInt("A4", 0);
+    if (chicks > kMostChicks) {
+        eng::Log::warning("SavingScript: " + std::to_string(chicks) + " saved chicks are more than a village holds; " +
+                          std::to_string(kMostChicks) + " are kept");
+        chicks = kMostChicks;
+    }
     chicksMax = SaveSystem::GetInt("A5", 0);
     loadList(starsCollected, "A6_");
     targetLvl = SaveSystem::GetInt("A7", 0);
@@ -228,12 +235,12 @@ void SavingScript::Load() {
     for (size_t i = 0; i < best_Times.size(); ++i) best_Times[i] = SaveSystem::GetFloat(indexed("A30_", i), 0.0f);
     loadList(unlockedSkins, "A31_", 1);
     currentPlayerSkin = SaveSystem::GetInt("A32", 0);
-    const int32_t storedTimer = SaveSystem::GetInt("A33", 21600);
+    const int32_t storedTimer = std::max(0, SaveSystem::GetInt("A33", 21600));
     timerGift = storedTimer;
     if (timerReducedByOffline == 0) {
         // The time spent away counts once per run, at the first load after start.
         timerReducedByOffline = 1;
-        timerGift = int32_t(std::max<int64_t>(0, int64_t(storedTimer) - secondsDifference));
+        timerGift = int32_t(std::clamp<int64_t>(int64_t(storedTimer) - secondsDifference, 0, INT32_MAX));
     }
     giftIdx = SaveSystem::GetInt("A34", 0);
     giftValue = SaveSystem::GetInt("A35", 10);
@@ -290,10 +297,11 @@ int32_t SavingScript::LoadInt(const std::string& name, int32_t defaultValue) {
 void SavingScript::SaveFloat(float integer, const std::string& name) { SaveSystem::SetFloat(name, integer); }
 float SavingScript::LoadFloat(const std::string& name) { return SaveSystem::GetFloat(name); }
 void SavingScript::SaveDouble(double Value, const std::string& Name) {
-    if (!Name.empty()) SaveSystem::ReplaceItem(Name, NumberText::formatDouble(Value, Culture::current()));
+    if (!Name.empty()) SaveSystem::ReplaceItem(Name, NumberText::formatDouble(Value, Culture::invariant()));
 }
 double SavingScript::LoadDouble(const std::string& Name) {
-    return NumberText::parseDouble(SaveSystem::GetString(Name), Culture::current()).value_or(0.0);
+    const std::string text = SaveSystem::GetString(Name);
+    return NumberText::parseDouble(text, NumberText::writtenIn(text)).value_or(0.0);
 }
 void SavingScript::SaveBool(bool Value, const std::string& Name) { SaveSystem::SetInt(Name, Value ? 1 : 0); }
 bool SavingScript::LoadBool(const std::string& Name) { return SaveSystem::GetInt(Name) != 0; }

@@ -22,6 +22,10 @@ public:
     SavingScript();
     void configure(const std::string& configPath);
 
+    // The most chicks a village is built with: each is a body of its own, and a
+    // saved count beyond this (a damaged or edited save) is cut down when read.
+    static constexpr int32_t kMostChicks = 20000;
+
     int32_t carrots = 0;
     int32_t stars = 0;
     int32_t coins = 0;

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <ctime>
-#include <fstream>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Assets.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "engine/SafeFile.h"
 
 namespace {
 
@@ -38,6 +36,7 @@ GamesService& GamesService::instance() {
 
 void GamesService::close() {
     m_file.clear();
+    m_kept = false;
     m_signedIn = false;
     m_achievements.clear();
     m_boards.clear();
@@ -45,11 +44,26 @@ void GamesService::close() {
 
 bool GamesService::open(const std::filesystem::path& folder) {
     close();
-    m_file = folder / "games.json";
+    m_file = folder / kFileName;
+    constexpr size_t kMaxBytes = size_t(4) << 20;
     std::error_code ec;
-    if (!std::filesystem::exists(m_file, ec)) return true;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(m_file, ec))) return true;
+    const auto size = std::filesystem::file_size(m_file, ec);
+    std::string text;
+    if (ec || size <= kMaxBytes) {
+        try {
+            text = eng::Assets::readFile(m_file, "games file", kFileName, kMaxBytes);
+        } catch (const std::exception& e) {
+            // Nothing is known about what it holds: it stays where it is, and this
+            // run keeps achievements and times in memory only.
+            m_kept = true;
+            eng::Log::warning(std::string(e.what()) + "; it is left as it is and nothing is written over it in this run");
+            return true;
+        }
+    }
     try {
-        const nlohmann::json d = eng::Assets::readJson(m_file, "games file", "games.json", size_t(4) << 20);
+        if (size > kMaxBytes) throw std::runtime_error("larger than a games file may be");
+        const nlohmann::json d = eng::Assets::parseJson(text, kFileName);
         for (const auto& [id, a] : d.at("achievements").items())
             m_achievements[id] = {a.at("unlocked").get<bool>(), a.value("date", std::string())};
         for (const auto& [id, runs] : d.at("leaderboards").items()) {
@@ -65,9 +79,16 @@ bool GamesService::open(const std::filesystem::path& folder) {
     } catch (const std::exception& e) {
         m_achievements.clear();
         m_boards.clear();
-        const auto aside = m_file.string() + ".damaged";
-        std::filesystem::rename(m_file, aside, ec);
-        eng::Log::warning("games.json is damaged (" + std::string(e.what()) + "); set aside as games.json.damaged and rebuilt");
+        std::string error;
+        const std::filesystem::path aside = eng::SafeFile::moveAside(m_file, "damaged", error);
+        if (aside.empty()) {
+            m_kept = true;
+            eng::Log::warning("games.json is damaged (" + std::string(e.what()) + ") and could not be set aside (" +
+                              error + "); rebuilt, and nothing is written over it in this run");
+        } else {
+            eng::Log::warning("games.json is damaged (" + std::string(e.what()) + "); set aside as " +
+                              aside.filename().string() + " and rebuilt");
+        }
         return false;
     }
 }
@@ -131,26 +152,13 @@ bool GamesService::save() const {
         out = nlohmann::json::array();
         for (const Score& s : runs) out.push_back({{"ms", s.milliseconds}, {"date", s.date}});
     }
-    const std::string tmp = m_file.string() + ".tmp." + std::to_string(::getpid());
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << d.dump(1) << '\n';
-        out.flush();
-        if (!out) {
-            eng::Log::warning("games.json could not be written");
-            std::remove(tmp.c_str());
-            return false;
-        }
+    if (m_kept) {
+        eng::Log::info("games.json is kept as it was found at start; not written");
+        return false;
     }
-    if (std::FILE* f = std::fopen(tmp.c_str(), "rb")) {
-        ::fsync(::fileno(f));
-        std::fclose(f);
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, m_file, ec);
-    if (ec) {
-        eng::Log::warning("games.json could not be replaced: " + ec.message());
-        std::remove(tmp.c_str());
+    std::string error;
+    if (!eng::SafeFile::replace(m_file, d.dump(1) + "\n", error)) {
+        eng::Log::warning("games.json could not be written (" + error + "); the previous file is kept");
         return false;
     }
     return true;

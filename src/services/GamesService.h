@@ -1,10 +1,11 @@
 #pragma once
 // The games service as the game sees it: a signed-in player, achievements
 // reported by id, and best-time leaderboards. This one is local: everything is
-// kept in games.json in the data folder, written whole to a temporary file and
-// renamed over the old one, so a crash leaves the old file or the new, never
-// half of one. A damaged file is set aside (one log line) and rebuilt by the
-// caller from the progress record.
+// kept in games.json in the data folder, written as the save is (eng::SafeFile),
+// so a crash leaves the old file or the new, never half of one. A damaged file
+// is set aside next to earlier ones (one log line) and rebuilt by the caller
+// from the progress record; one that cannot be opened at all is left as it is
+// and not written over in that run.
 //
 // Callbacks come at once: there is no network to wait for.
 #include <cstdint>
@@ -25,6 +26,7 @@ public:
         std::string date;
     };
     static constexpr size_t kRunsKept = 20;
+    static constexpr const char* kFileName = "games.json";
 
     static GamesService& instance();
     // Reads the folder's games.json (or starts empty). Returns false when the
@@ -52,6 +54,7 @@ public:
 private:
     bool save() const;
     std::filesystem::path m_file;
+    bool m_kept = false;  // the file could not be opened: this run writes nothing over it
     bool m_signedIn = false;
     std::map<std::string, Achievement> m_achievements;
     std::map<std::string, std::vector<Score>> m_boards;

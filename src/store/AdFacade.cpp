@@ -1,5 +1,8 @@
 #include "store/AdFacade.h"
 
+#include "audio/AudioHooks.h"
+#include <nlohmann/json.hpp>
+
 #include "audio/AudioManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -75,6 +78,11 @@ void AdFacade::onDisable() {
 
 bool AdFacade::videoShowing() const {
     return (m_service && m_service->isShowing()) || m_endedFrame == eng::Time::frameCount();
+}
+
+void AdFacade::noteGranted() {
+    ++m_granted;
+    AudioHooks::sfx("reward");
 }
 
 bool AdFacade::IsAnyRewardedLoaded() const { return m_service && m_service->isReady(); }

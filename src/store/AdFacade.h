@@ -42,7 +42,7 @@ public:
     // Up now, or closed during this frame (its back key press is spent).
     bool videoShowing() const;
     // The player took a reward (the reward window's claim, a revive).
-    void noteGranted() { ++m_granted; }
+    void noteGranted();
     int64_t requests() const { return m_requests; }
     int64_t completed() const { return m_completed; }
     int64_t granted() const { return m_granted; }

@@ -72,9 +72,9 @@ void GamesConnection::login() {
         logSignIn("Authentication successful");
         const size_t n = GamesIds::get().crowns.size() + 1;
         logSignIn("Got ", &n, " achievement descriptions");
+        // A player who has earned none yet is no error.
         const size_t got = GamesService::instance().achievementCount();
-        if (got) logSignIn("Got ", &got, " achievements");
-        else logSignIn("Error: no achievements found");
+        logSignIn("Got ", &got, " achievements");
     });
 }
 

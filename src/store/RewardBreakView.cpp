@@ -52,9 +52,14 @@ void RewardBreakView::onAfterUpdate() {
     }
     if (text_card && c != m_card) text_card->setText(eng::Localization::get(std::string("break_card_") + kCards[c]));
     const int left = service->secondsLeft();
-    if (text_countdown && left != m_left)
-        text_countdown->setText(left > 0 ? withNumber(eng::Localization::get("break_wait"), left)
-                                         : eng::Localization::get("break_ready"));
+    // Read in the language of the moment each time the break shows. Once the
+    // countdown is over the back key takes the reward, and the hint says so.
+    if (left != m_left) {
+        if (text_countdown)
+            text_countdown->setText(left > 0 ? withNumber(eng::Localization::get("break_wait"), left)
+                                             : eng::Localization::get("break_ready"));
+        if (text_escape) text_escape->setText(eng::Localization::get(left > 0 ? "break_escape" : "break_escape_ready"));
+    }
     if (closeButton) closeButton->setActive(service->canClose());
     m_card = c;
     m_frame = frame;

@@ -20,6 +20,7 @@ public:
     eng::CanvasGroup* group = nullptr;
     eng::Image* card = nullptr;
     eng::Text *text_card = nullptr, *text_countdown = nullptr;
+    eng::Text* text_escape = nullptr;  // what the back key does now: leave without the reward, or take it
     eng::GameObject* closeButton = nullptr;
 
     void Close();

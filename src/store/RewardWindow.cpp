@@ -9,6 +9,7 @@
 #include "progress/SavingScript.h"
 #include "store/AdFacade.h"
 #include "store/StoreConfig.h"
+#include "progress/Tally.h"
 
 namespace {
 void show(eng::GameObject* o, bool on) {
@@ -75,10 +76,10 @@ void RewardWindow::Button_Claim() {
         else granted = false;
     } else if (actualRewardType == "coins_pack") {
         eng::Log::info("RewardWindow: Claim coins pack");
-        if (r) r->coins += config.coinsPack;
+        if (r) Tally::add(r->coins, config.coinsPack);
     } else if (actualRewardType == "carrots_pack") {
         eng::Log::info("RewardWindow: Claim carrots pack");
-        if (r) r->carrots += config.carrotsPack;
+        if (r) Tally::add(r->carrots, config.carrotsPack);
     } else if (actualRewardType == "unlock_lvl") {
         eng::Log::info("RewardWindow: Unlock lvl");
         if (UnlockLevelWindow::Instance) UnlockLevelWindow::Instance->WatchADReward();

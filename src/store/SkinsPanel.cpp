@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/AudioHooks.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
@@ -196,6 +197,7 @@ void SkinsPanel::Buy() {
             if (r->unlockedSkins.size() <= size_t(skin)) r->unlockedSkins.resize(size_t(skin) + 1, 0);
             r->unlockedSkins[size_t(skin)] = 1;
             r->coins -= price;
+            AudioHooks::sfx("purchase");
             ++boughtThisRun;
             UpdateCoinsText();
             if (WorldMap::Instance) WorldMap::Instance->UpdateCoinsText();

@@ -25,7 +25,7 @@
 #include "store/CrownSlot.h"
 #include "store/FreeCoinsOffer.h"
 #include "menu/SettingsWindow.h"
-#include "store/PlayerReminders.h"
+#include "store/RemindersSwitch.h"
 #include "store/RewardBreakView.h"
 #include "store/SkinSlot.h"
 #include "store/SkinsPanel.h"
@@ -312,17 +312,13 @@ void addRemindersSwitch(WorldMap& map) {
     for (auto* c : map.settingsWindow->transform().children())
         if (c->gameObject().name() == "Window") box = &c->gameObject();
     if (!box) return;
-    auto text = [] {
-        return eng::Localization::get("settings_reminders") + ": " +
-               eng::Localization::get(PlayerReminders::enabled() ? "settings_on" : "settings_off");
-    };
     eng::Button& b = button(*box, "Button_Reminders", "ui/ui_button.json", {0.5f, 0.5f}, {0, -225}, {320, 54}, nullptr,
-                            text(), {});
-    eng::Text* t = caption(b);
-    b.onClick.add([t, text] {
-        PlayerReminders::setEnabled(!PlayerReminders::enabled());
-        if (t) t->setText(text());
-    });
+                            eng::Localization::get("settings_reminders"), {});
+    auto& toggle = b.gameObject().addComponent<RemindersSwitch>();
+    toggle.caption = caption(b);
+    toggle.Refresh();
+    RemindersSwitch* s = &toggle;
+    b.onClick.add([s] { s->Toggle(); });
     map.settingsWindow->focusButtons.insert(map.settingsWindow->focusButtons.end() - 1, &b);
 }
 
@@ -399,7 +395,7 @@ void buildRewardBreak() {
     view.card = &img;
     view.text_card = &label(root, "Text_Card", "", {0, -230}, {1100, 50}, 36, kWhite);
     view.text_countdown = &label(root, "Text_Countdown", "", {0, -290}, {900, 44}, 30, kGold);
-    label(root, "Text_Escape", eng::Localization::get("break_escape"), {-440, -330}, {400, 30}, 20, {0.7f, 0.7f, 0.8f, 1});
+    view.text_escape = &label(root, "Text_Escape", "", {-440, -330}, {400, 30}, 20, {0.7f, 0.7f, 0.8f, 1});
     RewardBreakView* v = &view;
     eng::Button& close = button(root, "Button_Close", "ui/ui_button_red_round.json", {1, 1}, {-70, -70}, {100, 100},
                                 "close", "", [v] { v->Close(); });

@@ -1,5 +1,7 @@
 #include "store/StoreReport.h"
 
+#include <nlohmann/json.hpp>
+
 #include "level_ui/ReviveWindow.h"
 #include "progress/SavingScript.h"
 #include "store/SkinsPanel.h"

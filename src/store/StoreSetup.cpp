@@ -13,7 +13,9 @@
 #include "store/StorePrefabs.h"
 #include "store/SkinsPanel.h"
 #include "store/StoreWindow.h"
+#include "village/FurnishingRoom.h"
 #include "village/VillageHooks.h"
+#include "village/VillageScreen.h"
 
 namespace store {
 
@@ -44,6 +46,14 @@ void createLongLivedObjects() {
     LevelUiHooks::VideoShowing = MenuHooks::VideoShowing;
     MenuHooks::BuildMapWindows = buildMapWindows;
     VillageHooks::BuildStoreWindows = buildVillageWindows;
+    // The village's and the room's counters show what the store gave once it closes
+    // (one subscription, however often the long-lived objects are made).
+    static eng::Event<>::Id countersSub = 0;
+    StoreWindow::exitStoreEvent.remove(countersSub);
+    countersSub = StoreWindow::exitStoreEvent.add([] {
+        if (VillageScreen::Instance) VillageScreen::Instance->UpdateTexts();
+        if (FurnishingRoom::Instance) FurnishingRoom::Instance->UpdateTexts();
+    });
     VillageHooks::ShowStore = [] {
         if (StoreWindow::Instance) StoreWindow::Instance->ShowStore();
     };

@@ -9,6 +9,7 @@
 #include "menu/WorldMap.h"
 #include "store/AdFacade.h"
 #include "store/StoreConfig.h"
+#include "village/FurnishingRoom.h"
 #include "village/VillageScreen.h"
 
 void StoreWindow::onCreate() {
@@ -57,6 +58,7 @@ void StoreWindow::onUpdate() {
 void StoreWindow::ShowStore() {
     if (WorldMap::Instance) WorldMap::Instance->storeWindowShowed = true;
     if (VillageScreen::Instance) VillageScreen::Instance->storeWindowShowed = true;
+    if (FurnishingRoom::Instance) FurnishingRoom::Instance->storeWindowShowed = true;
     ShowPanel();
     VideoButtons(true);
 }
@@ -65,6 +67,7 @@ void StoreWindow::HideStore() {
     if (!isShown()) return;
     if (WorldMap::Instance) WorldMap::Instance->storeWindowShowed = false;
     if (VillageScreen::Instance) VillageScreen::Instance->storeWindowShowed = false;
+    if (FurnishingRoom::Instance) FurnishingRoom::Instance->storeWindowShowed = false;
     HidePanel();
     exitStoreEvent.raise();
 }

@@ -1,5 +1,7 @@
 #include "story/ChaseCastleDialogue.h"
 
+#include <nlohmann/json.hpp>
+
 #include "audio/AudioHooks.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"

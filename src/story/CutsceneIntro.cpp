@@ -1,5 +1,9 @@
 #include "story/CutsceneIntro.h"
 
+#include "audio/AudioHooks.h"
+#include "audio/AudioSettings.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -49,6 +53,7 @@ void CutsceneIntro::StartIntro() {
     if (stage) stage->setActive(true);
     if (view) m_viewHome = view->transform().localPosition();
     m_intro = startRoutine(Intro());
+    AudioHooks::call(AudioHooks::PlayMusic, AudioSettings::get().sceneMusic("intro", "休闲战斗"), 1.0f);
     if (scene_8_bunnyParticle) scene_8_bunnyParticle->stop();
 }
 

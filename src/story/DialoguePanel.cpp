@@ -7,21 +7,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "story/DialogueLayout.h"
 
 namespace story {
 namespace {
 
 using eng::GameObject, eng::Vec2;
 
-constexpr float kPortrait = 120, kTopBar = DialoguePanel::kTopBar, kBottomBar = DialoguePanel::kBottomBar, kMargin = 24;
+constexpr float kMargin = 24;
 constexpr Vec2 kTextBox{1064, 112};
 constexpr int kCanvasOrder = 9;  // the level's HUD and windows draw at 10
-
-GameObject& child(GameObject& parent, const std::string& name, bool active = true) {
-    GameObject& c = GameObject::create(name, active);
-    c.transform().setParent(&parent.transform(), false);
-    return c;
-}
 
 void bar(GameObject& bars, bool top) {
     GameObject& o = child(bars, top ? "bar_top" : "bar_bottom");

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "audio/AudioHooks.h"
 #include "camera/PixelCameraController.h"
 #include "engine/GameObject.h"

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "audio/AudioHooks.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/GameObject.h"
 #include "engine/Report.h"
 #include "engine/Time.h"
@@ -38,6 +41,10 @@ void RisingLava::onUpdate() {
     if (player) {
         const eng::Vec3 p = player->transform().position();
         lavaSpeedBoost = std::hypot(p.x - here.x, p.y - here.y) > kFarAhead ? kBoost : 0;
+    }
+    if ((m_rumbleIn -= eng::Time::deltaTime()) <= 0) {
+        m_rumbleIn = kRumbleEvery;
+        AudioHooks::sfx("lava_rumble");
     }
     const eng::Vec3 goal = lavaTarget->transform().position();
     const float dx = goal.x - here.x, dy = goal.y - here.y;

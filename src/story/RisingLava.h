@@ -14,7 +14,7 @@ class GameObject;
 class RisingLava : public eng::Copyable<RisingLava> {
 public:
     static inline RisingLava* Instance = nullptr;
-    static constexpr float kBoost = 50, kFarAhead = 120;
+    static constexpr float kBoost = 50, kFarAhead = 120, kRumbleEvery = 2.5f;
 
     eng::GameObject* lavaTarget = nullptr;  // the point it rises to
     float lavaSpeed = 10;                   // units per second
@@ -31,5 +31,6 @@ public:
 
 private:
     eng::Vec3 m_start{};
+    float m_rumbleIn = 0;  // seconds to the lava's next rumble while it rises
     int m_reportId = -1;
 };

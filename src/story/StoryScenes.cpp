@@ -20,6 +20,7 @@
 #include "story/CutsceneChickController.h"
 #include "story/CutsceneChickGroundCheck.h"
 #include "story/CutsceneIntro.h"
+#include "story/DialogueLayout.h"
 
 namespace story {
 namespace {
@@ -29,14 +30,6 @@ using eng::GameObject, eng::Vec2;
 // The intro's stage lies far from anything a village draws, under its own camera.
 constexpr Vec2 kStage{-4000, -4000};
 constexpr float kGround = -60;  // the pictures' ground line, from the stage's centre
-constexpr int kPortrait = 120, kBottomBar = 136, kTopBar = 56;
-
-GameObject& child(GameObject& parent, const std::string& name, bool active = true) {
-    GameObject& c = GameObject::create(name, active);
-    c.transform().setParent(&parent.transform(), false);
-    return c;
-}
-
 eng::RectTransform& rectOf(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size) {
     auto& rt = o.addComponent<eng::RectTransform>();
     rt.setAnchors(anchor);
@@ -111,7 +104,7 @@ void bars(GameObject& canvas, CutsceneIntro& intro) {
         rt.anchorMin = {0, top ? 1.0f : 0.0f};
         rt.anchorMax = {1, top ? 1.0f : 0.0f};
         rt.pivot = {0.5f, top ? 1.0f : 0.0f};
-        rt.sizeDelta = {0, float(top ? kTopBar : kBottomBar)};
+        rt.sizeDelta = {0, top ? kTopBar : kBottomBar};
         auto& img = bar.addComponent<eng::Image>();
         img.color = {0.04f, 0.03f, 0.06f, 1};
         img.raycastTarget = false;

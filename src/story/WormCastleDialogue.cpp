@@ -1,5 +1,7 @@
 #include "story/WormCastleDialogue.h"
 
+#include <nlohmann/json.hpp>
+
 #include "audio/AudioHooks.h"
 #include "engine/GameObject.h"
 #include "engine/Report.h"

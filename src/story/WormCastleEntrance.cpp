@@ -1,5 +1,6 @@
 #include "story/WormCastleEntrance.h"
 
+#include "audio/AudioHooks.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/render/Animator.h"
@@ -73,6 +74,7 @@ void WormCastleEntrance::ShowLifeBar() {
 void WormCastleEntrance::BossDefeated() {
     if (m_defeated) return;  // one defeat, one clearing of the locks
     m_defeated = true;
+    AudioHooks::sfx("boss_defeat");
     boss = nullptr;  // a beaten worm goes away
     cancelInvoke("ShowLifeBar");
     if (hud_fight)

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "progress/SavingScript.h"
 #include "village/FoodTray.h"
+#include "progress/Tally.h"
 
 void FoodSlot::SetCollected(bool on) {
     collected = on;
@@ -16,5 +17,5 @@ void FoodSlot::Collect() {
     if (collected) return;
     SetCollected(true);
     if (tray) --tray->activeFoods;
-    if (SavingScript* r = SavingScript::instance) r->food += 2;
+    if (SavingScript* r = SavingScript::instance) Tally::add(r->food, 2);
 }

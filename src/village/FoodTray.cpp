@@ -16,6 +16,7 @@
 #include "village/FoodSlot.h"
 #include "village/VillageHooks.h"
 #include "village/VillageScreen.h"
+#include "progress/Tally.h"
 
 void FoodTray::onCreate() {
     m_anim = gameObject().getComponent<eng::Animator>();
@@ -54,7 +55,7 @@ void FoodTray::ShowRefillPanel(bool bonus) {
     if (refillPanelShowed) return;
     refillPanelShowed = true;
     SavingScript* r = SavingScript::instance;
-    if (bonus && r) r->food += 2 * r->buildedHouses;
+    if (bonus && r) Tally::add(r->food, 2 * int64_t(r->buildedHouses));
     UpdateSlider();
     if (refillPanel) refillPanel->setActive(true);
     if (!m_counting) m_countdown = startRoutine(RefillCounter());

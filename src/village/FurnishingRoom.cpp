@@ -25,7 +25,8 @@ void FurnishingRoom::onEnable() {
         nlohmann::json flags = nlohmann::json::array();
         for (int i = 0; i < 9; ++i) flags.push_back(bought(i));
         const SavingScript* r = SavingScript::instance;
-        rep["room"] = {{"bought", flags}, {"percent", percent()}, {"carrots", r ? r->carrots : 0}};
+        rep["room"] = {{"bought", flags}, {"percent", percent()}, {"carrots", r ? r->carrots : 0},
+                      {"store", storeWindowShowed}};
     });
 }
 void FurnishingRoom::onDisable() { eng::Report::removeProvider(m_report); }
@@ -97,7 +98,14 @@ void FurnishingRoom::onUpdate() {
         m_flash = std::max(0.0f, m_flash - eng::Time::unscaledDeltaTime());
         if (auto* img = sliderFill->getComponent<eng::Image>()) img->color = m_flash > 0 ? eng::Color{1, 1, 1, 1} : eng::Color{1, 0.75f, 0.25f, 1};
     }
-    if (eng::Input::backPressed()) Exit();
+    if (eng::Input::backPressed()) {
+        if (storeWindowShowed) {  // the store goes first, the room stays
+            if (VillageHooks::CloseStore) VillageHooks::CloseStore();
+            else storeWindowShowed = false;
+            return;
+        }
+        Exit();
+    }
 }
 
 void FurnishingRoom::Exit() {

@@ -29,6 +29,7 @@ public:
     eng::Text* text_slider_0 = nullptr;
     eng::GameObject* sliderFill = nullptr;  // flashes on a purchase
     std::string achievementId = "room_furnished";
+    bool storeWindowShowed = false;  // the store is open over the room (set and cleared by the store)
 
     void PopulateList();
     void UpdateTexts();

@@ -20,6 +20,7 @@
 #include "village/VillageController.h"
 #include "village/VillageHooks.h"
 #include "village/VillageScreen.h"
+#include "progress/Tally.h"
 
 namespace {
 void show(eng::GameObject* o, bool on) {
@@ -29,8 +30,11 @@ void setText(eng::Text* t, const std::string& s) {
     if (t) t->setText(s);
 }
 std::string tr(const char* term) { return eng::Localization::get(term); }
-void refreshScreen() {
-    if (VillageScreen::Instance) VillageScreen::Instance->UpdateTexts();
+// A term with "{0}" where the number goes ("LVL {0}").
+std::string withNumber(const char* term, int n) {
+    std::string text = tr(term);
+    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(n));
+    return text;
 }
 // The new picture shows with a short white flash.
 void flash(eng::GameObject* o) {
@@ -120,7 +124,7 @@ void HouseSite::CheckIfCanBuild() {
     show(button_plus, true);
     show(sign, true);
     if (image_icon_sign) image_icon_sign->sprite = locked ? sprite_icon_lock : sprite_icon_add;
-    setText(text_sign, locked ? "LVL " + std::to_string(stagesToUnlock) : tr("Buy now"));
+    setText(text_sign, locked ? withNumber("house_locked_sign", stagesToUnlock) : tr("Buy now"));
 }
 
 void HouseSite::ButtonNewBuilding() {
@@ -141,8 +145,8 @@ void HouseSite::ButtonNewBuilding() {
 
 void HouseSite::BuyBuilding() {
     ShowBuilt();
-    ++lvl;
-    if (SavingScript* r = SavingScript::instance) ++r->housesLvl;
+    Tally::add(lvl, 1);
+    if (SavingScript* r = SavingScript::instance) Tally::add(r->housesLvl, 1);
     masterLvl = HouseLevels::stage(lvl);
     ChangeSprite();
     StartProduction();
@@ -162,8 +166,8 @@ void HouseSite::Button_Upgrade() {
         return;
     }
     const int price = upgrade_price;
-    ++lvl;
-    ++r->housesLvl;
+    Tally::add(lvl, 1);
+    Tally::add(r->housesLvl, 1);
     masterLvl = HouseLevels::stage(lvl);
     r->coins -= price;
     UpdateTexts();
@@ -175,7 +179,7 @@ void HouseSite::Button_Upgrade() {
         lastMasterLvl = masterLvl;
         ChangeSprite();
     }
-    refreshScreen();
+    VillageScreen::RefreshTexts();
     VillageAudio::play("Upgrade");
 }
 
@@ -190,7 +194,7 @@ void HouseSite::UpdateTexts() {
     upgrade_price = HouseLevels::nextPrice(lvl);
     chicks_capacity = HouseLevels::capacity(lvl);
     carrots_per_cycle = HouseLevels::carrotsPerCycle(lvl);
-    setText(text_lvl, "-" + tr("Level") + ": " + std::to_string(lvl) + "-");
+    setText(text_lvl, "-" + tr("house_level") + ": " + std::to_string(lvl) + "-");
     setText(text_button_upgrade, std::to_string(upgrade_price) + " <sprite=0>");
     setText(text_upgrade_chicks, "+" + std::to_string(HouseLevels::clampToInt(2 * int64_t(lvl) + 2)) + " <sprite=1>");
     setText(text_upgrade_carrots, "+" + std::to_string(HouseLevels::clampToInt(int64_t(carrots_per_cycle) + 1)) + " <sprite=2>");
@@ -267,15 +271,15 @@ void HouseSite::ClaimDiamonds() {
     if (!canCollect) return;
     canCollect = false;
     show(claim_carrot, false);
-    refreshScreen();
+    VillageScreen::RefreshTexts();
     counter_carrots = 60;
     StartProduction();
     UpdateSlider();
     if (SavingScript* r = SavingScript::instance) {
-        r->carrotsAmountToAdd += carrots_per_cycle;
+        Tally::add(r->carrotsAmountToAdd, carrots_per_cycle);
         if (VillageScreen* s = VillageScreen::Instance) s->SpawnCarrots(carrots_per_cycle, 1);
     }
-    refreshScreen();
+    VillageScreen::RefreshTexts();
     VillageAudio::play("Claim");
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "progress/SavingScript.h"
 #include "village/VillageScreen.h"
+#include "progress/Tally.h"
 
 void RewardPopup::onCreate() {
     m_rect = gameObject().getComponent<eng::RectTransform>();
@@ -101,7 +102,7 @@ void RewardPopup::Arrive() {
         if (*pending > 0) {
             const int32_t n = std::min(*pending, amountInOnePopup);
             *pending -= n;
-            *currency += n;
+            Tally::add(*currency, n);
         }
     }
     if (VillageScreen::Instance) VillageScreen::Instance->UpdateTexts();

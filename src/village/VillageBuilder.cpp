@@ -342,7 +342,7 @@ GameObject* VillageBuilder::buildVillageScreen() {
                                   U::tr("world_map"), [s] { s->Button_Play(); });
     (void)play;
     U::button(idle, "Button_Furnishing", "ui/ui_button.json", {0, 0}, {170, 80}, {280, 110}, "",
-              U::tr("village_furnish"), [s] { s->Button_Ikea(); });
+              U::tr("village_furnish"), [s] { s->Button_Furnish(); });
     U::button(idle, "Button_Back", "ui/ui_button_round.json", {0, 1}, {70, -70}, {100, 100}, "home", "", [] {
         if (VillageHooks::BackToTitle) VillageHooks::BackToTitle();
     });
@@ -430,6 +430,8 @@ void VillageBuilder::buildFurnishingRoom(const std::filesystem::path& map) {
         b.onClick.clear();
         b.onClick.add([fb] { fb->Buy(); });
     }
+    // A piece the purse cannot pay for opens the store.
+    if (VillageHooks::BuildStoreWindows) VillageHooks::BuildStoreWindows(canvas);
     canvas.setActive(true);
 }
 

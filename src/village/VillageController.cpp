@@ -12,12 +12,7 @@
 #include "village/ChickBody.h"
 #include "village/HouseSite.h"
 #include "village/VillageScreen.h"
-
-namespace {
-void refreshScreen() {
-    if (VillageScreen::Instance) VillageScreen::Instance->UpdateTexts();
-}
-}  // namespace
+#include "progress/Tally.h"
 
 void VillageController::onCreate() {
     Instance = this;
@@ -62,9 +57,9 @@ eng::Routine VillageController::AddChicksFromQueue() {
         const float b = float(eng::Random::range(-25, 25));
         makeChick(a, spawnHeight + b, chicksPopulationOnStart + i);
         // Both in one step: a save in between never counts a chick twice.
-        ++r->chicks;
+        Tally::add(r->chicks, 1);
         --r->chicksInQueue;
-        refreshScreen();
+        VillageScreen::RefreshTexts();
         co_await eng::wait(0.2f);
     }
     if (SavingScript* r = SavingScript::instance) r->chicksInQueue = 0;
@@ -116,7 +111,7 @@ void VillageController::CountMaxChicks() {
     for (const HouseSite* h : buildings)
         if (h->lvl > 0) sum += h->chicks_capacity;
     r->chicksMax = int32_t(std::min<int64_t>(sum, INT32_MAX));
-    refreshScreen();
+    VillageScreen::RefreshTexts();
 }
 
 void VillageController::CountBuiltHouses() {

@@ -34,6 +34,8 @@ struct VillageHooks {
     static inline std::function<void(const std::string&)> ReportAchievement;
     // The title overlay covers the village: its screen takes no input.
     static inline std::function<bool()> TitleUp;
+    // The message box is up (or going): the back key is its own, not the village's.
+    static inline std::function<bool()> MessageUp;
     // MainMenuAnimationController.BackButtonInIdle(): the title comes back.
     static inline std::function<void()> BackToTitle;
 
@@ -49,6 +51,7 @@ struct VillageHooks {
         ShowRewardedVideo = nullptr;
         ReportAchievement = nullptr;
         TitleUp = nullptr;
+        MessageUp = nullptr;
         BackToTitle = nullptr;
     }
 };

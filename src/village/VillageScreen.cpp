@@ -1,5 +1,8 @@
 #include "village/VillageScreen.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
@@ -22,6 +25,7 @@
 #include "village/VillageAudio.h"
 #include "village/VillageController.h"
 #include "village/VillageHooks.h"
+#include "progress/Tally.h"
 
 namespace {
 void fillPool(std::vector<RewardPopup*>& pool, eng::GameObject* tpl, eng::GameObject* parent, int n) {
@@ -32,6 +36,16 @@ void fillPool(std::vector<RewardPopup*>& pool, eng::GameObject* tpl, eng::GameOb
         o.transform().setLocalScale({1, 1, 1});
         o.setActive(false);
         if (auto* p = o.getComponent<RewardPopup>()) pool.push_back(p);
+    }
+}
+// Pop-ups still to land are credited now; the pop-ups themselves then credit nothing.
+void creditPending() {
+    SavingScript* r = SavingScript::instance;
+    if (!r) return;
+    for (auto [pending, currency] : {std::pair{&r->carrotsAmountToAdd, &r->carrots}, std::pair{&r->coinsAmountToAdd, &r->coins},
+                                     std::pair{&r->foodAmountToAdd, &r->food}}) {
+        if (*pending > 0) *currency += *pending;
+        *pending = 0;
     }
 }
 void shortOf(int missing, int glyph) {
@@ -75,7 +89,8 @@ void VillageScreen::onStart() {
     SavingScript::loadAllDataEvent.raise();
     UpdateTexts();
     if (r->completedLvls >= 5) {
-        const int before = r->idlePanelOpenedCount++;
+        const int before = r->idlePanelOpenedCount;
+        Tally::add(r->idlePanelOpenedCount, 1);
         if (before == 0) {
             if (hand_buyBuilding) hand_buyBuilding->setActive(true);
             if (VillageHooks::MoveCameraToStop) VillageHooks::MoveCameraToStop(1);
@@ -84,6 +99,8 @@ void VillageScreen::onStart() {
 }
 
 void VillageScreen::onEnable() {
+    // Subscribed before the houses and the tray save, so the record is whole when written.
+    m_saveSub = SavingScript::saveAllDataEvent.add([this] { LandPopups(); });
     m_report = eng::Report::addProvider([this](nlohmann::json& rep) {
         const SavingScript* r = SavingScript::instance;
         const VillageController* v = VillageController::Instance;
@@ -109,11 +126,17 @@ void VillageScreen::onEnable() {
                           {"chicksMax", r ? r->chicksMax : 0},
                           {"chicksInQueue", r ? r->chicksInQueue : 0},
                           {"popupsInFlight", flyingPopups()},
-                          {"hand", hand_buyBuilding && hand_buyBuilding->activeSelf()}};
+                          {"hand", hand_buyBuilding && hand_buyBuilding->activeSelf()},
+                          {"store", storeWindowShowed},
+                          {"message", VillageHooks::MessageUp && VillageHooks::MessageUp()}};
     });
 }
 
-void VillageScreen::onDisable() { eng::Report::removeProvider(m_report); }
+void VillageScreen::onDisable() {
+    eng::Report::removeProvider(m_report);
+    SavingScript::saveAllDataEvent.remove(m_saveSub);
+    creditPending();  // the scene ends: nothing is left in the air
+}
 
 void VillageScreen::UpdateTexts() {
     const SavingScript* r = SavingScript::instance;
@@ -134,6 +157,7 @@ void VillageScreen::onUpdate() {
         VillageAudio::music();
     }
     if (eng::Input::backPressed()) {
+        if (VillageHooks::MessageUp && VillageHooks::MessageUp()) return;  // the box closes itself
         if (storeWindowShowed) {  // the store goes first, the village stays
             if (VillageHooks::CloseStore) VillageHooks::CloseStore();
             else storeWindowShowed = false;
@@ -155,7 +179,7 @@ void VillageScreen::Button_Play() {
     if (VillageHooks::LoadScene) VillageHooks::LoadScene(kWorldMapScene);
 }
 
-void VillageScreen::Button_Ikea() {
+void VillageScreen::Button_Furnish() {
     if (SavingScript* r = SavingScript::instance) r->SaveAllData();
     if (VillageHooks::LoadScene) VillageHooks::LoadScene(kFurnishingScene);
 }
@@ -168,10 +192,24 @@ void VillageScreen::ArrowRight() {
 }
 
 void VillageScreen::SpawnCarrots(int amount, int per) {
-    startRoutine(SpawnRoutine(&carrots_popups, popupTarget_claimDiamonds, amount, per));
+    m_spawns.push_back(startRoutine(SpawnRoutine(&carrots_popups, popupTarget_claimDiamonds, amount, per)));
 }
-void VillageScreen::SpawnCoins(int amount, int per) { startRoutine(SpawnRoutine(&coin_popups, popupTarget_coins, amount, per)); }
-void VillageScreen::SpawnFood(int amount, int per) { startRoutine(SpawnRoutine(&food_popups, popupTarget_food, amount, per)); }
+void VillageScreen::SpawnCoins(int amount, int per) {
+    m_spawns.push_back(startRoutine(SpawnRoutine(&coin_popups, popupTarget_coins, amount, per)));
+}
+void VillageScreen::SpawnFood(int amount, int per) {
+    m_spawns.push_back(startRoutine(SpawnRoutine(&food_popups, popupTarget_food, amount, per)));
+}
+
+void VillageScreen::LandPopups() {
+    for (eng::RoutineId id : m_spawns) stopRoutine(id);
+    m_spawns.clear();
+    for (auto* pool : {&carrots_popups, &coin_popups, &food_popups})
+        for (RewardPopup* p : *pool)
+            if (p->gameObject().activeSelf()) p->gameObject().setActive(false);
+    creditPending();
+    UpdateTexts();
+}
 
 int VillageScreen::flyingPopups() const {
     int n = 0;
@@ -200,7 +238,7 @@ eng::Routine VillageScreen::SpawnRoutine(std::vector<RewardPopup*>* pool, eng::R
     if (spawned < amount) {
         // The pool ran dry: the rest is credited at once.
         if (SavingScript* r = SavingScript::instance) {
-            const int32_t rest = (amount - spawned) * per;
+            const int64_t rest = int64_t(amount - spawned) * per;
             RewardPopup::Kind kind = pool->empty() ? RewardPopup::Kind::Carrot : pool->front()->kind;
             int32_t& pending = kind == RewardPopup::Kind::Carrot ? r->carrotsAmountToAdd
                                : kind == RewardPopup::Kind::Coin ? r->coinsAmountToAdd
@@ -208,9 +246,10 @@ eng::Routine VillageScreen::SpawnRoutine(std::vector<RewardPopup*>* pool, eng::R
             int32_t& currency = kind == RewardPopup::Kind::Carrot ? r->carrots
                                 : kind == RewardPopup::Kind::Coin ? r->coins
                                                                   : r->food;
-            currency += rest;
-            pending -= rest;
-            if (pending < 0) pending = 0;
+            // Only what is still pending: a save may have credited it already.
+            const int32_t n = int32_t(std::clamp<int64_t>(rest, 0, pending));
+            Tally::add(currency, n);
+            pending -= n;
         }
         UpdateTexts();
     }

@@ -4,9 +4,11 @@
 // from house to house, the hint of the first visit, and the pools of reward
 // pop-ups that fly to the counters. It loads the village's saved state when
 // the scene opens.
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Routine.h"
 
 namespace eng {
 class CanvasGroup;
@@ -37,8 +39,12 @@ public:
 
     void PopulateLists();
     void UpdateTexts();
+    // The counters again, when a village screen is up.
+    static void RefreshTexts() {
+        if (Instance) Instance->UpdateTexts();
+    }
     void Button_Play();
-    void Button_Ikea();
+    void Button_Furnish();
     void ArrowLeft();
     void ArrowRight();
     // Pop-ups towards the carrot counter, one every 0.1 s; whatever the pool
@@ -47,6 +53,11 @@ public:
     void SpawnCoins(int amount, int amountInOnePopup);
     void SpawnFood(int amount, int amountInOnePopup);
     int flyingPopups() const;
+    // Whatever a claim sent flying is the player's whatever happens next: before
+    // every save (leaving for the map or the room, the game going to the
+    // background or quitting) the pop-ups land at once and their pending amounts
+    // are credited, each once.
+    void LandPopups();
     // Coins short for a purchase: the store, or until it exists a message naming the shortfall.
     static void ShortOfCoins(int missing);
     static void ShortOfCarrots(int missing);
@@ -62,5 +73,7 @@ private:
     eng::Routine SpawnRoutine(std::vector<RewardPopup*>* pool, eng::RectTransform* target, int amount, int perPopup);
     bool inputBlocked() const;
     int m_report = 0;
+    uint64_t m_saveSub = 0;
+    std::vector<eng::RoutineId> m_spawns;
     bool m_musicStarted = false;
 };

@@ -81,7 +81,7 @@ TEST_F(SignIn, ALaterSignInStillLogsEveryLine) {
         ASSERT_FALSE(eng::Log::recent().empty());
         EXPECT_EQ(eng::Log::recent().front(), expected);
     }
-    EXPECT_EQ(eng::Log::recent().back(), "Error: no achievements found");
+    EXPECT_EQ(eng::Log::recent().back(), "Got 0 achievements");
 }
 
 }  // namespace

@@ -276,10 +276,15 @@ TEST(BadInput, BadRunsEndWithOneLineAndExitTwo) {
          "@/r.replay: line 1: unknown input '\\x1b[2J\\xff'"},
         {"option instead of a value", nullptr, "--frames --data-dir @/data", "carrot-trail: --frames needs a value"},
         {"escape sequence in an option", nullptr, "--frames 3 --lang \"$(printf '\\033[31m')\"", "carrot-trail: --lang expects en or zh, not '\\x1b[31m'"},
+        // Outputs that cannot be written stop the run before it plays or saves.
         {"screenshot into a missing folder", nullptr, "--frames 3 --screenshot @/no/such/shot.png",
-         "carrot-trail: no screenshot written to @/no/such/shot.png: its folder @/no/such does not exist"},
+         "carrot-trail: --screenshot '@/no/such/shot.png' cannot be written: its folder @/no/such does not exist"},
         {"screenshot onto a folder", nullptr, "--frames 3 --screenshot @/assets",
-         "carrot-trail: no screenshot written to @/assets: it is a folder"},
+         "carrot-trail: --screenshot '@/assets' cannot be written: it is a folder"},
+        {"report onto a folder", nullptr, "--frames 3 --report @/assets",
+         "carrot-trail: --report '@/assets' cannot be written: it is a folder"},
+        {"record under a file", [](const Sandbox& b) { write(b / "file", "x"); }, "--frames 3 --record @/file/r.replay",
+         "carrot-trail: --record '@/file/r.replay' cannot be written: @/file is not a folder"},
         {"assets not a folder", [](const Sandbox& b) { write(b / "file", "x"); }, "--frames 3 --assets @/file",
          "carrot-trail: --assets @/file is not a folder"},
     };
@@ -295,13 +300,8 @@ TEST(BadInput, BadRunsEndWithOneLineAndExitTwo) {
         if (args.find("--data-dir") == std::string::npos) args += " --data-dir " + box.data().string();
         const GameRun r = game("--headless --scene sandbox " + args);
         EXPECT_EQ(r.code, 2) << r.err;
-        // The screenshot cases run to their end (with log lines) and save; every other case stops first.
-        if (std::string(c.label).rfind("screenshot", 0) == 0) {
-            EXPECT_NE(r.err.find("\n" + fill(c.message)), std::string::npos) << r.err;
-        } else {
-            EXPECT_EQ(r.err.rfind(fill(c.message), 0), 0u) << r.err;
-            EXPECT_FALSE(fs::exists(box.data() / "Profile.bin"));
-        }
+        EXPECT_EQ(r.err.rfind(fill(c.message), 0), 0u) << r.err;
+        EXPECT_FALSE(fs::exists(box.data() / "Profile.bin"));
     }
 }
 

@@ -19,6 +19,7 @@
 #include "engine/World.h"
 #include "platformer/PlayerSpriteAnimationHelper.h"
 #include "progress/SavingScript.h"
+#include "progress/WorldTable.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST_F(StartInALevelTest, ALevelThatCannotBeBuiltWhilePlayingLeadsToTheWorldMap)
         eng::Input::beginFrame({});
         if (!asked && eng::Time::frameCount() == 3) {
             asked = true;
-            world.loadScene(app::kFirstLevelScene + app::kLevelCount - 1);
+            world.loadScene(app::kFirstLevelScene + WorldTable::get().levelCount() - 1);
         }
     });
     app::createLongLivedObjects();

@@ -16,6 +16,7 @@
 #include "progress/Culture.h"
 #include "progress/LocalDate.h"
 #include "progress/NumberText.h"
+#include "progress/SaveSystem.h"
 
 namespace {
 
@@ -174,6 +175,34 @@ TEST_F(SaveFileInterop, FloatAndDoubleTextsMatchTheirFormatting) {
     std::istringstream dout(mono->call(dargs));
     for (size_t i = 0; i < dexpected.size() && std::getline(dout, line); ++i)
         EXPECT_EQ(dexpected[i], line) << "double bits " << dargs[i + 1];
+}
+
+TEST_F(SaveFileInterop, FloatsTheyWroteInACommaCultureReadAsTheSameNumber) {
+    std::mt19937 rng(20260305);
+    std::vector<uint32_t> floats = {0x41f6438d /* 30.78304 */, 0x3f000000, 0xbe800000, 0x3421b1d6, 0x4b189685};
+    for (int i = 0; i < 200; ++i) floats.push_back(std::bit_cast<uint32_t>(float(rng() % 1000000) / 100.0f));
+    for (int i = 0; i < 200; ++i) floats.push_back(rng() & 0xbfffffffu);  // finite ones of every size
+    for (const char* culture : {"de-DE", "fr-FR", "ru-RU", "en-US"}) {
+        std::vector<std::string> args{"floats-in", culture};
+        for (uint32_t bits : floats) {
+            char hex[16];
+            std::snprintf(hex, sizeof hex, "%08x", bits);
+            args.push_back(hex);
+        }
+        std::istringstream out(mono->call(args));
+        std::string line;
+        size_t read = 0, commas = 0;
+        for (uint32_t bits : floats) {
+            if (!std::getline(out, line)) break;
+            ++read;
+            commas += line.find(',') != std::string::npos;
+            // What that side reads its own invariant text as, and what ours reads theirs as.
+            const std::string invariant = NumberText::formatFloat(std::bit_cast<float>(bits), Culture::invariant());
+            EXPECT_EQ(SaveSystem::floatParse(line), SaveSystem::floatParse(invariant)) << culture << " " << line;
+        }
+        EXPECT_EQ(read, floats.size()) << culture;
+        if (std::string(culture) != "en-US") EXPECT_GT(commas, floats.size() / 2) << culture << " writes no decimal comma";
+    }
 }
 
 TEST_F(SaveFileInterop, DatesInTheBinaryLocalForm) {

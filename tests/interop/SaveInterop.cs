@@ -8,6 +8,7 @@
 //   grid-encode R C V...      prints the base64 text of an int[R,C] filled row by row
 //   grid-decode TEXT          prints "R C V..." of the int[,] in a base64 text
 //   floats HEX...             float.ToString() of each float given by its bits
+//   floats-in CULTURE HEX...  the same with CULTURE (de-DE, fr-FR, ...) as the current culture
 //   doubles HEX...            double.ToString("R") of each double given by its bits
 //   date-binary BINARY        local ticks of DateTime.FromBinary
 //   now-binary                DateTime.Now.ToBinary() and DateTime.UtcNow.Ticks
@@ -93,6 +94,11 @@ public static class SaveInterop {
         }
         case "floats":
             for (int i = 1; i < args.Length; ++i)
+                o.WriteLine(BitConverter.ToSingle(BitConverter.GetBytes(uint.Parse(args[i], NumberStyles.HexNumber)), 0).ToString());
+            return 0;
+        case "floats-in":
+            System.Threading.Thread.CurrentThread.CurrentCulture = new CultureInfo(args[1]);
+            for (int i = 2; i < args.Length; ++i)
                 o.WriteLine(BitConverter.ToSingle(BitConverter.GetBytes(uint.Parse(args[i], NumberStyles.HexNumber)), 0).ToString());
             return 0;
         case "doubles":

@@ -51,7 +51,7 @@ TEST_F(PickupsTest, EachPickupCountsOnceEvenWhenBothBunnyCollidersArriveInOneSte
 
 TEST_F(PickupsTest, PickupsCountTheirKindPlayTheirCollectAndGoAwayASecondLater) {
     struct Case { const char* art; int carrots, coins, stars; std::vector<std::string> sounds; };
-    for (const Case& c : {Case{"carrot", 1, 0, 0, {}}, Case{"coin", 0, 1, 0, {"获得金币2"}}, Case{"star", 0, 0, 1, {}}}) {
+    for (const Case& c : {Case{"carrot", 1, 0, 0, {"carrot"}}, Case{"coin", 0, 1, 0, {"获得金币2"}}, Case{"star", 0, 0, 1, {"star"}}}) {
         carrots = coins = stars = 0;
         sounds.clear();
         Collectible* item = nullptr;

@@ -5,6 +5,7 @@
 #include "LevelUiFixture.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Text.h"
+#include "level_ui/VictoryWindow.h"
 
 namespace {
 
@@ -66,6 +67,26 @@ TEST_F(HudTest, CarrotsCountTwiceIntoTheRecordAndCoinsOnce) {
     // The pick-ups reach the HUD through the level's hooks too.
     LevelContentHooks::AddCarrot();
     EXPECT_EQ(hud->text_carrots->text(), "6<sprite=2>");
+}
+
+TEST_F(HudTest, CountersAtTheTopStayThereOnEveryPickUpAndOnTheDoubledCarrots) {
+    constexpr int32_t top = INT32_MAX;
+    buildLevel(3);
+    record->carrots = top - 1;
+    record->coins = top;
+    hud->AddCarrot();
+    hud->AddCoin();
+    hud->AddCoin();
+    EXPECT_EQ(record->carrots, top);
+    EXPECT_EQ(record->coins, top);
+    EXPECT_EQ(hud->text_carrots->text(), "2147483647<sprite=2>");
+    EXPECT_EQ(hud->coins, 2);
+    // The victory's doubled carrots stop at the top as well.
+    VictoryWindow& victory = *VictoryWindow::Instance;
+    victory.carrotsCollected = top - 5;
+    victory.UpdateWindowX2Carrots();
+    EXPECT_EQ(record->carrots, top);
+    EXPECT_EQ(victory.carrotsCollected, top);
 }
 
 TEST_F(HudTest, CurrencyPanelStaysTwoSecondsAfterTheLastPickUp) {

@@ -2,6 +2,8 @@
 // hit-stop each hold time, and none of them ending lets the game run behind another.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "LevelUiFixture.h"
 #include "engine/PrefabFactory.h"
 #include "engine/Properties.h"

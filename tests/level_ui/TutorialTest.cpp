@@ -2,6 +2,8 @@
 // stopped, closed by the next tap, the bunny released 0.3 s later.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "LevelUiFixture.h"
 #include "engine/PrefabFactory.h"
 #include "engine/Properties.h"

@@ -2,6 +2,8 @@
 // they record, the lock table and the rating panel before level 1.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "LevelUiFixture.h"
 #include "engine/Report.h"
 #include "engine/render/Animator.h"

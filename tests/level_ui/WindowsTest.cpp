@@ -4,6 +4,8 @@
 
 #include <tuple>
 
+#include <nlohmann/json.hpp>
+
 #include "LevelUiFixture.h"
 #include "engine/Report.h"
 #include "engine/render/Animator.h"

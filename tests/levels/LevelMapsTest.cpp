@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "progress/WorldTable.h"
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 
@@ -20,15 +22,8 @@ namespace {
 
 const fs::path kAssets = fs::path(CT_SOURCE_DIR) / "assets";
 
-// The first level of each world (worlds by lock index); the last world runs to level 51.
-constexpr int kWorldStarts[] = {0, 3, 10, 17, 25, 33, 42};
-
-int worldOf(int level) {
-    int world = 0;
-    for (int w = 0; w < int(std::size(kWorldStarts)); ++w)
-        if (level >= kWorldStarts[w]) world = w;
-    return world;
-}
+// The world of a level (worlds by lock index), as the game's table has it.
+int worldOf(int level) { return WorldTable::of(kAssets).worldOf(level); }
 
 // The four castles draw with the keep's own stone under the castle world's backgrounds.
 bool isCastle(int level) { return level == 9 || level == 24 || level == 41 || level == 50; }
@@ -161,10 +156,10 @@ TEST(LevelMapsTest, EveryCrownHasAnIdOfItsOwnInTheRecordsCrownList) {
         }
 }
 
-// The game's 52 levels hold the record's crowns between them, each exactly once
+// The game's levels hold the record's crowns between them, each exactly once
 // (the test above sees to "once"), so a player can collect every one.
 TEST(LevelMapsTest, EveryLevelIsMadeAndEveryCrownOfTheRecordIsPlaced) {
-    constexpr int kLevels = 52;
+    const int kLevels = WorldTable::of(kAssets).levelCount();
     std::vector<bool> made(kLevels, false);
     for (const LevelMap& l : levels())
         if (l.number >= 0 && l.number < kLevels) made[size_t(l.number)] = true;

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "../progress/SaveStoreFixture.h"
 #include "app/GameBuild.h"
 #include "audio/AudioHooks.h"

@@ -69,6 +69,20 @@ TEST_F(MapWindows, GiftWaitsThenGivesCoinsAndTheNextGiftIsCarrots) {
     EXPECT_LE(record().giftValue, 39);
 }
 
+TEST_F(MapWindows, AGiftOnTopOfAFullPurseLeavesItFull) {
+    WorldMap& map = openMap([](SavingScript& r) { r.completedLvls = 2; r.targetLvl = 0; });
+    for (int idx : {0, 1}) {
+        record().timerGift = 0;
+        record().giftIdx = idx;
+        record().giftValue = 39;
+        record().coins = INT32_MAX - 1;
+        record().carrots = INT32_MAX - 1;
+        map.giftWindow->Claim();
+        EXPECT_EQ(record().coins, INT32_MAX - (idx == 0 ? 0 : 1)) << idx;
+        EXPECT_EQ(record().carrots, INT32_MAX - (idx == 1 ? 0 : 1)) << idx;
+    }
+}
+
 TEST_F(MapWindows, RateWindowAtMapStartThenNotAgainUntilANewWorld) {
     WorldMap& map = openMap([](SavingScript& r) { r.completedLvls = 5; r.targetLvl = 4; r.unlockedLocks[1] = 1; });
     EXPECT_TRUE(map.rateWindow->isShown());

@@ -123,6 +123,20 @@ TEST_F(WorldMapTest, LockAsksForItsStarsAndOpensWithoutSpendingThem) {
     EXPECT_EQ(record().stars, 30);
 }
 
+// An opened lock is in the save file at once: a game closed on the map keeps it.
+TEST_F(WorldMapTest, OpeningALockSavesTheRecord) {
+    openMap([](SavingScript& r) {
+        r.completedLvls = 3;
+        for (int i = 0; i < 3; ++i) r.starsCollected[size_t(i)] = 3;
+    });
+    ASSERT_GE(record().stars, record().starsToUnlockMap[1]);
+    WorldMap::Instance->locks[1]->UnlockLock();
+    ASSERT_EQ(record().unlockedLocks[1], 1);
+    SaveSystem::reset();  // what the file holds, as the next start reads it
+    SaveSystem::Initialize("Profile.bin");
+    EXPECT_EQ(SaveSystem::GetInt("A14_1", 0), 1);
+}
+
 TEST_F(WorldMapTest, WalkingBackNeverTakesTheRoadBelowZero) {
     openMap([](SavingScript& r) {
         r.completedLvls = 3;

@@ -243,6 +243,50 @@ TEST_F(PlayerMovementTest, TouchingAWallGivesTheDoubleJumpBack) {
     EXPECT_FALSE(PlayerTestAccess::doubleJumped(p));
 }
 
+// One double jump between leaving the ground and landing; a landing gives it back.
+TEST_F(PlayerMovementTest, OneDoubleJumpPerAirTime) {
+    floor();
+    Player& p = standingBunny(200);
+    for (int airTime = 0; airTime < 2; ++airTime) {
+        tap();  // ground jump
+        step(5);
+        tap();  // double jump
+        ASSERT_TRUE(PlayerTestAccess::doubleJumped(p)) << airTime;
+        EXPECT_FLOAT_EQ(p.Speed.y, 135) << airTime;
+        step(10);
+        const float rising = p.Speed.y;
+        tap();  // a third tap in the same air time does nothing
+        EXPECT_LT(p.Speed.y, rising) << airTime;
+        int frames = 0;
+        while (!p.onGround && frames++ < 240) step();
+        ASSERT_TRUE(p.onGround) << airTime;
+        step(2);
+    }
+}
+
+// While sliding down a wall a tap of the double-jump button alone is not a
+// double jump (the jump button there is a wall jump).
+TEST_F(PlayerMovementTest, NoDoubleJumpWhileWallSliding) {
+    box(200, -2000, 16, 4000);  // a tall wall to the right
+    box(100, 984, 90, 16);      // a ledge that ends 10 px short of it, top at 1000
+    Player& p = player(170, 1000);
+    step(40);
+    p.playerStart = true;
+    p.StartPlayerRun(1);
+    int frames = 0;
+    while (p.wallSlideDir == 0 && frames++ < 60) step();
+    ASSERT_EQ(p.wallSlideDir, 1);
+    step(3);
+    input.doubleJump = true;
+    step();
+    input.doubleJump = false;
+    EXPECT_FALSE(PlayerTestAccess::doubleJumped(p));
+    EXPECT_LT(p.Speed.y, 0);  // still sliding down
+    step(6);                  // nor once the press is buffered
+    EXPECT_FALSE(PlayerTestAccess::doubleJumped(p));
+    EXPECT_EQ(p.wallSlideDir, 1);
+}
+
 TEST_F(PlayerMovementTest, MovingAwayFromAWallInTheAirClingsForAnEighthOfASecond) {
     box(90, -2000, 10, 4000);
     Player& p = player(102, 1000);  // clear of the wall while falling, so it may cling

@@ -3,6 +3,8 @@
 // skins swapped by pose, and the small effect components.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "../platformer/PlatformerFixture.h"
 #include "engine/PrefabFactory.h"
 #include "engine/Properties.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -14,7 +15,6 @@
 #include "GameProcess.h"
 #include "engine/Log.h"
 #include "progress/BinarySerializer.h"
-#include "progress/Culture.h"
 #include "progress/SaveSystem.h"
 
 namespace fs = std::filesystem;
@@ -52,6 +52,8 @@ protected:
         GameRun won({"--level", "0", "--input", CT_SOURCE_DIR "/assets/levels/level_00.replay", "--data-dir", data(),
                      "--headless", "--report", report.string()});
         EXPECT_EQ(won.code, 0) << won.process.err();
+        // A plain run, signed in with nothing earned yet: no line calls itself an error.
+        EXPECT_EQ(won.process.err().find("Error"), std::string::npos) << won.process.err();
         return readJson(report);
     }
     static nlohmann::json readJson(const fs::path& p) {
@@ -65,7 +67,6 @@ protected:
     // What the game's own reader finds in the save file.
     void readSave() {
         SaveSystem::reset();
-        Culture::pin(Culture::invariant());
         SaveSystem::data = BinarySerializer::LoadBinary(profile().string());
     }
     std::vector<fs::path> setAside() const {
@@ -167,6 +168,8 @@ TEST_F(SaveAcrossRuns, ASaveTheGameCannotOpenIsLeftAloneAndNotSavedOver) {
 TEST_F(SaveAcrossRuns, OutputsAimedAtTheSaveAreRefusedBeforeTheRun) {
     ASSERT_EQ(GameRun(plain(30, dir)).code, 0);
     const auto saved = bytes(profile());
+    std::ofstream(dir / "games.json") << R"({"achievements": {}, "leaderboards": {}})";
+    const auto games = bytes(dir / "games.json");
     fs::create_directory(dir / "sub");
     fs::create_symlink(profile(), dir / "sub" / "link.json");
     const fs::path home = dir / "home", homeSave = home / ".local/share/carrot-trail/Profile.bin";
@@ -174,7 +177,8 @@ TEST_F(SaveAcrossRuns, OutputsAimedAtTheSaveAreRefusedBeforeTheRun) {
     fs::copy_file(profile(), homeSave);
 
     const std::string targets[] = {profile().string(), data() + "/carrot-trail.lock", data() + "/Profile.bin.tmp.1.1",
-                                   data() + "/sub/../Profile.bin", data() + "/sub/link.json"};
+                                   data() + "/sub/../Profile.bin", data() + "/sub/link.json", data() + "/games.json",
+                                   data() + "/games.json.tmp.1.1"};
     for (const char* option : {"--report", "--record", "--screenshot"}) {
         for (const std::string& target : targets) {
             SCOPED_TRACE(std::string(option) + " " + target);
@@ -183,6 +187,7 @@ TEST_F(SaveAcrossRuns, OutputsAimedAtTheSaveAreRefusedBeforeTheRun) {
             EXPECT_EQ(lines(r.process.err()), 1) << r.process.err();
             EXPECT_NE(r.process.err().find("would write over the saved game"), std::string::npos) << r.process.err();
             EXPECT_EQ(bytes(profile()), saved);
+            EXPECT_EQ(bytes(dir / "games.json"), games);
         }
         // The default data folder too.
         GameRun r({"--headless", "--frames", "30", option, homeSave.string()}, {.env = {{"HOME", home.string()}, {"XDG_DATA_HOME", ""}}});
@@ -203,4 +208,127 @@ TEST_F(SaveAcrossRuns, ADataFolderThatCannotBeOneIsOneLineAndExitTwo) {
         EXPECT_EQ(lines(r.process.err()), 1) << r.process.err();
         EXPECT_NE(r.process.err().find("cannot be used as a folder"), std::string::npos) << r.process.err();
     }
+}
+
+// The player's locale changes between runs (a desktop in German, a shell with
+// LANG=C): the best time is the same number in every run, whichever came first.
+TEST_F(SaveAcrossRuns, ABestTimeSurvivesALocaleChangeBetweenRuns) {
+    const fs::path locales = dir / "locales";
+    fs::create_directories(locales);
+    const std::string make = "localedef -i de_DE -f UTF-8 '" + (locales / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0)
+        GTEST_SKIP() << "de_DE.UTF-8 cannot be made here (localedef and the Debian package locales are needed)";
+    const GameSetup german{.env = {{"LC_ALL", "de_DE.UTF-8"}, {"LOCPATH", locales.string()}}};
+    const GameSetup plainC{.env = {{"LC_ALL", "C"}}};
+    const fs::path report = dir / "report.json";
+    const auto bestAfter = [&](const GameSetup& setup) {
+        GameRun r(with(plain(5, dir), {"--report", report.string()}), setup);
+        EXPECT_EQ(r.code, 0) << r.process.err();
+        return readJson(report)["record"]["best_Times"][0].get<double>();
+    };
+    for (const bool germanFirst : {true, false}) {
+        SCOPED_TRACE(germanFirst ? "won in de_DE, then C" : "won in C, then de_DE");
+        fs::remove(profile());
+        const GameSetup& first = germanFirst ? german : plainC;
+        const GameSetup& second = germanFirst ? plainC : german;
+        GameRun win({"--level", "0", "--input", CT_SOURCE_DIR "/assets/levels/level_00.replay", "--data-dir", data(),
+                     "--headless", "--report", report.string()},
+                    first);
+        ASSERT_EQ(win.code, 0) << win.process.err();
+        const double won = readJson(report)["record"]["best_Times"][0].get<double>();
+        ASSERT_GT(won, 0);
+        // The save holds a float to seven digits: what it reads back as is the time from then on.
+        const double best = bestAfter(first);
+        EXPECT_NEAR(best, won, 1e-4);
+        EXPECT_EQ(bestAfter(second), best);
+        EXPECT_EQ(bestAfter(first), best);
+        EXPECT_EQ(bestAfter(second), best);
+    }
+}
+
+// A lock that cannot be taken keeps no second game out: the run stops before it
+// plays, in one line, and the save is as it was.
+TEST_F(SaveAcrossRuns, AFolderWhoseLockCannotBeTakenIsRefused) {
+    const fs::path lock = dir / "carrot-trail.lock";
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+    } cases[] = {
+        {"the lock is a folder", [&] { fs::remove(lock), fs::create_directory(lock); }},
+        {"the lock is read-only", [&] { ::chmod(lock.c_str(), 0444); }},
+        {"the lock is another user's", [&] { ASSERT_EQ(::chown(lock.c_str(), 65534, 65534), 0); }},
+        {"the folder is read-only", [&] { fs::remove(lock), ::chmod(dir.c_str(), 0555); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameRun fresh(plain(30, dir));
+        ASSERT_EQ(fresh.code, 0) << fresh.process.err();
+        const auto saved = bytes(profile());
+        const bool rootCanChown = ::geteuid() == 0;
+        if (std::string(c.what) == "the lock is another user's" && !rootCanChown) continue;  // only root gives files away
+        c.damage();
+        // Root included: it must obey the file's permissions as a player's account does.
+        GameRun r(plain(400, dir), {.withoutFileOverrides = true});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(lines(r.process.err()), 1) << r.process.err();
+        EXPECT_NE(r.process.err().find("cannot lock the data folder"), std::string::npos) << r.process.err();
+        ::chmod(dir.c_str(), 0755);
+        EXPECT_EQ(bytes(profile()), saved);
+        for (auto& e : fs::directory_iterator(dir))
+            EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+        fs::remove_all(lock);
+    }
+}
+
+// An output whose writing fails (a full disk) ends the run with exit 2 and the
+// reason in its last line, never a silent exit 0.
+TEST_F(SaveAcrossRuns, AnOutputThatCannotBeWrittenIsReported) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here to stand for a full disk";
+    const std::pair<const char*, const char*> cases[] = {
+        {"--record", "/dev/full: cannot write the replay (No space left on device)"},
+        {"--report", "/dev/full: cannot write the report (No space left on device)"},
+        {"--screenshot", "carrot-trail: no screenshot written to /dev/full: the picture could not be saved"},
+    };
+    for (const auto& [option, message] : cases) {
+        SCOPED_TRACE(option);
+        GameRun r(with(plain(30, dir), {option, "/dev/full"}));
+        EXPECT_EQ(r.code, 2);
+        const std::string err = r.process.err();
+        const std::string last = err.substr(err.rfind('\n', err.size() - 2) + 1);
+        EXPECT_EQ(last.rfind(message, 0), 0u) << err;
+    }
+}
+
+// The games file is kept as the save is: a start clears what killed writes left
+// (links removed, never followed), and one the game may not open is left as it
+// was, neither set aside nor written over when a level is won.
+TEST_F(SaveAcrossRuns, TheGamesFileIsKeptAsTheSaveIs) {
+    const fs::path games = dir / "games.json", target = dir / "elsewhere.txt";
+    std::ofstream(target) << "keep";
+    std::ofstream(dir / "games.json.tmp.77") << "half";
+    std::ofstream(dir / "games.json.tmp.77.3") << "half";
+    fs::create_symlink(target, dir / "games.json.tmp.78");
+    GameRun start(plain(30, dir));
+    ASSERT_EQ(start.code, 0) << start.process.err();
+    for (auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+    EXPECT_EQ(bytes(target), (std::vector<uint8_t>{'k', 'e', 'e', 'p'}));
+
+    std::ofstream(games) << R"({"achievements": {}, "leaderboards": {"x": [{"ms": 5}]}})";
+    const auto before = bytes(games);
+    ASSERT_EQ(::chmod(games.c_str(), 0), 0);
+    GameRun won({"--level", "0", "--input", CT_SOURCE_DIR "/assets/levels/level_00.replay", "--data-dir", data(),
+                 "--headless"},
+                {.withoutFileOverrides = true});
+    EXPECT_EQ(won.code, 0) << won.process.err();
+    EXPECT_NE(won.process.err().find("games.json: cannot open the games file (Permission denied); it is left as it is"),
+              std::string::npos)
+        << won.process.err();
+    struct stat st {};
+    ASSERT_EQ(::stat(games.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0u);
+    ::chmod(games.c_str(), 0644);
+    EXPECT_EQ(bytes(games), before);
+    for (auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find("damaged"), std::string::npos) << e.path();
 }

@@ -10,7 +10,6 @@
 
 #include "engine/Device.h"
 #include "engine/Log.h"
-#include "progress/Culture.h"
 #include "progress/SaveSystem.h"
 
 class SaveStoreFixture : public ::testing::Test {
@@ -25,11 +24,9 @@ protected:
         std::filesystem::create_directories(dir);
         eng::Device::setDataDir(dir);
         SaveSystem::reset();
-        Culture::pin(Culture::invariant());
     }
     void TearDown() override {
         SaveSystem::reset();
-        Culture::pin(std::nullopt);
         eng::Device::setDataDir({});
         std::filesystem::remove_all(dir);
     }

@@ -198,43 +198,53 @@ TEST(NumberText, ParsesWhatTheDefaultParseAccepts) {
 }
 
 // A real comma-decimal process locale, compiled into a private folder when the
-// system has the locale sources; otherwise the same conventions pinned by hand.
-class CommaCulture : public SaveStoreFixture {
+// system has the locale sources: the store neither writes nor reads by it.
+class CommaLocale : public SaveStoreFixture {
 protected:
     void SetUp() override {
         SaveStoreFixture::SetUp();
-        Culture::pin(std::nullopt);
         const auto locales = dir / "locales";
         const std::string cmd = "localedef -i de_DE -f UTF-8 '" + (locales / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
         std::filesystem::create_directories(locales);
         if (std::system(cmd.c_str()) == 0) {
             ::setenv("LOCPATH", locales.c_str(), 1);
-            realLocale = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+            realLocale = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
         }
-        if (!realLocale) {
-            Culture comma;
-            comma.decimalSeparator = ",";
-            comma.groupSeparator = ".";
-            Culture::pin(comma);
-        }
-        RecordProperty("process_locale", realLocale ? "de_DE.UTF-8" : "pinned");
+        RecordProperty("process_locale", realLocale ? "de_DE.UTF-8" : "C (no de_DE locale sources)");
     }
     void TearDown() override {
-        std::setlocale(LC_NUMERIC, "C");
+        std::setlocale(LC_ALL, "C");
         ::unsetenv("LOCPATH");
+        SaveSystem::reset();
         SaveStoreFixture::TearDown();
     }
     bool realLocale = false;
 };
 
-TEST_F(CommaCulture, FloatsUseTheLocalesDecimalComma) {
-    EXPECT_EQ(Culture::current().decimalSeparator, ",");
-    SaveSystem::SetFloat("f", 0.5f);
-    EXPECT_EQ(SaveSystem::Crypt(SaveSystem::data.items[0].Value), "0,5");
-    EXPECT_EQ(SaveSystem::GetFloat("f"), 0.5f);
+TEST_F(CommaLocale, NumbersAreWrittenAlikeInEveryLocaleAndReadInTheFormTheirTextShows) {
+    if (realLocale) EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+    SaveSystem::SetFloat("f", 30.78304f);
     SaveSystem::SetFloat("g", 1.5e-7f);
-    EXPECT_EQ(SaveSystem::Crypt(SaveSystem::data.items[1].Value), "1,5E-07");
+    SaveSystem::SetVector2("v", {0.5f, -2.25f});
+    EXPECT_EQ(SaveSystem::Crypt(SaveSystem::data.items[0].Value), "30.78304");
+    EXPECT_EQ(SaveSystem::Crypt(SaveSystem::data.items[1].Value), "1.5E-07");
+    EXPECT_EQ(SaveSystem::Crypt(SaveSystem::data.items[2].Value), "0.5|-2.25");
+    EXPECT_EQ(SaveSystem::GetFloat("f"), 30.78304f);
     EXPECT_EQ(SaveSystem::GetFloat("g"), 1.5e-7f);
-    SaveSystem::SetString("h", "2.500,25");
-    EXPECT_EQ(SaveSystem::GetFloat("h"), 2500.25f);
+    EXPECT_EQ(SaveSystem::GetVector2("v"), (eng::Vec2{0.5f, -2.25f}));
+    // Texts as the older program wrote them in one culture or another, read in this one.
+    const std::pair<const char*, float> texts[] = {
+        {"30,78304", 30.78304f}, {"30.78304", 30.78304f}, {"1,5E-07", 1.5e-7f}, {"-0,25", -0.25f},
+        {"2.500,25", 2500.25f},  {"2,500.25", 2500.25f},  {"1234567", 1234567.0f},
+        // A time once read with the wrong separator and saved again: no way to tell, so no guess.
+        {"3078304", 3078304.0f}};
+    for (auto [text, value] : texts) {
+        SaveSystem::SetString("h", text);
+        EXPECT_EQ(SaveSystem::GetFloat("h"), value) << text;
+    }
+    SaveSystem::SetString("w", "0,5|1,75");
+    EXPECT_EQ(SaveSystem::GetVector2("w"), (eng::Vec2{0.5f, 1.75f}));
+    SaveSystem::SetInt("i", -1234567);
+    EXPECT_EQ(SaveSystem::Crypt(SaveSystem::data.items.back().Value), "-1234567");
+    EXPECT_EQ(SaveSystem::GetInt("i"), -1234567);
 }

@@ -2,6 +2,8 @@
 // timer, the offline-time measurement and the pause, resume and quit handlers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sstream>
 
 #include "SaveStoreFixture.h"
@@ -12,6 +14,7 @@
 #include "progress/BinarySerializer.h"
 #include "progress/LocalDate.h"
 #include "progress/SavingScript.h"
+#include "progress/WorldTable.h"
 
 namespace {
 
@@ -72,12 +75,16 @@ protected:
 TEST_F(SavingScriptTest, FreshGameHasTheConfiguredRecord) {
     SavingScript& r = startRun();
     EXPECT_EQ(SavingScript::instance, &r);
-    EXPECT_EQ(r.revivePrice.size(), 52u);
-    EXPECT_EQ(r.unlockPrice.size(), 52u);
-    EXPECT_EQ(r.starsCollected.size(), 52u);
-    EXPECT_EQ(r.best_Times.size(), 52u);
-    EXPECT_EQ(r.unlockedLocks, (std::vector<int32_t>{1, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(r.starsToUnlockMap.size(), 7u);
+    const WorldTable& worlds = WorldTable::get();
+    const size_t levels = size_t(worlds.levelCount()), locks = size_t(worlds.worldCount());
+    EXPECT_EQ(r.revivePrice.size(), levels);
+    EXPECT_EQ(r.unlockPrice.size(), levels);
+    EXPECT_EQ(r.starsCollected.size(), levels);
+    EXPECT_EQ(r.best_Times.size(), levels);
+    std::vector<int32_t> firstLockOpen(locks, 0);
+    firstLockOpen[0] = 1;
+    EXPECT_EQ(r.unlockedLocks, firstLockOpen);
+    EXPECT_EQ(r.starsToUnlockMap.size(), locks);
     EXPECT_GE(r.unlockedSkins.size(), 6u);
     EXPECT_EQ(r.unlockedSkins[0], 1);
     EXPECT_EQ(r.skinsPrices.size(), r.unlockedSkins.size());
@@ -89,8 +96,8 @@ TEST_F(SavingScriptTest, FreshGameHasTheConfiguredRecord) {
     EXPECT_EQ(r.completedLvls, 0);
     EXPECT_EQ(r.newBestScore, -1);
     // Stars the locks ask for must be reachable with the levels before them.
-    const int firstLevelOfWorld[] = {0, 3, 10, 17, 25, 33, 42};
-    for (int lock = 1; lock < 7; ++lock) EXPECT_LE(r.starsToUnlockMap[size_t(lock)], 3 * firstLevelOfWorld[lock]) << lock;
+    for (int lock = 1; lock < int(locks); ++lock)
+        EXPECT_LE(r.starsToUnlockMap[size_t(lock)], 3 * worlds.firstLevel(lock)) << lock;
 
     r.LoadAllData();  // no "A1" in the store: nothing changes
     EXPECT_EQ(r.activeLvl, -1);
@@ -107,20 +114,21 @@ TEST_F(SavingScriptTest, SaveWritesSubscribersThenDateThenTheRecordInOrder) {
     r.SaveAllData();
     SavingScript::saveAllDataEvent.remove(id);
 
+    const size_t levels = size_t(WorldTable::get().levelCount()), locks = size_t(WorldTable::get().worldCount());
     std::vector<std::string> expected{"B10", "DateString", "A1", "A2", "A3", "A4", "A5"};
     auto list = [&](const char* prefix, size_t n, size_t from = 0) {
         for (size_t i = from; i < n; ++i) expected.push_back(prefix + std::to_string(i));
     };
-    list("A6_", 52);
+    list("A6_", levels);
     for (const char* k : {"A7", "A9", "A10", "A11", "A12", "A13"}) expected.push_back(k);
-    list("A14_", 7);
+    list("A14_", locks);
     for (const char* k : {"A15", "A16", "A19", "A21", "A22"}) expected.push_back(k);
     list("A23_", 28);
     list("A24_", 28);
     expected.push_back("A25");
     list("A26_", 9);
     for (const char* k : {"A27", "A28", "A29"}) expected.push_back(k);
-    list("A30_", 52);
+    list("A30_", levels);
     list("A31_", r.unlockedSkins.size(), 1);
     for (const char* k : {"A32", "A33", "A34", "A35"}) expected.push_back(k);
     EXPECT_EQ(storeKeys(), expected);
@@ -186,6 +194,23 @@ TEST_F(SavingScriptTest, OfflineTimeShortensTheGiftTimerOncePerRunAndNeverBelowZ
     EXPECT_EQ(fourth.secondsDifference, -3600);
     fourth.LoadAllData();
     EXPECT_EQ(fourth.timerGift, 3600);
+    fourth.timerGift = 21600;
+    fourth.SaveAllData();
+
+    // A clock set back by decades: the time away is as negative as it goes, and
+    // the timer still holds a time to wait, not a wrapped negative one.
+    now -= 24h * 365 * 80;
+    SavingScript& fifth = startRun();
+    EXPECT_EQ(fifth.secondsDifference, INT32_MIN);
+    fifth.LoadAllData();
+    EXPECT_EQ(fifth.timerGift, INT32_MAX);
+    // Nor is a negative timer ever written or taken from a save.
+    fifth.timerGift = -5;
+    fifth.SaveAllData();
+    EXPECT_EQ(SaveSystem::GetInt("A33"), 0);
+    SaveSystem::SetInt("A33", -7);
+    fifth.LoadAllData();
+    EXPECT_EQ(fifth.timerGift, 0);
 }
 
 // The game's start: the record takes the saved game before any scene is built,
@@ -278,6 +303,22 @@ TEST_F(SavingScriptTest, SecondsDifferenceDropsTheFraction) {
     EXPECT_EQ(r.CheckTimeOnPause(), -(86400 + 7200 + 180 + 4));
 }
 
+TEST_F(SavingScriptTest, ASavedCrowdBeyondTheVillageIsCutDownOnceWhenRead) {
+    SavingScript& r = startRun();
+    for (int32_t saved : {SavingScript::kMostChicks, SavingScript::kMostChicks + 1, 100000, INT32_MAX}) {
+        eng::Log::clearRecent();
+        r.chicks = saved;
+        r.SaveAllData();
+        r.LoadAllData();
+        EXPECT_EQ(r.chicks, SavingScript::kMostChicks) << saved;
+        const auto& log = eng::Log::recent();
+        EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                [](const std::string& l) { return l.find("more than a village holds") != std::string::npos; }),
+                  saved > SavingScript::kMostChicks ? 1 : 0)
+            << saved;
+    }
+}
+
 TEST_F(SavingScriptTest, ADateStringThatIsNoDateCountsAsMissing) {
     SavingScript& r = startRun();
     for (const char* text : {"yesterday", "", "12 34", "99999999999999999999", "4611686018427387903"}) {
@@ -285,6 +326,31 @@ TEST_F(SavingScriptTest, ADateStringThatIsNoDateCountsAsMissing) {
         SaveSystem::ReplaceItem("DateString", text);
         r.LoadTime();
         EXPECT_EQ(r.secondsDifference, 0) << text;
+    }
+    // Real dates the clock cannot hold (it names 1677-09-21 to 2262-04-11) are no
+    // time known either, each said in one line.
+    struct Case {
+        const char* text;
+        const char* what;
+    } outside[] = {
+        {"-9223372036854775808", "local, 0001-01-01"},
+        {"-9223372036854775807", "local, a tick later"},
+        {"-9223372036854775000", "local, just before 0001-01-01 wraps round"},
+        {"-6067993924854775808", "local, 9999-12-31"},
+        {"4611686018427387904", "UTC, 0001-01-01"},
+        {"504911232000000000", "unspecified, 1601-01-01"},
+        {"-8509581028854775808", "local, 2262-12-01"},
+    };
+    for (const Case& c : outside) {
+        eng::Log::clearRecent();
+        r.secondsDifference = 77;
+        SaveSystem::ReplaceItem("DateString", c.text);
+        r.LoadTime();
+        EXPECT_EQ(r.secondsDifference, 0) << c.what;
+        EXPECT_EQ(std::count_if(eng::Log::recent().begin(), eng::Log::recent().end(),
+                                [](const std::string& l) { return l.find("outside what the clock holds") != std::string::npos; }),
+                  1)
+            << c.what;
     }
 }
 

@@ -3,6 +3,8 @@
 // reward break, and the callers in the level windows and on the map.
 #include "StoreFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "level_ui/LevelUi.h"
@@ -11,6 +13,7 @@
 #include "menu/MapFlag.h"
 #include "menu/UnlockLevelWindow.h"
 #include "services/HouseVideoService.h"
+#include "store/RewardBreakView.h"
 #include "services/NoVideoService.h"
 #include "store/FreeCoinsOffer.h"
 
@@ -234,6 +237,28 @@ TEST_F(Ads, TheHouseBreakHoldsTheGameAndTheBackKeyForfeitsTheReward) {
     step(5);
     EXPECT_FALSE(reward().isShown());
     EXPECT_EQ(record().coins, 0);
+}
+
+// The break is made once, in English, before the saved language is applied; its
+// hint is read when it shows, and says what the back key does at each moment.
+TEST_F(Ads, TheBreaksBackKeyHintIsInThePlayersLanguageAndSaysWhatBackDoesNow) {
+    eng::Localization::setLanguage(eng::Language::SimplifiedChinese);
+    openMap(0);
+    auto house = std::make_unique<HouseVideoService>(5, 3);
+    HouseVideoService* h = house.get();
+    ads().setService(std::move(house));
+    storeWindow().ShowStore();
+    storeWindow().BuyPack(0);
+    step();
+    ASSERT_TRUE(h->isShowing());
+    const eng::Text& hint = *RewardBreakView::Instance->text_escape;
+    EXPECT_EQ(hint.text(), "Esc：放弃奖励并离开");
+    seconds(5.2f);
+    EXPECT_EQ(hint.text(), "Esc：领取奖励");
+    press(back);
+    step(5);
+    ASSERT_TRUE(reward().isShown());  // as the hint said
+    EXPECT_EQ(reward().actualRewardType, "coins_pack");
 }
 
 TEST_F(Ads, OffLeavesEveryVideoButtonDisabled) {

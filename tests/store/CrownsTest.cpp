@@ -4,7 +4,15 @@
 // leaderboards newest first, and the 2-second wait of the achievements screen.
 #include "StoreFixture.h"
 
+#include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/SafeFile.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/Text.h"
+#include "progress/SaveFolder.h"
 #include "level_ui/LevelUiHooks.h"
 #include "services/GamesService.h"
 #include "store/AchievementsScreen.h"
@@ -24,6 +32,10 @@ protected:
         StoreFixture::TearDown();
     }
     const GamesService& games() { return GamesService::instance(); }
+    static std::string text(const std::filesystem::path& p) {
+        std::ifstream in(p);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
     bool reported(int crown) {
         const auto* a = games().achievement(GamesIds::get().crown(crown));
         return a && a->unlocked;
@@ -80,17 +92,63 @@ TEST_F(Crowns, TheServiceFileSurvivesAStartAndADamagedOneIsRebuiltFromTheRecord)
     EXPECT_EQ(s.scores(GamesIds::get().leaderboard(3))[0].milliseconds, 39000);  // newest first
     EXPECT_EQ(s.best(GamesIds::get().leaderboard(3)), 39000);
     EXPECT_TRUE(reported(5));
+    std::vector<std::string> damages;
     for (const char* damage : {"{ not json", R"({"achievements": {}, "leaderboards": {"x": [{"ms": -5}]}})"}) {
         std::ofstream(file) << damage;
+        damages.push_back(damage);
         record().crownsCollected[7] = 1;
         record().best_Times[4] = 30.5f;
-        std::filesystem::remove(dir / "games.json.damaged");
         GamesConnection::instance->onStart();  // as at the next start: set aside, rebuilt from the record
-        EXPECT_TRUE(std::filesystem::exists(dir / "games.json.damaged")) << damage;
         EXPECT_TRUE(reported(7));
         EXPECT_EQ(s.best(GamesIds::get().leaderboard(4)), 30500);
         EXPECT_TRUE(s.open(dir));
     }
+    // Each damaged file is kept beside the ones before it, as it was found.
+    std::vector<std::string> kept;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().filename().string().rfind("games.json.damaged-", 0) == 0) kept.push_back(text(e.path()));
+    std::sort(kept.begin(), kept.end());
+    std::sort(damages.begin(), damages.end());
+    EXPECT_EQ(kept, damages);
+}
+
+TEST_F(Crowns, TheServiceFileIsNeverWrittenThroughALinkNorOverAFileItCannotOpen) {
+    namespace fs = std::filesystem;
+    openMap();
+    GamesService& s = GamesService::instance();
+    const fs::path file = dir / "games.json", target = dir / "elsewhere.txt";
+    std::ofstream(target) << "keep";
+    // Links under the older name and under the next names this process picks.
+    fs::create_symlink(target, dir / ("games.json.tmp." + std::to_string(::getpid())));
+    const std::string probe = eng::SafeFile::temporaryFor(file).string();
+    const size_t dot = probe.rfind('.');
+    const unsigned next = unsigned(std::stoul(probe.substr(dot + 1))) + 1;
+    for (unsigned k = next; k < next + 10; ++k) fs::create_symlink(target, probe.substr(0, dot + 1) + std::to_string(k));
+    bool written = false;
+    s.reportScore(GamesIds::get().leaderboard(2), 41000, [&](bool ok) { written = ok; });
+    EXPECT_TRUE(written);
+    EXPECT_EQ(text(target), "keep");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    ASSERT_TRUE(s.open(dir));
+    EXPECT_EQ(s.best(GamesIds::get().leaderboard(2)), 41000);
+    SaveFolder::removeLeftoverTemporaries(dir);  // as the game holding the folder does at start
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+    EXPECT_EQ(text(target), "keep");
+
+    // A folder or a pipe in its place: left as it is, not taken for damaged, not written over.
+    for (const bool pipe : {false, true}) {
+        fs::remove_all(file);
+        if (pipe) ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+        else fs::create_directory(file);
+        EXPECT_TRUE(s.open(dir)) << "nothing to rebuild: the file was not read";
+        s.reportScore(GamesIds::get().leaderboard(2), 40000, [&](bool ok) { written = ok; });
+        EXPECT_FALSE(written);
+        EXPECT_EQ(pipe ? fs::is_fifo(file) : fs::is_directory(file), true);
+        for (const auto& e : fs::directory_iterator(dir))
+            EXPECT_EQ(e.path().filename().string().find("damaged"), std::string::npos) << e.path();
+    }
+    fs::remove_all(file);
 }
 
 TEST_F(Crowns, TheVictoryTimeReachesItsLeaderboard) {

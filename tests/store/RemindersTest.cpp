@@ -4,7 +4,9 @@
 #include "StoreFixture.h"
 
 #include "services/DesktopNotifications.h"
+#include "engine/ui/Text.h"
 #include "store/PlayerReminders.h"
+#include "store/RemindersSwitch.h"
 
 namespace {
 
@@ -84,6 +86,21 @@ TEST_F(Reminding, TextsInChineseAndNoProgramsNoCalls) {
     calls.clear();
     background();
     EXPECT_TRUE(calls.empty());
+}
+
+// The settings' switch reads its state in the language of the moment, also
+// right after the player picks another language.
+TEST_F(Reminding, TheSwitchFollowsTheLanguageAndItsState) {
+    openMap();
+    auto* toggle = eng::findObjectOfType<RemindersSwitch>(true);
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_NE(toggle->caption, nullptr);
+    EXPECT_EQ(toggle->caption->text(), "Reminders: OFF");
+    eng::Localization::setLanguage(eng::Language::SimplifiedChinese);
+    EXPECT_EQ(toggle->caption->text(), "提醒: 关");
+    toggle->Toggle();
+    EXPECT_EQ(toggle->caption->text(), "提醒: 开");
+    EXPECT_TRUE(PlayerReminders::enabled());
 }
 
 TEST_F(Reminding, TurningThemOffCancelsWhatWasScheduled) {

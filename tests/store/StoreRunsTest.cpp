@@ -3,6 +3,8 @@
 // and a damaged ads script.
 #include "StoreFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include "../program/GameProcess.h"
 #include "level_ui/LevelUiHooks.h"
 #include "services/GamesService.h"

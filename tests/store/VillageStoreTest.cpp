@@ -75,6 +75,27 @@ TEST_F(VillageStore, StoreVideoInTheVillageGivesItsPack) {
     EXPECT_EQ(record().coins, StoreConfig::get().coinsPack);
 }
 
+TEST_F(VillageStore, PacksPopUpsAndTheTrayBonusStopAtTheTop) {
+    openVillage(INT32_MAX - 3);
+    script("ready watched\n");
+    storeWindow().ShowStore();
+    storeWindow().BuyPack(0);
+    step();
+    ASSERT_TRUE(reward().isShown());
+    reward().Button_Claim();
+    EXPECT_EQ(record().coins, INT32_MAX);
+    // Carrots flying home as pop-ups, more than the pool holds.
+    record().carrots = INT32_MAX - 10;
+    record().carrotsAmountToAdd = 400;
+    VillageScreen::Instance->SpawnCarrots(40, 10);
+    seconds(8.0f);
+    EXPECT_EQ(record().carrots, INT32_MAX);
+    EXPECT_EQ(record().carrotsAmountToAdd, 0);
+    record().food = INT32_MAX - 1;
+    emptyTray();
+    EXPECT_EQ(record().food, INT32_MAX);
+}
+
 TEST_F(VillageStore, TrayVideoRefillsOnlyWhenWatched) {
     struct Case {
         const char* script;

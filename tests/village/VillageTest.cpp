@@ -3,6 +3,8 @@
 // by the test), the food tray, the counters and the room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 
 #include "../menu/MenuFixture.h"
@@ -10,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "engine/Log.h"
 #include "progress/LocalDate.h"
 #include "progress/SaveSystem.h"
 #include "village/BuildWindow.h"
@@ -122,10 +125,14 @@ TEST_F(VillageTest, LevelThreeHouseFinishesItsCycleAndClaimsThreeCarrots) {
     EXPECT_EQ(record().carrotsAmountToAdd, 0);
 }
 
+// In play and while the game was closed: a house without chicks gets no catch-up.
 TEST_F(VillageTest, HouseWithoutChicksKeepsItsCounter) {
     record().SaveInt(3, "B10");
     record().SaveInt(44, "B40");
+    villageSavedAgo(100);
     openVillage();
+    ASSERT_EQ(house(0).chicks, 0);
+    EXPECT_EQ(house(0).counter_carrots, 44);
     seconds(40);
     EXPECT_EQ(house(0).counter_carrots, 44);
     EXPECT_FALSE(house(0).canCollect);
@@ -306,6 +313,34 @@ TEST_F(VillageTest, ClockBackwardsNeverCountsNegativeTime) {
     EXPECT_TRUE(tray().refillPanelShowed);
 }
 
+TEST_F(VillageTest, AVillageDateTheClockCannotHoldIsNoTimeAway) {
+    bool first = true;
+    for (const char* text : {"-9223372036854775808", "4611686018427387904", "-8509581028854775808"}) {
+        SCOPED_TRACE(text);
+        if (!first) restart();
+        first = false;
+        eng::Log::clearRecent();
+        record().chicks = 2;
+        putChickInHouse(0, 0);
+        putChickInHouse(1, 1);
+        record().SaveInt(1, "B10");
+        record().SaveInt(1, "B11");
+        record().SaveInt(41, "B40");
+        record().SaveInt(33, "B41");
+        record().SaveInt(0, "activeFoods");
+        record().SaveInt(40, "refillTime");
+        SaveSystem::SetString("DateString_Idle", text);
+        openVillage();
+        EXPECT_EQ(house(0).counter_carrots, 41);
+        EXPECT_EQ(house(1).counter_carrots, 33);
+        EXPECT_EQ(tray().refillTime, 40);
+        const auto& log = eng::Log::recent();
+        EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                [](const std::string& l) { return l.find("outside what the clock holds") != std::string::npos; }),
+                  1);
+    }
+}
+
 TEST_F(VillageTest, CountersAndFirstVisitHand) {
     record().carrots = 5;
     record().completedLvls = 4;
@@ -376,6 +411,18 @@ TEST_F(VillageTest, BuiltHouseShowsItsPicture) {
     EXPECT_NEAR(b.minY, -120, 1);
     EXPECT_NEAR(b.maxY, -56, 1);
 }
+
+// In Chinese a house's own level is 等级 and a locked site names the game
+// levels it waits for (关).
+TEST_F(VillageTest, HouseLevelAndLockSignInChinese) {
+    eng::Localization::setLanguage(eng::Language::SimplifiedChinese);
+    record().SaveInt(3, "B10");
+    openVillage();
+    EXPECT_EQ(house(0).text_lvl->text(), "-等级: 3-");
+    HouseSite& locked = house(1);
+    ASSERT_GT(locked.stagesToUnlock, record().completedLvls);
+    EXPECT_EQ(locked.text_sign->text(), "需 " + std::to_string(locked.stagesToUnlock) + " 关");
+}
 }  // namespace
 
 #include "app/CommandLine.h"
@@ -386,7 +433,16 @@ TEST(ClockOptionTest, StartAndRate) {
     EXPECT_EQ(o.clockStart, 1798185600);
     EXPECT_EQ(o.clockRate, 3600);
     EXPECT_EQ(app::CommandLine::parse({"--clock", "1798185600"}).clockRate, 1);
-    for (const char* bad : {"yesterday", "2026-13-01T00:00:00", "2026-12-25T08:00:00,-1", "2026-12-25T08:00:00,fast", ""})
+    for (const char* bad : {"yesterday", "2026-13-01T00:00:00", "2026-12-25T08:00:00,-1", "2026-12-25T08:00:00,fast", "",
+                            // no such day, or written loosely
+                            "2026-02-31T00:00:00", "2025-02-29T00:00:00", "2026-04-31T12:00:00", " 2026-12-25T08:00:00",
+                            "2026-12-25T08:00:00 ", "2026- 1-05T08:00:00", "2026-+1-05T08:00:00", "2026-1-5T8:0:0",
+                            "2026-12-25T08:00:00ZZ", " 1798185600",
+                            // past the last moment the clock can name
+                            "2262-04-11T23:47:17", "2263-01-01T00:00:00,1", "9999-12-31T23:59:59", "9223372037"})
         EXPECT_THROW(app::CommandLine::parse({"--clock", bad}), app::UsageError) << bad;
+    EXPECT_EQ(app::CommandLine::parse({"--clock", "2024-02-29T00:00:00"}).clockStart, 1709164800);
+    EXPECT_EQ(app::CommandLine::parse({"--clock", "2262-04-11T23:47:16"}).clockStart, 9223372036);
+    EXPECT_EQ(app::CommandLine::parse({"--clock", "9223372036,1"}).clockStart, 9223372036);
 }
 }  // namespace

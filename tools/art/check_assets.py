@@ -7,6 +7,7 @@ names differ from the default bunny, tilesets with unknown collision kinds,
 backgrounds of the wrong height, sounds that are not 16-bit PCM.
 """
 import glob
+import re
 import json
 import os
 import sys
@@ -234,6 +235,16 @@ def check_wav(path):
 
 # every clip the game asks the audio manager for, by name
 REQUIRED_CLIPS = {"跳跃": 0.05, "获得金币2": 0.1, "休闲战斗": 60.0, "boss_chase": 20.0, "boss_lava": 20.0}  # shortest length in seconds
+# the music of config/audio.json: a minute or more for each world's loop and the places' themes
+REQUIRED_CLIPS.update({"music_world%d" % w: 60.0 for w in range(7)})
+REQUIRED_CLIPS.update({"music_map": 60.0, "music_intro": 40.0, "music_ending": 60.0, "boss_worm": 20.0,
+                       "boss_keep": 20.0, "jingle_victory": 2.0, "jingle_gameover": 2.0})
+# every effect the code plays with AudioHooks::sfx("name")
+for _src in glob.glob(os.path.join(os.path.dirname(__file__), "..", "..", "src", "**", "*.cpp"), recursive=True):
+    with open(_src, encoding="utf-8") as _fp:
+        for _call in re.findall(r'AudioHooks::sfx\(([^;]*)\);', _fp.read()):
+            for _name in re.findall(r'"([a-z_0-9]+)"', _call):
+                REQUIRED_CLIPS.setdefault(_name, 0.02)
 
 
 def ogg_seconds(path):

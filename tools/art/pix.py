@@ -18,6 +18,24 @@ def hexc(s, a=255):
     return (int(s[0:2], 16), int(s[2:4], 16), int(s[4:6], 16), a)
 
 
+# Repeatable noise for tile texture: a value in [0, 1) for cell (x, y) of pattern
+# `seed`, the same on every run. Two mixes, whose patterns the tilesets were drawn
+# with: the sum and the exclusive or of three large primes.
+def hash01(x, y, seed):
+    v = (x * 374761393 + y * 668265263 + seed * 2147483647) & 0xFFFFFFFF
+    return _finish_hash(v)
+
+
+def hash01_xor(x, y, seed):
+    v = (x * 73856093 ^ y * 19349663 ^ seed * 83492791) & 0xFFFFFFFF
+    return _finish_hash(v)
+
+
+def _finish_hash(v):
+    v = ((v ^ (v >> 13)) * 1274126177) & 0xFFFFFFFF
+    return ((v ^ (v >> 16)) & 0xFFFF) / 65536.0
+
+
 def new(w, h):
     return Image.new("RGBA", (w, h), (0, 0, 0, 0))
 

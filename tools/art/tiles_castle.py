@@ -7,7 +7,7 @@ Same tags and sheet layout as the worlds (tilesets.py), so a level map draws
 its ground with the same tags; the decoration tags are the castle's own (the
 level kit picks them by the tileset's theme, "castle_keep").
 """
-from pix import hexc, new, put, rect, sprite, outline, carve_notch
+from pix import hexc as H, hash01 as _hash, new, put, rect, sprite, outline, carve_notch
 
 T = 16
 
@@ -18,16 +18,6 @@ PAL = {
     "iron": ("a8b0c0", "6a7284", "3e4454"), "oak": ("c8905a", "96643a", "623e22"),
     "fire": ("fff4a8", "ffb43f", "e8502a"), "banner": ("c83a4a", "8a2238", "ffd23f"),
 }
-
-
-def H(c):
-    return hexc(c)
-
-
-def _hash(x, y, seed):
-    v = (x * 374761393 + y * 668265263 + seed * 2147483647) & 0xFFFFFFFF
-    v = ((v ^ (v >> 13)) * 1274126177) & 0xFFFFFFFF
-    return ((v ^ (v >> 16)) & 0xFFFF) / 65536.0
 
 
 def ground(w, open_n, open_s, open_e, open_w, notch=None, variant=0, cap=True):

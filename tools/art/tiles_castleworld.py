@@ -11,7 +11,7 @@ with a ring hanging under ceilings.
 Same tags and sheet layout as the other worlds (tilesets.py); the level kit
 picks the decoration by the tileset's theme ("castle").
 """
-from pix import hexc, new, put, rect, sprite, outline, carve_notch
+from pix import hexc as H, hash01 as _hash, new, put, rect, sprite, outline, carve_notch
 import tiles_volcano
 
 T = 16
@@ -28,16 +28,6 @@ PAL = {
     "fire": ("fff8c0", "ffb43f", "e8502a"),
     "banner": ("5a86e8", "2e4eb0", "1c2c6e"), "gold": ("ffe066", "c8942a"),
 }
-
-
-def H(c):
-    return hexc(c)
-
-
-def _hash(x, y, seed):
-    v = (x * 374761393 + y * 668265263 + seed * 2147483647) & 0xFFFFFFFF
-    v = ((v ^ (v >> 13)) * 1274126177) & 0xFFFFFFFF
-    return ((v ^ (v >> 16)) & 0xFFFF) / 65536.0
 
 
 # Two courses a tile: a low one (rows 0-5) with a joint at x 9, a tall one

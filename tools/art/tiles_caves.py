@@ -8,7 +8,7 @@ timber props, and stalactites that hang under ceilings.
 Same tags and sheet layout as the other worlds (tilesets.py); the level kit
 picks the decoration by the tileset's theme and hangs the stalactites.
 """
-from pix import hexc, new, put, rect, sprite, outline, carve_notch
+from pix import hexc as H, hash01_xor as _hash, new, put, rect, sprite, outline, carve_notch
 
 T = 16
 
@@ -21,16 +21,6 @@ PAL = {
     "wood": ("b08860", "805e40", "523a28"),
     "rope": ("d8c898", "9a8458"),
 }
-
-
-def H(c):
-    return hexc(c)
-
-
-def _hash(x, y, seed):
-    v = (x * 73856093 ^ y * 19349663 ^ seed * 83492791) & 0xFFFFFFFF
-    v = ((v ^ (v >> 13)) * 1274126177) & 0xFFFFFFFF
-    return ((v ^ (v >> 16)) & 0xFFFF) / 65536.0
 
 
 def _moss_depth(x, variant):

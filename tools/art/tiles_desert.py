@@ -8,7 +8,7 @@ desert's own (the level kit picks them by the tileset's theme).
 """
 import math
 
-from pix import hexc, new, put, rect, sprite, outline, carve_notch
+from pix import hexc as H, hash01 as _hash, new, put, rect, sprite, outline, carve_notch
 
 T = 16
 
@@ -19,16 +19,6 @@ PAL = {
     "clay": ("e88a52", "c0643a", "843e26"), "wood": ("d8a868", "a8743e", "6e4626"),
     "rope": ("f4e2b0", "c8a878"), "green": ("b4d46e", "74a64a", "4a7438"), "acc": ("ff7eb6", "fff4a8"),
 }
-
-
-def H(c):
-    return hexc(c)
-
-
-def _hash(x, y, seed):
-    v = (x * 374761393 + y * 668265263 + seed * 2147483647) & 0xFFFFFFFF
-    v = ((v ^ (v >> 13)) * 1274126177) & 0xFFFFFFFF
-    return ((v ^ (v >> 16)) & 0xFFFF) / 65536.0
 
 
 def _dune(x, variant):

@@ -8,7 +8,7 @@ Same tags and sheet layout as the other worlds (tilesets.py); the decoration
 tags are the snow's own (the level kit picks them by the tileset's theme and
 hangs the icicles under overhangs).
 """
-from pix import hexc, new, put, rect, sprite, outline, carve_notch
+from pix import hexc as H, hash01 as _hash, new, put, rect, sprite, outline, carve_notch
 
 T = 16
 
@@ -21,16 +21,6 @@ PAL = {
     "pine": ("5c9c88", "3a7468", "24504a"),
     "berry": ("e84050", "ff9aa4"), "grass": ("e0c890", "b09468"),
 }
-
-
-def H(c):
-    return hexc(c)
-
-
-def _hash(x, y, seed):
-    v = (x * 374761393 + y * 668265263 + seed * 2147483647) & 0xFFFFFFFF
-    v = ((v ^ (v >> 13)) * 1274126177) & 0xFFFFFFFF
-    return ((v ^ (v >> 16)) & 0xFFFF) / 65536.0
 
 
 def _cap_depth(x, variant):

@@ -11,7 +11,7 @@ tiles the level kit lays in the bottom of every pit.
 Same tags and sheet layout as the other worlds (tilesets.py); the level kit
 picks the decoration by the tileset's theme ("volcano").
 """
-from pix import hexc, new, put, rect, sprite, outline, carve_notch
+from pix import hexc as H, hash01_xor as _hash, new, put, rect, sprite, outline, carve_notch
 
 T = 16
 
@@ -27,16 +27,6 @@ PAL = {
     "wood": ("6e5448", "4a3630", "2a1e1c"),
     "iron": ("a89088", "7a5a4e", "4a3430"),
 }
-
-
-def H(c):
-    return hexc(c)
-
-
-def _hash(x, y, seed):
-    v = (x * 73856093 ^ y * 19349663 ^ seed * 83492791) & 0xFFFFFFFF
-    v = ((v ^ (v >> 13)) * 1274126177) & 0xFFFFFFFF
-    return ((v ^ (v >> 16)) & 0xFFFF) / 65536.0
 
 
 # Columns of basalt: seams at these x (the same in every tile, so columns run on

@@ -59,6 +59,7 @@ def build():
     L.arc("coin", 132, G + 5, [1, 1, 1, 0, 0, 0])
     L.pit(146, 149)
     L.ground(150, 156, G + 5)
+    L.checkpoint(151, G + 5)                # half way up the late jumps: a miss after it is not the whole climb again
     L.star(154, G + 8)
     L.ground(157, 165, G + 2)
     L.carrots(158, 164, G + 2)

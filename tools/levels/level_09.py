@@ -9,39 +9,21 @@ wall that turns a bunny round into the crow's beak. A death in the chase
 respawns at the flower just past the door, with the crow held behind until
 the tap. At the far end the crow gives up and climbs away over the flag.
 """
-from levelkit import Level, T
+from levelkit import Level
 
 DOOR = 140          # the boss room's door, in tiles
 
 
 def chase(L, G):
     """The boss room: the door, the dialogue, the crow on its path and the run."""
-    wps = []
-
-    def wp(x, y):
-        # The crow's body (28 px tall) covers a bunny standing on row y from its feet up.
-        wps.append(L.obj("SpawnPoint", x * T + 8, y * T + 14, 0, 0, "chase waypoint %d" % len(wps), point=True))
-
-    # The crow waits out of sight behind the door, and flies in along the bunny's line.
-    for x in (DOOR - 12, DOOR - 4, DOOR + 6, DOOR + 16, DOOR + 23):
-        wp(x, G)
-    # Up the ramp and along the ledges at the bunny's height, down again past the wall.
-    for x, y in ((DOOR + 26, G + 2), (DOOR + 30, G + 5), (DOOR + 60, G + 5), (DOOR + 63, G + 6), (DOOR + 66, G + 3),
-                 (DOOR + 70, G + 3), (DOOR + 74, G), (DOOR + 98, G)):
-        wp(x, y)
-    # At the far end it gives up and climbs away over the keep's wall.
-    wp(DOOR + 100, G + 6)
-    wp(DOOR + 102, 19)
-    boss = L.obj("ChaserBoss", (DOOR - 12) * T - 12, G * T, 40, 28, "Iron Crow", active=False,
-                 maxDistanceDelta=85.0, **{"waypoint_%d" % i: w for i, w in enumerate(wps)})
-    dialogue = L.obj("ChaseCastleDialogue", 0, 0, 16, 16, "castle 1 dialogue", speaker="crow",
-                     linePrefix="cutscene_boss_1_")
-    L.obj("ChaseCastleEntrance", DOOR * T, G * T, 16, 64, "boss room door", layer="Trigger", boss=boss,
-          dialogueController=dialogue)
-    L.decorate(DOOR - 1, G, "deco_brazier")
-    L.decorate(DOOR + 1, G, "deco_brazier")
-    # The flower past the door: a death in the chase starts again here, the crow 120 px or more behind.
-    L.checkpoint(DOOR + 12, G)
+    # The crow waits out of sight behind the door, and flies in along the bunny's line;
+    # up the ramp and along the ledges at the bunny's height, down again past the wall;
+    # at the far end it gives up and climbs away over the keep's wall.
+    path = [(x, G) for x in (DOOR - 12, DOOR - 4, DOOR + 6, DOOR + 16, DOOR + 23)]
+    path += [(DOOR + 26, G + 2), (DOOR + 30, G + 5), (DOOR + 60, G + 5), (DOOR + 63, G + 6), (DOOR + 66, G + 3),
+             (DOOR + 70, G + 3), (DOOR + 74, G), (DOOR + 98, G)]
+    path += [(DOOR + 100, G + 6), (DOOR + 102, 19)]
+    L.crow_chase(DOOR, G, path, castle=1, max_distance_delta=85.0)
     L.carrots(DOOR + 14, DOOR + 18, G)
 
     # A bed of spikes to hop, then the ramp up to the ledges.

@@ -33,11 +33,12 @@ def build():
 
     # A gate that lets out high on a ledge; coins on the ledge, carrots below it off the line.
     L.portals((67, G), (74, G + 6))
-    L.block(72, 84, G + 5, G + 5)
-    L.coins(76, 80, G + 6)
-    L.carrot(82, G + 7)
-    L.carrots(72, 82, G)
-    L.arc("coin", 85, G + 5, [1, 0, -1, -2, -3])
+    # The ledge ends well before the spikes, so they are in view before the hop over them.
+    L.block(72, 81, G + 5, G + 5)
+    L.coins(75, 79, G + 6)
+    L.carrot(80, G + 7)
+    L.carrots(72, 80, G)
+    L.arc("coin", 82, G + 5, [1, 0, -1, -2, -3])
 
     # Spikes in front of a gate: hop them into the portal, come out past the next bed of spikes.
     L.spikes(93, 95, G)
@@ -77,6 +78,9 @@ def build():
     L.carrots(214, 224, G + 6)
     L.star(216, G + 8)
     L.coins(212, 230, G, step=2)
+
+    # A flower where the gate lets the bunny out for good: the shelf's loop is not played again.
+    L.checkpoint(238, G)
 
     # Spike beds to hop, and a last gate over a wall to the flag.
     L.spikes(242, 243, G)

@@ -11,40 +11,22 @@ fast as the bunny runs. A death in the chase respawns at the flower past
 the door, the crow held behind until the tap. At the far end the crow gives
 up and climbs away over the flag.
 """
-from levelkit import Level, T
+from levelkit import Level
 
 DOOR = 134          # the boss room's door, in tiles
 
 
 def chase(L, G):
     """The boss room: the door, the dialogue, the crow on its path and the run."""
-    wps = []
-
-    def wp(x, y):
-        # The crow's body (28 px tall) covers a bunny standing on row y from its feet up.
-        wps.append(L.obj("SpawnPoint", x * T + 8, y * T + 14, 0, 0, "chase waypoint %d" % len(wps), point=True))
-
     D = DOOR
-    # The crow waits out of sight behind the door and flies in along the bunny's line.
-    for x in (D - 12, D - 4, D + 6, D + 16, D + 21):
-        wp(x, G)
-    # Up the pillars, over the planks at the bunny's height, down to the floor.
-    for x, y in ((D + 23, G + 2), (D + 26, G + 4), (D + 29, G + 6), (D + 55, G + 6), (D + 58, G + 4),
-                 (D + 60, G), (D + 66, G), (D + 68, G + 4), (D + 71, G + 4), (D + 73, G), (D + 96, G)):
-        wp(x, y)
-    # At the far end it gives up and climbs away over the keep's wall.
-    wp(D + 98, G + 6)
-    wp(D + 100, 19)
-    boss = L.obj("ChaserBoss", (D - 12) * T - 12, G * T, 40, 28, "Iron Crow", active=False,
-                 maxDistanceDelta=88.0, **{"waypoint_%d" % i: w for i, w in enumerate(wps)})
-    dialogue = L.obj("ChaseCastleDialogue", 0, 0, 16, 16, "castle 3 dialogue", speaker="crow",
-                     linePrefix="cutscene_boss_3_")
-    L.obj("ChaseCastleEntrance", D * T, G * T, 16, 64, "boss room door", layer="Trigger", boss=boss,
-          dialogueController=dialogue)
-    L.decorate(D - 1, G, "deco_brazier")
-    L.decorate(D + 1, G, "deco_brazier")
-    # The flower past the door: a death in the chase starts again here, the crow 120 px or more behind.
-    L.checkpoint(D + 12, G)
+    # The crow waits out of sight behind the door and flies in along the bunny's line;
+    # up the pillars, over the planks at the bunny's height, down to the floor; at the
+    # far end it gives up and climbs away over the keep's wall.
+    path = [(x, G) for x in (D - 12, D - 4, D + 6, D + 16, D + 21)]
+    path += [(D + 23, G + 2), (D + 26, G + 4), (D + 29, G + 6), (D + 55, G + 6), (D + 58, G + 4),
+             (D + 60, G), (D + 66, G), (D + 68, G + 4), (D + 71, G + 4), (D + 73, G), (D + 96, G)]
+    path += [(D + 98, G + 6), (D + 100, 19)]
+    L.crow_chase(D, G, path, castle=3, max_distance_delta=88.0)
     L.carrots(D + 14, D + 17, G)
 
     # Two spikes to hop, then a stair of pillars up to the planks.

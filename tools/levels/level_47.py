@@ -10,12 +10,6 @@ long last moat: spring, planks, a spring on a pillar, planks again.
 from levelkit import Level
 
 
-def trench(L, x0, x1, floor):
-    """A trench lined with spikes, its floor `floor` tiles below the surface."""
-    L.ground(x0, x1, floor)
-    L.spikes(x0, x1, floor)
-
-
 def build():
     L = Level(47, world=6, width=236, height=24, title="Spike moats")
     G = 4
@@ -37,7 +31,7 @@ def build():
 
     # A trench crossed plank to plank from a spring at its rim.
     L.spring(42, G, 1.2)
-    trench(L, 44, 66, G - 2)
+    L.trench(44, 66, G - 2)
     L.falling(50, G + 2)
     L.falling(56, G + 3)
     L.falling(62, G + 2)
@@ -49,7 +43,7 @@ def build():
     L.checkpoint(73, G)
 
     # A plank down onto a spring on a pillar in the trench; planks beyond it.
-    trench(L, 79, 106, G - 2)
+    L.trench(79, 106, G - 2)
     L.falling(80, G)
     L.ground(86, 86, G)
     L.spring(86, G, 1.5)
@@ -76,7 +70,7 @@ def build():
 
     # The long moat: spring, planks, a spring on a pillar, planks again.
     L.spring(152, G, 1.2)
-    trench(L, 154, 196, G - 2)
+    L.trench(154, 196, G - 2)
     L.falling(160, G + 2)
     L.falling(166, G + 2)
     L.ground(171, 171, G)

@@ -11,12 +11,6 @@ and dropping planks.
 from levelkit import Level
 
 
-def trench(L, x0, x1, floor):
-    """A trench lined with spikes, its floor `floor` tiles below the surface."""
-    L.ground(x0, x1, floor)
-    L.spikes(x0, x1, floor)
-
-
 def build():
     L = Level(49, world=6, width=262, height=24, title="The long wall")
     L.floor_tag = True
@@ -43,7 +37,7 @@ def build():
     # for a bunny that jumps too high. The planks are three tiles long, so a jump
     # taken a little late, near a plank's end, still reaches the next one.
     L.spring(50, G, 1.2)
-    trench(L, 52, 80, G - 2)
+    L.trench(52, 80, G - 2)
     L.falling(58, G + 2, w=3)
     L.falling(64, G + 3, w=3)
     L.ground(69, 69, G)

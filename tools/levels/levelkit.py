@@ -255,6 +255,33 @@ class Level:
             else:
                 self.obj("Spike", x * T, y * T, 16, 8, "spike")
 
+    def trench(self, x0, x1, floor):
+        """A trench lined with spikes, its floor `floor` tiles below the surface."""
+        self.ground(x0, x1, floor)
+        self.spikes(x0, x1, floor)
+
+    def crow_chase(self, door, y, path, castle, max_distance_delta):
+        """The Iron Crow's boss room from its door at tile `door` on floor `y`: the
+        dialogue at the door, the crow on its path and the flower just past the door
+        that a death in the chase starts again from (the crow 120 px or more behind).
+        `path` is the crow's waypoints in tiles, from behind the door to its climb
+        out; `castle` names the dialogue's lines. The room itself is the level's."""
+        wps = []
+        for x, wy in path:
+            # The crow's body (28 px tall) covers a bunny standing on row wy from its feet up.
+            wps.append(self.obj("SpawnPoint", x * T + 8, wy * T + 14, 0, 0, "chase waypoint %d" % len(wps),
+                                point=True))
+        boss = self.obj("ChaserBoss", (door - 12) * T - 12, y * T, 40, 28, "Iron Crow", active=False,
+                        maxDistanceDelta=max_distance_delta, **{"waypoint_%d" % i: w for i, w in enumerate(wps)})
+        dialogue = self.obj("ChaseCastleDialogue", 0, 0, 16, 16, "castle %d dialogue" % castle, speaker="crow",
+                            linePrefix="cutscene_boss_%d_" % castle)
+        self.obj("ChaseCastleEntrance", door * T, y * T, 16, 64, "boss room door", layer="Trigger", boss=boss,
+                 dialogueController=dialogue)
+        self.decorate(door - 1, y, "deco_brazier")
+        self.decorate(door + 1, y, "deco_brazier")
+        self.checkpoint(door + 12, y)
+        return boss
+
     def brambles(self, x0, x1, y):
         """A kill zone one tile per cell, drawn, lying on the floor at y."""
         for x in range(x0, x1 + 1):

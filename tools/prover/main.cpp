@@ -15,6 +15,8 @@
 #include <iostream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "BeamSearch.h"
 #include "LevelRun.h"
 #include "app/Replay.h"

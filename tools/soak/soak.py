@@ -11,6 +11,11 @@ the next run starts again on the save the last one left. After every run:
     time once set stays set and only gets better; carrots drop only where they
     can be spent (see spent()).
 
+Between runs the player's locale changes (LC_ALL C, de_DE, fr_FR: decimal point
+or comma), so a number the save wrote in one must read back the same in another.
+Now and then the folder's lock is made untakeable (a folder in its place, or a
+read-only lock file): that run must stop with exit 2 and leave the save as it was.
+
 Faults are printed with the command line that repeats them; their replays are kept.
 
     tools/soak/soak.py --game build/sanitize/carrot-trail --minutes 2 --seed 1
@@ -71,6 +76,55 @@ def log_lines_since(path, offset):
 
 SCREEN_W, SCREEN_H = 1280, 720
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "UndefinedBehaviorSanitizer")
+
+
+def make_locales(folder):
+    """The locales the runs switch between: C always, and the comma-decimal ones
+    that can be compiled here (the Debian package locales) into `folder`."""
+    out = ["C"]
+    for name in ("de_DE", "fr_FR"):
+        made = subprocess.run(["localedef", "-i", name, "-f", "UTF-8", os.path.join(folder, name + ".UTF-8")],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if made.returncode == 0:
+            out.append(name + ".UTF-8")
+    if len(out) == 1:
+        print("soak: no locale but C can be made here (localedef and the package locales are needed)", flush=True)
+    return out
+
+
+def spoil_lock(rng, data):
+    """Makes the folder's lock one that cannot be taken; returns how, for the fault line."""
+    lock = os.path.join(data, "carrot-trail.lock")
+    ways = ["folder"] + (["read-only"] if os.geteuid() != 0 else [])  # root opens a read-only file anyway
+    way = rng.choice(ways)
+    if way == "folder":
+        if os.path.lexists(lock):
+            os.remove(lock)
+        os.mkdir(lock)
+    else:
+        open(lock, "a").close()
+        os.chmod(lock, 0o444)
+    return way
+
+
+def mend_lock(data):
+    lock = os.path.join(data, "carrot-trail.lock")
+    if os.path.isdir(lock) and not os.path.islink(lock):
+        os.rmdir(lock)
+    elif os.path.lexists(lock):
+        os.chmod(lock, 0o644)
+
+
+def folder_bytes(data):
+    """The save and the games file as they are on disk."""
+    out = {}
+    for name in ("Profile.bin", "games.json"):
+        try:
+            with open(os.path.join(data, name), "rb") as f:
+                out[name] = f.read()
+        except OSError:
+            out[name] = None
+    return out
 
 
 def scenes():
@@ -164,6 +218,12 @@ def main():
     env.setdefault("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=1")
     env.setdefault("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1")
 
+    locales_dir = os.path.join(work, "locales")
+    os.makedirs(locales_dir)
+    env["LOCPATH"] = locales_dir
+    locales = make_locales(locales_dir)
+    locked_out = 0
+
     all_scenes = scenes()
     visits = {label: 0 for _, label in all_scenes}
     progress = Progress()
@@ -174,8 +234,16 @@ def main():
         scene, label = rng.choice(all_scenes)
         frames = rng.randint(30, args.max_frames)
         replay = os.path.join(work, "run.replay")
-        with open(replay, "w") as f:
-            f.write(random_replay(rng, frames))
+        if runs == 1:
+            # The first run wins level 0 with its proven replay: from then on there is a
+            # best time, coins and a completed level that every later run must keep.
+            scene, label = "3", "level 0"
+            shutil.copy(os.path.join(ROOT, "assets", "levels", "level_00.replay"), replay)
+            with open(replay) as f:
+                frames = max([int(l.split()[0]) for l in f if l.strip() and l.split()[0].isdigit()] or [0])
+        else:
+            with open(replay, "w") as f:
+                f.write(random_replay(rng, frames))
         report = os.path.join(work, "report.json")
         if os.path.exists(report):
             os.remove(report)
@@ -184,10 +252,34 @@ def main():
         if rng.random() < 0.2:
             cmd += ["--lang", "zh"]
         found = []
+        run_env = dict(env, LC_ALL=rng.choice(locales))
+        if runs > 1 and rng.random() < 0.08:
+            # A folder whose lock cannot be taken: the run stops at once and saves nothing.
+            way = spoil_lock(rng, data)
+            before = folder_bytes(data)
+            try:
+                done = subprocess.run(cmd, env=run_env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                      timeout=args.timeout)
+                err = done.stderr.decode("utf-8", "replace")
+                if done.returncode != 2 or "cannot lock the data folder" not in err:
+                    found.append("lock made untakeable (%s): exit code %d, not 2 with one line: %s" %
+                                 (way, done.returncode, err.strip().splitlines()[-1:] or ""))
+                if folder_bytes(data) != before:
+                    found.append("lock made untakeable (%s): the save or the games file changed" % way)
+            except subprocess.TimeoutExpired:
+                found.append("lock made untakeable (%s): no end within %d s" % (way, args.timeout))
+            mend_lock(data)
+            locked_out += 1
+            if found:
+                for line in found:
+                    faults.append("run %d: %s" % (runs, line))
+                print("FAULT in run %d:\n  %s\n  repeat with: %s" % (runs, "\n  ".join(found), " ".join(cmd)),
+                      flush=True)
+            continue
         log_path = os.path.join(data, "carrot-trail.log")
         log_start = os.path.getsize(log_path) if os.path.exists(log_path) else 0
         try:
-            done = subprocess.run(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=args.timeout)
+            done = subprocess.run(cmd, env=run_env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=args.timeout)
             err = done.stderr.decode("utf-8", "replace")
             if done.returncode != 0:
                 found.append("exit code %d: %s" % (done.returncode, err.strip().splitlines()[-1:] or ""))
@@ -210,8 +302,8 @@ def main():
                     found += progress.check(rep["record"], spent(rep, log_lines_since(log_path, log_start)[0]))
                     if args.verbose:
                         r = rep["record"]
-                        print("run %d %s -> %s: coins %s carrots %s completed %s panels %s" %
-                              (runs, label, rep.get("sceneName"), r.get("coins"), r.get("carrots"),
+                        print("run %d %s (%s) -> %s: coins %s carrots %s completed %s panels %s" %
+                              (runs, label, run_env["LC_ALL"], rep.get("sceneName"), r.get("coins"), r.get("carrots"),
                                r.get("completedLvls"), ",".join(rep.get("panels", []))), flush=True)
             except (OSError, ValueError) as e:
                 found.append("no readable report: %s" % e)
@@ -220,6 +312,7 @@ def main():
             shutil.copy(replay, kept)
             shutil.copytree(data, os.path.join(keep, "fault_%d_data" % runs), dirs_exist_ok=True)
             cmd[cmd.index(replay)] = kept
+            cmd.insert(0, "LC_ALL=" + run_env["LC_ALL"])
             for line in found:
                 faults.append("run %d (%s): %s" % (runs, label, line))
             print("FAULT in run %d (%s):\n  %s\n  repeat with: %s" % (runs, label, "\n  ".join(found), " ".join(cmd)),
@@ -230,9 +323,11 @@ def main():
                 os.remove(aside)
 
     visited = sorted(label for label, n in visits.items() if n)
-    print("soak: %d runs, %.1f simulated minutes, %d of %d scenes visited (%s), %d faults" %
+    print("soak: %d runs, %.1f simulated minutes, %d of %d scenes visited (%s), locales %s, %d runs with the lock "
+          "untakeable, %d faults" %
           (runs, frames_total / 3600.0, len(visited), len(all_scenes),
-           ", ".join("%s %d" % (label, visits[label]) for label in visited), len(faults)))
+           ", ".join("%s %d" % (label, visits[label]) for label in visited), " ".join(locales), locked_out,
+           len(faults)))
     for fault in faults:
         print("  " + fault.splitlines()[0])
     if not args.keep:

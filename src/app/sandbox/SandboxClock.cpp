@@ -1,5 +1,7 @@
 #include "app/sandbox/SandboxClock.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/sandbox/SandboxPickup.h"
 #include "engine/Report.h"
 

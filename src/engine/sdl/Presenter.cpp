@@ -12,6 +12,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "engine/SafeFile.h"
 #include "engine/World.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/render/TextureRegistry.h"
@@ -30,6 +31,41 @@ constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr int kAtlasSize = 1024;
 
 Uint8 byte(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+
+// A picture as PNG bytes in memory: the file is then written with every error
+// checked (a full disk, a device that takes nothing), which the library's own
+// file writing does not report.
+bool encodePng(SDL_Surface* surface, std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return false;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    rw->seek = [](SDL_RWops* c, Sint64 offset, int whence) -> Sint64 {
+        const auto* bytes = static_cast<std::string*>(c->hidden.unknown.data1);
+        return whence == RW_SEEK_CUR && offset == 0 ? Sint64(bytes->size()) : -1;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* c, const void* p, size_t size, size_t n) -> size_t {
+        static_cast<std::string*>(c->hidden.unknown.data1)->append(static_cast<const char*>(p), size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* c) -> int {
+        SDL_FreeRW(c);
+        return 0;
+    };
+    out.clear();
+    return IMG_SavePNG_RW(surface, rw, 1) == 0;
+}
+
+bool writePng(SDL_Surface* surface, const std::filesystem::path& file) {
+    std::string png, error;
+    if (!encodePng(surface, png)) error = IMG_GetError();
+    else if (SafeFile::writeOver(file, png, error)) return true;
+    Log::info("Cannot write " + file.string() + ": " + error);
+    return false;
+}
+
 }  // namespace
 
 struct Presenter::Impl {
@@ -588,17 +624,13 @@ void Presenter::draw() {
 bool Presenter::saveScreenshot(const std::filesystem::path& file) {
     if (!m->ok) return false;
     if (!m->drewOnce) m->render();
-    if (m->headless) {
-        if (IMG_SavePNG(m->surface, file.string().c_str()) == 0) return true;
-        Log::info("Cannot write " + file.string() + ": " + IMG_GetError());
-        return false;
-    }
+    if (m->headless) return writePng(m->surface, file);
     // The window's back buffer is gone after presenting: draw the frame again and read it.
     m->render();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, m->width, m->height, 32, kFormat);
-    bool ok = s && SDL_RenderReadPixels(m->renderer, nullptr, kFormat, s->pixels, s->pitch) == 0 &&
-              IMG_SavePNG(s, file.string().c_str()) == 0;
-    if (!ok) Log::info("Cannot write " + file.string() + ": " + SDL_GetError());
+    const bool read = s && SDL_RenderReadPixels(m->renderer, nullptr, kFormat, s->pixels, s->pitch) == 0;
+    if (!read) Log::info("Cannot write " + file.string() + ": " + SDL_GetError());
+    const bool ok = read && writePng(s, file);
     if (s) SDL_FreeSurface(s);
     return ok;
 }

@@ -24,7 +24,13 @@ bool Button::isInteractable() const {
 }
 
 void Button::click() {
+    if (isInteractable() && PressSound) PressSound(true);
     if (isInteractable()) onClick.raise();
+}
+
+void Button::tapWhileOff() {
+    // Only a button on show that is switched off itself answers with the dull press.
+    if (PressSound && !interactable && isActiveAndEnabled() && CanvasGroup::of(gameObject()).interactable) PressSound(false);
 }
 
 void Button::onAfterUpdate() {

@@ -3,6 +3,8 @@
 // canvas group above it are interactable. Its image shows the normal, pressed or
 // disabled look: the sprites set here, or else the clips "normal", "pressed" and
 // "disabled" of the image's sheet.
+#include <functional>
+
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/render/Sprite.h"
@@ -23,6 +25,11 @@ public:
     bool isInteractable() const;
     // What a completed tap does (also for tests and scripted input).
     void click();
+    // A pointer went down on it while it is switched off.
+    void tapWhileOff();
+    // The sound of a press, filled by the game: true for a click, false for the
+    // dull press of a button that is switched off. Empty: no sound.
+    static inline std::function<void(bool)> PressSound;
 
     void onCreate() override;
     void onAfterUpdate() override;  // keeps the look in step with the state

@@ -31,6 +31,8 @@ void UiEvents::process() {
             if (b && b->isInteractable()) {
                 g_pressed = b;
                 b->setPressed(true);
+            } else if (b) {
+                b->tapWhileOff();
             }
             Slider* s = g->gameObject().getComponentInParent<Slider>();
             if (s && s->isInteractable()) {

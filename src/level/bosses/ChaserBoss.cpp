@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -1,5 +1,6 @@
 #include "level/bosses/WalkingBoss.h"
 
+#include "audio/AudioHooks.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
@@ -21,6 +22,7 @@ void WalkingBoss::onCreate() {
     m_renderer = gameObject().getComponent<eng::SpriteRenderer>();
     // Down at once when the last hit lands; the castle ends the fight on its death event.
     if (m_health) m_health->OnTakeDamageEvent.add([this] {
+        AudioHooks::sfx(m_health && m_health->health <= 0 ? "boss_defeat" : "boss_hit");
         if (m_health && m_health->health <= 0) Die();
         else m_hurtLeft = hurtTime;
     });

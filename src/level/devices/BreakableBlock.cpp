@@ -1,5 +1,6 @@
 #include "level/devices/BreakableBlock.h"
 
+#include "audio/AudioHooks.h"
 #include "engine/BoxCollider.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
@@ -28,7 +29,9 @@ void BreakableBlock::onTriggerEnter(eng::Collider& other) {
 
 void BreakableBlock::PlayerTest() {
     if (gameObject().destroyed()) return;
-    if (CheckColInDir({0, -1}, player_layer)) eng::destroy(gameObject());
+    if (!CheckColInDir({0, -1}, player_layer)) return;
+    AudioHooks::sfx("block_break");
+    eng::destroy(gameObject());
 }
 
 bool BreakableBlock::CheckColInDir(eng::Vec2 dir, uint32_t layer) {

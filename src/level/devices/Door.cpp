@@ -1,5 +1,6 @@
 #include "level/devices/Door.h"
 
+#include "audio/AudioHooks.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
@@ -10,6 +11,7 @@
 void Door::reach(eng::Collider& other) {
     if (!Pickable || !other.compareTag("Player") || !other.gameObject().getComponent<Player>()) return;
     Pickable = false;
+    AudioHooks::sfx("door");
     if (GameManager::instance) GameManager::instance->NextLevel();
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "audio/AudioHooks.h"
+#include "audio/AudioSettings.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
@@ -26,6 +28,7 @@ void EndingShow::onTriggerEnter(eng::Collider& other) {
         if (chick) chick->setActive(true);
     }
     startRoutine(Show());
+    AudioHooks::call(AudioHooks::PlayMusic, AudioSettings::get().sceneMusic("ending", "music_ending"), 1.0f);
 }
 
 void EndingShow::onUpdate() {

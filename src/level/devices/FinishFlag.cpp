@@ -1,5 +1,6 @@
 #include "level/devices/FinishFlag.h"
 
+#include "audio/AudioHooks.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
@@ -19,6 +20,7 @@ void FinishFlag::onTriggerEnter(eng::Collider& other) {
     if (!other.compareTag("Player")) return;
     if (anim) anim->play("FinishFlag_Show");
     Player* player = other.gameObject().getComponent<Player>();
+    if (player && !player->playerVictory) AudioHooks::sfx("victory");
     if (player) player->playerVictory = true;
     if (eng::CameraRig* rig = eng::CameraRig::Instance) {
         rig->RemoveCameraTarget(&other.gameObject().transform(), 0);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "audio/AudioHooks.h"
 #include "engine/BoxCollider.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
@@ -73,6 +74,7 @@ void LeverController::onTriggerEnter(eng::Collider& other) {
         if (anim) anim->play("Lever_left");
         change = 1;
     }
+    if (change == 1) AudioHooks::sfx("lever");
     if (change == 1) showDoor(!doorsClosed);
     change = 0;
 }

@@ -1,5 +1,6 @@
 #include "level/devices/PortalController.h"
 
+#include "audio/AudioHooks.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
@@ -32,6 +33,7 @@ void PortalController::onTriggerEnter(eng::Collider& other) {
     Player* player = other.gameObject().getComponent<Player>();
     if (!player) return;
     if (animator) animator->play("Portal_in", 0, 0);
+    AudioHooks::sfx("portal");
     if (secondPortalController) {
         if (secondPortalController->animator) secondPortalController->animator->play("Portal_out", 0, 0);
         secondPortalController->DisablePortalForSec();

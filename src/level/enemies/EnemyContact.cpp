@@ -1,5 +1,6 @@
 #include "level/enemies/EnemyContact.h"
 
+#include "audio/AudioHooks.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "level/health/Health.h"
@@ -20,5 +21,6 @@ void EnemyContact::StompOrKill(Actor& enemy, Health* enemyHealth, eng::Collider&
         }
         return;
     }
+    if (!player->playerVictory && !player->playerRespawning) AudioHooks::sfx("enemy_hit");
     player->Die();
 }

@@ -1,5 +1,8 @@
 #include "level/hazards/Cannon.h"
 
+#include <cmath>
+
+#include "audio/AudioHooks.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
 #include "engine/PrefabKit.h"
@@ -7,6 +10,7 @@
 #include "engine/render/Animator.h"
 #include "level/LevelManager.h"
 #include "level/hazards/Fireball.h"
+#include "platformer/Player.h"
 
 void Cannon::onCreate() { animator = gameObject().getComponent<eng::Animator>(); }
 
@@ -27,6 +31,10 @@ eng::Routine Cannon::ShotRoutine() {
     }
 }
 
+namespace {
+constexpr float kHeard = 260;  // a cannon further from the bunny than this fires unheard
+}
+
 void Cannon::SpawnFireball() {
     if (!level_Manager) return;
     for (eng::GameObject* ball : level_Manager->fireballs) {
@@ -35,6 +43,7 @@ void Cannon::SpawnFireball() {
         const bool right = direction == 1;
         ball->transform().setPosition({right ? p.x + 6 : p.x - 6, p.y + 11, 0});
         ball->setActive(true);
+        if (Player::Instance && std::abs(Player::Instance->transform().position().x - p.x) < kHeard) AudioHooks::sfx("cannon");
         if (auto* f = ball->getComponent<Fireball>()) f->direction = right ? eng::Vec2{1, 0} : eng::Vec2{-1, 0};
         return;
     }

@@ -1,5 +1,6 @@
 #include "level/hazards/Fireball.h"
 
+#include "audio/AudioHooks.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
@@ -32,6 +33,7 @@ void Fireball::onUpdate() {
 void Fireball::SetActiveFalse() { gameObject().setActive(false); }
 
 void Fireball::onTriggerEnter(eng::Collider& other) {
+    if (other.compareTag("Floor") && activeCollider && !isInvoking("SetActiveFalse")) AudioHooks::sfx("fireball_burst");
     if (other.compareTag("Floor") && activeCollider) invoke("SetActiveFalse", 0.6f);
     if (other.compareTag("Player"))
         if (Player* p = other.gameObject().getComponent<Player>(); p && !p->playerDead) p->Die();

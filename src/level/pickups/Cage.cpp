@@ -1,5 +1,6 @@
 #include "level/pickups/Cage.h"
 
+#include "audio/AudioHooks.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
@@ -24,6 +25,8 @@ void Cage::onTriggerEnter(eng::Collider& other) {
     cageBroken = true;
     startRoutine(HitStop());
     if (animator) animator->play("lvl_cage_brake");
+    AudioHooks::sfx("cage_open");
+    AudioHooks::call(AudioHooks::PlaySFX, std::string("chick_freed"), 1.0f, 0.35f, 0.0f, false);
     LevelContentHooks::call(LevelContentHooks::AddChick);
     player->EnemyJump();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/AudioHooks.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PrefabFactory.h"
@@ -23,6 +24,7 @@ void Crown::onUpdate() {
 }
 
 void Crown::Count() {
+    AudioHooks::sfx("crown");
     if (!savingScript) savingScript = SavingScript::instance;
     if (!savingScript) return;
     auto& crowns = savingScript->crownsUnlocked;
