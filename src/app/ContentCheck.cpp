@@ -26,6 +26,7 @@
 #include "progress/WorldTable.h"
 #include "store/GamesIds.h"
 #include "store/StoreConfig.h"
+#include "story/StoryFiles.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -171,6 +172,8 @@ void ContentCheck::file(const std::string& rel) {
                 const std::string problem = eng::SpriteSheet::pngProblem(eng::Assets::path(t.image), w, h);
                 if (!problem.empty()) add(rel + ": image " + t.image + " " + problem);
             }
+        } else if (rel.starts_with("story/") && ext == ".json") {
+            for (const std::string& line : story::storyFileProblems(rel)) add(line);
         } else if (rel.ends_with(".anim.json")) {
             eng::AnimatorController::load(rel);
         } else if (ext == ".json") {

@@ -115,6 +115,111 @@ void GameApp::setUp(const Options& o) {
     }
 }
 
+namespace {
+
+// One game per data folder: `lock` holds it until the run has saved for the last time.
+void lockDataFolder(const Options& o, const std::filesystem::path& dataDir, SaveFolderLock& lock) {
+    std::error_code dirError;
+    std::filesystem::create_directories(dataDir, dirError);
+    if (dirError && !o.dataDir.empty())
+        throw UsageError("--data-dir '" + o.dataDir + "' cannot be used as a folder (" + dirError.message() + ")");
+    const SaveFolderLock::Result result = lock.take(dataDir);
+    if (result == SaveFolderLock::Result::HeldElsewhere)
+        throw UsageError("another game is already running on the data folder " + dataDir.string());
+    // A lock that cannot be taken keeps no second game out: the folder is not safe to play on.
+    if (result != SaveFolderLock::Result::Taken)
+        throw UsageError("cannot lock the data folder, so another game could write over its save: " + lock.problem());
+}
+
+void seedRandom(const Options& o) {
+    eng::Random::seed(o.seed ? *o.seed
+                             : o.headless ? 0
+                                          : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+}
+
+// A replay ends at its last line unless --frames says otherwise, so every headless run ends.
+std::optional<int64_t> lastFrame(const Options& o, const std::optional<Replay>& replay) {
+    if (o.frames || !replay) return o.frames;
+    if (replay->lastFrame() == 0)
+        throw eng::ContentError(o.input + ": the replay has no input lines; give it an End line or run with --frames");
+    return replay->lastFrame();
+}
+
+// The frame loop, until the last frame, a closed window or the game quitting; every
+// frame's input goes into `recording`. False when content broke while running.
+bool playFrames(const Options& o, Frontend* front, eng::World& world, eng::InputState& frameInput,
+                const std::optional<Replay>& replay, std::optional<int64_t> last, Replay& recording,
+                std::ostream& err) {
+    using Clock = std::chrono::steady_clock;
+    auto nextFrame = Clock::now();
+    for (int64_t frame = 1; !last || frame <= *last; ++frame) {
+        eng::InputState device;
+        if (front && !front->poll(device)) {
+            world.quitApp();
+            break;
+        }
+        frameInput = replay ? replay->at(frame) : device;
+        world.step();
+        recording.record(frame, frameInput);
+        if (front) front->present();
+        if (reportBroken(err)) return false;
+        if (world.quitRequested()) break;
+        if (front && !o.headless) {
+            // The simulation runs at 60 steps a second of real time.
+            nextFrame += std::chrono::microseconds(16667);
+            auto now = Clock::now();
+            if (nextFrame > now) std::this_thread::sleep_until(nextFrame);
+            else if (now - nextFrame > std::chrono::milliseconds(250)) nextFrame = now;
+        }
+    }
+    return true;
+}
+
+// The screenshot of the last frame; false (with the reason on err) when none was written.
+bool writeScreenshot(const Options& o, Frontend* front, std::ostream& err) {
+    if (!front) {
+        err << "carrot-trail: no screenshot written to " << CommandLine::printable(o.screenshot)
+            << ": no off-screen renderer could be made (the log says why)\n";
+        return false;
+    }
+    if (front->screenshot(o.screenshot)) return true;
+    const std::string why = cannotWrite(o.screenshot);
+    err << "carrot-trail: no screenshot written to " << CommandLine::printable(o.screenshot) << ": "
+        << CommandLine::printable(why.empty() ? "the picture could not be saved (the log says why)" : why) << '\n';
+    return false;
+}
+
+void writeReport(const Options& o, eng::World& world, int64_t frames) {
+    nlohmann::json report = eng::Report::make();
+    const eng::Scene& s = world.activeScene();
+    report["scene"] = s.buildIndex();
+    report["sceneName"] = s.name();
+    int level = s.buildIndex() - kFirstLevelScene;
+    report["level"] = level >= 0 && level < WorldTable::get().levelCount() ? nlohmann::json(level) : nlohmann::json(nullptr);
+    report["frames"] = frames;
+    report["version"] = GameVersion::number();
+    report["assets"] = eng::Assets::root().string();
+    writeOutput(o.report, report.dump(2) + "\n", "report");
+}
+
+// What a run that has quit writes: the replay it recorded, the screenshot, the report and
+// the state hash. Returns the exit code: 2 when the screenshot could not be written.
+int writeOutputs(const Options& o, Frontend* front, eng::World& world, Replay& recording, std::ostream& out,
+                 std::ostream& err) {
+    const int64_t frames = eng::Time::frameCount();
+    if (!o.record.empty()) {
+        recording.finish(frames);
+        writeOutput(o.record, recording.text(), "replay");
+    }
+    int code = 0;
+    if (!o.screenshot.empty() && !writeScreenshot(o, front, err)) code = 2;
+    if (!o.report.empty()) writeReport(o, world, frames);
+    if (o.stateHash) out << "state-hash " << eng::StateHash::hex(eng::StateHash::of(world)) << '\n';
+    return code;
+}
+
+}  // namespace
+
 int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostream& out, std::ostream& err) {
     // Whatever way the run ends, nothing may point into its world afterwards.
     struct Unhook {
@@ -129,36 +234,17 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
         const std::filesystem::path dataDir = eng::Device::dataDir();
         CommandLine::checkOutputs(o, dataDir);
         checkOutputsCanBeWritten(o);
-        // One game per data folder, held until the run has saved for the last time.
         SaveFolderLock folderLock;
-        std::error_code dirError;
-        std::filesystem::create_directories(dataDir, dirError);
-        if (dirError && !o.dataDir.empty())
-            throw UsageError("--data-dir '" + o.dataDir + "' cannot be used as a folder (" + dirError.message() + ")");
-        const SaveFolderLock::Result lock = folderLock.take(dataDir);
-        if (lock == SaveFolderLock::Result::HeldElsewhere)
-            throw UsageError("another game is already running on the data folder " + dataDir.string());
-        // A lock that cannot be taken keeps no second game out: the folder is not safe to play on.
-        if (lock != SaveFolderLock::Result::Taken)
-            throw UsageError("cannot lock the data folder, so another game could write over its save: " +
-                             folderLock.problem());
+        lockDataFolder(o, dataDir, folderLock);
         eng::Log::setFile(dataDir / "carrot-trail.log");
         SaveFolder::removeLeftoverTemporaries(dataDir);
         setUp(o);
-        eng::Random::seed(o.seed ? *o.seed
-                                 : o.headless ? 0
-                                              : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+        seedRandom(o);
         const int scene = startScene(o);
 
         std::optional<Replay> replay;
         if (!o.input.empty()) replay = Replay::load(o.input);
-        // A replay ends at its last line unless --frames says otherwise, so every headless run ends.
-        std::optional<int64_t> last = o.frames;
-        if (!last && replay) {
-            if (replay->lastFrame() == 0)
-                throw eng::ContentError(o.input + ": the replay has no input lines; give it an End line or run with --frames");
-            last = replay->lastFrame();
-        }
+        const std::optional<int64_t> last = lastFrame(o, replay);
         Replay recording;
         if (!o.trace.empty()) eng::Trace::enable(o.trace, &out);
 
@@ -181,64 +267,10 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
         enterStartScene();
         if (reportBroken(err)) return 2;
 
-        using Clock = std::chrono::steady_clock;
-        auto nextFrame = Clock::now();
-        for (int64_t frame = 1; !last || frame <= *last; ++frame) {
-            eng::InputState device;
-            if (front && !front->poll(device)) {
-                world.quitApp();
-                break;
-            }
-            frameInput = replay ? replay->at(frame) : device;
-            world.step();
-            recording.record(frame, frameInput);
-            if (front) front->present();
-            if (reportBroken(err)) return 2;
-            if (world.quitRequested()) break;
-            if (front && !o.headless) {
-                // The simulation runs at 60 steps a second of real time.
-                nextFrame += std::chrono::microseconds(16667);
-                auto now = Clock::now();
-                if (nextFrame > now) std::this_thread::sleep_until(nextFrame);
-                else if (now - nextFrame > std::chrono::milliseconds(250)) nextFrame = now;
-            }
-        }
+        if (!playFrames(o, front.get(), world, frameInput, replay, last, recording, err)) return 2;
         // The end of a run is the application quitting, with its quit handlers (saving).
         if (!world.quitRequested()) world.quitApp();
-        const int64_t frames = eng::Time::frameCount();
-
-        if (!o.record.empty()) {
-            recording.finish(frames);
-            writeOutput(o.record, recording.text(), "replay");
-        }
-        int code = 0;
-        if (!o.screenshot.empty()) {
-            if (!front) {
-                err << "carrot-trail: no screenshot written to " << CommandLine::printable(o.screenshot)
-                    << ": no off-screen renderer could be made (the log says why)\n";
-                code = 2;
-            } else if (!front->screenshot(o.screenshot)) {
-                const std::string why = cannotWrite(o.screenshot);
-                err << "carrot-trail: no screenshot written to " << CommandLine::printable(o.screenshot) << ": "
-                    << CommandLine::printable(why.empty() ? "the picture could not be saved (the log says why)" : why)
-                    << '\n';
-                code = 2;
-            }
-        }
-        if (!o.report.empty()) {
-            nlohmann::json report = eng::Report::make();
-            const eng::Scene& s = world.activeScene();
-            report["scene"] = s.buildIndex();
-            report["sceneName"] = s.name();
-            int level = s.buildIndex() - kFirstLevelScene;
-            report["level"] = level >= 0 && level < WorldTable::get().levelCount() ? nlohmann::json(level) : nlohmann::json(nullptr);
-            report["frames"] = frames;
-            report["version"] = GameVersion::number();
-            report["assets"] = eng::Assets::root().string();
-            writeOutput(o.report, report.dump(2) + "\n", "report");
-        }
-        if (o.stateHash) out << "state-hash " << eng::StateHash::hex(eng::StateHash::of(world)) << '\n';
-        return code;
+        return writeOutputs(o, front.get(), world, recording, out, err);
     } catch (const UsageError& e) {
         err << "carrot-trail: " << CommandLine::printable(e.what()) << '\n';
         return 2;

@@ -63,9 +63,6 @@ public:
     // at volume 0 while the music switch is off).
     std::string musicClip() const;
     bool musicPlaying() const;
-    // Effects started in this run, by the clip name the game asked for (a pitch
-    // variant counts as its clip); effects started while the sound switch is off count too.
-    const std::map<std::string, int>& soundsPlayed() const { return m_played; }
 
     void onCreate() override;
     void onUpdate() override;
@@ -90,6 +87,8 @@ private:
 
     int m_sources = 0;
     int m_report = 0;
+    // Effects started in this run, by the clip name the game asked for (a pitch
+    // variant counts as its clip); effects started while the sound switch is off count too.
     std::map<std::string, int> m_played;
     std::map<std::string, int> m_voices;           // voices of a limited clip sounding now
     std::map<std::string, int64_t> m_startFrame;   // frame its last voice started

@@ -67,8 +67,6 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     }
 }
 
-void GameObject::removeComponent(Component& component) { World::current().destroy(component); }
-
 namespace {
 // Calls `fn` for the children as they were when a wake or a sleep began (the calls
 // may move them); a handful are copied to the stack, more to the heap.

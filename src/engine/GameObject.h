@@ -90,7 +90,6 @@ public:
 
     void attach(std::unique_ptr<Component> component);
     const std::vector<Collider*>& colliders() const { return m_colliders; }
-    void removeComponent(Component& component);  // destroyed at the end of the frame
 
 private:
     friend class World;

@@ -56,7 +56,6 @@ public:
     static bool getButtonUp(std::string_view action);
     // Axes "Vertical" and "Horizontal": -1, 0 or 1 from keys, anything between from a stick.
     static float getAxisRaw(std::string_view axis);
-    static float getAxis(std::string_view axis) { return getAxisRaw(axis); }
 
     // The primary pointer (mouse button or first finger).
     static bool pointerDown();  // pressed this frame

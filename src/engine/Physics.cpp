@@ -566,14 +566,6 @@ std::vector<Collider*> Physics::overlapPointAll(Vec2 point, uint32_t layerMask) 
     return out;
 }
 
-Collider* Physics::overlapCollider(const Collider& shape, uint32_t layerMask) {
-    Collider* best = nullptr;
-    forEachCandidate(shape.bounds(), [&](Collider& c) {
-        if (&c != &shape && (!best || c.m_id < best->m_id) && accepts(c, layerMask) && c.overlaps(shape)) best = &c;
-    });
-    return best;
-}
-
 void Physics::step(float dt) {
     stepBodies(dt);
     flushDirty();

@@ -56,7 +56,6 @@ public:
     void overlapAreaAll(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask, std::vector<Collider*>& out);
     Collider* overlapPoint(Vec2 point, uint32_t layerMask);
     std::vector<Collider*> overlapPointAll(Vec2 point, uint32_t layerMask);
-    Collider* overlapCollider(const Collider& shape, uint32_t layerMask);
 
     // Whether trigger colliders answer queries (they do unless a scene says otherwise).
     bool queriesHitTriggers = true;

@@ -26,6 +26,4 @@ void Time::hold(const void* holder, bool on) {
     if (!on && it != s_holds.end()) s_holds.erase(it);
 }
 
-bool Time::isHeldBy(const void* holder) { return std::find(s_holds.begin(), s_holds.end(), holder) != s_holds.end(); }
-
 }  // namespace eng

@@ -24,7 +24,6 @@ public:
     // of them ending can never set the game running behind another.
     static void hold(const void* holder, bool on);
     static bool isHeld() { return !s_holds.empty(); }
-    static bool isHeldBy(const void* holder);
     static int64_t frameCount() { return s_frame; }
     static int targetFrameRate() { return s_targetFrameRate; }
     static void setTargetFrameRate(int fps) { s_targetFrameRate = fps; }

@@ -40,7 +40,6 @@ public:
     // Place among the parent's children; UI draws and hit-tests children in this order.
     int siblingIndex() const;
     void setSiblingIndex(int index);
-    void setAsFirstSibling() { setSiblingIndex(0); }
     void setAsLastSibling() { setSiblingIndex(1 << 30); }
 
     Vec2 transformPoint(Vec2 local) const;

@@ -549,10 +549,6 @@ GameObject* World::find(const std::string& name) {
     return found;
 }
 
-int64_t World::componentCount() const {
-    return int64_t(std::count_if(m_components.begin(), m_components.end(), [](Component* c) { return c != nullptr; }));
-}
-
 // ---- scenes -----------------------------------------------------------------
 
 void World::loadScene(int buildIndex) {

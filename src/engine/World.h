@@ -78,7 +78,6 @@ public:
     void resumeApp();
     void quitApp();
     bool quitRequested() const { return m_quitRequested; }
-    void requestQuit() { m_quitRequested = true; }
 
     // Keeps a bound method's name for the run, so that scheduling a call to it
     // later (a pick-up taken mid-level) needs no memory.
@@ -123,7 +122,6 @@ public:
     bool isScheduled(const Component& owner, std::string_view name) const;
     void cancelScheduled(Component& owner, std::string_view name);
     void cancelScheduled(Component& owner);
-    int64_t componentCount() const;
 
 private:
     struct RoutineEntry;

@@ -47,7 +47,6 @@ public:
     bool CollisionAtPlace(eng::Vec2 position, uint32_t layer);
 
     eng::Collider* collider() const { return myCollider; }
-    void setCollider(eng::Collider* c) { myCollider = c; }
 
     // Rounds to the nearest whole pixel, halves to the even neighbour.
     static int roundToPixel(float v);

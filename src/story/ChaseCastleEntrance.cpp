@@ -1,12 +1,40 @@
 #include "story/ChaseCastleEntrance.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/BoxCollider.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/Log.h"
+#include "engine/PrefabFactory.h"
+#include "engine/Properties.h"
+#include "level/bosses/CastleContent.h"
 #include "level/bosses/ChaserBoss.h"
 #include "level_ui/LevelUiHooks.h"
+#include "platformer/MapRef.h"
+#include "platformer/MapRefBinder.h"
 #include "platformer/Player.h"
 #include "story/ChaseCastleDialogue.h"
+
+void ChaseCastleEntrance::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    if (o.layer() == 0) o.setLayer(std::max(0, eng::Layers::nameToLayer("Trigger")));
+    auto& binder = o.addComponent<MapRefBinder>();
+    o.addComponent<eng::BoxCollider>(def.size).isTrigger = true;
+    auto& door = o.addComponent<ChaseCastleEntrance>();
+    if (!p.has("boss")) p.fail("a ChaseCastleEntrance needs its boss (an inactive ChaserBoss)");
+    if (!p.has("dialogueController")) p.fail("a ChaseCastleEntrance needs its dialogueController (a ChaseCastleDialogue)");
+    const MapRef boss = MapRef::read(p, "boss", def);
+    const MapRef dialogue = MapRef::read(p, "dialogueController", def);
+    binder.add(boss, [&door](eng::GameObject& t) { door.boss = &t; });
+    binder.add(dialogue, [&door](eng::GameObject& t) { door.dialogueController = t.getComponent<ChaseCastleDialogue>(); });
+    CastleContent& check = CastleContent::forObject(p);
+    check.require([boss] { return boss.resolve() && boss.resolve()->getComponent<ChaserBoss>(); },
+                  "boss is not a ChaserBoss of the map");
+    check.require([dialogue] { return dialogue.resolve() && dialogue.resolve()->getComponent<ChaseCastleDialogue>(); },
+                  "dialogueController is not a ChaseCastleDialogue of the map");
+}
 
 void ChaseCastleEntrance::onCreate() {
     Instance = this;

@@ -7,6 +7,8 @@
 
 namespace eng {
 class GameObject;
+class Properties;
+struct ObjectDef;
 }
 class ChaseCastleDialogue;
 
@@ -17,6 +19,9 @@ public:
     ChaseCastleDialogue* dialogueController = nullptr;
     eng::GameObject* boss = nullptr;  // inactive until SpawnBoss
     eng::GameObject* blackBars = nullptr;
+
+    // The map class: a trigger; boss (the ChaserBoss waiting inactive), dialogueController.
+    static void build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p);
 
     void StopMovement();
     void StartMovement();

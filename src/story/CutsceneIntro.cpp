@@ -3,6 +3,8 @@
 #include "audio/AudioHooks.h"
 #include "audio/AudioSettings.h"
 #include <nlohmann/json.hpp>
+#include <set>
+#include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -22,7 +24,7 @@
 void CutsceneIntro::onCreate() {
     Instance = this;
     m_reportId = eng::Report::addProvider([this](nlohmann::json& r) {
-        r["intro"] = {{"step", m_step}, {"scene", activeScene()}, {"leaving", m_leaving}, {"skipped", m_skipped}};
+        r["intro"] = {{"step", step()}, {"scene", activeScene()}, {"leaving", m_leaving}, {"skipped", m_skipped}};
     });
 }
 
@@ -42,24 +44,42 @@ int CutsceneIntro::activeScene() const {
     return -1;
 }
 
+story::Vocabulary CutsceneIntro::steps() {
+    using story::StepValue;
+    std::set<std::string> shown = {"left", "right"};
+    for (int i = 0; i < 9; ++i) shown.insert("scene_" + std::to_string(i));
+    story::Vocabulary v;
+    v.player = "CutsceneIntro";
+    v.words["show"] = {{StepValue::Name, shown}, {}};
+    v.words["hide"] = {{StepValue::Name, shown}, {}};
+    v.words["animate"] = {{StepValue::Name, {"blackBars", "chickMom", "bunny"}}, {{"state", {StepValue::Name, {}}}}};
+    v.words["say"] = {{StepValue::Name, {}},
+                      {{"by", {StepValue::Name, {"left", "right"}}}, {"face", {StepValue::Whole, {}}}}};
+    v.words["shake"] = {{StepValue::Seconds, {}}, {}};
+    v.words["call"] = {{StepValue::Name, {"menuCameraBack", "fadeLastPicture", "bunnyRunsOff", "end"}}, {}};
+    return v;
+}
+
+void CutsceneIntro::loadStory() {
+    if (m_loaded) return;
+    m_timeline = story::Timeline::load(story, steps());
+    m_loaded = true;
+}
+
 void CutsceneIntro::StartIntro() {
     if (started()) {
         eng::Log::info("The intro is already running");
         return;
     }
-    m_step = 0;
+    loadStory();
+    m_started = true;
     m_startFrame = eng::Time::frameCount();
     if (canvas) canvas->setActive(true);
     if (stage) stage->setActive(true);
     if (view) m_viewHome = view->transform().localPosition();
-    m_intro = startRoutine(Intro());
+    m_intro = startRoutine(m_player.play(m_timeline, [this](const story::Step& s) { run(s); }));
     AudioHooks::call(AudioHooks::PlayMusic, AudioSettings::get().sceneMusic("intro", "休闲战斗"), 1.0f);
     if (scene_8_bunnyParticle) scene_8_bunnyParticle->stop();
-}
-
-void CutsceneIntro::switchScene(int from, int to) {
-    scenes[size_t(from)]->setActive(false);
-    scenes[size_t(to)]->setActive(true);
 }
 
 void CutsceneIntro::AnimateText(const std::string& textId, bool left, eng::Text& text) {
@@ -69,105 +89,51 @@ void CutsceneIntro::AnimateText(const std::string& textId, bool left, eng::Text&
     slot = startRoutine(story::typeKeepingLayout(text, eng::Localization::get(textId), textSpeed));
 }
 
-void CutsceneIntro::leftLine(const char* key, int picture) {
-    go_image_speaker_left->setActive(true);
-    image_speaker_left->sprite = sprites_speaker_left[size_t(picture)];
-    AnimateText(key, true, *text_dialogue_left);
+void CutsceneIntro::say(const std::string& key, bool left, int face) {
+    eng::GameObject* speaker = left ? go_image_speaker_left : go_image_speaker_right;
+    eng::Image* image = left ? image_speaker_left : image_speaker_right;
+    const std::vector<eng::Sprite>& faces = left ? sprites_speaker_left : sprites_speaker_right;
+    speaker->setActive(true);
+    if (size_t(face) < faces.size()) image->sprite = faces[size_t(face)];
+    AnimateText(key, left, left ? *text_dialogue_left : *text_dialogue_right);
 }
 
-void CutsceneIntro::rightLine(const char* key) {
-    go_image_speaker_right->setActive(true);
-    image_speaker_right->sprite = sprites_speaker_right[1];
-    AnimateText(key, false, *text_dialogue_right);
+eng::GameObject* CutsceneIntro::named(const std::string& name) const {
+    if (name == "left") return go_image_speaker_left;
+    if (name == "right") return go_image_speaker_right;
+    if (name == "blackBars") return blackBars;
+    if (name == "chickMom") return scene_8_chick_mom;
+    if (name == "bunny") return scene_8_bunny;
+    if (name.starts_with("scene_")) {
+        const size_t i = size_t(std::stoi(name.substr(6)));
+        return i < scenes.size() ? scenes[i] : nullptr;
+    }
+    return nullptr;
 }
 
-eng::Routine CutsceneIntro::Intro() {
-    auto* left = go_image_speaker_left;
-    auto* right = go_image_speaker_right;
-    m_step = 0;
-    left->setActive(false);
-    right->setActive(false);
-    if (auto* a = blackBars->getComponent<eng::Animator>()) a->play("intro_blackbars_show");
-    co_await eng::wait(0.1f);
-    m_step = 1;
-    scenes[0]->setActive(true);
-    co_await eng::wait(4);
-    m_step = 2;
-    switchScene(0, 1);
-    co_await eng::wait(1.6f);
-    m_step = 3;
-    leftLine("cutscene_intro_0", 0);
-    co_await eng::wait(3.5f);
-    m_step = 4;
-    left->setActive(false);
-    co_await eng::wait(1.4f);
-    m_step = 5;
-    switchScene(1, 2);
-    co_await eng::wait(2.5f);
-    m_step = 6;
-    switchScene(2, 3);
-    co_await eng::wait(1.4f);
-    m_step = 7;
-    switchScene(3, 4);
-    leftLine("cutscene_intro_1", 1);
-    co_await eng::wait(2.5f);
-    m_step = 8;
-    left->setActive(false);
-    co_await eng::wait(0.4f);
-    m_step = 9;
-    switchScene(4, 5);
-    co_await eng::wait(0.8f);
-    m_step = 10;
-    switchScene(5, 6);
-    co_await eng::wait(0.2f);
-    m_step = 11;
-    leftLine("cutscene_intro_2", 2);
-    co_await eng::wait(0.4f);
-    m_step = 12;
-    StoryHooks::call(StoryHooks::SetMenuIntroActive, false);
-    StoryHooks::call(StoryHooks::MenuShake, 4.0f);
-    m_shakeLeft = 4;
-    co_await eng::wait(2);
-    m_step = 13;
-    StoryHooks::call(StoryHooks::SetMenuIntroActive, true);
-    left->setActive(false);
-    switchScene(6, 7);
-    co_await eng::wait(4.5f);
-    m_step = 14;
-    startRoutine(FadeToAlpha(0, b7Backgroundtime));
-    scenes[8]->setActive(true);
-    co_await eng::wait(3);
-    m_step = 15;
-    scenes[7]->setActive(false);
-    leftLine("cutscene_intro_3", 1);
-    co_await eng::wait(2);
-    m_step = 16;
-    left->setActive(false);
-    if (auto* a = scene_8_chick_mom->getComponent<eng::Animator>()) a->play("chick_mom_sad_idle");
-    rightLine("cutscene_intro_4");
-    co_await eng::wait(3.5f);
-    m_step = 17;
-    right->setActive(false);
-    leftLine("cutscene_intro_5", 1);
-    co_await eng::wait(3.5f);
-    m_step = 18;
-    left->setActive(false);
-    rightLine("cutscene_intro_6");
-    co_await eng::wait(4);
-    m_step = 19;
-    right->setActive(false);
-    leftLine("cutscene_intro_7", 1);
-    co_await eng::wait(3);
-    m_step = 20;
-    left->setActive(false);
-    rightLine("cutscene_intro_8");
-    if (auto* a = scene_8_bunny->getComponent<eng::Animator>()) a->play("cutscene_0_bunny_run");
-    if (scene_8_bunnyParticle) scene_8_bunnyParticle->play();
-    m_bunnyRuns = true;
-    co_await eng::wait(4);
-    m_step = 21;
-    right->setActive(false);
-    loadMap();
+void CutsceneIntro::run(const story::Step& s) {
+    if (s.op == "show" || s.op == "hide") {
+        if (eng::GameObject* o = named(s.name)) o->setActive(s.op == "show");
+    } else if (s.op == "animate") {
+        if (eng::GameObject* o = named(s.name))
+            if (auto* a = o->getComponent<eng::Animator>()) a->play(s.with.at("state"));
+    } else if (s.op == "say") {
+        say(s.name, s.with.at("by") == "left", s.wholeWith("face"));
+    } else if (s.op == "shake") {
+        // The crows strike: the menu camera lets the village shake, and so does the intro's view.
+        StoryHooks::call(StoryHooks::SetMenuIntroActive, false);
+        StoryHooks::call(StoryHooks::MenuShake, s.seconds);
+        m_shakeLeft = s.seconds;
+    } else if (s.name == "menuCameraBack") {
+        StoryHooks::call(StoryHooks::SetMenuIntroActive, true);
+    } else if (s.name == "fadeLastPicture") {
+        startRoutine(FadeToAlpha(0, b7Backgroundtime));
+    } else if (s.name == "bunnyRunsOff") {
+        if (scene_8_bunnyParticle) scene_8_bunnyParticle->play();
+        m_bunnyRuns = true;
+    } else if (s.name == "end") {
+        loadMap();
+    }
 }
 
 eng::Routine CutsceneIntro::FadeToAlpha(float aValue, float aTime) {

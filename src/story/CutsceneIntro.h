@@ -1,15 +1,22 @@
 #pragma once
-// The intro told on the first start, over the village: nine still pictures, the
-// bunny (left, three faces) and the chick mother (right) typing their lines, a
-// shake when the crows strike, the last picture fading into the road out of the
-// village, and the bunny running off. It ends, or is skipped (the skip button,
-// the back key, Enter or Space, a pad's A or B), by loading the world map, once.
+// The intro told on the first start, over the village (story/intro.json): nine
+// still pictures, the bunny (left, three faces) and the chick mother (right)
+// typing their lines, a shake when the crows strike, the last picture fading into
+// the road out of the village, and the bunny running off. It ends, or is skipped
+// (the skip button, the back key, Enter or Space, a pad's A or B), by loading the
+// world map, once.
+//
+// The words of its story: {"show"|"hide": "scene_0".."scene_8"|"left"|"right"},
+// {"animate": "blackBars"|"chickMom"|"bunny", "state": S}, {"say": term, "by":
+// "left"|"right", "face": N}, {"shake": seconds} (the crows strike), {"call":
+// "menuCameraBack"|"fadeLastPicture"|"bunnyRunsOff"|"end"}, {"wait": seconds}.
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/render/Sprite.h"
+#include "story/Timeline.h"
 
 namespace eng {
 class GameObject;
@@ -40,15 +47,19 @@ public:
     float textSpeed = 0.001f;
     float bunnyRunSpeed = 110;  // px/s, off the right of the last picture
     bool playOnStart = false;   // the test scene's intro starts by itself
+    std::string story = "story/intro.json";
 
     void StartIntro();
     void SkipCutScene();
+    // Reads the story file (once); throws eng::ContentError naming the file and the step.
+    void loadStory();
+    static story::Vocabulary steps();
 
-    // Where the intro is: -1 before StartIntro, then the step of the table that
-    // ran last (0-21); the picture on show; whether it has asked for the map.
-    int step() const { return m_step; }
+    // Where the intro is: -1 before StartIntro, then how many of the story's
+    // waits have passed (0-21); the picture on show; whether it has asked for the map.
+    int step() const { return m_started ? m_player.waitsDone() : -1; }
     int activeScene() const;
-    bool started() const { return m_step >= 0; }
+    bool started() const { return m_started; }
     bool leaving() const { return m_leaving; }
     bool skipped() const { return m_skipped; }
 
@@ -58,17 +69,18 @@ public:
     void onDestroy() override;
 
 private:
-    eng::Routine Intro();
+    void run(const story::Step& s);
+    eng::GameObject* named(const std::string& name) const;
     eng::Routine FadeToAlpha(float aValue, float aTime);
     void AnimateText(const std::string& textId, bool left, eng::Text& text);
-    void switchScene(int from, int to);
-    void leftLine(const char* key, int picture);
-    void rightLine(const char* key);
+    void say(const std::string& key, bool left, int face);
     void loadMap();
     bool skipPressed() const;
     void shakeView();
 
-    int m_step = -1;
+    story::Timeline m_timeline;
+    story::TimelinePlayer m_player;
+    bool m_loaded = false, m_started = false;
     int64_t m_startFrame = -1;
     bool m_leaving = false, m_skipped = false, m_bunnyRuns = false;
     float m_shakeLeft = 0;

@@ -2,22 +2,19 @@
 
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
-#include "audio/AudioHooks.h"
 #include "camera/PixelCameraController.h"
 #include "engine/GameObject.h"
-#include "engine/Report.h"
+#include "engine/PrefabFactory.h"
+#include "engine/Properties.h"
 #include "engine/Time.h"
-#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/services/CameraRig.h"
-#include "engine/services/Localization.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "level_ui/LevelUiHooks.h"
+#include "level/bosses/CastleContent.h"
+#include "platformer/MapRef.h"
+#include "platformer/MapRefBinder.h"
+#include "story/DialoguePanel.h"
 #include "story/RisingLava.h"
-#include "story/Typewriter.h"
 
 namespace {
 
@@ -31,76 +28,57 @@ eng::Vec3 towards(eng::Vec3 from, eng::Vec3 to, float step) {
 
 }  // namespace
 
+void LavaCastleDialogue::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    auto& d = o.addComponent<LavaCastleDialogue>();
+    std::string chicks = "mom";
+    p.read("secondSpeaker", chicks);
+    p.read("cameraSpeed", d.cameraSpeed);
+    p.read("bossMusic", d.bossMusic);
+    if (!(d.cameraSpeed > 0)) p.fail("cameraSpeed must be above 0");
+    d.readSpeaker(o, p, "king", true);
+    const std::vector<eng::Sprite> second = story::speakerPictures(chicks);
+    if (second.empty()) p.fail("no portrait \"" + chicks + "_0\" for the second speaker");
+    if (d.image_speaker_2) d.image_speaker_2->sprite = second[0];
+    // The top of the tower the camera pans up to while the chicks call out.
+    if (!p.has("cameraTarget")) p.fail("a LavaCastleDialogue needs its cameraTarget, the top of the tower");
+    auto& binder = o.addComponent<MapRefBinder>();
+    const MapRef top = MapRef::read(p, "cameraTarget", def);
+    binder.add(top, [&d](eng::GameObject& t) { d.cameraTarget = &t; });
+    CastleContent::forObject(p).require([top] { return top.resolve() != nullptr; },
+                                        "cameraTarget is not an object of the map");
+}
+
+story::Vocabulary LavaCastleDialogue::steps() {
+    story::Vocabulary v = words("LavaCastleDialogue", {"speaker", "speaker2"}, {"panUp", "panDown", "lava", "giveRunBack"});
+    v.words["pixelShake"] = {{story::StepValue::Seconds, {}}, {}};
+    return v;
+}
+
 void LavaCastleDialogue::onCreate() {
     Instance = this;
-    LevelUiHooks::CutsceneRunning = [this] { return m_running; };
-    m_reportId = eng::Report::addProvider([this](nlohmann::json& r) {
-        r["castleDialogue"] = {{"running", m_running}, {"runs", m_runs}};
-    });
+    listen();
 }
 
 void LavaCastleDialogue::onDestroy() {
-    eng::Report::removeProvider(m_reportId);
-    if (Instance != this) return;
-    Instance = nullptr;
-    LevelUiHooks::CutsceneRunning = nullptr;
+    const bool current = Instance == this;
+    if (current) Instance = nullptr;
+    stopListening(current);
 }
 
-void LavaCastleDialogue::playBars(const char* state) {
-    if (!animator) return;
-    if (auto* a = animator->getComponent<eng::Animator>()) a->play(state);
-}
-
-void LavaCastleDialogue::StartDialogue() {
-    if (m_running) return;
-    m_running = true;
-    ++m_runs;
-    playBars("BlackBars_show");
-    startRoutine(DialogueProcess(0.6f));
-}
-
-void LavaCastleDialogue::EndDialogue() {
-    playBars("BlackBars_hide");
-    m_running = false;
-}
-
-void LavaCastleDialogue::AnimateText(int line) {
-    if (!text_dialogue) return;
-    startRoutine(story::typePrefix(*text_dialogue, eng::Localization::get(linePrefix + std::to_string(line)), textSpeed));
-}
-
-eng::Routine LavaCastleDialogue::DialogueProcess(float startDelay) {
-    if (go_image_speaker) go_image_speaker->setActive(false);
-    if (go_image_speaker_2) go_image_speaker_2->setActive(false);
-    co_await eng::wait(startDelay);
-    if (go_image_speaker) go_image_speaker->setActive(true);
-    if (image_speaker && !sprites_speaker.empty()) image_speaker->sprite = sprites_speaker[0];
-    co_await eng::wait(1);
-    AnimateText(0);
-    co_await eng::wait(0.8f);
-    leavePlayer();
-    cameraMoving_up = true;
-    co_await eng::wait(5.2f);
-    if (go_image_speaker) go_image_speaker->setActive(false);
-    if (go_image_speaker_2) go_image_speaker_2->setActive(true);
-    AnimateText(1);
-    co_await eng::wait(2.7f);
-    cameraMoving_up = false;
-    cameraMoving_down = true;
-    co_await eng::wait(5);
-    if (go_image_speaker) go_image_speaker->setActive(true);
-    if (go_image_speaker_2) go_image_speaker_2->setActive(false);
-    AnimateText(2);
-    co_await eng::wait(2);
-    if (eng::CameraRig::Instance) eng::CameraRig::Instance->Shake(2.4f, {8, 8}, 25, 0.8f, -1, 0, 0.01f, false);
-    if (PixelCameraController* pixel = PixelCameraController::instance) pixel->Shake(2.4f);
-    if (!bossMusic.empty()) AudioHooks::call(AudioHooks::PlayMusic, bossMusic, 0.5f);
-    if (image_speaker && sprites_speaker.size() > 1) image_speaker->sprite = sprites_speaker[1];
-    AnimateText(3);
-    co_await eng::wait(0.9f);
-    if (RisingLava* l = lava ? lava : RisingLava::Instance) l->lavaMoving = true;
-    if (StartMovement) StartMovement();
-    EndDialogue();
+void LavaCastleDialogue::act(const story::Step& s) {
+    if (s.op == "pixelShake") {
+        if (PixelCameraController* pixel = PixelCameraController::instance) pixel->Shake(s.seconds);
+    } else if (s.name == "panUp") {
+        leavePlayer();
+        cameraMoving_up = true;
+    } else if (s.name == "panDown") {
+        cameraMoving_up = false;
+        cameraMoving_down = true;
+    } else if (s.name == "lava") {
+        if (RisingLava* l = lava ? lava : RisingLava::Instance) l->lavaMoving = true;
+    } else if (s.name == "giveRunBack") {
+        if (StartMovement) StartMovement();
+    }
 }
 
 void LavaCastleDialogue::onUpdate() {

@@ -1,12 +1,77 @@
 #include "story/LavaCastleEntrance.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/BoxCollider.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
+#include "engine/PrefabFactory.h"
+#include "engine/Properties.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/bosses/BossArenaTrigger.h"
+#include "level/bosses/CastleContent.h"
+#include "level/bosses/WalkingBoss.h"
+#include "level/health/Health.h"
+#include "platformer/MapRef.h"
+#include "platformer/MapRefBinder.h"
 #include "platformer/Player.h"
+#include "story/BossLifeBar.h"
+#include "story/CastleDoor.h"
 #include "story/LavaCastleDialogue.h"
 #include "story/RisingLava.h"
+
+void LavaCastleEntrance::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    if (o.layer() == 0) o.setLayer(std::max(0, eng::Layers::nameToLayer("Trigger")));
+    auto& binder = o.addComponent<MapRefBinder>();
+    o.addComponent<eng::BoxCollider>(def.size).isTrigger = true;
+    auto& door = o.addComponent<LavaCastleEntrance>();
+    for (const char* name : {"boss", "arena", "dialogueController", "doors", "lava"})
+        if (!p.has(name)) p.fail(std::string("a LavaCastleEntrance needs its ") + name);
+    door.sprite_door_open = CastleDoor::look("open");
+    door.sprite_door_closed = CastleDoor::look("closed");
+    door.lifeBar = &BossLifeBar::build(o);
+    door.hud_fight = &door.lifeBar->gameObject();
+    CastleContent& check = CastleContent::forObject(p);
+    const MapRef boss = MapRef::read(p, "boss", def);
+    binder.add(boss, [&door](eng::GameObject& t) { door.followBoss(t); });
+    check.require([boss] { return boss.resolve() && boss.resolve()->getComponent<WalkingBoss>(); },
+                  "boss is not a WalkingBoss of the map");
+    const MapRef arena = MapRef::read(p, "arena", def);
+    binder.add(arena, [&door](eng::GameObject& t) {
+        if (auto* a = t.getComponent<BossArenaTrigger>()) a->ShowLifeBar = [&door] { door.ShowLifeBar(); };
+    });
+    check.require([arena] { return arena.resolve() && arena.resolve()->getComponent<BossArenaTrigger>(); },
+                  "arena is not a BossArenaTrigger of the map");
+    const MapRef dialogue = MapRef::read(p, "dialogueController", def);
+    binder.add(dialogue, [&door](eng::GameObject& t) { door.dialogueController = t.getComponent<LavaCastleDialogue>(); });
+    check.require([dialogue] { return dialogue.resolve() && dialogue.resolve()->getComponent<LavaCastleDialogue>(); },
+                  "dialogueController is not a LavaCastleDialogue of the map");
+    const MapRef doors = MapRef::read(p, "doors", def);
+    binder.add(doors, [&door](eng::GameObject& t) { door.doors = &t; });
+    check.require([doors] { return doors.resolve() != nullptr; }, "doors is not an object of the map");
+    const MapRef lava = MapRef::read(p, "lava", def);
+    binder.add(lava, [&door](eng::GameObject& t) { door.lava = t.getComponent<RisingLava>(); });
+    check.require([lava] { return lava.resolve() && lava.resolve()->getComponent<RisingLava>(); },
+                  "lava is not a RisingLava of the map");
+}
+
+void LavaCastleEntrance::followBoss(eng::GameObject& king) {
+    Health* h = king.getComponent<Health>();
+    WalkingBoss* walker = king.getComponent<WalkingBoss>();
+    if (lifeBar) lifeBar->health = h;
+    if (h) h->OnTakeDamageEvent.add([this, h, walker] {
+        if (h->health > 0) return;
+        if (walker) {
+            walker->canMove = false;
+            walker->Speed.x = 0;
+        }
+        if (lifeBar) lifeBar->forgetBoss();
+        BossDefeated();
+    });
+}
 
 void LavaCastleEntrance::onCreate() {
     Instance = this;

@@ -12,7 +12,10 @@
 namespace eng {
 class Collider;
 class GameObject;
+class Properties;
+struct ObjectDef;
 }  // namespace eng
+class BossLifeBar;
 class LavaCastleDialogue;
 class RisingLava;
 
@@ -25,7 +28,17 @@ public:
     eng::GameObject* doors = nullptr;  // a sprite renderer and a solid box collider
     eng::Sprite sprite_door_open, sprite_door_closed;
     eng::GameObject* hud_fight = nullptr;  // "BossHudShowLifebar" / "BossHudHideLifebar"
+    BossLifeBar* lifeBar = nullptr;        // the bar on hud_fight, which follows the boss's health
     bool triggered = false;
+
+    // The map class: a trigger; boss (the WalkingBoss), arena (its BossArenaTrigger),
+    // dialogueController, doors (a CastleDoor), lava (the RisingLava).
+    static void build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p);
+    // The king of the tower: his health on the bar, and the fight over with his
+    // last stomp, not a second later with the death event: the fallen king lies
+    // where he fell and the doors open at once, before a bunny thrown towards
+    // them by that stomp gets there.
+    void followBoss(eng::GameObject& king);
 
     void StopMovement();
     void StartMovement();

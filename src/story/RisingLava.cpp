@@ -1,15 +1,54 @@
 #include "story/RisingLava.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "audio/AudioHooks.h"
 #include <nlohmann/json.hpp>
 
+#include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
+#include "engine/PrefabFactory.h"
+#include "engine/Properties.h"
 #include "engine/Report.h"
 #include "engine/Time.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "level/bosses/CastleContent.h"
+#include "level/hazards/KillZone.h"
 #include "level_ui/LevelUiHooks.h"
+#include "platformer/MapRef.h"
+#include "platformer/MapRefBinder.h"
 #include "platformer/Player.h"
+
+void RisingLava::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    if (o.layer() == 0) o.setLayer(std::max(0, eng::Layers::nameToLayer("Hazard")));
+    const eng::Vec2 size = def.size.x > 0 && def.size.y > 0 ? def.size : eng::Vec2{320, 32};
+    o.addComponent<eng::BoxCollider>(size).isTrigger = true;
+    o.addComponent<KillZone>();
+    // Its look: 32-unit tiles of molten rock side by side, the crust along the
+    // top and rows of glowing body down to the bottom, riding up with it.
+    constexpr float kTile = 32;
+    for (float y = size.y / 2 - kTile / 2; y > -size.y / 2 - kTile / 2; y -= kTile)
+        for (float x = -size.x / 2 + kTile / 2; x < size.x / 2 + kTile / 2; x += kTile) {
+            eng::GameObject& tile = eng::GameObject::create("lava tile");
+            tile.transform().setParent(&o.transform(), false);
+            tile.transform().setLocalPosition({x, y, 0});
+            tile.addComponent<eng::SpriteRenderer>().sortingOrder = 40;
+            const bool top = y > size.y / 2 - kTile;
+            tile.addComponent<eng::Animator>(top ? "anim/lava.anim.json" : "anim/lava_deep.anim.json");
+        }
+    auto& lava = o.addComponent<RisingLava>();
+    p.read("lavaSpeed", lava.lavaSpeed);
+    if (lava.lavaSpeed < 0) p.fail("lavaSpeed must not be negative");
+    auto& binder = o.addComponent<MapRefBinder>();
+    if (!p.has("lavaTarget")) p.fail("a RisingLava needs its lavaTarget, the point it rises to");
+    const MapRef target = MapRef::read(p, "lavaTarget", def);
+    binder.add(target, [&lava](eng::GameObject& t) { lava.lavaTarget = &t; });
+    CastleContent::forObject(p).require([target] { return target.resolve() != nullptr; },
+                                        "lavaTarget is not an object of the map");
+}
 
 void RisingLava::onCreate() {
     Instance = this;

@@ -9,6 +9,8 @@
 
 namespace eng {
 class GameObject;
+class Properties;
+struct ObjectDef;
 }
 
 class RisingLava : public eng::Copyable<RisingLava> {
@@ -20,6 +22,10 @@ public:
     float lavaSpeed = 10;                   // units per second
     float lavaSpeedBoost = 0;
     bool lavaMoving = false;
+
+    // The map class: a kill zone across its top, drawn as molten rock, with
+    // lavaTarget (the point it rises to) and lavaSpeed.
+    static void build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p);
 
     // Back to where the level placed it (the revive window in level 50).
     void ResetLava();

@@ -11,5 +11,6 @@
 //     lockViewSize) with the boss's life bar; the worm's death is the defeat;
 //   "CastleDoor" (solid, drawn open or shut) and "LockTile" (solid, crumbles).
 // A door without its boss, dialogue, doors or locks, or a dialogue without its
-// portraits, is a content error naming the map and the object.
+// portraits, is a content error naming the map and the object. Each class reads
+// its own properties in its static build; a dialogue also reads its story file.
 void registerStoryPrefabs();

@@ -196,6 +196,7 @@ void stageOf(CutsceneIntro& intro) {
 CutsceneIntro& buildIntro() {
     GameObject& o = GameObject::create("Cutscene_intro");
     auto& intro = o.addComponent<CutsceneIntro>();
+    intro.loadStory();  // a broken story file is the scene's content error, not a surprise at the title
     canvasOf(intro);
     stageOf(intro);
     return intro;

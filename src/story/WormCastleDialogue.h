@@ -1,52 +1,39 @@
 #pragma once
-// Castle 2's dialogue: the view widens onto the boss room, the Grub Knight
-// speaks its two lines, the bunny and the worm are set going together, and
-// 5.5 s after the start the view is back on the bunny. It cannot be skipped;
-// asking again while it runs changes nothing.
-#include <string>
-#include <vector>
-
-#include "engine/Component.h"
+// Castle 2's dialogue (story/worm_castle.json): the view widens onto the boss
+// room, the Grub Knight speaks its two lines, the bunny and the worm are set
+// going together, and 5.5 s after the start the view is back on the bunny.
+//
+// Its story's calls: "showRoom" (the wide view of roomView), "startBoth" (the
+// bunny and the worm set going), "backToPlayer" (the bunny's view again).
 #include "engine/Math.h"
-#include "engine/render/Sprite.h"
+#include "story/CastleDialogue.h"
 
-namespace eng {
-class GameObject;
-class Image;
-class Text;
-}  // namespace eng
 class WormCastleEntrance;
+namespace eng {
+struct ObjectDef;
+class Properties;
+}  // namespace eng
 
-class WormCastleDialogue : public eng::Component {
+class WormCastleDialogue : public CastleDialogue {
 public:
     static inline WormCastleDialogue* Instance = nullptr;
 
-    eng::GameObject* animator = nullptr;  // the bars' panel: "BlackBars_show" / "BlackBars_hide"
-    float textSpeed = 0.001f;
-    eng::GameObject* go_image_speaker = nullptr;
-    eng::Image* image_speaker = nullptr;
-    eng::Text* text_dialogue = nullptr;
-    std::vector<eng::Sprite> sprites_speaker;
-    std::string linePrefix = "cutscene_boss_2_";
-    eng::Vec2 roomView;       // the point of the room the wide view looks at
+    eng::Vec2 roomView;        // the point of the room the wide view looks at
     float roomViewSize = 180;  // its orthographic size
-    std::string bossMusic = "boss_chase";
     WormCastleEntrance* entrance = nullptr;
 
-    void StartDialogue();
-    void EndDialogue();
-    bool running() const { return m_running; }
-    int runs() const { return m_runs; }
+    WormCastleDialogue() : CastleDialogue("cutscene_boss_2_", "boss_chase", "story/worm_castle.json") {}
+    // The map class: speaker ("grub"), linePrefix, textSpeed, roomView "x,y", roomViewSize, bossMusic.
+    static void build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p);
+    static story::Vocabulary steps();
 
     void onCreate() override;
     void onDestroy() override;
 
+protected:
+    story::Vocabulary vocabulary() const override { return steps(); }
+    void act(const story::Step& s) override;
+
 private:
-    eng::Routine DialogueProcess(float startDelay);
-    void AnimateText(int line);
-    void playBars(const char* state);
     WormCastleEntrance* door() const;
-    bool m_running = false;
-    int m_runs = 0;
-    int m_reportId = -1;
 };

@@ -1,14 +1,73 @@
 #include "story/WormCastleEntrance.h"
 
 #include "audio/AudioHooks.h"
+#include <algorithm>
+#include <string>
+
+#include "engine/BoxCollider.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
+#include "engine/PrefabFactory.h"
+#include "engine/Properties.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/bosses/CastleContent.h"
 #include "level/enemies/WormEnemy.h"
+#include "level/health/Health.h"
+#include "platformer/MapRef.h"
+#include "platformer/MapRefBinder.h"
 #include "platformer/Player.h"
+#include "story/BossLifeBar.h"
+#include "story/CastleDoor.h"
 #include "story/RoomCamera.h"
 #include "story/WormCastleDialogue.h"
+
+void WormCastleEntrance::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    if (o.layer() == 0) o.setLayer(std::max(0, eng::Layers::nameToLayer("Trigger")));
+    auto& binder = o.addComponent<MapRefBinder>();
+    o.addComponent<eng::BoxCollider>(def.size).isTrigger = true;
+    auto& door = o.addComponent<WormCastleEntrance>();
+    for (const char* name : {"boss", "dialogueController", "doors", "lockTile_0", "roomView"})
+        if (!p.has(name)) p.fail(std::string("a WormCastleEntrance needs its ") + name);
+    p.read("roomView", door.roomView);
+    p.read("lockViewSize", door.lockViewSize);
+    door.sprite_door_open = CastleDoor::look("open");
+    door.sprite_door_closed = CastleDoor::look("closed");
+    door.lifeBar = &BossLifeBar::build(o);
+    door.hud_fight = &door.lifeBar->gameObject();
+    CastleContent& check = CastleContent::forObject(p);
+    const MapRef boss = MapRef::read(p, "boss", def);
+    binder.add(boss, [&door](eng::GameObject& t) { door.followBoss(t); });
+    check.require([boss] { return boss.resolve() && boss.resolve()->getComponent<WormEnemy>(); },
+                  "boss is not a WormEnemy of the map");
+    const MapRef dialogue = MapRef::read(p, "dialogueController", def);
+    binder.add(dialogue, [&door](eng::GameObject& t) { door.dialogueController = t.getComponent<WormCastleDialogue>(); });
+    check.require([dialogue] { return dialogue.resolve() && dialogue.resolve()->getComponent<WormCastleDialogue>(); },
+                  "dialogueController is not a WormCastleDialogue of the map");
+    const MapRef doors = MapRef::read(p, "doors", def);
+    binder.add(doors, [&door](eng::GameObject& t) { door.doors = &t; });
+    check.require([doors] { return doors.resolve() != nullptr; }, "doors is not an object of the map");
+    for (int i = 0;; ++i) {
+        const std::string name = "lockTile_" + std::to_string(i);
+        if (!p.has(name)) break;
+        door.lockTiles.push_back(nullptr);
+        const MapRef ref = MapRef::read(p, name, def);
+        binder.add(ref, [&door, i](eng::GameObject& t) { door.lockTiles[size_t(i)] = &t; });
+        check.require([ref] { return ref.resolve() && ref.resolve()->getComponent<eng::Animator>(); },
+                      name + " is not a LockTile of the map");
+    }
+}
+
+void WormCastleEntrance::followBoss(eng::GameObject& worm) {
+    boss = worm.getComponent<WormEnemy>();
+    Health* h = worm.getComponent<Health>();
+    if (lifeBar) lifeBar->health = h;
+    if (h) h->OnDeathEvent.add([this] {
+        if (lifeBar) lifeBar->forgetBoss();
+        BossDefeated();
+    });
+}
 
 void WormCastleEntrance::onCreate() {
     Instance = this;

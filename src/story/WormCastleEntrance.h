@@ -15,7 +15,10 @@
 
 namespace eng {
 class GameObject;
+class Properties;
+struct ObjectDef;
 }
+class BossLifeBar;
 class WormCastleDialogue;
 class WormEnemy;
 
@@ -28,10 +31,18 @@ public:
     eng::GameObject* doors = nullptr;  // a sprite renderer and a solid box collider
     eng::Sprite sprite_door_open, sprite_door_closed;
     eng::GameObject* hud_fight = nullptr;  // "BossHudShowLifebar" / "BossHudHideLifebar"
+    BossLifeBar* lifeBar = nullptr;        // the bar on hud_fight, which follows the boss's health
     std::vector<eng::GameObject*> lockTiles;  // each with "TileLock_Hide"
     bool triggered = false;
     eng::Vec2 roomView;           // where the view looks while the lock tiles go
     float lockViewSize = 160;
+
+    // The map class: a trigger; boss (the WormEnemy), dialogueController, doors (a
+    // CastleDoor), lockTile_0, lockTile_1, ... (LockTiles), roomView, lockViewSize.
+    static void build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p);
+    // The worm of the room: held still until the dialogue, its health on the bar,
+    // and its death the defeat (its health tells it before the worm goes away).
+    void followBoss(eng::GameObject& worm);
 
     void StopMovement();
     void StartMovement();

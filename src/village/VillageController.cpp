@@ -63,7 +63,6 @@ eng::Routine VillageController::AddChicksFromQueue() {
         co_await eng::wait(0.2f);
     }
     if (SavingScript* r = SavingScript::instance) r->chicksInQueue = 0;
-    m_queueDone = true;
     invoke("AssignChicksToBuildings", 1.0f);
 }
 

@@ -36,7 +36,6 @@ public:
     // Counts a chick into a house; `heart` makes the moving-in heart.
     void moveIn(ChickBody& chick, HouseSite& house, bool heart);
     int assignedCount() const;
-    bool queueDone() const { return m_queueDone; }
 
     void onCreate() override;
     void onStart() override;
@@ -44,5 +43,4 @@ public:
 
 private:
     ChickBody& makeChick(float x, float y, int idx);
-    bool m_queueDone = false;
 };

@@ -194,12 +194,6 @@ void VillageScreen::ArrowRight() {
 void VillageScreen::SpawnCarrots(int amount, int per) {
     m_spawns.push_back(startRoutine(SpawnRoutine(&carrots_popups, popupTarget_claimDiamonds, amount, per)));
 }
-void VillageScreen::SpawnCoins(int amount, int per) {
-    m_spawns.push_back(startRoutine(SpawnRoutine(&coin_popups, popupTarget_coins, amount, per)));
-}
-void VillageScreen::SpawnFood(int amount, int per) {
-    m_spawns.push_back(startRoutine(SpawnRoutine(&food_popups, popupTarget_food, amount, per)));
-}
 
 void VillageScreen::LandPopups() {
     for (eng::RoutineId id : m_spawns) stopRoutine(id);

@@ -50,8 +50,6 @@ public:
     // Pop-ups towards the carrot counter, one every 0.1 s; whatever the pool
     // cannot fly is credited at once.
     void SpawnCarrots(int amount, int amountInOnePopup);
-    void SpawnCoins(int amount, int amountInOnePopup);
-    void SpawnFood(int amount, int amountInOnePopup);
     int flyingPopups() const;
     // Whatever a claim sent flying is the player's whatever happens next: before
     // every save (leaving for the map or the room, the game going to the

@@ -133,6 +133,84 @@ def carve_notch(px, notch, out, ring2=None, ring3=None, size=4):
                 px[X, Y] = ring3
 
 
+# The edge passes of a 16 x 16 tile. Ground tiles outline each side whose
+# neighbour is empty and round the corners where two of them meet; a plank or a
+# ladder that runs on into the next tile loses its outline at that edge.
+CLEAR = (0, 0, 0, 0)
+
+
+def rim(px, out, west=False, east=False, south=False, inner_w=None, inner_e=None, inner_s=None, rows=16):
+    """The outline down the open west and east sides (over the first `rows`
+    rows) and along an open south side, each with the colour of its `inner_*`
+    one pixel inside it: a colour, a function of the row (column for the south
+    side) that gives it, or None to leave that pixel alone."""
+    for x, on, inner, step in ((0, west, inner_w, 1), (15, east, inner_e, -1)):
+        if on:
+            for y in range(rows):
+                px[x, y] = out
+                if inner is not None:
+                    px[x + step, y] = inner(y) if callable(inner) else inner
+    if south:
+        for x in range(16):
+            px[x, 15] = out
+            if inner_s is not None:
+                px[x, 14] = inner_s(x) if callable(inner_s) else inner_s
+
+
+def round_corners(px, out, nw=False, ne=False, sw=False, se=False, diagonal=False):
+    """Cut the named outer corners by one pixel: the corner itself goes clear,
+    its two neighbours along the edges (and with `diagonal` the one inside it)
+    take the outline."""
+    for cx, cy, ox, oy, on in ((0, 0, 1, 1, nw), (15, 0, -1, 1, ne), (0, 15, 1, -1, sw), (15, 15, -1, -1, se)):
+        if on:
+            px[cx, cy] = CLEAR
+            px[cx + ox, cy] = out
+            px[cx, cy + oy] = out
+            if diagonal:
+                px[cx + ox, cy + oy] = out
+
+
+def plank_tile(w, left, right):
+    """A clear tile for a one-way plank of world `w`, its outline colour and
+    the plank's columns x0..x1 (exclusive): one in from a side that is an end."""
+    return new(16, 16), hexc(w["out"]), 1 if left else 0, 15 if right else 16
+
+
+def ladder_tile(w, top):
+    """A clear tile for a ladder of world `w`, its outline colour and the row
+    its rails start on (two down on the top rung, to leave room for the hooks)."""
+    return new(16, 16), hexc(w["out"]), 2 if top else 0
+
+
+def open_ends(img, out, left, right, rows):
+    """A one-way plank that runs on into its neighbour: clear the outline on the
+    side(s) that are not its end (`left` / `right` false), over `rows`."""
+    for x, is_end in ((0, left), (15, right)):
+        if not is_end:
+            for y in rows:
+                if img.getpixel((x, y)) == out:
+                    put(img, x, y, CLEAR)
+    return img
+
+
+def open_row(img, out, y):
+    """Clear the outline along row `y`, where the drawing runs on into the tile
+    above or below (a ladder's rails, a chain, a banner's pole)."""
+    for x in range(16):
+        if img.getpixel((x, y)) == out:
+            put(img, x, y, CLEAR)
+    return img
+
+
+def inner_corner(px, notch, out, top_rings, bottom_rings, size=4):
+    """`carve_notch` for a ground tile whose notch may be None (no inner
+    corner): the rings (ring2, ring3) of a notch on the top side or of one on
+    the bottom side."""
+    if notch:
+        ring2, ring3 = top_rings if "n" in notch else bottom_rings
+        carve_notch(px, notch, out, ring2, ring3, size)
+
+
 def rect(img, x, y, w, h, c):
     px = img.load()
     W, H = img.size

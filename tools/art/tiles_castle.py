@@ -7,7 +7,7 @@ Same tags and sheet layout as the worlds (tilesets.py), so a level map draws
 its ground with the same tags; the decoration tags are the castle's own (the
 level kit picks them by the tileset's theme, "castle_keep").
 """
-from pix import hexc as H, hash01 as _hash, new, put, rect, sprite, outline, carve_notch
+from pix import hexc as H, hash01 as _hash, new, put, rect, sprite, outline, rim, inner_corner, round_corners, open_ends, open_row, plank_tile, ladder_tile
 
 T = 16
 
@@ -60,17 +60,7 @@ def ground(w, open_n, open_s, open_e, open_w, notch=None, variant=0, cap=True):
                 put(img, x, 8, md)
                 if _hash(x, 4, 21) < 0.4:
                     put(img, x, 9, ml)
-    if open_w:
-        for y in range(T):
-            px[0, y] = out
-    if open_e:
-        for y in range(T):
-            px[15, y] = out
-            px[14, y] = dk
-    if open_s:
-        for x in range(T):
-            px[x, 15] = out
-            px[x, 14] = dk
+    rim(px, out, open_w, open_e, open_s, inner_e=dk, inner_s=dk)
     if open_n:
         # the flagstone walk: 4 px of slabs with a lip that overhangs a shadow line
         for x in range(T):
@@ -86,21 +76,9 @@ def ground(w, open_n, open_s, open_e, open_w, notch=None, variant=0, cap=True):
         if not cap:
             for x in range(T):
                 px[x, 1] = fm
-        if open_w:
-            for y in range(0, 6):
-                px[0, y] = out
-        if open_e:
-            for y in range(0, 6):
-                px[15, y] = out
-    for (cx, cy, ox, oy, cond) in ((0, 0, 1, 1, open_n and open_w), (15, 0, -1, 1, open_n and open_e),
-                                   (0, 15, 1, -1, open_s and open_w), (15, 15, -1, -1, open_s and open_e)):
-        if cond:
-            px[cx, cy] = (0, 0, 0, 0)
-            px[cx + ox, cy] = out
-            px[cx, cy + oy] = out
-    if notch:
-        top = "n" in notch
-        carve_notch(px, notch, out, fd if top else None, None, size=3)
+        rim(px, out, open_w, open_e, rows=6)
+    round_corners(px, out, open_n and open_w, open_n and open_e, open_s and open_w, open_s and open_e)
+    inner_corner(px, notch, out, (fd, None), (None, None), size=3)
     return img
 
 
@@ -108,10 +86,7 @@ def oneway(w, left, right):
     """An oak board on iron brackets, bolted at every tile."""
     ol, om, od = (H(c) for c in PAL["oak"])
     il, im, idk = (H(c) for c in PAL["iron"])
-    out = H(w["out"])
-    img = new(T, T)
-    x0 = 1 if left else 0
-    x1 = 15 if right else 16
+    img, out, x0, x1 = plank_tile(w, left, right)
     rect(img, x0, 0, x1 - x0, 4, om)
     rect(img, x0, 0, x1 - x0, 1, ol)
     rect(img, x0, 3, x1 - x0, 1, od)
@@ -126,21 +101,13 @@ def oneway(w, left, right):
     put(img, 6, 6, im)
     put(img, 5, 7, idk)
     put(img, 7, 1, il)
-    img = outline(img, out)
-    for edge, cond in ((0, not left), (15, not right)):
-        if cond:
-            for y in range(1, 4):
-                if img.getpixel((edge, y)) == out:
-                    put(img, edge, y, (0, 0, 0, 0))
-    return img
+    return open_ends(outline(img, out), out, left, right, range(1, 4))
 
 
 def ladder(w, top):
     """An iron ladder: two rails with round rungs, hooked over the top."""
     il, im, idk = (H(c) for c in PAL["iron"])
-    out = H(w["out"])
-    img = new(T, T)
-    y0 = 2 if top else 0
+    img, out, y0 = ladder_tile(w, top)
     for y in range(y0, T):
         put(img, 3, y, il)
         put(img, 4, y, idk)
@@ -153,11 +120,7 @@ def ladder(w, top):
         for x in (3, 11):
             rect(img, x, 0, 2, 1, il)
             put(img, x - 1, 1, il)
-    img = outline(img, out)
-    for x in range(T):
-        if img.getpixel((x, 15)) == out:
-            put(img, x, 15, (0, 0, 0, 0))
-    return img
+    return open_row(outline(img, out), out, 15)
 
 
 DECO = {

@@ -11,7 +11,7 @@ with a ring hanging under ceilings.
 Same tags and sheet layout as the other worlds (tilesets.py); the level kit
 picks the decoration by the tileset's theme ("castle").
 """
-from pix import hexc as H, hash01 as _hash, new, put, rect, sprite, outline, carve_notch
+from pix import hexc as H, hash01 as _hash, new, put, rect, sprite, outline, rim, inner_corner, round_corners, open_ends, open_row, plank_tile, ladder_tile
 import tiles_volcano
 
 T = 16
@@ -55,7 +55,6 @@ def ground(w, open_n, open_s, open_e, open_w, notch=None, variant=0, cap=True):
     cl, cm, cd = (H(c) for c in PAL["cope"])
     il, im, idk = (H(c) for c in PAL["ivy"])
     out = H(w["out"])
-    clear = (0, 0, 0, 0)
     img = new(T, T)
     px = img.load()
     for y in range(T):
@@ -93,17 +92,7 @@ def ground(w, open_n, open_s, open_e, open_w, notch=None, variant=0, cap=True):
     if variant == 3:   # a crack through the tall course
         for (x, y) in ((10, 7), (10, 8), (11, 9), (11, 10), (10, 11), (11, 12), (12, 13), (12, 14)):
             put(img, x, y, mortar)
-    if open_w:
-        for y in range(T):
-            px[0, y] = out
-    if open_e:
-        for y in range(T):
-            px[15, y] = out
-            px[14, y] = dp
-    if open_s:
-        for x in range(T):
-            px[x, 15] = out
-            px[x, 14] = dp
+    rim(px, out, open_w, open_e, open_s, inner_e=dp, inner_s=dp)
     if open_n:
         # the coping: capstones 4 px deep, a lit lip, a shadow under it; a joint every 8 px
         for x in range(T):
@@ -121,21 +110,9 @@ def ground(w, open_n, open_s, open_e, open_w, notch=None, variant=0, cap=True):
         for x in ((2, 13) if variant % 2 == 0 else (7,)):
             put(img, x, 0, im)
             put(img, x + 1, 0, il)
-        if open_w:
-            for y in range(0, 7):
-                px[0, y] = out
-        if open_e:
-            for y in range(0, 7):
-                px[15, y] = out
-    for (cx, cy, ox, oy, cond) in ((0, 0, 1, 1, open_n and open_w), (15, 0, -1, 1, open_n and open_e),
-                                   (0, 15, 1, -1, open_s and open_w), (15, 15, -1, -1, open_s and open_e)):
-        if cond:
-            px[cx, cy] = clear
-            px[cx + ox, cy] = out
-            px[cx, cy + oy] = out
-    if notch:
-        top = "n" in notch
-        carve_notch(px, notch, out, cm if top else dp, None, size=3)
+        rim(px, out, open_w, open_e, rows=7)
+    round_corners(px, out, open_n and open_w, open_n and open_e, open_s and open_w, open_s and open_e)
+    inner_corner(px, notch, out, (cm, None), (dp, None), size=3)
     return img
 
 
@@ -143,10 +120,7 @@ def oneway(w, left, right):
     """An oak hoarding board slung on chains: iron links loop under its ends."""
     ol, om, od = (H(c) for c in PAL["oak"])
     il, im, idk = (H(c) for c in PAL["iron"])
-    out = H(w["out"])
-    img = new(T, T)
-    x0 = 1 if left else 0
-    x1 = 15 if right else 16
+    img, out, x0, x1 = plank_tile(w, left, right)
     rect(img, x0, 0, x1 - x0, 4, om)
     rect(img, x0, 0, x1 - x0, 1, ol)
     rect(img, x0, 4, x1 - x0, 1, od)
@@ -158,21 +132,13 @@ def oneway(w, left, right):
     # chain links hanging under the board, a loop every tile
     for (x, y, c) in ((7, 5, im), (7, 6, il), (8, 7, im), (9, 7, idk), (8, 8, il), (7, 9, im), (8, 10, idk)):
         put(img, x, y, c)
-    img = outline(img, out)
-    for side, cond in ((0, not left), (15, not right)):
-        if cond:
-            for y in range(0, 7):
-                if img.getpixel((side, y)) == out:
-                    put(img, side, y, (0, 0, 0, 0))
-    return img
+    return open_ends(outline(img, out), out, left, right, range(0, 7))
 
 
 def ladder(w, top):
     """A siege ladder of rough oak, its rungs pegged through the rails."""
     ol, om, od = (H(c) for c in PAL["oak"])
-    out = H(w["out"])
-    img = new(T, T)
-    y0 = 2 if top else 0
+    img, out, y0 = ladder_tile(w, top)
     for x in (2, 12):
         rect(img, x, y0, 2, T - y0, om)
         rect(img, x, y0, 1, T - y0, ol)
@@ -182,11 +148,7 @@ def ladder(w, top):
         put(img, 1, y, od); put(img, 14, y, od)    # the pegs through the rails
     if top:
         put(img, 2, 1, ol); put(img, 13, 1, om)
-    img = outline(img, out)
-    for x in range(T):
-        if img.getpixel((x, 15)) == out:
-            put(img, x, 15, (0, 0, 0, 0))
-    return img
+    return open_row(outline(img, out), out, 15)
 
 
 # The castle world's decoration. S/s/d stone, c cope, a/b/n ivy, I/i/k iron,
@@ -394,16 +356,10 @@ def deco(w, name):
     img = outline(sprite(DECO[name], pal), H(w["out"]))
     if name == "chain":
         # hangs from the stone above: no outline at the top edge
-        for x in range(T):
-            if img.getpixel((x, 0)) == H(w["out"]):
-                put(img, x, 0, (0, 0, 0, 0))
+        open_row(img, H(w["out"]), 0)
     if name == "banner_b":
         # the pole runs on from the top half: no outline across the joint
-        for x in range(T):
-            if img.getpixel((x, 0)) == H(w["out"]):
-                put(img, x, 0, (0, 0, 0, 0))
+        open_row(img, H(w["out"]), 0)
     if name == "banner_t":
-        for x in range(T):
-            if img.getpixel((x, 15)) == H(w["out"]):
-                put(img, x, 15, (0, 0, 0, 0))
+        open_row(img, H(w["out"]), 15)
     return img

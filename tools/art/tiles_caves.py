@@ -8,7 +8,7 @@ timber props, and stalactites that hang under ceilings.
 Same tags and sheet layout as the other worlds (tilesets.py); the level kit
 picks the decoration by the tileset's theme and hangs the stalactites.
 """
-from pix import hexc as H, hash01_xor as _hash, new, put, rect, sprite, outline, carve_notch
+from pix import hexc as H, hash01_xor as _hash, new, put, rect, sprite, outline, rim, inner_corner, round_corners, open_ends, open_row, plank_tile, ladder_tile
 
 T = 16
 
@@ -64,19 +64,9 @@ def ground(w, open_n, open_s, open_e, open_w, notch=None, variant=0, cap=True):
     if variant == 2:        # a small crystal cluster set in the rock
         for (x, y, c) in ((6, 9, cc), (7, 8, cg), (7, 9, cc), (7, 10, cc), (8, 9, cp), (8, 10, cp), (9, 10, cc)):
             put(img, x, y, c)
-    if open_w:
-        for y in range(T):
-            px[0, y] = out
-            px[1, y] = dk if _hash(0, y, variant) < 0.8 else dp
-    if open_e:
-        for y in range(T):
-            px[15, y] = out
-            px[14, y] = dp
-    if open_s:
-        for x in range(T):
-            px[x, 15] = out
-            px[x, 14] = dp
-        # a rough underside: a few pixels bitten out
+    rim(px, out, open_w, open_e, open_s, inner_w=lambda y: dk if _hash(0, y, variant) < 0.8 else dp,
+        inner_e=dp, inner_s=dp)
+    if open_s:  # a rough underside: a few pixels bitten out
         for x in (3, 9, 12) if variant % 2 == 0 else (5, 11):
             px[x, 15] = clear
             px[x, 14] = out
@@ -98,24 +88,15 @@ def ground(w, open_n, open_s, open_e, open_w, notch=None, variant=0, cap=True):
                 px[cx, 0] = clear
                 px[cx + ox, 0] = out
                 px[cx, 1] = out
-    for (cx, cy, ox, oy, cond) in ((0, 15, 1, -1, open_s and open_w), (15, 15, -1, -1, open_s and open_e)):
-        if cond:
-            px[cx, cy] = clear
-            px[cx + ox, cy] = out
-            px[cx, cy + oy] = out
-    if notch:
-        top = "n" in notch
-        carve_notch(px, notch, out, mm if top else dp, None)
+    round_corners(px, out, sw=open_s and open_w, se=open_s and open_e)
+    inner_corner(px, notch, out, (mm, None), (dp, None))
     return img
 
 
 def oneway(w, left, right):
     """Mine boards nailed across a dark beam, a lamp-lit edge along the top."""
     wl, wm, wd = (H(c) for c in PAL["wood"])
-    out = H(w["out"])
-    img = new(T, T)
-    x0 = 1 if left else 0
-    x1 = 15 if right else 16
+    img, out, x0, x1 = plank_tile(w, left, right)
     rect(img, x0, 0, x1 - x0, 4, wm)
     rect(img, x0, 0, x1 - x0, 1, wl)
     rect(img, x0, 4, x1 - x0, 2, wd)
@@ -124,22 +105,14 @@ def oneway(w, left, right):
             put(img, x, 1, wd); put(img, x, 2, wd); put(img, x, 3, wd)
         if x % 5 == 1:          # nail heads
             put(img, x, 2, H(PAL["rock"][0]))
-    img = outline(img, out)
-    for side, cond in ((0, not left), (15, not right)):
-        if cond:
-            for y in range(0, 7):
-                if img.getpixel((side, y)) == out:
-                    put(img, side, y, (0, 0, 0, 0))
-    return img
+    return open_ends(outline(img, out), out, left, right, range(0, 7))
 
 
 def ladder(w, top):
     """A mine ladder: two rough rails with rungs lashed on by rope."""
     wl, wm, wd = (H(c) for c in PAL["wood"])
     rl, rd = (H(c) for c in PAL["rope"])
-    out = H(w["out"])
-    img = new(T, T)
-    y0 = 2 if top else 0
+    img, out, y0 = ladder_tile(w, top)
     for x in (3, 12):
         rect(img, x, y0, 1, T - y0, wl)
         rect(img, x + 1, y0, 1, T - y0, wd)
@@ -148,11 +121,7 @@ def ladder(w, top):
         rect(img, 5, y + 1, 7, 1, wm)
         for x in (3, 12):
             put(img, x, y, rl); put(img, x + 1, y + 1, rd)
-    img = outline(img, out)
-    for x in range(T):
-        if img.getpixel((x, 15)) == out:
-            put(img, x, 15, (0, 0, 0, 0))
-    return img
+    return open_row(outline(img, out), out, 15)
 
 
 # The caves' decoration: glowing moss tufts, cave mushrooms, crystal clusters,

@@ -8,7 +8,7 @@ desert's own (the level kit picks them by the tileset's theme).
 """
 import math
 
-from pix import hexc as H, hash01 as _hash, new, put, rect, sprite, outline, carve_notch
+from pix import hexc as H, hash01 as _hash, new, put, rect, sprite, outline, rim, inner_corner, round_corners, open_ends, open_row, plank_tile, ladder_tile
 
 T = 16
 
@@ -62,14 +62,7 @@ def ground(w, open_n, open_s, open_e, open_w, notch=None, variant=0, cap=True):
     if variant == 1:
         for i in range(3):  # a hairline crack down one brick
             put(img, 11 - i, 1 + i, mortar)
-    if open_w:
-        for y in range(T):
-            px[0, y] = out
-            px[1, y] = dk if px[1, y] != mortar else px[1, y]
-    if open_e:
-        for y in range(T):
-            px[15, y] = out
-            px[14, y] = dk
+    rim(px, out, open_w, open_e, inner_w=lambda y: dk if px[1, y] != mortar else px[1, y], inner_e=dk)
     if open_s:
         for x in range(T):
             # a worn, chipped underside
@@ -99,16 +92,9 @@ def ground(w, open_n, open_s, open_e, open_w, notch=None, variant=0, cap=True):
                 px[15, y] = out
             px[14, 6], px[14, 7] = sm, sd
             put(img, 14, 8, sd)
-    for (cx, cy, ox, oy, cond) in ((0, 0, 1, 1, open_n and open_w), (15, 0, -1, 1, open_n and open_e),
-                                   (0, 15, 1, -1, open_s and open_w), (15, 15, -1, -1, open_s and open_e)):
-        if cond:
-            px[cx, cy] = (0, 0, 0, 0)
-            px[cx + ox, cy] = out
-            px[cx, cy + oy] = out
-            px[cx + ox, cy + oy] = out
-    if notch:
-        top = "n" in notch
-        carve_notch(px, notch, out, sm if top else dk, sd if top else None)
+    round_corners(px, out, open_n and open_w, open_n and open_e, open_s and open_w, open_s and open_e,
+                  diagonal=True)
+    inner_corner(px, notch, out, (sm, sd), (dk, None))
     return img
 
 
@@ -116,10 +102,7 @@ def oneway(w, left, right):
     """A board of palm wood lashed with rope at every tile."""
     wl, wm, wd = (H(c) for c in PAL["wood"])
     rl, rd = (H(c) for c in PAL["rope"])
-    out = H(w["out"])
-    img = new(T, T)
-    x0 = 1 if left else 0
-    x1 = 15 if right else 16
+    img, out, x0, x1 = plank_tile(w, left, right)
     rect(img, x0, 0, x1 - x0, 4, wm)
     rect(img, x0, 0, x1 - x0, 1, wl)
     rect(img, x0, 3, x1 - x0, 1, wd)
@@ -136,25 +119,14 @@ def oneway(w, left, right):
     if right:
         rect(img, 13, 1, 2, 2, wl)
         put(img, 13, 2, wd)
-    img = outline(img, out)
-    if not left:
-        for y in range(1, 4):
-            if img.getpixel((0, y)) == out:
-                put(img, 0, y, (0, 0, 0, 0))
-    if not right:
-        for y in range(1, 4):
-            if img.getpixel((15, y)) == out:
-                put(img, 15, y, (0, 0, 0, 0))
-    return img
+    return open_ends(outline(img, out), out, left, right, range(1, 4))
 
 
 def ladder(w, top):
     """A rope ladder: two sagging ropes with wooden rungs, knotted at the top."""
     rl, rd = (H(c) for c in PAL["rope"])
     wl, wm, wd = (H(c) for c in PAL["wood"])
-    out = H(w["out"])
-    img = new(T, T)
-    y0 = 2 if top else 0
+    img, out, y0 = ladder_tile(w, top)
     for y in range(y0, T):
         sway = 1 if 5 <= y <= 10 else 0
         put(img, 3 + sway, y, rl)
@@ -168,11 +140,7 @@ def ladder(w, top):
         rect(img, 11, 1, 3, 2, rd)
         put(img, 3, 0, wm)
         put(img, 12, 0, wm)
-    img = outline(img, out)
-    for x in range(T):
-        if img.getpixel((x, 15)) == out:
-            put(img, x, 15, (0, 0, 0, 0))
-    return img
+    return open_row(outline(img, out), out, 15)
 
 
 DECO = {

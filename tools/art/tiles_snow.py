@@ -8,7 +8,7 @@ Same tags and sheet layout as the other worlds (tilesets.py); the decoration
 tags are the snow's own (the level kit picks them by the tileset's theme and
 hangs the icicles under overhangs).
 """
-from pix import hexc as H, hash01 as _hash, new, put, rect, sprite, outline, carve_notch
+from pix import hexc as H, hash01 as _hash, new, put, rect, sprite, outline, rim, inner_corner, round_corners, open_ends, open_row, plank_tile, ladder_tile
 
 T = 16
 
@@ -120,14 +120,8 @@ def ground(w, open_n, open_s, open_e, open_w, notch=None, variant=0, cap=True):
             for y in range(depth + 2, T):
                 px[15, y] = clear
     else:
-        for (cx, cy, ox, oy, cond) in ((0, 15, 1, -1, open_s and open_w), (15, 15, -1, -1, open_s and open_e)):
-            if cond:
-                px[cx, cy] = clear
-                px[cx + ox, cy] = out
-                px[cx, cy + oy] = out
-    if notch:
-        top = "n" in notch
-        carve_notch(px, notch, out, sl if top else dp, ss if top else None)
+        round_corners(px, out, sw=open_s and open_w, se=open_s and open_e)
+    inner_corner(px, notch, out, (sl, ss), (dp, None))
     return img
 
 
@@ -136,10 +130,7 @@ def oneway(w, left, right):
     wl, wm, wd = (H(c) for c in PAL["wood"])
     sw, sl, ss = (H(c) for c in PAL["snow"])
     gl, li, mi, dk, dp = (H(c) for c in PAL["ice"])
-    out = H(w["out"])
-    img = new(T, T)
-    x0 = 1 if left else 0
-    x1 = 15 if right else 16
+    img, out, x0, x1 = plank_tile(w, left, right)
     rect(img, x0, 1, x1 - x0, 4, wm)
     rect(img, x0, 4, x1 - x0, 1, wd)
     rect(img, x0, 0, x1 - x0, 2, sw)
@@ -156,25 +147,14 @@ def oneway(w, left, right):
         rect(img, 1, 2, 2, 2, wl)
     if right:
         rect(img, 13, 2, 2, 2, wl)
-    img = outline(img, out)
-    if not left:
-        for y in range(0, 5):
-            if img.getpixel((0, y)) == out:
-                put(img, 0, y, (0, 0, 0, 0))
-    if not right:
-        for y in range(0, 5):
-            if img.getpixel((15, y)) == out:
-                put(img, 15, y, (0, 0, 0, 0))
-    return img
+    return open_ends(outline(img, out), out, left, right, range(0, 5))
 
 
 def ladder(w, top):
     """A wooden ladder with frost on the rungs."""
     wl, wm, wd = (H(c) for c in PAL["wood"])
     sw, sl, ss = (H(c) for c in PAL["snow"])
-    out = H(w["out"])
-    img = new(T, T)
-    y0 = 2 if top else 0
+    img, out, y0 = ladder_tile(w, top)
     for x in (3, 12):
         rect(img, x, y0, 1, T - y0, wl)
         rect(img, x + 1, y0, 1, T - y0, wd)
@@ -185,11 +165,7 @@ def ladder(w, top):
     if top:
         rect(img, 3, 1, 2, 1, sw)
         rect(img, 12, 1, 2, 1, sw)
-    img = outline(img, out)
-    for x in range(T):
-        if img.getpixel((x, 15)) == out:
-            put(img, x, 15, (0, 0, 0, 0))
-    return img
+    return open_row(outline(img, out), out, 15)
 
 
 DECO = {

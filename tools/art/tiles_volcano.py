@@ -11,7 +11,7 @@ tiles the level kit lays in the bottom of every pit.
 Same tags and sheet layout as the other worlds (tilesets.py); the level kit
 picks the decoration by the tileset's theme ("volcano").
 """
-from pix import hexc as H, hash01_xor as _hash, new, put, rect, sprite, outline, carve_notch
+from pix import hexc as H, hash01_xor as _hash, new, put, rect, sprite, outline, rim, inner_corner, round_corners, open_ends, open_row, plank_tile, ladder_tile
 
 T = 16
 
@@ -84,19 +84,8 @@ def ground(w, open_n, open_s, open_e, open_w, notch=None, variant=0, cap=True):
                                     (6, 11), (6, 12))):
             put(img, x, y, my if i % 3 == 1 else mo)
             put(img, x + 1, y, mr)
-    if open_w:
-        for y in range(T):
-            px[0, y] = out
-            px[1, y] = dk
-    if open_e:
-        for y in range(T):
-            px[15, y] = out
-            px[14, y] = sm
-    if open_s:
-        for x in range(T):
-            px[x, 15] = out
-            px[x, 14] = sm
-        # basalt breaks off unevenly at the bottom of its columns
+    rim(px, out, open_w, open_e, open_s, inner_w=dk, inner_e=sm, inner_s=sm)
+    if open_s:  # basalt breaks off unevenly at the bottom of its columns
         for x in (3, 8, 13) if variant % 2 == 0 else (2, 9):
             px[x, 15] = clear
             px[x, 14] = out
@@ -119,21 +108,9 @@ def ground(w, open_n, open_s, open_e, open_w, notch=None, variant=0, cap=True):
             put(img, x0 + 1, ash + 1, my)
             put(img, x0 + 1, ash + 2, mo)
             put(img, x0 + 2, ash + 2, mr)
-        if open_w:
-            for y in range(0, 7):
-                px[0, y] = out
-        if open_e:
-            for y in range(0, 7):
-                px[15, y] = out
-    for (cx, cy, ox, oy, cond) in ((0, 0, 1, 1, open_n and open_w), (15, 0, -1, 1, open_n and open_e),
-                                   (0, 15, 1, -1, open_s and open_w), (15, 15, -1, -1, open_s and open_e)):
-        if cond:
-            px[cx, cy] = clear
-            px[cx + ox, cy] = out
-            px[cx, cy + oy] = out
-    if notch:
-        top = "n" in notch
-        carve_notch(px, notch, out, am if top else sm, c0 if top else None, size=3)
+        rim(px, out, open_w, open_e, rows=7)
+    round_corners(px, out, open_n and open_w, open_n and open_e, open_s and open_w, open_s and open_e)
+    inner_corner(px, notch, out, (am, c0), (sm, None), size=3)
     return img
 
 
@@ -142,10 +119,7 @@ def oneway(w, left, right):
     wl, wm, wd = (H(c) for c in PAL["wood"])
     il, im, idk = (H(c) for c in PAL["iron"])
     mo = H(PAL["magma"][2])
-    out = H(w["out"])
-    img = new(T, T)
-    x0 = 1 if left else 0
-    x1 = 15 if right else 16
+    img, out, x0, x1 = plank_tile(w, left, right)
     rect(img, x0, 0, x1 - x0, 4, wm)
     rect(img, x0, 0, x1 - x0, 1, wl)
     rect(img, x0, 4, x1 - x0, 1, wd)
@@ -159,21 +133,13 @@ def oneway(w, left, right):
             rect(img, bx, 0, 2, 5, im)
             put(img, bx, 0, il)
             put(img, bx + 1, 4, idk)
-    img = outline(img, out)
-    for side, cond in ((0, not left), (15, not right)):
-        if cond:
-            for y in range(0, 7):
-                if img.getpixel((side, y)) == out:
-                    put(img, side, y, (0, 0, 0, 0))
-    return img
+    return open_ends(outline(img, out), out, left, right, range(0, 7))
 
 
 def ladder(w, top):
     """A rusted iron ladder: flat rails and round rungs."""
     il, im, idk = (H(c) for c in PAL["iron"])
-    out = H(w["out"])
-    img = new(T, T)
-    y0 = 2 if top else 0
+    img, out, y0 = ladder_tile(w, top)
     for x in (3, 12):
         rect(img, x, y0, 1, T - y0, il)
         rect(img, x + 1, y0, 1, T - y0, idk)
@@ -182,11 +148,7 @@ def ladder(w, top):
         put(img, 6, y, il)
     if top:
         put(img, 3, 1, il); put(img, 12, 1, il)
-    img = outline(img, out)
-    for x in range(T):
-        if img.getpixel((x, 15)) == out:
-            put(img, x, 15, (0, 0, 0, 0))
-    return img
+    return open_row(outline(img, out), out, 15)
 
 
 # The volcano's decoration. B/b/k basalt, a/A/q ash, o/O/r/y/w magma, X/x/s/g obsidian,

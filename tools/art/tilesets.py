@@ -19,7 +19,7 @@ import math
 import os
 import random
 from PIL import Image
-from pix import hexc, new, put, rect, sprite, outline, ASSETS, carve_notch
+from pix import hexc, hash01, new, put, rect, sprite, outline, ASSETS, rim, inner_corner, round_corners, open_ends, open_row, plank_tile, ladder_tile
 import tiles_castle
 import tiles_desert
 import tiles_snow
@@ -94,11 +94,7 @@ def H(c):
     return hexc(c)
 
 
-def noise(x, y, seed):
-    """Cheap repeatable hash in [0, 1)."""
-    v = (x * 374761393 + y * 668265263 + seed * 2147483647) & 0xFFFFFFFF
-    v = ((v ^ (v >> 13)) * 1274126177) & 0xFFFFFFFF
-    return ((v ^ (v >> 16)) & 0xFFFF) / 65536.0
+noise = hash01
 
 
 # ---- ground --------------------------------------------------------------------
@@ -127,15 +123,7 @@ def ground(w, open_n, open_s, open_e, open_w, notch=None, variant=0, cap=True):
                     c = ed
             px[x, y] = c
     # side and bottom edges: a dark rim and a shade just inside it
-    if open_w:
-        for y in range(T):
-            px[0, y] = out; px[1, y] = ed
-    if open_e:
-        for y in range(T):
-            px[15, y] = out; px[14, y] = ed
-    if open_s:
-        for x in range(T):
-            px[x, 15] = out; px[x, 14] = ed
+    rim(px, out, open_w, open_e, open_s, inner_w=ed, inner_e=ed, inner_s=ed)
     if open_n:
         for x in range(T):
             depth = 4 + (1 if noise(x // 2, 0, variant) > 0.5 else 0) + (1 if x % 5 == 2 else 0)
@@ -148,25 +136,12 @@ def ground(w, open_n, open_s, open_e, open_w, notch=None, variant=0, cap=True):
         for x in range(T):  # grass blades poking above the lip, lit tips
             if x % 4 == 1 and not (open_w and x < 2) and not (open_e and x > 13):
                 px[x, 0] = cl
-        if open_w:
-            for y in range(0, 7):
-                px[0, y] = out
-                px[1, y] = cm if y > 0 else out
-        if open_e:
-            for y in range(0, 7):
-                px[15, y] = out
-                px[14, y] = cd if y > 0 else out
+        rim(px, out, open_w, open_e, inner_w=lambda y: cm if y > 0 else out, inner_e=lambda y: cd if y > 0 else out,
+            rows=7)
     # round the outer corners by one pixel
-    for (cx, cy, ox, oy, cond) in ((0, 0, 1, 1, open_n and open_w), (15, 0, -1, 1, open_n and open_e),
-                                   (0, 15, 1, -1, open_s and open_w), (15, 15, -1, -1, open_s and open_e)):
-        if cond:
-            px[cx, cy] = (0, 0, 0, 0)
-            px[cx + ox, cy] = out
-            px[cx, cy + oy] = out
-            px[cx + ox, cy + oy] = out
-    if notch:
-        top = "n" in notch
-        carve_notch(px, notch, out, cl if top else ed, cm if top else None, size=3)
+    round_corners(px, out, open_n and open_w, open_n and open_e, open_s and open_w, open_s and open_e,
+                  diagonal=True)
+    inner_corner(px, notch, out, (cl, cm), (ed, None), size=3)
     return img
 
 
@@ -174,10 +149,7 @@ def ground(w, open_n, open_s, open_e, open_w, notch=None, variant=0, cap=True):
 
 def oneway(w, left, right):
     pl, pm, pd = (H(c) for c in w["plank"])
-    out = H(w["out"])
-    img = new(T, T)
-    x0 = 1 if left else 0
-    x1 = 15 if right else 16
+    img, out, x0, x1 = plank_tile(w, left, right)
     rect(img, x0, 0, x1 - x0, 5, pm)
     rect(img, x0, 0, x1 - x0, 1, pl)
     rect(img, x0, 4, x1 - x0, 1, pd)
@@ -193,19 +165,13 @@ def oneway(w, left, right):
     if right:
         for i in range(4):
             put(img, 13 - i // 2, 5 + i, pd)
-    img = outline(img, out)
-    if not left:  # no outline where the plank continues into its neighbour
-        for y in range(T):
-            if img.getpixel((0, y)) == out and y not in (0, 6) and y > 5:
-                put(img, 0, y, (0, 0, 0, 0))
-    return img
+    # no outline below the board where the plank continues into its left neighbour
+    return open_ends(outline(img, out), out, left, True, range(7, T))
 
 
 def ladder(w, top):
     ll, ld = (H(c) for c in w["ladder"])
-    out = H(w["out"])
-    img = new(T, T)
-    y0 = 2 if top else 0
+    img, out, y0 = ladder_tile(w, top)
     for x in (3, 12):
         rect(img, x, y0, 1, T - y0, ll)
         rect(img, x + 1, y0, 1, T - y0, ld)
@@ -214,12 +180,8 @@ def ladder(w, top):
         rect(img, 5, y + 1, 7, 1, ld)
     if top:
         put(img, 3, 1, ll); put(img, 12, 1, ll)
-    img = outline(img, out)
     # rails run on into the tile below: clear the outline on the bottom row
-    for x in range(T):
-        if img.getpixel((x, 15)) == out:
-            put(img, x, 15, (0, 0, 0, 0))
-    return img
+    return open_row(outline(img, out), out, 15)
 
 
 # ---- decoration ------------------------------------------------------------------

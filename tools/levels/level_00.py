@@ -31,12 +31,13 @@ def build():
     L.coins(44, 48, G)
 
     # Hold the button for a higher jump: a two-tile step and the first star.
+    # The sign stops the bunny with the step in view.
     L.sign(52, G, "Jump higher", "Hold the button to jump higher.")
-    L.ground(57, 66, G + 2)
-    L.arc("coin", 54, G, [1, 2, 3])
-    L.block(62, 63, G + 5, G + 5)
-    L.star(62, G + 6)
-    L.carrots(59, 61, G + 2)
+    L.ground(59, 67, G + 2)
+    L.arc("coin", 56, G, [1, 2, 3])
+    L.block(63, 64, G + 5, G + 5)
+    L.star(63, G + 6)
+    L.carrots(61, 62, G + 2)
     L.checkpoint(70, G)
 
     # Gaps of three tiles between grassy islands.
@@ -45,26 +46,26 @@ def build():
     L.pit(84, 86)
     L.arc("coin", 83, G + 1, [1, 2, 2, 2, 1])
     L.ground(90, 96, G + 1)
-    L.pit(97, 99)
-    L.ground(100, 104, G + 2)
+    L.pit(97, 98)
+    L.ground(99, 104, G + 2)
     L.arc("carrot", 96, G + 2, [1, 2, 2, 2])
 
     # A row of floating blocks over a long gap: jump from one to the next.
     L.pit(105, 119)
-    L.block(108, 109, G + 2, G + 2)
-    L.block(113, 114, G + 3, G + 3)
+    L.block(107, 109, G + 2, G + 2)         # three tiles wide: room to land
+    L.block(112, 114, G + 3, G + 3)
     L.star(113, G + 6)
-    L.block(118, 119, G + 2, G + 2)
-    L.carrots(108, 109, G + 3)
-    L.carrots(118, 119, G + 3)
+    L.block(117, 119, G + 2, G + 2)
+    L.carrots(107, 109, G + 3)
+    L.carrots(117, 119, G + 3)
     L.checkpoint(124, G)
 
     # Pillars: tap over the low one, hold over the tall one.
     L.ground(130, 131, G + 1)
-    L.ground(138, 139, G + 2)
+    L.ground(138, 140, G + 2)               # wide enough to land on
     L.arc("coin", 136, G + 2, [1, 2, 2, 1])
-    L.pit(146, 148)
-    L.ground(149, 156, G + 1)
+    L.pit(146, 147)
+    L.ground(148, 156, G + 1)
     L.block(152, 152, G + 4, G + 4)
     L.star(152, G + 5)
     L.coins(158, 162, G)

@@ -18,6 +18,12 @@ T = 16
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
 
+def tile_gids(name):
+    """The gid of each tile tag of tileset `name` (assets/tilesets/NAME.tsj) in a map
+    that uses it as its first tileset: the lookup every map script shares."""
+    return _tileset(name)[0]
+
+
 def _tileset(name):
     path = os.path.join(ROOT, "assets", "tilesets", name + ".tsj")
     with open(path) as fh:

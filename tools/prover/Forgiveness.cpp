@@ -342,6 +342,14 @@ LevelFigures Forgiveness::measure() {
         if (!drop.survived) {
             fig.need = GestureFigures::Need::Survival;
             fig.hazard = {drop.deathX, drop.deathY};
+            // A run that went on past where the gesture lands (under the ledge it missed, down
+            // the slope beside it) died of missing that landing: the landing is what must be seen,
+            // not the later place where the lost run ran out of ground.
+            int64_t land = m_segments[g.back()].start + 2;
+            while (land < victory && !trace[size_t(land)].ground) ++land;
+            const eng::Vec2 landing = trace[size_t(land)].position;
+            const int8_t way = trace[size_t(fig.start - 1)].run;
+            if ((way > 0 && fig.hazard.x > landing.x) || (way < 0 && fig.hazard.x < landing.x)) fig.hazard = landing;
         } else if (!drop.stars) {
             fig.need = GestureFigures::Need::Star;
         }

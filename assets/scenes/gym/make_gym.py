@@ -6,10 +6,14 @@ World coordinates in this file are pixels with y up from the map's bottom.
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "levels"))
+from levelkit import tile_gids
 
 W, H, T = 96, 20, 16          # tiles
 MAP_H = H * T
-FILL, TOP, ONEWAY, LADDER = 10, 2, 26, 30  # gids in ../../tilesets/world0.tsj
+FILL, TOP, ONEWAY, LADDER = (tile_gids("world0")[tag] for tag in ("fill", "ground_t", "oneway_m", "ladder"))
 
 grid = [[0] * W for _ in range(H)]
 

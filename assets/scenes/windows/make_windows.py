@@ -3,15 +3,14 @@
 # scene shows the run, the revive window with its countdown, and game over.
 import json
 import os
+import sys
 
 here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(here, "..", "..", "..", "tools", "levels"))
+from levelkit import tile_gids
+
 level0 = json.load(open(os.path.join(here, "..", "..", "levels", "level_00.tmj")))
-tileset = json.load(open(os.path.join(here, "..", "..", "tilesets", "world0.tsj")))
-gid = {}
-for t in tileset["tiles"]:
-    for p in t.get("properties", []):
-        if p["name"] == "tag":
-            gid[p["value"]] = t["id"] + 1
+gid = tile_gids("world0")
 
 W, H, PIT = 40, 16, range(18, 22)
 ground = [0] * (W * H)

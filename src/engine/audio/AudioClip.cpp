@@ -107,6 +107,4 @@ std::shared_ptr<const AudioClip> AudioClip::load(std::string_view resourcePath) 
     return out;
 }
 
-void AudioClip::clearCache() { cache().clear(); }
-
 }  // namespace eng

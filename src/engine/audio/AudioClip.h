@@ -13,7 +13,6 @@ class AudioClip {
 public:
     // nullptr when neither file exists or the file is not a readable sound.
     static std::shared_ptr<const AudioClip> load(std::string_view resourcePath);
-    static void clearCache();
 
     const std::string& name() const { return m_name; }  // file name without extension
     const std::filesystem::path& file() const { return m_file; }

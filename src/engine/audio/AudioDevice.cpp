@@ -80,18 +80,6 @@ void AudioDevice::setVolume(Voice v, float volume) {
     }
 }
 
-void AudioDevice::setLoop(Voice v, bool loop) {
-    if (auto* s = find(v)) {
-        if (s->loop && !loop && s->clip) {
-            // Keep the position inside the clip when a loop is released.
-            const double len = s->clip->length();
-            const double t = (s->paused ? s->pausedAt : now()) - s->startedAt;
-            if (len > 0 && t > len) s->startedAt += std::floor(t / len) * len;
-        }
-        s->loop = loop;
-    }
-}
-
 void AudioDevice::pause(Voice v, bool paused) {
     VoiceState* s = find(v);
     if (!s || s->paused == paused) return;

@@ -27,7 +27,6 @@ public:
     Voice play(std::shared_ptr<const AudioClip> clip, float volume, bool loop, bool music);
     void stop(Voice v);
     void setVolume(Voice v, float volume);
-    void setLoop(Voice v, bool loop);
     void pause(Voice v, bool paused);
     // Pauses every voice (the app went to the background) and resumes them.
     void pauseAll(bool paused);

@@ -26,10 +26,6 @@ void AudioSource::pause() {
     if (m_voice) AudioDevice::current().pause(m_voice, true);
 }
 
-void AudioSource::unPause() {
-    if (m_voice) AudioDevice::current().pause(m_voice, false);
-}
-
 bool AudioSource::isPlaying() const { return m_voice && AudioDevice::current().isPlaying(m_voice); }
 
 float AudioSource::time() const { return m_voice ? float(AudioDevice::current().position(m_voice)) : 0.0f; }

@@ -24,7 +24,6 @@ public:
     void play();
     void stop();
     void pause();
-    void unPause();
     bool isPlaying() const;
     float time() const;  // seconds into the main clip
     void playOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale = 1);

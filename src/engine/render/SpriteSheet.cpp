@@ -17,10 +17,6 @@ std::map<std::string, std::unique_ptr<SpriteSheet>, std::less<>>& cache() {
     static std::map<std::string, std::unique_ptr<SpriteSheet>, std::less<>> c;
     return c;
 }
-std::vector<std::unique_ptr<SpriteSheet>>& adopted() {
-    static std::vector<std::unique_ptr<SpriteSheet>> a;
-    return a;
-}
 
 uint32_t be32(const unsigned char* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
 
@@ -193,12 +189,6 @@ std::string SpriteSheet::pngProblem(const std::filesystem::path& file, int& widt
         }
         at += size_t(length) + 12;
     }
-}
-
-const SpriteSheet* SpriteSheet::adopt(SpriteSheet sheet) {
-    if (sheet.m_texture == 0 && !sheet.m_image.empty()) sheet.m_texture = TextureRegistry::idOf(sheet.m_image);
-    adopted().push_back(std::make_unique<SpriteSheet>(std::move(sheet)));
-    return adopted().back().get();
 }
 
 const SpriteClip* SpriteSheet::clip(std::string_view name) const {

@@ -47,8 +47,6 @@ public:
     static const SpriteSheet* image(std::string_view relativePng, Vec2 pivot = {0.5f, 0.5f});
     // What is wrong with a PNG file ("is cut short"), or "" with its size when it is whole.
     static std::string pngProblem(const std::filesystem::path& file, int& width, int& height);
-    // A sheet built in code (tests, generated textures); owned by the cache.
-    static const SpriteSheet* adopt(SpriteSheet sheet);
 
     const std::string& name() const { return m_name; }
     const std::filesystem::path& imagePath() const { return m_image; }

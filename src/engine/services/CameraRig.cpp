@@ -82,18 +82,6 @@ void CameraRig::RemoveCameraTarget(Transform* target, float duration) {
     }
 }
 
-void CameraRig::RemoveAllCameraTargets(float duration) {
-    if (duration <= 0) {
-        m_targets.clear();
-        m_fades.clear();
-        m_targetObjects.clear();
-        return;
-    }
-    std::vector<Transform*> all;
-    for (auto& t : m_targets) all.push_back(t.TargetTransform);
-    for (auto* t : all) RemoveCameraTarget(t, duration);
-}
-
 void CameraRig::dropLostTargets() {
     // Objects of an unloaded scene are freed, so their pointers are only compared,
     // never followed, until they are found among the live scenes' objects.
@@ -135,8 +123,6 @@ void CameraRig::Shake(float duration, Vec2 strength, int vibrato, float randomne
     m_shakes.push_back(std::move(s));
 }
 
-void CameraRig::StopShaking() { m_shakes.clear(); }
-
 void CameraRig::advanceShake(RunningShake& s, float dt) {
     s.elapsed += dt;
     if (s.elapsed >= s.duration) return;
@@ -150,7 +136,7 @@ void CameraRig::advanceShake(RunningShake& s, float dt) {
 
 Vec2 CameraRig::CameraPosition() const { return transform().position().xy() - m_shakeApplied; }
 
-Vec2 CameraRig::goal(Vec2 from, bool& hasH, bool& hasV, bool fullWeight) const {
+Vec2 CameraRig::goal(Vec2 from, bool& hasH, bool& hasV) const {
     float wH = 0, wV = 0, sumX = 0, sumY = 0;
     for (auto& t : m_targets) {
         const Vec2 p = t.TargetTransform->position().xy() + t.TargetOffset;
@@ -163,21 +149,10 @@ Vec2 CameraRig::goal(Vec2 from, bool& hasH, bool& hasV, bool fullWeight) const {
     hasV = FollowVertical && wV > 0;
     const Vec2 offset{HorizontalOffset * ViewHalfSize.x, VerticalOffset * ViewHalfSize.y};
     Vec2 g = from;
-    // Below a total influence of 1 the camera's own spot (without the offset) keeps
-    // the rest, unless the caller wants the full way (centring).
-    if (hasH) g.x = (wH >= 1 || fullWeight ? sumX / wH : (from.x - offset.x) * (1 - wH) + sumX) + offset.x;
-    if (hasV) g.y = (wV >= 1 || fullWeight ? sumY / wV : (from.y - offset.y) * (1 - wV) + sumY) + offset.y;
+    // Below a total influence of 1 the camera's own spot (without the offset) keeps the rest.
+    if (hasH) g.x = (wH >= 1 ? sumX / wH : (from.x - offset.x) * (1 - wH) + sumX) + offset.x;
+    if (hasV) g.y = (wV >= 1 ? sumY / wV : (from.y - offset.y) * (1 - wV) + sumY) + offset.y;
     return g;
-}
-
-void CameraRig::CenterOnTargets() {
-    Vec2 pos = CameraPosition();
-    bool hasH = false, hasV = false;
-    const Vec2 g = goal(pos, hasH, hasV, true);
-    if (hasH) { pos.x = g.x; m_velocity.x = 0; }
-    if (hasV) { pos.y = g.y; m_velocity.y = 0; }
-    const Vec3 now = transform().position();
-    transform().setPosition({pos.x + m_shakeApplied.x, pos.y + m_shakeApplied.y, now.z});
 }
 
 void CameraRig::onAfterUpdate() { step(Time::deltaTime(), Time::unscaledDeltaTime()); }

@@ -72,7 +72,6 @@ public:
     // duration 0 removes the target at once; otherwise its influence fades out
     // linearly over that many seconds and it leaves the list when it reaches 0.
     void RemoveCameraTarget(Transform* target, float duration = 0);
-    void RemoveAllCameraTargets(float duration = 0);
     const std::vector<CameraTarget>& CameraTargets() const { return m_targets; }
     CameraTarget* GetCameraTarget(const Transform* target);
     // True while it is in the list, also while fading out.
@@ -92,12 +91,8 @@ public:
     // seed repeats a shake exactly. A duration of 0 or less does nothing.
     void Shake(float duration, Vec2 strength, int vibrato = 10, float randomness = 0.1f, float initialAngle = -1,
                float rotation = 0, float smoothness = 0.1f, bool ignoreTimeScale = false);
-    void StopShaking();
     bool IsShaking() const { return !m_shakes.empty(); }
     Vec2 ShakeOffset() const { return m_shakeApplied; }  // the shake on the camera right now
-
-    // Puts the camera on its goal at once (no smoothing), keeping the shake.
-    void CenterOnTargets();
 
     // The camera position the rig is steering, without shake.
     Vec2 CameraPosition() const;
@@ -129,7 +124,7 @@ private:
     };
 
     void step(float dt, float realDt);
-    Vec2 goal(Vec2 from, bool& hasH, bool& hasV, bool fullWeight = false) const;
+    Vec2 goal(Vec2 from, bool& hasH, bool& hasV) const;
     void advanceShake(RunningShake& s, float dt);
     void dropLostTargets();
 

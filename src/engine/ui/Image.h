@@ -23,8 +23,6 @@ public:
     // Pixel art scale of slice borders (canvas units per sprite pixel).
     float pixelsPerUnit = 4;
 
-    // Sizes the element to the sprite (times pixelsPerUnit).
-    void setNativeSize();
 };
 
 }  // namespace eng
