@@ -20,6 +20,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/render/SpriteSheet.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/services/Localization.h"
 #include "progress/SaveFileSettings.h"
 #include "progress/SavingScript.h"
@@ -174,6 +175,8 @@ void ContentCheck::file(const std::string& rel) {
             }
         } else if (rel.starts_with("story/") && ext == ".json") {
             for (const std::string& line : story::storyFileProblems(rel)) add(line);
+        } else if (rel.ends_with(".layout.json")) {
+            eng::UiLayout::check(rel);
         } else if (rel.ends_with(".anim.json")) {
             eng::AnimatorController::load(rel);
         } else if (ext == ".json") {

@@ -1,9 +1,12 @@
 #include "app/Replay.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 #include <string_view>
 
@@ -16,8 +19,19 @@ namespace {
 
 // A replay number is finite: the game cannot hold "nan" or "inf" anywhere.
 bool parseFloat(std::string_view s, float& out) {
+#if defined(__cpp_lib_to_chars)
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
+#else
+    // The browser build's library has no floating-point from_chars; strtof reads
+    // the same numbers in the "C" locale, but also skips spaces, which a replay never has.
+    if (s.empty() || std::isspace(static_cast<unsigned char>(s.front()))) return false;
+    const std::string text(s);
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtof(text.c_str(), &end);
+    return errno == 0 && end == text.c_str() + text.size() && std::isfinite(out);
+#endif
 }
 
 std::string formatFloat(float v) {

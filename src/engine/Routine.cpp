@@ -65,7 +65,7 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
     p.free[c] = f;
 }
 
-void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+void WaitAwaiter::await_suspend(coro::coroutine_handle<Routine::promise_type> h) const {
     RoutineState& s = *h.promise().state;
     s.kind = kind;
     s.frame = Time::frameCount();

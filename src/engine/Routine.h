@@ -9,11 +9,12 @@
 //       co_await eng::endOfFrame();        // after the after-frame calls of this frame
 //       co_await OtherRoutine();           // runs a nested routine to its end
 //   }
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
+
+#include "engine/Coroutine.h"
 
 namespace eng {
 
@@ -24,7 +25,7 @@ struct RoutineState {
     WaitKind kind = WaitKind::None;
     double until = 0;
     int64_t frame = 0;  // frame in which the wait began
-    std::coroutine_handle<> leaf;
+    coro::coroutine_handle<> leaf;
     bool done = false;
 };
 
@@ -32,25 +33,25 @@ class Routine {
 public:
     struct promise_type {
         std::shared_ptr<RoutineState> state;
-        std::coroutine_handle<> continuation;
+        coro::coroutine_handle<> continuation;
 
         // Frames come from a pool of a few sizes, so that a routine started every
         // jump or pick-up reuses the memory of one that has ended.
         static void* operator new(std::size_t size);
         static void operator delete(void* frame, std::size_t size) noexcept;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+            coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
                 auto& p = h.promise();
                 if (p.continuation) {
                     p.state->leaf = p.continuation;
                     return p.continuation;
                 }
                 p.state->done = true;
-                return std::noop_coroutine();
+                return coro::noop_coroutine();
             }
             void await_resume() noexcept {}
         };
@@ -60,7 +61,7 @@ public:
     };
 
     Routine() = default;
-    explicit Routine(std::coroutine_handle<promise_type> h) : m_handle(h) {}
+    explicit Routine(coro::coroutine_handle<promise_type> h) : m_handle(h) {}
     Routine(Routine&& o) noexcept : m_handle(o.m_handle) { o.m_handle = {}; }
     Routine& operator=(Routine&& o) noexcept {
         if (this != &o) {
@@ -75,7 +76,7 @@ public:
     ~Routine() { destroy(); }
 
     explicit operator bool() const { return bool(m_handle); }
-    std::coroutine_handle<promise_type> handle() const { return m_handle; }
+    coro::coroutine_handle<promise_type> handle() const { return m_handle; }
 
     // Makes sure a few free frames of every pooled size wait in this thread's
     // pool, so that the first routines of a kind started mid-level take one
@@ -85,7 +86,7 @@ public:
     // Awaiting a routine runs it as a nested step of the awaiting one.
     bool await_ready() const noexcept { return !m_handle || m_handle.done(); }
     template <typename P>
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> parent) {
+    coro::coroutine_handle<> await_suspend(coro::coroutine_handle<P> parent) {
         auto& pp = parent.promise();
         auto& cp = m_handle.promise();
         cp.state = pp.state;
@@ -101,7 +102,7 @@ private:
         if (m_handle) m_handle.destroy();
         m_handle = {};
     }
-    std::coroutine_handle<promise_type> m_handle;
+    coro::coroutine_handle<promise_type> m_handle;
 };
 
 // The awaitables. They write what they wait for into the routine's shared state.
@@ -109,7 +110,7 @@ struct WaitAwaiter {
     WaitKind kind;
     double seconds;
     bool await_ready() const noexcept { return false; }  // even a zero wait yields once
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
+    void await_suspend(coro::coroutine_handle<Routine::promise_type> h) const;
     void await_resume() const noexcept {}
 };
 

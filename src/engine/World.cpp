@@ -202,7 +202,8 @@ void World::runScheduled() {
     for (auto& inv : m_invocations)
         if (!inv.dead && inv.due <= now) due.emplace_back(inv.due, inv.seq);
     std::sort(due.begin(), due.end());
-    for (auto& [when, seq] : due) {
+    for (const auto& entry : due) {
+        const uint64_t seq = entry.second;
         auto it = std::find_if(m_invocations.begin(), m_invocations.end(), [&](const Invocation& i) { return i.seq == seq; });
         if (it == m_invocations.end() || it->dead) continue;
         Component* owner = it->owner;

@@ -1,7 +1,6 @@
 #include "progress/NrbfReader.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -11,6 +10,15 @@
 using namespace nrbf;
 
 namespace {
+
+// The number whose bits these are (std::bit_cast, which the browser build's library lacks).
+template <typename To, typename From>
+To bitsAs(From bits) {
+    static_assert(sizeof(To) == sizeof(From));
+    To out;
+    std::memcpy(&out, &bits, sizeof out);
+    return out;
+}
 
 // Deep enough for any graph the game writes (root, list, array, entry, string)
 // and for nested value types; shallow enough that a crafted file cannot exhaust the stack.
@@ -330,8 +338,8 @@ Value NrbfReader::primitiveValue(Primitive type) {
         case Primitive::TimeSpan:
         case Primitive::DateTime: v.integer = i64(); break;
         case Primitive::UInt64: v.integer = int64_t(u64(8)); break;
-        case Primitive::Single: v.real = double(std::bit_cast<float>(uint32_t(u64(4)))); break;
-        case Primitive::Double: v.real = std::bit_cast<double>(u64(8)); break;
+        case Primitive::Single: v.real = double(bitsAs<float>(uint32_t(u64(4)))); break;
+        case Primitive::Double: v.real = bitsAs<double>(u64(8)); break;
         case Primitive::Decimal:
             m_graph.decimals.push_back(lengthPrefixedString());
             v.integer = int64_t(m_graph.decimals.size() - 1);

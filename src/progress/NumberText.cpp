@@ -1,8 +1,12 @@
 #include "progress/NumberText.h"
 
 #include <charconv>
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <type_traits>
 #include <limits>
 
 namespace {
@@ -24,8 +28,15 @@ std::string_view trim(std::string_view t) {
 // the first one: |value| = 0.d1d2... * 10^scale. Exact, so ties are real ties.
 void exactDigits(double magnitude, int precision, std::string& digits, int& scale) {
     char buf[1024];
+#if defined(__cpp_lib_to_chars)
     const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, precision);
     const std::string_view s(buf, size_t(r.ptr - buf));
+#else
+    // The browser build's library has no floating-point to_chars; printf's %e
+    // is exact and writes the same "d.ddde+XX" (the process is in the "C" locale).
+    const int n = std::snprintf(buf, sizeof buf, "%.*e", precision, magnitude);
+    const std::string_view s(buf, size_t(std::clamp(n, 0, int(sizeof buf) - 1)));
+#endif
     const size_t e = s.find('e');
     digits.clear();
     for (char c : s.substr(0, e))
@@ -134,14 +145,26 @@ std::optional<T> parseReal(std::string_view text, const Culture& culture) {
     std::string n;
     if (!normalize(text, culture, true, n)) return std::nullopt;
     T value{};
+#if defined(__cpp_lib_to_chars)
     const auto r = std::from_chars(n.data(), n.data() + n.size(), value);
-    if (r.ec == std::errc::result_out_of_range) {
+    const bool outOfRange = r.ec == std::errc::result_out_of_range;
+    if (!outOfRange && (r.ec != std::errc() || r.ptr != n.data() + n.size())) return std::nullopt;
+#else
+    // The browser build's library has no floating-point from_chars: strtod and
+    // strtof round as it does (the process is in the "C" locale).
+    errno = 0;
+    char* end = nullptr;
+    if constexpr (std::is_same_v<T, float>) value = std::strtof(n.c_str(), &end);
+    else value = std::strtod(n.c_str(), &end);
+    const bool outOfRange = errno == ERANGE;
+    if (end != n.c_str() + n.size()) return std::nullopt;
+#endif
+    if (outOfRange) {
         // Too small becomes zero; too large is no number.
         double wide = std::strtod(n.c_str(), nullptr);
         if (std::fabs(wide) < 1) return T(n[0] == '-' ? -0.0 : 0.0);
         return std::nullopt;
     }
-    if (r.ec != std::errc() || r.ptr != n.data() + n.size()) return std::nullopt;
     return value;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/UiKit.h"
 #include "story/DialoguePanel.h"
 
 namespace story {
@@ -12,10 +13,6 @@ namespace story {
 // The bars' heights are the panel's own, which the room camera also frames around.
 constexpr float kPortrait = 120, kTopBar = DialoguePanel::kTopBar, kBottomBar = DialoguePanel::kBottomBar;
 
-inline eng::GameObject& child(eng::GameObject& parent, const std::string& name, bool active = true) {
-    eng::GameObject& c = eng::GameObject::create(name, active);
-    c.transform().setParent(&parent.transform(), false);
-    return c;
-}
+using eng::uikit::child;
 
 }  // namespace story

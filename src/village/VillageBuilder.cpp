@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiKit.h"
 #include "camera/SpriteFlasher.h"
 #include "progress/SaveSystem.h"
 #include "progress/SavingScript.h"
@@ -39,14 +40,28 @@
 #include "village/VillageHooks.h"
 #include "village/VillageScreen.h"
 #include "village/VillageSky.h"
-#include "village/VillageUi.h"
 #include "village/WorldFollower.h"
 
 using eng::GameObject;
 using eng::Vec2;
-using U = VillageUi;
+namespace U = eng::uikit;
 
 namespace {
+
+// The village's look on the UI kit: the menus' window animation, its icons and its terms.
+constexpr eng::uikit::FrameStyle kFrameStyle{"ui/ui_panel.json", "ui/ui_banner.json", "ui/menu/menu_window.anim.json", 0.7f};
+
+std::string tr(const std::string& term) { return U::requireTerm(term, "the village needs"); }
+
+// A button with an optional icon (of ui/ui_icons.json, or a "sheet:clip") and a
+// caption; one without an icon always has its caption element.
+eng::Button& button(GameObject& parent, const std::string& name, const char* sheet, Vec2 anchor, Vec2 pos, Vec2 size,
+                    const std::string& icon, const std::string& caption, std::function<void()> onClick) {
+    const eng::Sprite ic = icon.empty() ? eng::Sprite{}
+                           : icon.find(':') != std::string::npos ? U::findIcon(icon, {"ui/ui_icons.json"})
+                                                                 : U::requireSprite("ui/ui_icons.json", icon.c_str());
+    return U::button(parent, name, sheet, anchor, pos, size, ic, caption, std::move(onClick), icon.empty());
+}
 
 constexpr const char* kHouses = "sprites/village_houses.json";
 constexpr const char* kIcons = "sprites/village_icons.json";
@@ -65,7 +80,7 @@ GameObject& worldChild(GameObject& parent, const std::string& name, Vec2 local) 
 }
 
 eng::SpriteRenderer& spriteOn(GameObject& o, const char* sheet, const char* clip, int order, const char* layer = "Default") {
-    auto& r = o.addComponent<eng::SpriteRenderer>(U::sprite(sheet, clip));
+    auto& r = o.addComponent<eng::SpriteRenderer>(U::requireSprite(sheet, clip));
     r.sortingOrder = order;
     r.sortingLayer = layer;
     return r;
@@ -120,10 +135,10 @@ void buildHouse(GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
     p.read("art", art, 0, 7);
     for (int k = 0; k < 5; ++k) {
         const std::string clip = "h" + std::to_string(art) + "_s" + std::to_string(k + 1);
-        h.sprites_house[size_t(k)] = U::sprite(kHouses, clip.c_str());
+        h.sprites_house[size_t(k)] = U::requireSprite(kHouses, clip.c_str());
     }
-    h.sprite_icon_lock = U::sprite(kIcons, "lock");
-    h.sprite_icon_add = U::sprite(kIcons, "add");
+    h.sprite_icon_lock = U::requireSprite(kIcons, "lock");
+    h.sprite_icon_add = U::requireSprite(kIcons, "add");
     GameObject& pic = worldChild(o, "building_sprite", {0, 0});
     spriteOn(pic, kHouses, "h0_s1", 0, "Far").sprite = h.sprites_house[0];  // behind the chicks
     auto& touch = pic.addComponent<HouseTouch>();
@@ -174,18 +189,18 @@ GameObject& counter(GameObject& parent, const std::string& name, Vec2 pos, eng::
 
 void housePanels(GameObject& holder, HouseSite& h, GameObject*& hand) {
     GameObject& group = U::child(holder, "House" + std::to_string(h.idx));
-    U::place(group, {0, 0}, {0, 0}, {0, 0});
+    U::place(group, {0, 0}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto& follow = group.addComponent<WorldFollower>();
     follow.anchor = &h.transform();
     HouseSite* self = &h;
 
     // The sign of an unbuilt site, which is also its build button.
-    eng::Button& plus = U::button(group, "Button_Build", "ui/ui_button.json", {0.5f, 0.5f}, {0, 120}, {170, 104}, "", "",
+    eng::Button& plus = button(group, "Button_Build", "ui/ui_button.json", {0.5f, 0.5f}, {0, 120}, {170, 104}, "", "",
                                   [self] { self->ButtonNewBuilding(); });
     h.button_plus = &plus.gameObject();
     h.sign = nullptr;
     GameObject& icon = U::child(plus.gameObject(), "Icon_Sign");
-    U::place(icon, {0.5f, 0.5f}, {0, 14}, {48, 48});
+    U::place(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 14}, {48, 48});
     auto& img = icon.addComponent<eng::Image>(h.sprite_icon_lock);
     img.raycastTarget = false;
     h.image_icon_sign = &img;
@@ -197,19 +212,19 @@ void housePanels(GameObject& holder, HouseSite& h, GameObject*& hand) {
     GameObject& info = U::panel(group, "Panel_Info", "ui/ui_panel_inner.json", {0.5f, 0.5f}, {0, 285}, {260, 104});
     h.panel_info = &info;
     h.text_lvl = &U::label(info, "Text_Lvl", "", {-10, 30}, {220, 34}, 24, U::kInk);
-    h.slider_carrots = &U::bar(info, "Slider_Carrots", {-45, -6}, {140, 24}, {0.95f, 0.55f, 0.15f, 1});
+    h.slider_carrots = &U::bar(info, "Slider_Carrots", {-45, -6}, {140, 24}, {0.95f, 0.55f, 0.15f, 1}, 4);
     h.text_carrots_per_cycle = &U::label(info, "Text_PerCycle", "", {-45, -34}, {150, 28}, 20, U::kInk);
-    eng::Button& up = U::button(info, "Button_Upgrade", "ui/ui_button_yellow.json", {0.5f, 0.5f}, {78, -18}, {92, 56},
+    eng::Button& up = button(info, "Button_Upgrade", "ui/ui_button_yellow.json", {0.5f, 0.5f}, {78, -18}, {92, 56},
                                 "", "0", [self] { self->Button_Upgrade(); });
     h.text_button_upgrade = U::caption(up);
     h.text_button_upgrade->fontSize = 22;
-    U::button(info, "Button_More", "ui/ui_button_round.json", {0.5f, 0.5f}, {108, 34}, {40, 40}, "", "i",
+    button(info, "Button_More", "ui/ui_button_round.json", {0.5f, 0.5f}, {108, 34}, {40, 40}, "", "i",
               [self] { self->Button_ExtendPanel(); });
 
     GameObject& more = U::panel(group, "Panel_InfoMore", "ui/ui_panel.json", {0.5f, 0.5f}, {0, 410}, {260, 140});
     h.panel_info_more = &more;
     h.text_name = &U::label(more, "Text_Name", h.displayName(), {0, 42}, {230, 34}, 26, U::kInk);
-    h.slider_lvl = &U::bar(more, "Slider_Lvl", {0, 6}, {210, 22}, {0.35f, 0.75f, 0.3f, 1});
+    h.slider_lvl = &U::bar(more, "Slider_Lvl", {0, 6}, {210, 22}, {0.35f, 0.75f, 0.3f, 1}, 4);
     h.text_upgrade_chicks = &U::label(more, "Text_UpChicks", "", {-58, -32}, {110, 32}, 24, U::kInk);
     h.text_upgrade_carrots = &U::label(more, "Text_UpCarrots", "", {58, -32}, {110, 32}, 24, U::kInk);
     more.setActive(false);
@@ -217,8 +232,8 @@ void housePanels(GameObject& holder, HouseSite& h, GameObject*& hand) {
 
     if (h.idx == 0) {
         GameObject& hd = U::child(group, "Hand_BuyBuilding");
-        U::place(hd, {0.5f, 0.5f}, {90, 80}, {64, 64});
-        hd.addComponent<eng::Image>(U::sprite(kIcons, "hand")).raycastTarget = false;
+        U::place(hd, {0.5f, 0.5f}, {0.5f, 0.5f}, {90, 80}, {64, 64});
+        hd.addComponent<eng::Image>(U::requireSprite(kIcons, "hand")).raycastTarget = false;
         hd.setActive(false);
         hand = &hd;
     }
@@ -226,8 +241,8 @@ void housePanels(GameObject& holder, HouseSite& h, GameObject*& hand) {
 
 GameObject& popupTemplate(RewardPopup::Kind kind, const char* glyph) {
     GameObject& o = GameObject::create(std::string("Popup_") + glyph, false);
-    U::place(o, {0, 0}, {0, 0}, {44, 44});
-    o.addComponent<eng::Image>(U::sprite("ui/ui_glyphs.json", glyph)).raycastTarget = false;
+    U::place(o, {0, 0}, {0.5f, 0.5f}, {0, 0}, {44, 44});
+    o.addComponent<eng::Image>(U::requireSprite("ui/ui_glyphs.json", glyph)).raycastTarget = false;
     o.addComponent<RewardPopup>().kind = kind;
     return o;
 }
@@ -236,13 +251,13 @@ FoodTray& buildTray(GameObject& parent, VillageScreen& screen) {
     GameObject& root = U::panel(parent, "Panel_Food", "ui/ui_panel.json", {0.5f, 0.5f}, {0, -20}, {420, 440});
     root.addComponent<eng::CanvasGroup>().hide();
     root.addComponent<eng::Animator>("ui/menu/menu_window.anim.json");
-    U::label(root, "Text_Title", U::tr("village_food"), {0, 182}, {380, 44}, 32, U::kInk);
+    U::label(root, "Text_Title", tr("village_food"), {0, 182}, {380, 44}, 32, U::kInk);
     std::vector<FoodSlot*> slots;
     for (int i = 0; i < FoodTray::kSlots; ++i) {
         GameObject& s = U::child(root, "FoodSlot" + std::to_string(i));
-        U::place(s, {0.5f, 0.5f}, {-135.0f + float(i % 4) * 90, 110.0f - float(i / 4) * 80}, {64, 64});
+        U::place(s, {0.5f, 0.5f}, {0.5f, 0.5f}, {-135.0f + float(i % 4) * 90, 110.0f - float(i / 4) * 80}, {64, 64});
         s.setTag("food_slot");
-        s.addComponent<eng::Image>(U::sprite("ui/ui_glyphs.json", "carrot")).raycastTarget = false;
+        s.addComponent<eng::Image>(U::requireSprite("ui/ui_glyphs.json", "carrot")).raycastTarget = false;
         slots.push_back(&s.addComponent<FoodSlot>());
     }
     auto& tray = root.addComponent<FoodTray>();
@@ -251,34 +266,33 @@ FoodTray& buildTray(GameObject& parent, VillageScreen& screen) {
     tray.foodSlots = slots;
     for (FoodSlot* s : slots) s->tray = &tray;
     GameObject& refill = U::panel(root, "Panel_Refill", "ui/ui_panel_inner.json", {0.5f, 0.5f}, {0, -10}, {380, 330});
-    U::label(refill, "Text_Wait", U::tr("village_food_refill"), {0, 110}, {360, 40}, 28, U::kInk);
+    U::label(refill, "Text_Wait", tr("village_food_refill"), {0, 110}, {360, 40}, 28, U::kInk);
     tray.text_refillTime = &U::label(refill, "Text_Time", "00:00", {0, 50}, {300, 60}, 48, U::kInk);
-    tray.slider_refillTime = &U::bar(refill, "Slider_Time", {0, -10}, {300, 30}, U::kGold);
+    tray.slider_refillTime = &U::bar(refill, "Slider_Time", {0, -10}, {300, 30}, U::kGold, 4);
     FoodTray* t = &tray;
-    U::button(refill, "Button_Video", "ui/ui_button_yellow.json", {0.5f, 0.5f}, {0, -100}, {300, 90}, "video",
-              U::tr("village_food_video"), [t] { t->RefillByAD(); });
+    button(refill, "Button_Video", "ui/ui_button_yellow.json", {0.5f, 0.5f}, {0, -100}, {300, 90}, "video",
+              tr("village_food_video"), [t] { t->RefillByAD(); });
     refill.setActive(false);
     tray.refillPanel = &refill;
-    U::button(root, "Button_Close", "ui/ui_button_red_round.json", {1, 1}, {-10, -10}, {70, 70}, "close", "",
+    button(root, "Button_Close", "ui/ui_button_red_round.json", {1, 1}, {-10, -10}, {70, 70}, "close", "",
               [t] { t->HidePanel(); });
     screen.foodTray = &tray;
     return tray;
 }
 
 void buildBuildWindow(GameObject& parent) {
-    GameObject* box = nullptr;
-    eng::Text* title = nullptr;
-    GameObject& root = U::window(parent, "Panel_NewBuilding", {560, 420}, box, title);
-    auto& w = root.addComponent<BuildWindow>();
-    w.text_title = title;
-    U::label(*box, "Text_Gives", U::tr("village_build_gives"), {0, 90}, {480, 40}, 30, U::kInk);
+    const U::Frame frame = U::windowFrame(parent, "Panel_NewBuilding", "", {560, 420}, kFrameStyle);
+    GameObject* box = frame.box;
+    auto& w = frame.root->addComponent<BuildWindow>();
+    w.text_title = frame.title;
+    U::label(*box, "Text_Gives", tr("village_build_gives"), {0, 90}, {480, 40}, 30, U::kInk);
     w.text_upgrade_chicks = &U::label(*box, "Text_Chicks", "", {-100, 30}, {200, 50}, 36, U::kInk);
     w.text_upgrade_diamonds = &U::label(*box, "Text_Carrots", "", {100, 30}, {200, 50}, 36, U::kInk);
     BuildWindow* self = &w;
-    eng::Button& buy = U::button(*box, "Button_Buy", "ui/ui_button_yellow.json", {0.5f, 0.5f}, {0, -90}, {320, 100}, "",
+    eng::Button& buy = button(*box, "Button_Buy", "ui/ui_button_yellow.json", {0.5f, 0.5f}, {0, -90}, {320, 100}, "",
                                  "0", [self] { self->Button_BuyBuilding(); });
     w.text_button_buy = U::caption(buy);
-    U::button(*box, "Button_Close", "ui/ui_button_red_round.json", {1, 1}, {-20, -20}, {80, 80}, "close", "",
+    button(*box, "Button_Close", "ui/ui_button_red_round.json", {1, 1}, {-20, -20}, {80, 80}, "close", "",
               [self] { self->Exit(); });
 }
 
@@ -338,22 +352,22 @@ GameObject* VillageBuilder::buildVillageScreen() {
     screen.popupTarget_claimDiamonds = carrots.getComponent<eng::RectTransform>();
     screen.popupTarget_coins = coins.getComponent<eng::RectTransform>();
 
-    eng::Button& play = U::button(idle, "Button_Play", "ui/ui_button_yellow.json", {1, 0}, {-170, 80}, {280, 110}, "play",
-                                  U::tr("world_map"), [s] { s->Button_Play(); });
+    eng::Button& play = button(idle, "Button_Play", "ui/ui_button_yellow.json", {1, 0}, {-170, 80}, {280, 110}, "play",
+                                  tr("world_map"), [s] { s->Button_Play(); });
     (void)play;
-    U::button(idle, "Button_Furnishing", "ui/ui_button.json", {0, 0}, {170, 80}, {280, 110}, "",
-              U::tr("village_furnish"), [s] { s->Button_Furnish(); });
-    U::button(idle, "Button_Back", "ui/ui_button_round.json", {0, 1}, {70, -70}, {100, 100}, "home", "", [] {
+    button(idle, "Button_Furnishing", "ui/ui_button.json", {0, 0}, {170, 80}, {280, 110}, "",
+              tr("village_furnish"), [s] { s->Button_Furnish(); });
+    button(idle, "Button_Back", "ui/ui_button_round.json", {0, 1}, {70, -70}, {100, 100}, "home", "", [] {
         if (VillageHooks::BackToTitle) VillageHooks::BackToTitle();
     });
-    U::button(idle, "Button_Left", "ui/ui_button_round.json", {0, 0.5f}, {60, 130}, {90, 90}, "", "<",
+    button(idle, "Button_Left", "ui/ui_button_round.json", {0, 0.5f}, {60, 130}, {90, 90}, "", "<",
               [s] { s->ArrowLeft(); });
-    U::button(idle, "Button_Right", "ui/ui_button_round.json", {1, 0.5f}, {-60, 130}, {90, 90}, "", ">",
+    button(idle, "Button_Right", "ui/ui_button_round.json", {1, 0.5f}, {-60, 130}, {90, 90}, "", ">",
               [s] { s->ArrowRight(); });
     FoodTray& tray = buildTray(idle, screen);
     FoodTray* t = &tray;
-    eng::Button& food = U::button(idle, "Button_Food", "ui/ui_button.json", {1, 1}, {-110, -150}, {180, 80}, "",
-                                  U::tr("village_food"), [t] { t->TogglePanel(); });
+    eng::Button& food = button(idle, "Button_Food", "ui/ui_button.json", {1, 1}, {-110, -150}, {180, 80}, "",
+                                  tr("village_food"), [t] { t->TogglePanel(); });
     screen.popupTarget_food = food.gameObject().getComponent<eng::RectTransform>();
 
     GameObject& top = U::child(canvas, "Panel_UITop");
@@ -394,33 +408,33 @@ void VillageBuilder::buildFurnishingRoom(const std::filesystem::path& map) {
     for (const PieceDef& p : pieces) {
         room.furnitures.push_back(p.object);
         const std::string n = "p" + std::to_string(p.idx);
-        room.sprite_furnitures_inactive.push_back(U::sprite(kFurniture, (n + "_grey").c_str()));
-        room.sprite_furnitures_active.push_back(U::sprite(kFurniture, (n + "_done").c_str()));
+        room.sprite_furnitures_inactive.push_back(U::requireSprite(kFurniture, (n + "_grey").c_str()));
+        room.sprite_furnitures_active.push_back(U::requireSprite(kFurniture, (n + "_done").c_str()));
     }
     counter(canvas, "Counter_Coins", {-340, -50}, room.text_coins);
     counter(canvas, "Counter_Carrots", {340, -50}, room.text_carrots);
-    U::label(canvas, "Text_Title", U::tr("village_room"), {0, -104}, {600, 40}, 28, U::kInk, {0.5f, 1});
+    U::label(canvas, "Text_Title", tr("village_room"), {0, -104}, {600, 40}, 28, U::kInk, eng::TextAlign::Center, {0.5f, 1});
     // The room's progress between the counters: the bar with its percentage on it.
     GameObject* fillObj = nullptr;
-    eng::Slider& bar = U::bar(canvas, "Slider_Room", {0, 0}, {340, 50}, {1, 0.75f, 0.25f, 1}, &fillObj);
+    eng::Slider& bar = U::bar(canvas, "Slider_Room", {0, 0}, {340, 50}, {1, 0.75f, 0.25f, 1}, 4, &fillObj);
     bar.gameObject().getComponent<eng::RectTransform>()->setAnchors({0.5f, 1});
     bar.gameObject().getComponent<eng::RectTransform>()->setAnchoredPosition({0, -50});
     bar.maxValue = 9;
     room.slider_room_0 = &bar;
     room.sliderFill = fillObj;
     room.text_slider_0 = &U::label(bar.gameObject(), "Text_Percent", "0%", {0, 0}, {200, 44}, 32, U::kWhite);
-    U::button(canvas, "Button_Back", "ui/ui_button_round.json", {0, 1}, {70, -70}, {100, 100}, "home", "",
+    button(canvas, "Button_Back", "ui/ui_button_round.json", {0, 1}, {70, -70}, {100, 100}, "home", "",
               [self] { self->Exit(); });
     GameObject& buttons = U::child(canvas, "Buttons");
     U::fill(buttons);
     for (const PieceDef& p : pieces) {
         GameObject& group = U::child(buttons, "Buy" + std::to_string(p.idx));
-        U::place(group, {0, 0}, {0, 0}, {0, 0});
+        U::place(group, {0, 0}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         auto& follow = group.addComponent<WorldFollower>();
         follow.anchor = &p.object->transform();
         follow.offset = {0, p.buttonY};
         FurnitureButton* fb = nullptr;
-        eng::Button& b = U::button(group, "Button_Buy", "ui/ui_button_yellow.json", {0.5f, 0.5f}, {0, 0}, {150, 64}, "",
+        eng::Button& b = button(group, "Button_Buy", "ui/ui_button_yellow.json", {0.5f, 0.5f}, {0, 0}, {150, 64}, "",
                                    "", [] {});
         fb = &b.gameObject().addComponent<FurnitureButton>();
         fb->idx = p.idx;

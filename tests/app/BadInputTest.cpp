@@ -222,6 +222,28 @@ TEST(BadInput, DamagedContentStopsTheStartAndTheCheckListsIt) {
         {"raw bytes in a class name",
          [](const fs::path& a) { editJson(a / kLevel0, [](json& m) { objectOf(m, "FinishFlag")["type"] = "\x1b]0;owned\x07"; }); },
          "--level 0", "unknown class \"\\x1b]0;owned\\x07\""},
+        {"window layout with a misspelt field",
+         [](const fs::path& a) {
+             editJson(a / "ui/layouts/level_pause.layout.json", [](json& l) { l["elements"]["Button_Home"]["possition"] = {0, 0}; });
+         },
+         "--level 0", "ui/layouts/level_pause.layout.json: element 'Button_Home': unknown field \"possition\""},
+        {"window layout with a position of one number",
+         [](const fs::path& a) {
+             editJson(a / "ui/layouts/level_victory.layout.json", [](json& l) { l["elements"]["Button_Next"]["pos"] = {110}; });
+         },
+         "--level 0", "ui/layouts/level_victory.layout.json: element 'Button_Next': \"pos\" must be two numbers"},
+        {"window layout naming a missing sheet",
+         [](const fs::path& a) {
+             editJson(a / "ui/layouts/level_pause.layout.json",
+                      [](json& l) { l["elements"]["Button_Home"]["sprite"] = "ui/nowhere.json"; });
+         },
+         "--level 0", "ui/layouts/level_pause.layout.json: element 'Button_Home': ui/nowhere.json: no such sprite sheet"},
+        {"window layout naming a missing icon",
+         [](const fs::path& a) {
+             editJson(a / "ui/layouts/level_pause.layout.json",
+                      [](json& l) { l["elements"]["Button_Home"]["icon"] = "ui/ui_icons.json:nothing"; });
+         },
+         "--level 0", "ui/layouts/level_pause.layout.json: element 'Button_Home': ui/ui_icons.json: no clip 'nothing'"},
         {"sound that is no sound", [](const fs::path& a) { write(a / "Audio/跳跃.wav", "RIFF....WAVEjunk"); }, nullptr,
          "跳跃.wav: not a readable WAV or Ogg Vorbis sound"},
     };

@@ -79,7 +79,8 @@ void EndingShow::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Prope
             const std::string name = prefix + std::to_string(i);
             if (!p.has(name)) break;
             list->push_back(nullptr);
-            binder.add(MapRef::read(p, name, def), [list, i](eng::GameObject& t) { (*list)[size_t(i)] = &t; });
+            auto* const into = list;  // a lambda cannot capture a structured binding in every compiler we build with
+            binder.add(MapRef::read(p, name, def), [into, i](eng::GameObject& t) { (*into)[size_t(i)] = &t; });
         }
     }
     binder.add(MapRef::read(p, "endingLine", def), [&show](eng::GameObject& t) { show.endingLine = &t; });
