@@ -4,6 +4,7 @@
 #include <string>
 
 #include "camera/CameraSubject.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PrefabFactory.h"
@@ -83,14 +84,11 @@ CameraMovement& CameraMovement::build(eng::GameObject& o, eng::Properties& p) {
     if (o.tag() == "Untagged") o.setTag("MainCamera");
     o.addComponent<eng::Camera>();
     auto& c = o.addComponent<CameraMovement>();
-    p.read("dampTime", c.dampTime);
-    p.read("deltaX", c.deltaX);
-    p.read("deltaY", c.deltaY);
-    p.read("moveYAxis", c.moveYAxis);
-    p.read("dropCamera", c.dropCamera);
-    p.read("duration", c.duration);
-    p.read("movDuration", c.movDuration);
-    p.read("zoom1", c.zoom1);
-    p.read("zoom2", c.zoom2);
+    static const eng::FieldTable<CameraMovement> fields{{"dampTime", &CameraMovement::dampTime},
+        {"deltaX", &CameraMovement::deltaX}, {"deltaY", &CameraMovement::deltaY},
+        {"moveYAxis", &CameraMovement::moveYAxis}, {"dropCamera", &CameraMovement::dropCamera},
+        {"duration", &CameraMovement::duration}, {"movDuration", &CameraMovement::movDuration},
+        {"zoom1", &CameraMovement::zoom1}, {"zoom2", &CameraMovement::zoom2}};
+    eng::readFields(p, c, fields);
     return c;
 }

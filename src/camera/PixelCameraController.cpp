@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "camera/CameraSubject.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PrefabFactory.h"
@@ -148,15 +149,13 @@ PixelCameraController& PixelCameraController::build(eng::GameObject& o, eng::Pro
     p.read("orthographicSize", cam.orthographicSize);
     p.read("backgroundColor", cam.backgroundColor);  // seen where a wide view reaches past the backgrounds
     auto& c = o.addComponent<PixelCameraController>();
-    p.read("canFollow", c.canFollow);
-    p.read("m_XOffset", c.m_XOffset);
-    p.read("m_YOffset", c.m_YOffset);
-    p.read("m_XDampTime", c.m_XDampTime);
-    p.read("m_YDampTime", c.m_YDampTime);
-    p.read("m_EnableBounds", c.m_EnableBounds);
-    p.read("m_MinX", c.m_MinX);
-    p.read("m_MaxX", c.m_MaxX);
-    p.read("m_MinY", c.m_MinY);
-    p.read("m_MaxY", c.m_MaxY);
+    static const eng::FieldTable<PixelCameraController> fields{{"canFollow", &PixelCameraController::canFollow},
+        {"m_XOffset", &PixelCameraController::m_XOffset}, {"m_YOffset", &PixelCameraController::m_YOffset},
+        {"m_XDampTime", &PixelCameraController::m_XDampTime},
+        {"m_YDampTime", &PixelCameraController::m_YDampTime},
+        {"m_EnableBounds", &PixelCameraController::m_EnableBounds},
+        {"m_MinX", &PixelCameraController::m_MinX}, {"m_MaxX", &PixelCameraController::m_MaxX},
+        {"m_MinY", &PixelCameraController::m_MinY}, {"m_MaxY", &PixelCameraController::m_MaxY}};
+    eng::readFields(p, c, fields);
     return c;
 }

@@ -1,5 +1,6 @@
 #include "engine/render/ParallaxBackground.h"
 
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
 #include "engine/Properties.h"
@@ -23,10 +24,10 @@ void eng::ParallaxBackground::build(eng::GameObject& o, const eng::ObjectDef&, e
     // A background picture behind the level ("backgrounds/world0_far.png"),
     // repeating sideways and following the camera by its parallax.
     auto& b = o.addComponent<ParallaxBackground>();
-    p.read("image", b.image);
-    p.read("parallax", b.parallax);
-    p.read("verticalParallax", b.verticalParallax);
-    p.read("yOffset", b.yOffset);
-    p.read("sortingOrder", b.sortingOrder);
+    static const eng::FieldTable<ParallaxBackground> fields{{"image", &ParallaxBackground::image},
+        {"parallax", &ParallaxBackground::parallax},
+        {"verticalParallax", &ParallaxBackground::verticalParallax},
+        {"yOffset", &ParallaxBackground::yOffset}, {"sortingOrder", &ParallaxBackground::sortingOrder}};
+    eng::readFields(p, b, fields);
     if (b.image.empty()) p.fail("property image is missing");
 }

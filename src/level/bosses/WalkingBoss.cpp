@@ -2,6 +2,7 @@
 
 #include "audio/AudioHooks.h"
 #include "engine/BoxCollider.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
 #include "engine/PrefabKit.h"
@@ -76,9 +77,10 @@ void WalkingBoss::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Prop
     o.addComponent<eng::BoxCollider>(eng::Vec2{size.x + 4, size.y}).isTrigger = true;
     auto& h = o.addComponent<Health>();
     h.maxHealth = 3;
-    p.read("maxHealth", h.maxHealth);
-    p.read("invincibleTimeOnHit", h.invincibleTimeOnHit);
-    p.read("becomeInvincibleOnHit", h.becomeInvincibleOnHit);
+    static const eng::FieldTable<Health> healthFields{{"maxHealth", &Health::maxHealth},
+        {"invincibleTimeOnHit", &Health::invincibleTimeOnHit},
+        {"becomeInvincibleOnHit", &Health::becomeInvincibleOnHit}};
+    eng::readFields(p, h, healthFields);
     if (h.maxHealth < 1) p.fail("maxHealth must be at least 1");
     h.health = h.maxHealth;
     // King Corvus on foot: 48 x 56 art over the 40 x 40 body, feet on its bottom edge.
@@ -87,15 +89,12 @@ void WalkingBoss::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Prop
     auto& boss = o.addComponent<WalkingBoss>();
     // Its layers as every enemy's: without the bunny's layer no stomp is ever seen from above.
     boss.readMapFields(p);
-    p.read("MaxRun", boss.MaxRun);
-    p.read("RunReduce", boss.RunReduce);
-    p.read("damageFromPlayer", boss.damageFromPlayer);
-    p.read("always_kill", boss.always_kill);
-    p.read("patrolLeft", boss.patrolLeft);
-    p.read("patrolRight", boss.patrolRight);
-    p.read("idleAnimName", boss.idleAnimName);
-    p.read("walkAnimName", boss.walkAnimName);
-    p.read("hurtAnimName", boss.hurtAnimName);
-    p.read("dieAnimName", boss.dieAnimName);
+    static const eng::FieldTable<WalkingBoss> fields{{"MaxRun", &WalkingBoss::MaxRun},
+        {"RunReduce", &WalkingBoss::RunReduce}, {"damageFromPlayer", &WalkingBoss::damageFromPlayer},
+        {"always_kill", &WalkingBoss::always_kill}, {"patrolLeft", &WalkingBoss::patrolLeft},
+        {"patrolRight", &WalkingBoss::patrolRight}, {"idleAnimName", &WalkingBoss::idleAnimName},
+        {"walkAnimName", &WalkingBoss::walkAnimName}, {"hurtAnimName", &WalkingBoss::hurtAnimName},
+        {"dieAnimName", &WalkingBoss::dieAnimName}};
+    eng::readFields(p, boss, fields);
     if (!(boss.patrolLeft < boss.patrolRight)) p.fail("patrolLeft must be left of patrolRight");
 }

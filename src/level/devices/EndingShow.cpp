@@ -7,6 +7,7 @@
 #include "audio/AudioHooks.h"
 #include "audio/AudioSettings.h"
 #include "engine/Collider.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
 #include "engine/PrefabKit.h"
@@ -84,11 +85,10 @@ void EndingShow::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Prope
         }
     }
     binder.add(MapRef::read(p, "endingLine", def), [&show](eng::GameObject& t) { show.endingLine = &t; });
-    p.read("firstBurst", show.firstBurst);
-    p.read("burstEvery", show.burstEvery);
-    p.read("lineAfter", show.lineAfter);
-    p.read("hopHeight", show.hopHeight);
-    p.read("hopsPerSecond", show.hopsPerSecond);
+    static const eng::FieldTable<EndingShow> fields{{"firstBurst", &EndingShow::firstBurst},
+        {"burstEvery", &EndingShow::burstEvery}, {"lineAfter", &EndingShow::lineAfter},
+        {"hopHeight", &EndingShow::hopHeight}, {"hopsPerSecond", &EndingShow::hopsPerSecond}};
+    eng::readFields(p, show, fields);
 }
 
 void EndingShow::buildChick(eng::GameObject& o, const eng::ObjectDef&, eng::Properties& p) {

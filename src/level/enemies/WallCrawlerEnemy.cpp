@@ -1,6 +1,7 @@
 #include "level/enemies/WallCrawlerEnemy.h"
 
 #include "engine/Collider.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
 #include "engine/PrefabKit.h"
@@ -175,12 +176,10 @@ void WallCrawlerEnemy::build(eng::GameObject& o, const eng::ObjectDef& def, eng:
     Health& h = Health::fromMap(o, p, 1);
     auto& c = o.addComponent<WallCrawlerEnemy>();
     c.readMapFields(p);
-    p.read("always_kill", c.always_kill);
-    p.read("MaxRun", c.MaxRun);
-    p.read("RunAccel", c.RunAccel);
-    p.read("moveX", c.moveX);
-    p.read("damageFromPlayer", c.damageFromPlayer);
-    p.read("walkAnimName", c.walkAnimName);
-    p.read("dieAnimName", c.dieAnimName);
+    static const eng::FieldTable<WallCrawlerEnemy> fields{{"always_kill", &WallCrawlerEnemy::always_kill},
+        {"MaxRun", &WallCrawlerEnemy::MaxRun}, {"RunAccel", &WallCrawlerEnemy::RunAccel},
+        {"moveX", &WallCrawlerEnemy::moveX}, {"damageFromPlayer", &WallCrawlerEnemy::damageFromPlayer},
+        {"walkAnimName", &WallCrawlerEnemy::walkAnimName}, {"dieAnimName", &WallCrawlerEnemy::dieAnimName}};
+    eng::readFields(p, c, fields);
     h.takesDown([&c] { c.Die(); });
 }

@@ -1,5 +1,6 @@
 #include "level/enemies/WormEnemy.h"
 
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
 #include "engine/PrefabKit.h"
@@ -122,16 +123,15 @@ void WormEnemy::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Proper
         p.fail("look \"" + wormLook + "\" is not a worm look (plain, armoured)");
     auto& w = o.addComponent<WormEnemy>();
     w.readMapFields(p);
-    p.read("always_kill", w.always_kill);
-    p.read("Gravity", w.Gravity);
-    p.read("MaxFall", w.MaxFall);
-    p.read("RunReduce", w.RunReduce);
-    p.read("MaxRun", w.MaxRun);
-    p.read("damageFromPlayer", w.damageFromPlayer);
+    static const eng::FieldTable<WormEnemy> fields{{"always_kill", &WormEnemy::always_kill},
+        {"Gravity", &WormEnemy::Gravity}, {"MaxFall", &WormEnemy::MaxFall},
+        {"RunReduce", &WormEnemy::RunReduce}, {"MaxRun", &WormEnemy::MaxRun},
+        {"damageFromPlayer", &WormEnemy::damageFromPlayer}};
+    eng::readFields(p, w, fields);
     w.Facing = readFacing(p, w.Facing);
-    p.read("walkAnimName", w.walkAnimName);
-    p.read("idleAnimName", w.idleAnimName);
-    p.read("dieAnimName", w.dieAnimName);
+    static const eng::FieldTable<WormEnemy> animations{{"walkAnimName", &WormEnemy::walkAnimName},
+        {"idleAnimName", &WormEnemy::idleAnimName}, {"dieAnimName", &WormEnemy::dieAnimName}};
+    eng::readFields(p, w, animations);
     h.takesDown([&w] { w.Die(); });
 }
 
