@@ -4,8 +4,11 @@
 #include <string>
 
 #include "camera/CameraSubject.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PrefabFactory.h"
+#include "engine/Properties.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/services/SmoothDamp.h"
@@ -74,4 +77,18 @@ eng::Routine CameraMovement::move() {
         movElapsed += eng::Time::deltaTime();
     }
     movTransition = false;
+}
+
+CameraMovement& CameraMovement::build(eng::GameObject& o, eng::Properties& p) {
+    // The smooth camera is the level's view too: it sizes the main camera it sits on.
+    if (o.tag() == "Untagged") o.setTag("MainCamera");
+    o.addComponent<eng::Camera>();
+    auto& c = o.addComponent<CameraMovement>();
+    static const eng::FieldTable<CameraMovement> fields{{"dampTime", &CameraMovement::dampTime},
+        {"deltaX", &CameraMovement::deltaX}, {"deltaY", &CameraMovement::deltaY},
+        {"moveYAxis", &CameraMovement::moveYAxis}, {"dropCamera", &CameraMovement::dropCamera},
+        {"duration", &CameraMovement::duration}, {"movDuration", &CameraMovement::movDuration},
+        {"zoom1", &CameraMovement::zoom1}, {"zoom2", &CameraMovement::zoom2}};
+    eng::readFields(p, c, fields);
+    return c;
 }

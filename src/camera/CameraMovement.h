@@ -4,6 +4,7 @@
 // third boss's fight.
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class Transform;
@@ -12,6 +13,8 @@ class CameraSubject;
 
 class CameraMovement : public eng::Component {
 public:
+    // Built from a map object, but for its target: the platformer binds that.
+    static CameraMovement& build(eng::GameObject& object, eng::Properties& props);
     eng::Transform* target = nullptr;
     float dampTime = 0.15f;
     float deltaX = 0.5f, deltaY = 0.5f;

@@ -2,6 +2,8 @@
 
 #include "camera/FlashAmount.h"
 #include "engine/GameObject.h"
+#include "engine/PrefabFactory.h"
+#include "engine/Properties.h"
 
 void ImageFlasher::onCreate() {
     if (!image) image = &gameObject();
@@ -17,4 +19,8 @@ eng::Routine ImageFlasher::flash() {
     co_await eng::wait(timeToFlashFor);
     FlashAmount::set(*image, 0.0f);
     m_flash = 0;
+}
+
+void ImageFlasher::build(eng::GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
+    p.read("timeToFlashFor", o.addComponent<ImageFlasher>().timeToFlashFor);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Flashes a UI image white for a moment (the material's "_FlashAmount").
 #include "engine/Component.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class GameObject;
@@ -8,6 +9,8 @@ class GameObject;
 
 class ImageFlasher : public eng::Component {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     float timeToFlashFor = 0.2f;
     eng::GameObject* image = nullptr;  // the object whose image flashes
 

@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "camera/CameraSubject.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PrefabFactory.h"
+#include "engine/Properties.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -137,4 +140,22 @@ void PixelCameraController::DirectionalShake(eng::Vec2 dir, float time) {
     shakeDirection = dir.length() <= 0.00001f ? eng::Vec2{} : dir.normalized();
     lastDirectionalShake = 0;
     shakeTimer = std::max(shakeTimer, time);
+}
+
+PixelCameraController& PixelCameraController::build(eng::GameObject& o, eng::Properties& p) {
+    // The level's view: 150 pixels high, drawn by the presenter as the main camera.
+    if (o.tag() == "Untagged") o.setTag("MainCamera");
+    auto& cam = o.addComponent<eng::Camera>();
+    p.read("orthographicSize", cam.orthographicSize);
+    p.read("backgroundColor", cam.backgroundColor);  // seen where a wide view reaches past the backgrounds
+    auto& c = o.addComponent<PixelCameraController>();
+    static const eng::FieldTable<PixelCameraController> fields{{"canFollow", &PixelCameraController::canFollow},
+        {"m_XOffset", &PixelCameraController::m_XOffset}, {"m_YOffset", &PixelCameraController::m_YOffset},
+        {"m_XDampTime", &PixelCameraController::m_XDampTime},
+        {"m_YDampTime", &PixelCameraController::m_YDampTime},
+        {"m_EnableBounds", &PixelCameraController::m_EnableBounds},
+        {"m_MinX", &PixelCameraController::m_MinX}, {"m_MaxX", &PixelCameraController::m_MaxX},
+        {"m_MinY", &PixelCameraController::m_MinY}, {"m_MaxY", &PixelCameraController::m_MaxY}};
+    eng::readFields(p, c, fields);
+    return c;
 }

@@ -10,6 +10,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class Camera;
@@ -19,6 +20,8 @@ class CameraSubject;
 
 class PixelCameraController : public eng::Component {
 public:
+    // Built from a map object, but for its target: the platformer binds that.
+    static PixelCameraController& build(eng::GameObject& object, eng::Properties& props);
     static PixelCameraController* instance;
 
     bool canFollow = true;

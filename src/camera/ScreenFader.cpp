@@ -1,6 +1,8 @@
 #include "camera/ScreenFader.h"
 
 #include "engine/GameObject.h"
+#include "engine/PrefabFactory.h"
+#include "engine/Properties.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -48,4 +50,10 @@ eng::Routine ScreenFader::fade(eng::Color to) {
     }
     show(to);
     m_fade = 0;
+}
+
+void ScreenFader::build(eng::GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
+    auto& f = o.addComponent<ScreenFader>();
+    p.read("fadeSpeed", f.fadeSpeed);
+    p.read("sortingOrder", f.sortingOrder);
 }

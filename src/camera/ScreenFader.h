@@ -4,6 +4,7 @@
 // stretched across it that never catches a tap.
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class Image;
@@ -11,6 +12,8 @@ class Image;
 
 class ScreenFader : public eng::Component {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     eng::Image* FadeImage = nullptr;  // the UI image covering the screen
     float fadeSpeed = 1.5f;           // seconds a fade takes
     int sortingOrder = 100;           // of the canvas it makes: over the level's HUD and windows

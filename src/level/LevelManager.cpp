@@ -2,7 +2,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PrefabFactory.h"
+#include "engine/Properties.h"
 #include "engine/World.h"
+#include "platformer/MapRef.h"
+#include "platformer/MapRefBinder.h"
 
 LevelManager* LevelManager::Instance = nullptr;
 
@@ -24,4 +28,14 @@ void LevelManager::onCreate() {
 
 void LevelManager::onDestroy() {
     if (Instance == this) Instance = nullptr;
+}
+
+void LevelManager::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    auto& binder = o.addComponent<MapRefBinder>();
+    auto& m = o.addComponent<LevelManager>();
+    p.read("levelNumber", m.levelNumber);
+    p.read("reviveTime", m.reviveTime);
+    // The pool is made when the level starts: a few fireballs, never millions.
+    p.read("numberOfFireballsToSpawn", m.numberOfFireballsToSpawn, 0, 100);
+    binder.add(MapRef::read(p, "fireball", def), [&m](eng::GameObject& t) { m.fireball = &t; });
 }

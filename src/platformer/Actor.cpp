@@ -4,7 +4,9 @@
 
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/Log.h"
+#include "engine/Properties.h"
 #include "engine/Transform.h"
 #include "platformer/GridQuery.h"
 #include "platformer/PushBlock.h"
@@ -137,4 +139,16 @@ bool Actor::CollisionSelf(uint32_t layer) { return shrunkenOverlap({0, 0}, layer
 
 bool Actor::CollisionAtPlace(eng::Vec2 p, uint32_t layer) {
     return GridQuery::area({p.x - 1, p.y + 1}, {p.x + 1, p.y - 1}, layer) != nullptr;
+}
+
+void Actor::readMapFields(eng::Properties& p) {
+    solid_layer = eng::Layers::mask({"Solid"});
+    oneway_layer = eng::Layers::mask({"OneWay"});
+    ladder_layer = eng::Layers::mask({"Ladder"});
+    player_layer = eng::Layers::mask({"Default"});
+    p.readLayerMask("solid_layer", solid_layer);
+    p.readLayerMask("oneway_layer", oneway_layer);
+    p.readLayerMask("ladder_layer", ladder_layer);
+    p.readLayerMask("player_layer", player_layer);
+    p.read("canPushBlock", canPushBlock);
 }

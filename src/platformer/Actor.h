@@ -11,10 +11,14 @@
 
 namespace eng {
 class Collider;
+class Properties;
 }
 
 class Actor : public eng::Component {
 public:
+    // The layer masks from the map (defaults: the game's layers, the bunny on
+    // "Default", where falling platforms look for riders) and whether it may push blocks.
+    void readMapFields(eng::Properties& props);
     bool onGround = true;
     bool wasOnGround = true;
     bool canPushBlock = false;

@@ -3,8 +3,8 @@
 #include "audio/AudioHooks.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
-#include "platformer/GameHooks.h"
 #include "platformer/Player.h"
+#include "platformer/Presentation.h"
 
 void BumperController::onCreate() {
     if (!animator) animator = &gameObject();
@@ -16,7 +16,7 @@ void BumperController::onTriggerEnter(eng::Collider& other) {
     if (!p) return;
     // The bunny is never rotated, so its own axes are the world's.
     const eng::Vec2 d = p->transform().position().xy() - transform().position().xy();
-    GameHooks::call(GameHooks::PlayAnimation, *animator, std::string("Bumper_hit"));
+    presentation::playAnimation(*animator, "Bumper_hit");
     AudioHooks::sfx("bumper");
     p->Speed = d * 20;  // not normalised on purpose
     p->moveX = d.x > 0 ? 1 : -1;

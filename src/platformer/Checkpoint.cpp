@@ -1,12 +1,18 @@
 #include "platformer/Checkpoint.h"
 
 #include "audio/AudioHooks.h"
+#include "engine/BoxCollider.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "platformer/GameHooks.h"
+#include "engine/PrefabFactory.h"
+#include "engine/PrefabKit.h"
+#include "engine/Properties.h"
 #include "platformer/GameManager.h"
+#include "platformer/MapRef.h"
+#include "platformer/MapRefBinder.h"
 #include "platformer/Player.h"
+#include "platformer/Presentation.h"
 #include "progress/SavingScript.h"
 
 void Checkpoint::onCreate() {
@@ -42,8 +48,27 @@ const std::string flowerState("checkpoint_new_unlock"), b1State("checkpoint_new_
 }  // namespace
 
 void Checkpoint::SetAsActive() {
-    if (flower) GameHooks::call(GameHooks::PlayAnimation, *flower, flowerState);
-    if (b1) GameHooks::call(GameHooks::PlayAnimation, *b1, b1State);
-    if (b2) GameHooks::call(GameHooks::PlayAnimation, *b2, b2State);
+    if (flower) presentation::playAnimation(*flower, flowerState);
+    if (b1) presentation::playAnimation(*b1, b1State);
+    if (b2) presentation::playAnimation(*b2, b2State);
     if (GameManager::instance) GameManager::instance->LevelSpawnPoint = SpawnPoint;
+}
+
+void Checkpoint::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    auto& binder = o.addComponent<MapRefBinder>();
+    o.addComponent<eng::BoxCollider>(def.size).isTrigger = true;
+    auto& c = o.addComponent<Checkpoint>();
+    p.read("spawnDirection", c.spawnDirection);
+    p.read("checkpoint_idx", c.checkpoint_idx);
+    binder.add(MapRef::read(p, "SpawnPoint", def), [&c](eng::GameObject& t) { c.SpawnPoint = &t.transform(); });
+    binder.add(MapRef::read(p, "flower", def), [&c](eng::GameObject& t) { c.flower = &t; });
+    binder.add(MapRef::read(p, "b1", def), [&c](eng::GameObject& t) { c.b1 = &t; });
+    binder.add(MapRef::read(p, "b2", def), [&c](eng::GameObject& t) { c.b2 = &t; });
+    // The flower stands on the checkpoint's foot; its two butterflies rest on it
+    // and fly off once the checkpoint is taken.
+    using eng::kit::child, eng::kit::look;
+    const float foot = -def.size.y / 2;
+    if (!c.flower) look(*(c.flower = &child(o, "flower", {0, foot})), "anim/checkpoint_flower.anim.json");
+    if (!c.b1) look(*(c.b1 = &child(o, "b1", {-3, foot + 26})), "anim/checkpoint_b1.anim.json", 1);
+    if (!c.b2) look(*(c.b2 = &child(o, "b2", {4, foot + 30})), "anim/checkpoint_b2.anim.json", 1);
 }

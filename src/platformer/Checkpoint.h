@@ -1,6 +1,7 @@
 #pragma once
 // Moves the level's spawn point to itself the first time the bunny touches it.
 #include "engine/Component.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class Collider;
@@ -11,6 +12,8 @@ class Player;
 
 class Checkpoint : public eng::Component {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     eng::Transform* SpawnPoint = nullptr;
     eng::GameObject* flower = nullptr;
     eng::GameObject* b1 = nullptr;

@@ -4,9 +4,13 @@
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PrefabFactory.h"
+#include "engine/PrefabKit.h"
+#include "engine/Properties.h"
 #include "platformer/Actor.h"
-#include "platformer/GameHooks.h"
 #include "platformer/GridQuery.h"
+#include "platformer/PlatformParts.h"
+#include "platformer/Presentation.h"
 
 namespace {
 // The riders' colliders, in a list whose memory is kept for the next platform;
@@ -22,7 +26,7 @@ void FallingPlatform::onCreate() {
     if (!myCollider) myCollider = gameObject().getComponent<eng::BoxCollider>();
     if (!myCollider) eng::Log::info("This Falling Platform has no Collider Attached to it");
     if (!myAnimator) {
-        if (GameHooks::FindAnimator) myAnimator = GameHooks::FindAnimator(gameObject());
+        myAnimator = presentation::findAnimator(gameObject());
         if (!myAnimator) eng::Log::info("This falling platform has no animator attached to it");
     }
 }
@@ -50,7 +54,7 @@ void FallingPlatform::startFalling() { startRoutine(fall()); }
 eng::Routine FallingPlatform::fall() {
     AudioHooks::sfx("crack");
     co_await eng::wait(timeBeforeFalling);
-    if (myAnimator) GameHooks::call(GameHooks::PlayAnimation, *myAnimator, std::string("Fall"));
+    if (myAnimator) presentation::playAnimation(*myAnimator, "Fall");
     if (myCollider && myCollider->enabled()) myCollider->setEnabled(false);
     co_await eng::wait(destroyAfterTime);
 }
@@ -59,6 +63,14 @@ void FallingPlatform::ResetPlatform() {
     // A fall still on its way would take the restored plank away again.
     stopAllRoutines();
     isTriggered = false;
-    if (myAnimator) GameHooks::call(GameHooks::PlayAnimation, *myAnimator, std::string("Idle"));
+    if (myAnimator) presentation::playAnimation(*myAnimator, "Idle");
     if (myCollider && !myCollider->enabled()) myCollider->setEnabled(true);
+}
+
+void FallingPlatform::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    eng::kit::box(o, def, p);
+    eng::kit::look(o, platformArt(p, "falling_platform"));
+    auto& f = o.addComponent<FallingPlatform>();
+    p.read("timeBeforeFalling", f.timeBeforeFalling);
+    p.read("destroyAfterTime", f.destroyAfterTime);
 }

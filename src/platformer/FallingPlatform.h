@@ -2,6 +2,7 @@
 // A platform that gives way shortly after an actor lands on it: it plays "Fall"
 // and stops being solid. The level manager can put it back.
 #include "engine/Component.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class BoxCollider;
@@ -10,6 +11,8 @@ class GameObject;
 
 class FallingPlatform : public eng::Component {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     bool isTriggered = false;
     float timeBeforeFalling = 0.5f;
     float destroyAfterTime = 0.5f;

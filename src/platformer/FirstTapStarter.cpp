@@ -2,6 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/PrefabFactory.h"
+#include "engine/Properties.h"
 #include "platformer/GameHooks.h"
 #include "platformer/GameManager.h"
 #include "platformer/Player.h"
@@ -28,4 +30,8 @@ void FirstTapStarter::onUpdate() {
     m_waiting = false;
     p->StartPlayerRun(GameManager::instance ? GameManager::instance->SpawnDirection() : 1);
     invoke("LetJumpsThrough", startDelay);
+}
+
+void FirstTapStarter::build(eng::GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
+    p.read("startDelay", o.addComponent<FirstTapStarter>().startDelay);
 }

@@ -3,9 +3,12 @@
 // scenes that have no level windows (the movement gym). It waits again whenever
 // the game manager asks for the tap-to-start panel after a respawn.
 #include "engine/Component.h"
+#include "engine/PrefabBuild.h"
 
 class FirstTapStarter : public eng::Component {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     float startDelay = 0.1f;  // before jump input counts, so the tap itself is not a jump
     bool waiting() const { return m_waiting; }
 

@@ -1,36 +1,14 @@
 #pragma once
-// Calls from the platformer and the level flow into pieces of the game that
-// plug in later: the bunny's sprites and dusts, the HUD, the level
-// windows, health and the chasing boss. Every slot is empty until its module
-// sets it, and an empty slot does nothing, so the bunny runs, dies and
-// respawns without them.
+// Calls from the platformer up into pieces of the game above it: the HUD,
+// the level windows, health and the chasing boss. Every slot is empty until
+// its module sets it, and an empty slot does nothing, so the bunny runs, dies
+// and respawns without them. (The bunny's sprites and dusts, and the level
+// objects' animations, are plain calls: see Presentation.h.)
 #include <functional>
-#include <string>
 
-namespace eng {
-class GameObject;
-}
 class Player;
 
 struct GameHooks {
-    // Player presentation: dust by name ("jumpL", "dJumpR", "wJumpL", "eJump", ...),
-    // the sprite step after each move, showing and hiding the bunny's sprite,
-    // the run particle, and dressing a dead-bunny copy in the current skin.
-    static inline std::function<void(Player&, const std::string&)> Dust;
-    static inline std::function<void(Player&)> SpriteStep;
-    static inline std::function<void(Player&, bool)> ShowPlayerSprite;
-    static inline std::function<void(Player&, bool)> RunParticle;
-    static inline std::function<void(eng::GameObject&)> DressDeadBunny;
-
-    // Sprites and animations of level objects: play a state on the animation
-    // state machine of the object (or its children); show or hide its sprite.
-    static inline std::function<void(eng::GameObject&, const std::string&)> PlayAnimation;
-    static inline std::function<void(eng::GameObject&, bool)> ShowSprite;
-    // The object (itself or a child) that carries an animation state machine; null if none.
-    static inline std::function<eng::GameObject*(eng::GameObject&)> FindAnimator;
-    // Whether the object has a sprite renderer to show and hide.
-    static inline std::function<bool(eng::GameObject&)> HasSprite;
-
     // Level HUD: LevelHud.ResetTextsTimer.
     static inline std::function<void()> ResetTextsTimer;
     // Level windows: LevelUi.RevivePanelStatus / TapToStartStatus.

@@ -2,6 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PrefabFactory.h"
+#include "engine/Properties.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -74,4 +76,8 @@ void GameManager::Emit(const eng::GameObject& prefab, eng::Vec2 position) {
     copy.transform().setPosition({position.x, position.y, 0});
     copy.transform().setRotation(0);
     if (!copy.activeSelf()) copy.setActive(true);
+}
+
+void GameManager::build(eng::GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
+    p.read("TileSize", o.addComponent<GameManager>().TileSize);
 }

@@ -3,6 +3,7 @@
 // leads to. The first one in a level keeps the job; a later copy removes itself.
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class GameObject;
@@ -11,6 +12,8 @@ class Transform;
 
 class GameManager : public eng::Component {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     static GameManager* instance;
 
     eng::Vec2 TileSize{16, 16};

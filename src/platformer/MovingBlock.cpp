@@ -1,8 +1,10 @@
 #include "platformer/MovingBlock.h"
 
 #include "engine/GameObject.h"
+#include "engine/PrefabFactory.h"
 #include "engine/Time.h"
 #include "platformer/Actor.h"
+#include "platformer/PlatformParts.h"
 #include "platformer/SolidProbe.h"
 
 void MovingBlock::onCreate() {
@@ -57,4 +59,8 @@ bool MovingBlock::MoveVExact(int moveV) {
             for (Actor* a : EntitiesOnBot) a->MoveVExact(s);
     }
     return false;
+}
+
+void MovingBlock::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    movingSolid<MovingBlock>(o, def, p, "anim/moving_block.anim.json");
 }

@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class Collider;
@@ -17,6 +18,8 @@ class Actor;
 
 class MovingBlock : public eng::Component {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     eng::Vec2 Speed;
     eng::Vec2 movementCounter;
     eng::Transform* SpriteHolder = nullptr;

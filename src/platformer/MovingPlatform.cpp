@@ -1,9 +1,11 @@
 #include "platformer/MovingPlatform.h"
 
 #include "engine/GameObject.h"
+#include "engine/PrefabFactory.h"
 #include "engine/Time.h"
 #include "platformer/Actor.h"
 #include "platformer/Calc.h"
+#include "platformer/PlatformParts.h"
 #include "platformer/SolidProbe.h"
 
 void MovingPlatform::onCreate() {
@@ -64,4 +66,8 @@ bool MovingPlatform::MoveVExact(int moveV) {
         for (Actor* a : EntitiesOnTop) a->MoveVExact(s);
     }
     return false;
+}
+
+void MovingPlatform::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    movingSolid<MovingPlatform>(o, def, p, platformArt(p, "moving_platform"));
 }

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class Collider;
@@ -15,6 +16,8 @@ class Actor;
 
 class MovingPlatform : public eng::Component {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     eng::Vec2 Speed;
     eng::Vec2 movementCounter;
     eng::Transform* SpriteHolder = nullptr;

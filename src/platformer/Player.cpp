@@ -18,9 +18,9 @@
 #include "engine/World.h"
 #include "engine/services/CameraRig.h"
 #include "platformer/Calc.h"
-#include "platformer/GameHooks.h"
 #include "platformer/GameManager.h"
 #include "platformer/GridQuery.h"
+#include "platformer/Presentation.h"
 #include "progress/SavingScript.h"
 
 Player* Player::Instance = nullptr;
@@ -81,7 +81,7 @@ void Player::onStart() {
         r->HorizontalOffset = 0;
     }
     fsm.ChangeState(States::LadderClimb, eng::StateTransition::Safe);
-    GameHooks::call(GameHooks::RunParticle, *this, false);
+    presentation::runParticle(*this, false);
     if (SavingScript::instance) SavingScript::instance->lastCheckpoint_idx = 0;
 }
 
@@ -295,7 +295,7 @@ void Player::Jump() {
     varJumpSpeed = JumpSpeed;
     Speed.x += JumpHBoost * float(moveX);
     forgetDoubleJumpPress();
-    GameHooks::call(GameHooks::Dust, *this, std::string(moveX > 0 ? "jumpL" : "jumpR"));
+    presentation::dust(*this, moveX > 0 ? "jumpL" : "jumpR");
     AudioHooks::call(AudioHooks::BunnyJumpSound);
     AudioHooks::call(AudioHooks::PlaySFX, std::string("跳跃"), 1.0f, 0.0f, 0.0f, false);
 }
@@ -309,7 +309,7 @@ void Player::DoubleJump() {
     Speed.y = DoubleJumpSpeed;
     varDoubleJumpSpeed = DoubleJumpSpeed;
     Speed.x += DoubleJumpHBoost * float(moveX);
-    GameHooks::call(GameHooks::Dust, *this, std::string(moveX > 0 ? "dJumpL" : "dJumpR"));
+    presentation::dust(*this, moveX > 0 ? "dJumpL" : "dJumpR");
     AudioHooks::call(AudioHooks::BunnyJump2Sound);
     AudioHooks::sfx("double_jump");  // a jump of its own, higher than the first
 }
@@ -343,7 +343,7 @@ void Player::WallJump(int dir) {
     varJumpSpeed = JumpSpeed;
     forgetDoubleJumpPress();
     if (!playerVictory) setVerticalLook(kOffsetY);
-    if (GameManager::instance) GameHooks::call(GameHooks::Dust, *this, std::string(dir == 1 ? "wJumpL" : "wJumpR"));
+    if (GameManager::instance) presentation::dust(*this, dir == 1 ? "wJumpL" : "wJumpR");
     AudioHooks::call(AudioHooks::BunnyJumpSound);
     AudioHooks::sfx("wall_jump");
 }
@@ -374,7 +374,7 @@ void Player::spriteStep() {
             setVerticalLook(0);
         }
     }
-    GameHooks::call(GameHooks::SpriteStep, *this);
+    presentation::spriteStep(*this);
 }
 
 void Player::traceRow() {

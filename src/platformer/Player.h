@@ -7,6 +7,7 @@
 
 #include "camera/CameraSubject.h"
 #include "engine/Math.h"
+#include "engine/PrefabBuild.h"
 #include "engine/services/StateMachine.h"
 #include "platformer/Actor.h"
 #include "platformer/Facings.h"
@@ -20,6 +21,8 @@ class CameraRig;
 
 class Player : public Actor, public CameraSubject {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     // What the level camera follows: it stays once the flag is reached, looks ahead in the run,
     // and looks up after a wall jump and down while falling from one.
     bool cameraStays() const override { return playerVictory; }

@@ -14,6 +14,7 @@
 #include "platformer/GameHooks.h"
 #include "platformer/GameManager.h"
 #include "platformer/Player.h"
+#include "platformer/Presentation.h"
 
 // ---- Ducking ---------------------------------------------------------------
 
@@ -108,15 +109,15 @@ void Player::Die() {
             copy.transform().setPosition({p.x, p.y - 14, 0});
             copy.transform().setRotation(0);
             if (!copy.activeSelf()) copy.setActive(true);
-            GameHooks::call(GameHooks::DressDeadBunny, copy);
+            presentation::dressDeadBunny(copy);
             eng::destroy(copy, 2);
         }
         eng::Log::info("Game Over");  // the first death before a respawn writes its game-over line
     }
     playerDead = true;
-    GameHooks::call(GameHooks::RunParticle, *this, false);
+    presentation::runParticle(*this, false);
     shakeRig(0.4f);
-    GameHooks::call(GameHooks::ShowPlayerSprite, *this, false);
+    presentation::showPlayerSprite(*this, false);
     GameHooks::call(GameHooks::ResetTextsTimer);
 }
 
@@ -163,7 +164,7 @@ void Player::Respawn_Update() {
 void Player::Respawn_Exit() {
     respawnTimer = 0;
     transform().setPosition({respawnPosition.x, respawnPosition.y, 0});
-    GameHooks::call(GameHooks::ShowPlayerSprite, *this, true);
+    presentation::showPlayerSprite(*this, true);
     GameHooks::call(GameHooks::ResetFirstBoss);  // set by the chasing boss, which only the chase levels have
     if (GameManager::instance) GameManager::instance->PlayerRespawn();
     GameHooks::call(GameHooks::ReviveHealth, *this);
@@ -182,7 +183,7 @@ void Player::EnemyJump() {
     varJumpSpeed = JumpSpeed;
     Speed.x += JumpHBoost * float(moveX);
     forgetDoubleJumpPress();
-    if (moveX > 0) GameHooks::call(GameHooks::Dust, *this, std::string("eJump"));
+    if (moveX > 0) presentation::dust(*this, "eJump");
     shakeRig(0.25f);
     AudioHooks::sfx("stomp");
 }

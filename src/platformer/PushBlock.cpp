@@ -1,5 +1,9 @@
 #include "platformer/PushBlock.h"
 
+#include "engine/GameObject.h"
+#include "engine/PrefabFactory.h"
+#include "engine/PrefabKit.h"
+#include "engine/Properties.h"
 #include "engine/Time.h"
 #include "platformer/Calc.h"
 
@@ -12,4 +16,13 @@ void PushBlock::onUpdate() {
 
 void PushBlock::onAfterUpdate() {
     if (MoveV(Speed.y * eng::Time::deltaTime())) Speed.y = 0;
+}
+
+void PushBlock::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    eng::kit::box(o, def, p);
+    eng::kit::look(o, "anim/push_block.anim.json");
+    auto& b = o.addComponent<PushBlock>();
+    b.readMapFields(p);
+    p.read("Gravity", b.Gravity);
+    p.read("MaxFall", b.MaxFall);
 }

@@ -6,11 +6,11 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "platformer/GameHooks.h"
 #include "platformer/Player.h"
+#include "platformer/Presentation.h"
 
 void Refill::onCreate() {
-    if (GameHooks::HasSprite && !GameHooks::HasSprite(gameObject()))
+    if (!presentation::hasSprite(gameObject()))
         eng::Log::info("This refill has no spriterenderer attached to it");
 }
 
@@ -21,7 +21,7 @@ void Refill::onTriggerStay(eng::Collider& other) {
     Player* p = other.gameObject().getComponent<Player>();
     if (!p || !p->UseRefillDash()) return;
     Pickable = false;
-    GameHooks::call(GameHooks::ShowSprite, gameObject(), false);
+    presentation::showSprite(gameObject(), false);
     RespawnTimer = 2.5f;
     AudioHooks::sfx("dash_refill");
     if (PixelCameraController::instance) PixelCameraController::instance->Shake(0.1f);
@@ -32,6 +32,6 @@ void Refill::onUpdate() {
     RespawnTimer -= eng::Time::deltaTime();
     if (RespawnTimer <= 0) {
         Pickable = true;
-        GameHooks::call(GameHooks::ShowSprite, gameObject(), true);
+        presentation::showSprite(gameObject(), true);
     }
 }

@@ -1,10 +1,14 @@
 #include "platformer/Spring.h"
 
 #include "audio/AudioHooks.h"
+#include "engine/BoxCollider.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
-#include "platformer/GameHooks.h"
+#include "engine/PrefabFactory.h"
+#include "engine/PrefabKit.h"
+#include "engine/Properties.h"
 #include "platformer/Player.h"
+#include "platformer/Presentation.h"
 
 void Spring::onCreate() {
     if (!animator) animator = &gameObject();
@@ -17,5 +21,12 @@ void Spring::onTriggerEnter(eng::Collider& other) {
     if (!p || !playerCanUse || p->Speed.y >= 0) return;
     p->SpringBounce(multiplier);
     AudioHooks::sfx("spring");
-    GameHooks::call(GameHooks::PlayAnimation, *animator, std::string("SpringHit"));
+    presentation::playAnimation(*animator, "SpringHit");
+}
+
+void Spring::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    o.addComponent<eng::BoxCollider>(def.size).isTrigger = true;
+    // The spring art stands on its foot at the bottom of the trigger.
+    eng::kit::look(eng::kit::child(o, "sprite", {0, -def.size.y / 2}), "anim/spring.anim.json");
+    p.read("multiplier", o.addComponent<Spring>().multiplier);
 }

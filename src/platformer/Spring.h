@@ -1,6 +1,7 @@
 #pragma once
 // Throws a falling bunny up (and on in its run direction).
 #include "engine/Component.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class Collider;
@@ -9,6 +10,8 @@ class GameObject;
 
 class Spring : public eng::Component {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     eng::GameObject* animator = nullptr;  // the object whose animation plays "SpringHit"
     float multiplier = 1;
 

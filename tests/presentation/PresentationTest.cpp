@@ -20,6 +20,7 @@
 #include "platformer/PlayerSpriteAnimationHelper.h"
 #include "platformer/PlayerSpritesHolder.h"
 #include "platformer/SpriteSheetVariant.h"
+#include "platformer/Presentation.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST_F(PresentationTest, EachThingTheBunnyDoesPlaysItsAnimation) {
         p.playerDead = c.dead;
         p.playerStart = c.start;
         p.doubleJumped = std::string(c.dust) == "dJumpL";
-        GameHooks::SpriteStep(p);
+        presentation::spriteStep(p);
         EXPECT_EQ(shown(), c.expected) << c.what;
         EXPECT_EQ(sprite->runParticle->isEmitting(), c.runDust) << c.what;
         // Only the slide draws the sprite against the facing.
@@ -105,17 +106,17 @@ TEST_F(PresentationTest, FallPassesOnFromItsStartAndADeadBunnyKeepsItsPose) {
     p.fsm.ChangeState(Player::States::Normal);
     p.onGround = false;
     p.Speed = {0, -50};
-    GameHooks::SpriteStep(p);
+    presentation::spriteStep(p);
     ASSERT_EQ(shown(), "Chicken_StartFall");
     anim().advance(2);
     ASSERT_EQ(shown(), "Chicken_Fall");
-    GameHooks::SpriteStep(p);  // not started again
+    presentation::spriteStep(p);  // not started again
     EXPECT_EQ(shown(), "Chicken_Fall");
 
     p.onGround = true;
     p.playerDead = true;
     p.moveX = 0;
-    GameHooks::SpriteStep(p);
+    presentation::spriteStep(p);
     EXPECT_EQ(shown(), "Chicken_Fall");
 }
 

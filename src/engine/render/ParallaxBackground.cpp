@@ -1,5 +1,9 @@
 #include "engine/render/ParallaxBackground.h"
 
+#include "engine/FieldTable.h"
+#include "engine/GameObject.h"
+#include "engine/PrefabFactory.h"
+#include "engine/Properties.h"
 #include "engine/render/SpriteSheet.h"
 
 namespace eng {
@@ -15,3 +19,15 @@ const SpriteSheet* ParallaxBackground::sheet() const {
 }
 
 }  // namespace eng
+
+void eng::ParallaxBackground::build(eng::GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
+    // A background picture behind the level ("backgrounds/world0_far.png"),
+    // repeating sideways and following the camera by its parallax.
+    auto& b = o.addComponent<ParallaxBackground>();
+    static const eng::FieldTable<ParallaxBackground> fields{{"image", &ParallaxBackground::image},
+        {"parallax", &ParallaxBackground::parallax},
+        {"verticalParallax", &ParallaxBackground::verticalParallax},
+        {"yOffset", &ParallaxBackground::yOffset}, {"sortingOrder", &ParallaxBackground::sortingOrder}};
+    eng::readFields(p, b, fields);
+    if (b.image.empty()) p.fail("property image is missing");
+}

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 
@@ -13,6 +14,8 @@ class SpriteSheet;
 
 class ParallaxBackground : public Copyable<ParallaxBackground> {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     ParallaxBackground() = default;
     explicit ParallaxBackground(std::string image, float parallax = 0.5f, int order = 0)
         : image(std::move(image)), parallax(parallax), sortingOrder(order) {}

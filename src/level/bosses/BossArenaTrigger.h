@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/Component.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class Collider;
@@ -11,6 +12,8 @@ class Collider;
 
 class BossArenaTrigger : public eng::Copyable<BossArenaTrigger> {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     bool triggered = false;
     std::function<void()> ShowLifeBar;  // set by the castle that holds the arena
 

@@ -5,11 +5,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PrefabFactory.h"
+#include "engine/PrefabKit.h"
+#include "engine/Properties.h"
 #include "engine/Report.h"
 #include "engine/Time.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "level/bosses/CastleContent.h"
+#include "level/hazards/KillZone.h"
 #include "platformer/GameHooks.h"
+#include "platformer/MapRef.h"
+#include "platformer/MapRefBinder.h"
 #include "platformer/Player.h"
 
 void ChaserBoss::onCreate() {
@@ -63,4 +73,29 @@ void ChaserBoss::onUpdate() {
         const eng::Vec3 p = Player::Instance->transform().position();
         boostToSpeed = std::hypot(p.x - next.x, p.y - next.y) > kFarBehind ? kBoost : 0;
     }
+}
+
+void ChaserBoss::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    eng::kit::defaultLayer(o, "Hazard");
+    // Its body is the danger: a kill zone a little smaller than the drawn crow.
+    const eng::Vec2 size = eng::kit::sizeOr(def, {40, 28});
+    o.addComponent<eng::BoxCollider>(size).isTrigger = true;
+    o.addComponent<KillZone>();
+    o.addComponent<eng::SpriteRenderer>().sortingOrder = 20;
+    o.addComponent<eng::Animator>("anim/chaser_boss.anim.json");
+    auto& boss = o.addComponent<ChaserBoss>();
+    p.read("maxDistanceDelta", boss.maxDistanceDelta);
+    p.read("canMove", boss.canMove);
+    auto& binder = o.addComponent<MapRefBinder>();
+    // The boss usually waits inactive for its entrance, so its path is checked now, by an object of its own.
+    CastleContent& check = CastleContent::forObject(p);
+    for (int i = 0;; ++i) {
+        const std::string name = "waypoint_" + std::to_string(i);
+        if (!p.has(name)) break;
+        boss.waypoints.push_back(nullptr);
+        const MapRef ref = MapRef::read(p, name, def);
+        binder.add(ref, [&boss, i](eng::GameObject& t) { boss.waypoints[size_t(i)] = &t; });
+        check.require([ref] { return ref.resolve() != nullptr; }, name + " is not an object of the map");
+    }
+    if (boss.waypoints.empty()) p.fail("a ChaserBoss needs its path: waypoint_0, waypoint_1, ...");
 }

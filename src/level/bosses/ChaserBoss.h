@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class GameObject;
@@ -14,6 +15,8 @@ class GameObject;
 
 class ChaserBoss : public eng::Copyable<ChaserBoss> {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     static inline ChaserBoss* Instance = nullptr;
     static constexpr float kBoost = 20, kFarBehind = 100, kRespawnGap = 120;
 

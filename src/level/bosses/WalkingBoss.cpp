@@ -1,7 +1,12 @@
 #include "level/bosses/WalkingBoss.h"
 
 #include "audio/AudioHooks.h"
+#include "engine/BoxCollider.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
+#include "engine/PrefabFactory.h"
+#include "engine/PrefabKit.h"
+#include "engine/Properties.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/render/Animator.h"
@@ -64,3 +69,32 @@ void WalkingBoss::contact(eng::Collider& other) {
 
 void WalkingBoss::onTriggerEnter(eng::Collider& other) { contact(other); }
 void WalkingBoss::onTriggerStay(eng::Collider& other) { contact(other); }
+
+void WalkingBoss::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    eng::kit::defaultLayer(o, "Enemy");
+    const eng::Vec2 size = eng::kit::sizeOr(def, {40, 40});
+    o.addComponent<eng::BoxCollider>(size);
+    o.addComponent<eng::BoxCollider>(eng::Vec2{size.x + 4, size.y}).isTrigger = true;
+    auto& h = o.addComponent<Health>();
+    h.maxHealth = 3;
+    static const eng::FieldTable<Health> healthFields{{"maxHealth", &Health::maxHealth},
+        {"invincibleTimeOnHit", &Health::invincibleTimeOnHit},
+        {"becomeInvincibleOnHit", &Health::becomeInvincibleOnHit}};
+    eng::readFields(p, h, healthFields);
+    if (h.maxHealth < 1) p.fail("maxHealth must be at least 1");
+    h.health = h.maxHealth;
+    // King Corvus on foot: 48 x 56 art over the 40 x 40 body, feet on its bottom edge.
+    o.addComponent<eng::SpriteRenderer>().sortingOrder = 20;
+    o.addComponent<eng::Animator>("anim/walking_boss.anim.json");
+    auto& boss = o.addComponent<WalkingBoss>();
+    // Its layers as every enemy's: without the bunny's layer no stomp is ever seen from above.
+    boss.readMapFields(p);
+    static const eng::FieldTable<WalkingBoss> fields{{"MaxRun", &WalkingBoss::MaxRun},
+        {"RunReduce", &WalkingBoss::RunReduce}, {"damageFromPlayer", &WalkingBoss::damageFromPlayer},
+        {"always_kill", &WalkingBoss::always_kill}, {"patrolLeft", &WalkingBoss::patrolLeft},
+        {"patrolRight", &WalkingBoss::patrolRight}, {"idleAnimName", &WalkingBoss::idleAnimName},
+        {"walkAnimName", &WalkingBoss::walkAnimName}, {"hurtAnimName", &WalkingBoss::hurtAnimName},
+        {"dieAnimName", &WalkingBoss::dieAnimName}};
+    eng::readFields(p, boss, fields);
+    if (!(boss.patrolLeft < boss.patrolRight)) p.fail("patrolLeft must be left of patrolRight");
+}

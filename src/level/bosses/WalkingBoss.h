@@ -6,6 +6,7 @@
 // look; what ends the fight is wired by the castle around it.
 #include <string>
 
+#include "engine/PrefabBuild.h"
 #include "platformer/Actor.h"
 
 namespace eng {
@@ -17,6 +18,8 @@ class Health;
 
 class WalkingBoss : public Actor {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     static inline WalkingBoss* Instance = nullptr;
 
     bool canMove = false;  // set by the arena trigger

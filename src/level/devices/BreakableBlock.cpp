@@ -1,10 +1,15 @@
 #include "level/devices/BreakableBlock.h"
 
 #include "audio/AudioHooks.h"
+#include "engine/BoxCollider.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
+#include "engine/PrefabFactory.h"
+#include "engine/PrefabKit.h"
+#include "engine/Properties.h"
 #include "engine/World.h"
 #include "platformer/Player.h"
 
@@ -48,4 +53,20 @@ bool BreakableBlock::CheckColInDir(eng::Vec2 dir, uint32_t layer) {
         z = {c.x + e.x - 0.1f, c.y - e.y - 0.1f};
     }
     return eng::World::current().physics().overlapArea(a, z, layer) != nullptr;
+}
+
+void BreakableBlock::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    const eng::Vec2 size = eng::kit::sizeOr(def, {16, 16});
+    // The solid part is a child on the solid layer; the block's own trigger reaches
+    // one pixel below it, where a bunny jumping into the underside is stopped.
+    eng::GameObject& solid = eng::kit::child(o, "solid");
+    solid.setLayer(eng::Layers::nameToLayer("Solid"));
+    auto& body = solid.addComponent<eng::BoxCollider>(size);
+    body.isStatic = true;
+    eng::kit::trigger(o, {size.x, size.y + 1}, {0, -0.5f});
+    eng::kit::look(o, "anim/breakable_block.anim.json");
+    auto& b = o.addComponent<BreakableBlock>();
+    b.myCollider = &body;
+    b.player_layer = eng::Layers::mask({"Default"});  // the bunny's layer, as for the enemies
+    p.readLayerMask("player_layer", b.player_layer);
 }

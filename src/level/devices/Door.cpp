@@ -3,6 +3,8 @@
 #include "audio/AudioHooks.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/PrefabFactory.h"
+#include "engine/PrefabKit.h"
 #include "platformer/GameManager.h"
 #include "platformer/Player.h"
 
@@ -11,4 +13,11 @@ void Door::reach(eng::Collider& other) {
     Pickable = false;
     AudioHooks::sfx("door");
     if (GameManager::instance) GameManager::instance->NextLevel();
+}
+
+void Door::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties&) {
+    const eng::Vec2 size = eng::kit::sizeOr(def, {16, 32});
+    eng::kit::trigger(o, size, eng::kit::stand(o, def, size));
+    eng::kit::look(o, "anim/door.anim.json");
+    o.addComponent<Door>();
 }

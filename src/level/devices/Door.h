@@ -1,6 +1,7 @@
 #pragma once
 // A door at the end of a way through: reaching it only reports the next level.
 #include "engine/Component.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class Collider;
@@ -8,6 +9,8 @@ class Collider;
 
 class Door : public eng::Component {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     bool Pickable = true;
 
     void onTriggerEnter(eng::Collider& other) override { reach(other); }

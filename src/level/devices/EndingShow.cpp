@@ -7,9 +7,16 @@
 #include "audio/AudioHooks.h"
 #include "audio/AudioSettings.h"
 #include "engine/Collider.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
+#include "engine/PrefabFactory.h"
+#include "engine/PrefabKit.h"
+#include "engine/Properties.h"
 #include "engine/Time.h"
 #include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "platformer/MapRef.h"
+#include "platformer/MapRefBinder.h"
 
 void EndingShow::onTriggerEnter(eng::Collider& other) {
     // The bunny's own collider only, and only the first time.
@@ -62,4 +69,38 @@ eng::Routine EndingShow::Show() {
         co_await eng::wait(burstEvery);
         t += burstEvery;
     }
+}
+
+void EndingShow::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    auto& binder = o.addComponent<MapRefBinder>();
+    eng::kit::trigger(o, eng::kit::sizeOr(def, {16, 48}));
+    auto& show = o.addComponent<EndingShow>();
+    for (auto [prefix, list] : {std::pair{"firework_", &show.fireworks}, std::pair{"chick_", &show.chicks}}) {
+        for (int i = 0;; ++i) {
+            const std::string name = prefix + std::to_string(i);
+            if (!p.has(name)) break;
+            list->push_back(nullptr);
+            auto* const into = list;  // a lambda cannot capture a structured binding in every compiler we build with
+            binder.add(MapRef::read(p, name, def), [into, i](eng::GameObject& t) { (*into)[size_t(i)] = &t; });
+        }
+    }
+    binder.add(MapRef::read(p, "endingLine", def), [&show](eng::GameObject& t) { show.endingLine = &t; });
+    static const eng::FieldTable<EndingShow> fields{{"firstBurst", &EndingShow::firstBurst},
+        {"burstEvery", &EndingShow::burstEvery}, {"lineAfter", &EndingShow::lineAfter},
+        {"hopHeight", &EndingShow::hopHeight}, {"hopsPerSecond", &EndingShow::hopsPerSecond}};
+    eng::readFields(p, show, fields);
+}
+
+void EndingShow::buildChick(eng::GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
+    eng::kit::look(o, "anim/chick.anim.json", 3);
+    bool facingLeft = false;
+    p.read("facingLeft", facingLeft);
+    if (facingLeft) o.getComponent<eng::SpriteRenderer>()->flipX = true;
+}
+
+void EndingShow::buildFirework(eng::GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
+    int variant = 0;
+    p.read("variant", variant);
+    if (variant < 0 || variant > 2) p.fail("property variant must be 0, 1 or 2");
+    eng::kit::look(o, "anim/firework_" + std::to_string(variant) + ".anim.json", 4);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/PrefabBuild.h"
 #include "engine/Routine.h"
 
 namespace eng {
@@ -15,6 +16,14 @@ class GameObject;
 
 class EndingShow : public eng::Component {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    // A freed chick come to cheer at the flag ("EndingChick"; the show makes it hop),
+    // mirrored when "facingLeft".
+    static void buildChick(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    // One of the flag's fireworks ("Firework", "variant" 0 to 2): place them with
+    // "active": false; the flag or the show switches them on.
+    static void buildFirework(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     std::vector<eng::GameObject*> fireworks;  // bursts, in turn, round and round
     std::vector<eng::GameObject*> chicks;
     eng::GameObject* endingLine = nullptr;

@@ -3,9 +3,14 @@
 #include "audio/AudioHooks.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/PrefabFactory.h"
+#include "engine/PrefabKit.h"
+#include "engine/Properties.h"
 #include "engine/render/Animator.h"
 #include "engine/services/CameraRig.h"
 #include "level/LevelContentHooks.h"
+#include "platformer/MapRef.h"
+#include "platformer/MapRefBinder.h"
 #include "platformer/Player.h"
 
 void FinishFlag::onCreate() { anim = gameObject().getComponent<eng::Animator>(); }
@@ -38,4 +43,17 @@ eng::Routine FinishFlag::Finish() {
     if (firework_2) firework_2->setActive(true);
     if (victoryWindowDelay > 0) co_await eng::wait(victoryWindowDelay);
     LevelContentHooks::call(LevelContentHooks::VictoryPanelStatus, true);
+}
+
+void FinishFlag::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    auto& binder = o.addComponent<MapRefBinder>();
+    const eng::Vec2 size = eng::kit::sizeOr(def, {16, 48});
+    eng::kit::trigger(o, size, eng::kit::stand(o, def, size));
+    eng::kit::look(o, "anim/finish_flag.anim.json");
+    auto& f = o.addComponent<FinishFlag>();
+    binder.add(MapRef::read(p, "firework_0", def), [&f](eng::GameObject& t) { f.firework_0 = &t; });
+    binder.add(MapRef::read(p, "firework_1", def), [&f](eng::GameObject& t) { f.firework_1 = &t; });
+    binder.add(MapRef::read(p, "firework_2", def), [&f](eng::GameObject& t) { f.firework_2 = &t; });
+    p.read("victoryWindowDelay", f.victoryWindowDelay);
+    if (f.victoryWindowDelay < 0 || f.victoryWindowDelay > 10) p.fail("property victoryWindowDelay must be 0 to 10 s");
 }

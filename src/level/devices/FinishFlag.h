@@ -3,6 +3,7 @@
 // the victory window opens 1.4 s after the bunny touched it (plus
 // victoryWindowDelay, where a level's ending wants the screen a while longer).
 #include "engine/Component.h"
+#include "engine/PrefabBuild.h"
 #include "engine/Routine.h"
 
 namespace eng {
@@ -13,6 +14,8 @@ class GameObject;
 
 class FinishFlag : public eng::Component {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     eng::Animator* anim = nullptr;
     eng::GameObject* firework_0 = nullptr;
     eng::GameObject* firework_1 = nullptr;

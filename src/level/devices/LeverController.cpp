@@ -6,8 +6,15 @@
 #include "engine/BoxCollider.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/Layers.h"
+#include "engine/PrefabFactory.h"
+#include "engine/PrefabKit.h"
+#include "engine/Properties.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteSheet.h"
+#include "platformer/MapRef.h"
+#include "platformer/MapRefBinder.h"
 #include "platformer/Player.h"
 
 namespace {
@@ -70,4 +77,29 @@ void LeverController::onTriggerEnter(eng::Collider& other) {
     if (change == 1) AudioHooks::sfx("lever");
     if (change == 1) showDoor(!doorsClosed);
     change = 0;
+}
+
+void LeverController::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    auto& binder = o.addComponent<MapRefBinder>();
+    const eng::Vec2 size = eng::kit::sizeOr(def, {16, 16});
+    eng::kit::trigger(o, size, eng::kit::stand(o, def, size));
+    eng::kit::look(o, "anim/lever.anim.json");
+    auto& l = o.addComponent<LeverController>();
+    p.read("leverState", l.leverState);
+    p.read("doorsClosed", l.doorsClosed);
+    if (const eng::SpriteSheet* door = eng::SpriteSheet::load("sprites/door.json")) {
+        l.sprite_door_open = door->firstOfClip("open");
+        l.sprite_door_closed = door->firstOfClip("closed");
+    }
+    binder.add(MapRef::read(p, "doors", def), [&l](eng::GameObject& t) { l.doors = &t; });
+}
+
+void LeverController::buildDoor(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties&) {
+    const eng::Vec2 size = eng::kit::sizeOr(def, {16, 32});
+    const eng::Vec2 up = eng::kit::stand(o, def, size);
+    eng::GameObject& art = eng::kit::child(o, "look");
+    eng::kit::look(art, "anim/door.anim.json");
+    eng::GameObject& solid = eng::kit::child(o, "solid");
+    solid.setLayer(eng::Layers::nameToLayer("Solid"));
+    solid.addComponent<eng::BoxCollider>(size, up).isStatic = true;
 }

@@ -3,7 +3,12 @@
 #include "audio/AudioHooks.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/PrefabFactory.h"
+#include "engine/PrefabKit.h"
+#include "engine/Properties.h"
 #include "engine/render/Animator.h"
+#include "platformer/MapRef.h"
+#include "platformer/MapRefBinder.h"
 #include "platformer/Player.h"
 
 void PortalController::onCreate() {
@@ -37,4 +42,18 @@ void PortalController::onTriggerEnter(eng::Collider& other) {
     player->transform().setPosition({exit.x, exit.y, 0});
     player->moveX = secondPortalController ? secondPortalController->direction : player->moveX;
     player->Speed += eng::Vec2{float(direction) * 50, 50};
+}
+
+void PortalController::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    auto& binder = o.addComponent<MapRefBinder>();
+    eng::kit::trigger(o, eng::kit::sizeOr(def, {12, 28}));
+    eng::kit::look(o, "anim/portal.anim.json");
+    auto& portal = o.addComponent<PortalController>();
+    // The exit direction is the portal's mirroring, as the art faces it.
+    int exitDirection = -1;
+    p.read("direction", exitDirection);
+    eng::Vec3 s = o.transform().localScale();
+    s.x = exitDirection < 0 ? 1.0f : -1.0f;
+    o.transform().setLocalScale(s);
+    binder.add(MapRef::read(p, "secondPortal", def), [&portal](eng::GameObject& t) { portal.secondPortal = &t; });
 }

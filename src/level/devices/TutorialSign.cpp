@@ -2,8 +2,13 @@
 
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/PrefabFactory.h"
+#include "engine/PrefabKit.h"
+#include "engine/Properties.h"
 #include "engine/Time.h"
 #include "level/LevelContentHooks.h"
+#include "platformer/MapRef.h"
+#include "platformer/MapRefBinder.h"
 #include "platformer/Player.h"
 
 // Time is held under the window's key: closing the window lets go of it, and
@@ -18,4 +23,11 @@ void TutorialSign::onTriggerEnter(eng::Collider& other) {
     showed = 1;
     if (windowToShow) LevelContentHooks::call(LevelContentHooks::ShowTutorialWindow, *windowToShow);
     StopTime();
+}
+
+void TutorialSign::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    auto& binder = o.addComponent<MapRefBinder>();
+    eng::kit::trigger(o, eng::kit::sizeOr(def, {16, 64}));
+    auto& s = o.addComponent<TutorialSign>();
+    binder.add(MapRef::read(p, "windowToShow", def), [&s](eng::GameObject& t) { s.windowToShow = &t; });
 }

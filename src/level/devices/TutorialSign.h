@@ -2,6 +2,7 @@
 // A sign that stops the game once and shows its explanation window until the
 // player taps.
 #include "engine/Component.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class Collider;
@@ -10,6 +11,8 @@ class GameObject;
 
 class TutorialSign : public eng::Component {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     eng::GameObject* windowToShow = nullptr;
     int showed = 0;
 

@@ -1,11 +1,16 @@
 #include "level/enemies/WallCrawlerEnemy.h"
 
 #include "engine/Collider.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
+#include "engine/PrefabFactory.h"
+#include "engine/PrefabKit.h"
+#include "engine/Properties.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/render/Animator.h"
+#include "level/enemies/EnemyBody.h"
 #include "level/enemies/EnemyContact.h"
 #include "level/health/Health.h"
 #include "platformer/Calc.h"
@@ -163,4 +168,18 @@ void WallCrawlerEnemy::onTriggerEnter(eng::Collider& other) {
 
 void WallCrawlerEnemy::onTriggerStay(eng::Collider& other) {
     EnemyContact::StompOrKill(*this, m_health, other, always_kill, damageFromPlayer);
+}
+
+void WallCrawlerEnemy::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    enemyBody(o, def);
+    eng::kit::look(o, "anim/wall_crawler.anim.json", 1);
+    Health& h = Health::fromMap(o, p, 1);
+    auto& c = o.addComponent<WallCrawlerEnemy>();
+    c.readMapFields(p);
+    static const eng::FieldTable<WallCrawlerEnemy> fields{{"always_kill", &WallCrawlerEnemy::always_kill},
+        {"MaxRun", &WallCrawlerEnemy::MaxRun}, {"RunAccel", &WallCrawlerEnemy::RunAccel},
+        {"moveX", &WallCrawlerEnemy::moveX}, {"damageFromPlayer", &WallCrawlerEnemy::damageFromPlayer},
+        {"walkAnimName", &WallCrawlerEnemy::walkAnimName}, {"dieAnimName", &WallCrawlerEnemy::dieAnimName}};
+    eng::readFields(p, c, fields);
+    h.takesDown([&c] { c.Die(); });
 }

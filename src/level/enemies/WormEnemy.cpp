@@ -1,10 +1,15 @@
 #include "level/enemies/WormEnemy.h"
 
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
+#include "engine/PrefabFactory.h"
+#include "engine/PrefabKit.h"
+#include "engine/Properties.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/render/Animator.h"
+#include "level/enemies/EnemyBody.h"
 #include "level/enemies/EnemyContact.h"
 #include "level/health/Health.h"
 #include "platformer/Calc.h"
@@ -89,4 +94,51 @@ void WormEnemy::onTriggerEnter(eng::Collider& other) {
 
 void WormEnemy::onTriggerStay(eng::Collider& other) {
     EnemyContact::StompOrKill(*this, m_health, other, always_kill, damageFromPlayer);
+}
+
+namespace {
+
+Facings readFacing(eng::Properties& p, Facings f) {
+    if (!p.has("Facing")) return f;
+    std::string text;
+    p.read("Facing", text);
+    if (text == "Left" || text == "-1") return Facings::Left;
+    if (text == "Right" || text == "1") return Facings::Right;
+    p.fail("property Facing must be Left or Right");
+}
+
+}  // namespace
+
+void WormEnemy::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    enemyBody(o, def);
+    eng::kit::look(o, "anim/worm.anim.json", 1);
+    Health& h = Health::fromMap(o, p, 1);
+    // A guard that takes several stomps wears a helmet and plates, so the
+    // player can tell it from a plain worm; the map's "look" may choose either.
+    std::string wormLook = h.maxHealth > 1 ? "armoured" : "plain";
+    p.read("look", wormLook);
+    if (wormLook == "armoured")
+        o.getComponent<eng::Animator>()->controllerPath = "anim/worm_armoured.anim.json";
+    else if (wormLook != "plain")
+        p.fail("look \"" + wormLook + "\" is not a worm look (plain, armoured)");
+    auto& w = o.addComponent<WormEnemy>();
+    w.readMapFields(p);
+    static const eng::FieldTable<WormEnemy> fields{{"always_kill", &WormEnemy::always_kill},
+        {"Gravity", &WormEnemy::Gravity}, {"MaxFall", &WormEnemy::MaxFall},
+        {"RunReduce", &WormEnemy::RunReduce}, {"MaxRun", &WormEnemy::MaxRun},
+        {"damageFromPlayer", &WormEnemy::damageFromPlayer}};
+    eng::readFields(p, w, fields);
+    w.Facing = readFacing(p, w.Facing);
+    static const eng::FieldTable<WormEnemy> animations{{"walkAnimName", &WormEnemy::walkAnimName},
+        {"idleAnimName", &WormEnemy::idleAnimName}, {"dieAnimName", &WormEnemy::dieAnimName}};
+    eng::readFields(p, w, animations);
+    h.takesDown([&w] { w.Die(); });
+}
+
+void WormEnemy::buildBoss(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    eng::ObjectDef worm = def;
+    worm.className = "WormEnemy";
+    if (!(worm.size.x > 0 && worm.size.y > 0)) worm.size = {28, 14};
+    eng::PrefabFactory::build(o, worm, p);
+    if (auto* a = o.getComponent<eng::Animator>()) a->controllerPath = "anim/worm_boss.anim.json";
 }

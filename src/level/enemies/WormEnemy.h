@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "engine/PrefabBuild.h"
 #include "engine/services/StateMachine.h"
 #include "platformer/Actor.h"
 #include "platformer/Facings.h"
@@ -17,6 +18,11 @@ class Health;
 
 class WormEnemy : public Actor {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    // Castle 2's Grub Knight ("WormBoss"): a worm in every way (its fields, health
+    // and stomp-or-kill) but twice the size (28 x 14 for a point) and in armour.
+    static void buildBoss(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     enum class States { Normal = 0, Death = 1 };
 
     bool always_kill = false;

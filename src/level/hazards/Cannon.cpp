@@ -4,6 +4,9 @@
 
 #include "audio/AudioHooks.h"
 #include "engine/GameObject.h"
+#include "engine/PrefabFactory.h"
+#include "engine/PrefabKit.h"
+#include "engine/Properties.h"
 #include "engine/render/Animator.h"
 #include "level/LevelManager.h"
 #include "level/hazards/Fireball.h"
@@ -44,4 +47,14 @@ void Cannon::SpawnFireball() {
         if (auto* f = ball->getComponent<Fireball>()) f->direction = right ? eng::Vec2{1, 0} : eng::Vec2{-1, 0};
         return;
     }
+}
+
+void Cannon::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    int direction = 1;
+    p.read("direction", direction);
+    eng::kit::stand(o, def, eng::kit::sizeOr(def, {16, 16}));
+    eng::kit::look(o, direction == 1 ? "anim/cannon.anim.json" : "anim/cannon_right.anim.json");
+    auto& c = o.addComponent<Cannon>();
+    c.direction = direction;
+    p.read("coolDown", c.coolDown);
 }

@@ -2,6 +2,7 @@
 // A cannon that fires fireballs from the level's shared pool, one every
 // cool-down, for as long as it exists.
 #include "engine/Component.h"
+#include "engine/PrefabBuild.h"
 #include "engine/Routine.h"
 
 namespace eng {
@@ -11,6 +12,8 @@ class LevelManager;
 
 class Cannon : public eng::Component {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     LevelManager* level_Manager = nullptr;
     eng::Animator* animator = nullptr;
     int direction = 1;

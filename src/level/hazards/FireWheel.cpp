@@ -4,7 +4,12 @@
 #include <numbers>
 
 #include "engine/GameObject.h"
+#include "engine/PrefabFactory.h"
+#include "engine/PrefabKit.h"
+#include "engine/Properties.h"
 #include "engine/Time.h"
+#include "platformer/MapRef.h"
+#include "platformer/MapRefBinder.h"
 
 void FireWheel::onUpdate() {
     const float angle = rotationSpeed * eng::Time::deltaTime() * float(rotationDir);
@@ -18,5 +23,20 @@ void FireWheel::onUpdate() {
         const float dx = p.x - hub.x, dy = p.y - hub.y;
         // Only the position turns, so the fireball keeps its own orientation as it circles.
         t.setPosition({hub.x + dx * c - dy * s, hub.y + dx * s + dy * c, p.z});
+    }
+}
+
+void FireWheel::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    auto& binder = o.addComponent<MapRefBinder>();
+    eng::kit::look(o, "anim/fire_wheel.anim.json");
+    auto& w = o.addComponent<FireWheel>();
+    p.read("rotationDir", w.rotationDir);
+    p.read("rotationSpeed", w.rotationSpeed);
+    // The carried fireballs: fireball_0, fireball_1, ... in order.
+    for (int i = 0;; ++i) {
+        const std::string name = "fireball_" + std::to_string(i);
+        if (!p.has(name)) break;
+        w.fireballs.push_back(nullptr);
+        binder.add(MapRef::read(p, name, def), [&w, i](eng::GameObject& t) { w.fireballs[size_t(i)] = &t; });
     }
 }

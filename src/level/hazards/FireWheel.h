@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class GameObject;
@@ -11,6 +12,8 @@ class GameObject;
 
 class FireWheel : public eng::Component {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     int rotationDir = 1;
     std::vector<eng::GameObject*> fireballs;
     float rotationSpeed = 90;

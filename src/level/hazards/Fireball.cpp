@@ -3,6 +3,9 @@
 #include "audio/AudioHooks.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/PrefabFactory.h"
+#include "engine/PrefabKit.h"
+#include "engine/Properties.h"
 #include "engine/Time.h"
 #include "platformer/Player.h"
 
@@ -34,4 +37,12 @@ void Fireball::onTriggerEnter(eng::Collider& other) {
     if (other.compareTag("Floor") && activeCollider) invoke("SetActiveFalse", 0.6f);
     if (other.compareTag("Player"))
         if (Player* p = other.gameObject().getComponent<Player>(); p && !p->playerDead) p->Die();
+}
+
+void Fireball::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    eng::kit::trigger(o, eng::kit::sizeOr(def, {8, 8}));
+    eng::kit::look(o, "anim/fireball.anim.json", 3);
+    auto& f = o.addComponent<Fireball>();
+    p.read("direction", f.direction);
+    p.read("speed", f.speed);
 }

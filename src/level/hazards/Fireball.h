@@ -3,6 +3,7 @@
 // while after it meets the floor, then goes back to the pool.
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class Collider;
@@ -10,6 +11,8 @@ class Collider;
 
 class Fireball : public eng::Copyable<Fireball> {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     eng::Vec2 direction{1, 0};
     float speed = 80;
     bool activeCollider = true;

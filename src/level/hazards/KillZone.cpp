@@ -2,9 +2,20 @@
 
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/PrefabFactory.h"
+#include "engine/PrefabKit.h"
+#include "engine/Properties.h"
 #include "platformer/Player.h"
 
 void KillZone::onTriggerEnter(eng::Collider& other) {
     if (!other.compareTag("Player")) return;
     if (Player* p = other.gameObject().getComponent<Player>()) p->Die();
+}
+
+void KillZone::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    eng::kit::trigger(o, eng::kit::sizeOr(def, {16, 16}));
+    bool visible = false;  // most kill zones are the unseen floor of a pit
+    p.read("visible", visible);
+    if (visible) eng::kit::look(o, "anim/killzone.anim.json");
+    o.addComponent<KillZone>();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A plain area that kills the bunny: pits under the level, lava, a chaser's body.
 #include "engine/Component.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class Collider;
@@ -8,5 +9,7 @@ class Collider;
 
 class KillZone : public eng::Copyable<KillZone> {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     void onTriggerEnter(eng::Collider& other) override;
 };

@@ -6,6 +6,9 @@
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
+#include "engine/PrefabFactory.h"
+#include "engine/PrefabKit.h"
+#include "engine/Properties.h"
 #include "engine/World.h"
 #include "level/health/Health.h"
 
@@ -47,4 +50,14 @@ void Projectile::onTriggerEnter(eng::Collider& other) {
         m_spent = true;
         eng::destroy(gameObject());
     }
+}
+
+void Projectile::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    eng::kit::trigger(o, eng::kit::sizeOr(def, {6, 6}));
+    eng::kit::look(o, "anim/fireball.anim.json", 3);
+    auto& pr = o.addComponent<Projectile>();
+    p.read("Speed", pr.Speed);
+    p.read("DamageOnHit", pr.DamageOnHit);
+    pr.solid_layer = eng::Layers::mask({"Solid"});
+    p.readLayerMask("solid_layer", pr.solid_layer);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class Collider;
@@ -14,6 +15,8 @@ class Health;
 
 class Projectile : public eng::Copyable<Projectile> {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     eng::Vec2 Speed{2, 0};  // pixels per frame
     int DamageOnHit = 1;
     uint32_t solid_layer = 0;

@@ -3,9 +3,13 @@
 #include "camera/PixelCameraController.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PrefabFactory.h"
+#include "engine/Properties.h"
 #include "engine/World.h"
 #include "level/hazards/Projectile.h"
 #include "level/health/Health.h"
+#include "platformer/MapRef.h"
+#include "platformer/MapRefBinder.h"
 
 void ProjectileSpawner::onCreate() {
     if (!owner) owner = gameObject().getComponentInParent<Health>();
@@ -32,4 +36,12 @@ eng::GameObject* ProjectileSpawner::InstantiateProjectile() {
     if (!copy.activeSelf()) copy.setActive(true);
     if (PixelCameraController::instance) PixelCameraController::instance->DirectionalShake({s, 0}, 0.05f);
     return &copy;
+}
+
+void ProjectileSpawner::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    auto& binder = o.addComponent<MapRefBinder>();
+    auto& s = o.addComponent<ProjectileSpawner>();
+    binder.add(MapRef::read(p, "projectile", def), [&s](eng::GameObject& t) { s.projectile = &t; });
+    binder.add(MapRef::read(p, "gunBarrel", def), [&s](eng::GameObject& t) { s.gunBarrel = &t.transform(); });
+    binder.add(MapRef::read(p, "owner", def), [&s](eng::GameObject& t) { s.owner = t.getComponent<Health>(); });
 }

@@ -2,6 +2,7 @@
 // The gun of a shooter: copies its projectile at the barrel, facing the way the
 // shooter faces. The shooter's attack animation calls InstantiateProjectile.
 #include "engine/Component.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class GameObject;
@@ -11,6 +12,8 @@ class Health;
 
 class ProjectileSpawner : public eng::Component {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     Health* owner = nullptr;
     eng::GameObject* projectile = nullptr;
     eng::Transform* gunBarrel = nullptr;

@@ -5,6 +5,9 @@
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PrefabFactory.h"
+#include "engine/PrefabKit.h"
+#include "engine/Properties.h"
 #include "engine/render/SpriteRenderer.h"
 #include "platformer/Player.h"
 
@@ -43,4 +46,13 @@ void Spike::onTriggerEnter(eng::Collider& other) {
     if (!other.compareTag("Player")) return;
     // Whatever the bunny is doing: its own Die decides what a second death means.
     if (Player* p = other.gameObject().getComponent<Player>()) p->Die();
+}
+
+void Spike::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    eng::kit::trigger(o, eng::kit::sizeOr(def, {16, 8}));
+    eng::kit::look(o, "anim/spikes.anim.json");
+    auto& s = o.addComponent<Spike>();
+    int dir = 0;
+    p.read("direction", dir);
+    s.direction = Spike::Directions(dir);
 }

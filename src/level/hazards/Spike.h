@@ -2,6 +2,7 @@
 // A row of spikes that kills the bunny on contact. Spikes are drawn pointing up
 // and turned to their placed direction a moment after the level starts.
 #include "engine/Component.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class Collider;
@@ -10,6 +11,8 @@ class SpriteRenderer;
 
 class Spike : public eng::Component {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     enum class Directions { Up = 0, Down = 1, Left = 2, Right = 3 };
 
     Directions direction = Directions::Up;

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/GameObject.h"
+#include "engine/Properties.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "level/health/HealthBar.h"
+#include "platformer/GameHooks.h"
+#include "platformer/Player.h"
 
 void Health::onStart() { health = maxHealth; }
 
@@ -55,4 +60,28 @@ void Health::onUpdate() {
 
 void Health::SetUIHealthBar() {
     if (HealthBar::instance) HealthBar::instance->setHealthBar(health);
+}
+
+Health& Health::fromMap(eng::GameObject& o, eng::Properties& p, int maxHealth) {
+    auto& h = o.addComponent<Health>();
+    h.maxHealth = maxHealth;
+    p.read("maxHealth", h.maxHealth);
+    p.read("becomeInvincibleOnHit", h.becomeInvincibleOnHit);
+    p.read("invincibleTimeOnHit", h.invincibleTimeOnHit);
+    p.read("DieEventsAfterTime", h.DieEventsAfterTime);
+    h.health = h.maxHealth;
+    return h;
+}
+
+void Health::takesDown(std::function<void()> down) {
+    OnTakeDamageEvent.add([this, down = std::move(down)] {
+        if (health <= 0) down();
+    });
+    OnDeathEvent.add([this] { eng::destroy(gameObject()); });
+}
+
+void Health::fillRespawnSlot() {
+    GameHooks::ReviveHealth = [](Player& p) {
+        if (Health* h = p.gameObject().getComponent<Health>()) h->Revive();
+    };
 }

@@ -1,12 +1,26 @@
 #pragma once
 // Hit points of the bunny, the enemies and the bosses: damage, healing, a short
 // invincibility after a hit, and the callbacks a scene hangs on them.
+#include <functional>
+
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
 
+namespace eng {
+class GameObject;
+class Properties;
+}  // namespace eng
+
 class Health : public eng::Component {
 public:
+    // An enemy's health placed in a map: maxHealth (else `maxHealth`),
+    // becomeInvincibleOnHit, invincibleTimeOnHit and DieEventsAfterTime, full at start.
+    static Health& fromMap(eng::GameObject& object, eng::Properties& props, int maxHealth);
+    // The bunny's respawn brings its health back (when the bunny has one): fills
+    // the platformer's ReviveHealth slot.
+    static void fillRespawnSlot();
+
     int maxHealth = 1;
     int health = 1;
     bool dead = false;
@@ -28,6 +42,10 @@ public:
     void SetUIHealthBar();
     // The bunny's respawn: alive again and back to full health.
     void Revive();
+    // An enemy's end: `down` runs at once when the last hit lands (the damage
+    // callbacks run before the health marks itself dead); the object is gone
+    // once its death event comes.
+    void takesDown(std::function<void()> down);
 
     void onStart() override;
     void onUpdate() override;

@@ -2,6 +2,9 @@
 
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/PrefabFactory.h"
+#include "engine/PrefabKit.h"
+#include "engine/Properties.h"
 #include "engine/World.h"
 #include "level/health/Health.h"
 
@@ -12,4 +15,10 @@ void HealthPotion::tryHeal(eng::Collider& other) {
         Pickable = false;
         eng::destroy(gameObject());
     }
+}
+
+void HealthPotion::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    eng::kit::trigger(o, eng::kit::sizeOr(def, {10, 12}));
+    eng::kit::look(o, "anim/health_potion.anim.json", 2);
+    p.read("healAmount", o.addComponent<HealthPotion>().healAmount);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Heals the bunny when it runs through; a bunny at full health leaves it in place.
 #include "engine/Component.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class Collider;
@@ -8,6 +9,8 @@ class Collider;
 
 class HealthPotion : public eng::Copyable<HealthPotion> {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     bool Pickable = true;
     int healAmount = 1;
 

@@ -3,6 +3,8 @@
 #include "audio/AudioHooks.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/PrefabFactory.h"
+#include "engine/PrefabKit.h"
 #include "engine/Time.h"
 #include "engine/render/Animator.h"
 #include "level/LevelContentHooks.h"
@@ -35,4 +37,11 @@ eng::Routine Cage::HitStop() {
     StopTime();
     co_await eng::waitRealtime(1.2f);
     StartTime();
+}
+
+void Cage::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties&) {
+    const eng::Vec2 size = eng::kit::sizeOr(def, {24, 24});
+    eng::kit::trigger(o, size, eng::kit::stand(o, def, size));
+    eng::kit::look(o, "anim/cage.anim.json", 1);
+    o.addComponent<Cage>();
 }

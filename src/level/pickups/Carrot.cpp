@@ -2,6 +2,7 @@
 
 #include "audio/AudioHooks.h"
 #include "engine/GameObject.h"
+#include "engine/PrefabFactory.h"
 #include "level/LevelContentHooks.h"
 
 void Carrot::DestroyCarrot() { gameObject().setActive(false); }
@@ -9,4 +10,9 @@ void Carrot::DestroyCarrot() { gameObject().setActive(false); }
 void Carrot::Count() {
     LevelContentHooks::call(LevelContentHooks::AddCarrot);
     AudioHooks::sfx("carrot");
+}
+
+void Carrot::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties&) {
+    Collectible::body(o, def, "carrot");
+    o.addComponent<Carrot>();
 }

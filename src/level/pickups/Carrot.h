@@ -1,9 +1,12 @@
 #pragma once
 // A carrot: two of the spending currency, in the HUD and in the record at once.
+#include "engine/PrefabBuild.h"
 #include "level/pickups/Collectible.h"
 
 class Carrot : public Collectible {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     void DestroyCarrot();
 
 protected:

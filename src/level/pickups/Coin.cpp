@@ -2,6 +2,7 @@
 
 #include "audio/AudioHooks.h"
 #include "engine/GameObject.h"
+#include "engine/PrefabFactory.h"
 #include "level/LevelContentHooks.h"
 
 void Coin::DestroyCoin() { gameObject().setActive(false); }
@@ -16,3 +17,8 @@ const std::string kChime("获得金币2");
 void Coin::preload() { AudioHooks::call(AudioHooks::LoadSFX, kChime); }
 
 void Coin::AfterCollect() { AudioHooks::call(AudioHooks::PlaySFX, kChime, 1.0f, 0.0f, 0.0f, false); }
+
+void Coin::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties&) {
+    Collectible::body(o, def, "coin");
+    o.addComponent<Coin>();
+}

@@ -1,9 +1,12 @@
 #pragma once
 // A coin: one of the building currency, in the HUD and in the record at once, with its chime.
+#include "engine/PrefabBuild.h"
 #include "level/pickups/Collectible.h"
 
 class Coin : public Collectible {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     void DestroyCoin();
     void preload() override;
 

@@ -2,6 +2,7 @@
 
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/PrefabKit.h"
 #include "engine/render/Animator.h"
 #include "level/pickups/CollectibleMovement.h"
 
@@ -30,4 +31,9 @@ void Collectible::onTriggerEnter(eng::Collider& other) {
     invoke(destroyName(), 1.0f);
     AfterCollect();
     if (moving && collectibleMovement) collectibleMovement->moving = false;
+}
+
+void Collectible::body(eng::GameObject& o, const eng::ObjectDef& def, const std::string& art) {
+    eng::kit::trigger(o, eng::kit::sizeOr(def, {12, 12}));
+    eng::kit::look(o, "anim/" + art + ".anim.json", 2);
 }

@@ -8,6 +8,8 @@
 namespace eng {
 class Animator;
 class Collider;
+class GameObject;
+struct ObjectDef;
 }  // namespace eng
 class CollectibleMovement;
 
@@ -17,6 +19,10 @@ public:
     bool moving = false;
     CollectibleMovement* collectibleMovement = nullptr;
     bool collected = false;
+
+    // What every pick-up placed in a map has: a trigger (12 x 12 for a point)
+    // and its art "anim/<art>.anim.json" over the level's pieces.
+    static void body(eng::GameObject& object, const eng::ObjectDef& def, const std::string& art);
 
     void onCreate() override;
     void onStart() override;

@@ -1,7 +1,12 @@
 #include "level/pickups/CollectibleMovement.h"
 
+#include "engine/GameObject.h"
+#include "engine/PrefabFactory.h"
+#include "engine/Properties.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "platformer/MapRef.h"
+#include "platformer/MapRefBinder.h"
 
 void CollectibleMovement::onUpdate() {
     if (!moving || !sprite) return;
@@ -17,4 +22,20 @@ void CollectibleMovement::onUpdate() {
     sprite->setPosition({next.x, next.y, 0});
     if (eng::Vec2::distance(next, first) < 0.1f) to1stEndPoint = false;
     if (eng::Vec2::distance(next, second) < 0.1f) to1stEndPoint = true;
+}
+
+void CollectibleMovement::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    auto& binder = o.addComponent<MapRefBinder>();
+    auto& m = o.addComponent<CollectibleMovement>();
+    eng::Vec2 e1, e2;
+    p.read("endPoint_1", e1);
+    p.read("endPoint_2", e2);
+    m.endPoint_1 = e1;
+    m.endPoint_2 = e2;
+    p.read("speed", m.speed);
+    // The carried pick-up becomes the holder's child, so that it finds its mover.
+    binder.add(MapRef::read(p, "sprite", def), [&m, &o](eng::GameObject& t) {
+        t.transform().setParent(&o.transform(), true);
+        m.sprite = &t.transform();
+    });
 }

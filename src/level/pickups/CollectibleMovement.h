@@ -3,6 +3,7 @@
 // the holder; stops for good once the pick-up is collected.
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/PrefabBuild.h"
 
 namespace eng {
 class Transform;
@@ -10,6 +11,8 @@ class Transform;
 
 class CollectibleMovement : public eng::Component {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     eng::Vec3 endPoint_1;
     eng::Vec3 endPoint_2;
     bool moving = true;

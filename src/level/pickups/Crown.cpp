@@ -5,6 +5,9 @@
 #include "audio/AudioHooks.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PrefabFactory.h"
+#include "engine/PrefabKit.h"
+#include "engine/Properties.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "progress/SavingScript.h"
@@ -30,4 +33,14 @@ void Crown::Count() {
         return;
     }
     crowns[size_t(idx)] = 1;
+}
+
+void Crown::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
+    eng::GameObject& ray = eng::kit::child(o, "sunRay");
+    eng::kit::look(ray, "anim/crown_sunray.anim.json", 1);
+    Collectible::body(o, def, "crown");
+    auto& c = o.addComponent<Crown>();
+    p.read("idx", c.idx);
+    p.read("rotationSpeed", c.rotationSpeed);
+    c.sunRay = &ray.transform();
 }

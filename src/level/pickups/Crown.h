@@ -1,6 +1,7 @@
 #pragma once
 // A crown: a one-off trophy written to the record at once, whatever becomes of
 // the level. A ray of light turns behind it.
+#include "engine/PrefabBuild.h"
 #include "level/pickups/Collectible.h"
 
 namespace eng {
@@ -10,6 +11,8 @@ class SavingScript;
 
 class Crown : public Collectible {
 public:
+    // Built from a map object: its parts, and its fields from the object's properties.
+    static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     SavingScript* savingScript = nullptr;
     eng::Transform* sunRay = nullptr;
     int idx = 0;

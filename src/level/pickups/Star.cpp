@@ -2,6 +2,7 @@
 
 #include "audio/AudioHooks.h"
 #include "engine/GameObject.h"
+#include "engine/PrefabFactory.h"
 #include "level/LevelContentHooks.h"
 
 void Star::DestroyStar() { gameObject().setActive(false); }
@@ -9,4 +10,9 @@ void Star::DestroyStar() { gameObject().setActive(false); }
 void Star::Count() {
     LevelContentHooks::call(LevelContentHooks::AddStar);
     AudioHooks::sfx("star");
+}
+
+void Star::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties&) {
+    Collectible::body(o, def, "star");
+    o.addComponent<Star>();
 }
