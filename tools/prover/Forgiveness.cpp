@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -454,7 +455,9 @@ int Forgiveness::jitteredWins(int runs, int spread, uint64_t seed, bool verbose)
             app::Replay lost;
             for (int64_t f = 1; f <= end; ++f) lost.record(f, v[size_t(f)]);
             lost.finish(end);
-            const std::string file = "/tmp/jitter_level_" + std::to_string(m_level) + "_run_" + std::to_string(r) + ".replay";
+            const std::string file = (std::filesystem::temp_directory_path() / ("jitter_level_" + std::to_string(m_level) +
+                                                                           "_run_" + std::to_string(r) + ".replay"))
+                                         .string();
             if (FILE* out = std::fopen(file.c_str(), "w")) {
                 const std::string text = lost.text();
                 std::fwrite(text.data(), 1, text.size(), out);
