@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <climits>
-#include <filesystem>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <random>
 #include <stdexcept>
 
