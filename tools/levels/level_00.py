@@ -35,19 +35,17 @@ def build():
     L.sign(52, G, "Jump higher", "Hold the button to jump higher.")
     L.ground(59, 67, G + 2)
     L.arc("coin", 56, G, [1, 2, 3])
-    L.block(63, 64, G + 5, G + 5)
-    L.star(63, G + 6)
+    L.star(63, G + 5)                       # in the air: no block whose side a late press jumps off
     L.carrots(61, 62, G + 2)
     L.checkpoint(70, G)
 
-    # Gaps of three tiles between grassy islands.
+    # Gaps of three and two tiles between grassy islands.
     L.pit(76, 78)
     L.arc("carrot", 75, G + 1, [1, 2, 2, 2, 1])
-    L.pit(84, 86)
-    L.arc("coin", 83, G + 1, [1, 2, 2, 2, 1])
-    L.ground(90, 96, G + 1)
+    L.pit(85, 86)                           # two tiles: a tap a little early still clears it
+    L.arc("coin", 84, G + 1, [1, 2, 2, 1])
     L.pit(97, 98)
-    L.ground(99, 104, G + 2)
+    L.ground(99, 104, G + 1)                # one tile up after the gap: a short jump still lands
     L.arc("carrot", 96, G + 2, [1, 2, 2, 2])
 
     # A row of floating blocks over a long gap: jump from one to the next.
@@ -66,8 +64,7 @@ def build():
     L.arc("coin", 136, G + 2, [1, 2, 2, 1])
     L.pit(146, 147)
     L.ground(148, 156, G + 1)
-    L.block(152, 152, G + 4, G + 4)
-    L.star(152, G + 5)
+    L.star(152, G + 4)
     L.coins(158, 162, G)
     L.pit(165, 168)
     L.arc("carrot", 164, G + 1, [1, 2, 2, 2, 2, 1])

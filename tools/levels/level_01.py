@@ -54,6 +54,7 @@ def build():
     L.crown(123, G + 7, 1)
     L.ground(125, 131, G + 5)
     L.carrots(126, 130, G + 5)
+    L.checkpoint(127, G + 5)                # on the ledge between the ceilings: the way back for the star and the crown is not played again
     L.pit(132, 137)
     L.ground(138, 145, G + 3)
     L.arc("coin", 132, G + 5, [1, 1, 1, 0, 0, 0])

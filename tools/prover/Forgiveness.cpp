@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <random>
 #include <stdexcept>
 
@@ -387,24 +389,28 @@ LevelFigures Forgiveness::measure() {
     return out;
 }
 
-int Forgiveness::jitteredWins(int runs, int spread, uint64_t seed) {
+int Forgiveness::jitteredWins(int runs, int spread, uint64_t seed, bool verbose) {
     // Which presses are the player's: the driver's need the proven run's windows and dialogues.
     const int64_t end = int64_t(m_inputs.size()) - 1;
     std::vector<bool> held(size_t(end) + 1, false);
+    std::vector<float> provenX(size_t(end) + 1, 0.0f);
     {
         LevelRun run(m_level);
         for (int64_t f = 1; f <= end; ++f) {
             run.stepRaw(m_inputs[size_t(f)]);
             held[size_t(f)] = run.tutorialShown() || run.heldByCutscene();
+            provenX[size_t(f)] = run.playerPosition().x;
         }
     }
     int wins = 0;
     for (int r = 0; r < runs; ++r) {
         std::mt19937_64 rng(seed * 1000003u + uint64_t(m_level) * 7919u + uint64_t(r));
         std::vector<eng::InputState> v(m_inputs.size());
+        std::vector<std::pair<int64_t, int64_t>> shifts;  // (proven frame, shift) of the player's presses
         for (const Segment& s : m_segments) {
             const bool driver = s.driver || held[size_t(s.start - 1)];
             const int64_t shift = driver ? 0 : int64_t(rng() % uint64_t(2 * spread + 1)) - spread;
+            if (!driver) shifts.emplace_back(s.start, shift);
             for (int64_t f = s.start; f < s.end; ++f) {
                 const int64_t to = f + shift;
                 if (to >= 1 && to <= end) merge(v[size_t(to)], m_inputs[size_t(f)]);
@@ -412,14 +418,52 @@ int Forgiveness::jitteredWins(int runs, int spread, uint64_t seed) {
         }
         LevelRun run(m_level);
         bool won = false;
+        eng::Vec2 last{};
+        int64_t lastFrame = 0, strayed = 0;
+        float strayedX = 0.0f;
         for (int64_t f = 1; f <= end && run.deaths() == 0; ++f) {
             run.stepRaw(v[size_t(f)]);
+            if (!strayed && std::abs(run.playerPosition().x - provenX[size_t(f)]) > 32.0f) {
+                strayed = f;
+                strayedX = run.playerPosition().x;
+            }
+            if (!run.dead()) {
+                last = run.playerPosition();
+                lastFrame = run.frame();
+            }
             if (run.victory() && run.deaths() == 0) {
                 won = true;
                 break;
             }
         }
         wins += won;
+        if (verbose && !won) {
+            // Where the lost run ended, and the last presses before it with their shifts.
+            std::printf("run %d: %s at frame %lld, x %.0f y %.0f; left the proven way at frame %lld, x %.0f; "
+                        "presses before that (proven frame, shift):",
+                        r, run.deaths() > 0 ? "died" : "ran out of input", (long long)lastFrame, double(last.x),
+                        double(last.y), (long long)strayed, double(strayedX));
+            const int64_t upTo = strayed ? strayed : lastFrame;
+            size_t n = 0;
+            for (size_t i = shifts.size(); i-- > 0 && n < 4;)
+                if (shifts[i].first <= upTo) {
+                    std::printf(" %lld%+lld", (long long)shifts[i].first, (long long)shifts[i].second);
+                    ++n;
+                }
+            std::printf("\n");
+            // The lost run's input, to watch with carrot-trail --input (and its --trace player).
+            app::Replay lost;
+            for (int64_t f = 1; f <= end; ++f) lost.record(f, v[size_t(f)]);
+            lost.finish(end);
+            const std::string file = (std::filesystem::temp_directory_path() / ("jitter_level_" + std::to_string(m_level) +
+                                                                           "_run_" + std::to_string(r) + ".replay"))
+                                         .string();
+            if (FILE* out = std::fopen(file.c_str(), "w")) {
+                const std::string text = lost.text();
+                std::fwrite(text.data(), 1, text.size(), out);
+                std::fclose(out);
+            }
+        }
     }
     return wins;
 }

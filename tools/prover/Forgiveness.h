@@ -64,7 +64,7 @@ public:
     LevelFigures measure();
     // Plays the route `runs` times with every press shifted by a random -spread..spread frames;
     // returns how many of them reach the flag without a death.
-    int jitteredWins(int runs, int spread, uint64_t seed);
+    int jitteredWins(int runs, int spread, uint64_t seed, bool verbose = false);
 
 private:
     struct Segment {

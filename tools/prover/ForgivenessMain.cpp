@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
         prover::LevelRun::prepare(dataDir);
         prover::Forgiveness probe(level, readFile(replay), reach, jobs);
         if (jitter > 0) {
-            const int wins = probe.jitteredWins(jitter, spread, uint64_t(seed));
+            const int wins = probe.jitteredWins(jitter, spread, uint64_t(seed), verbose);
             std::printf("level %d: %d of %d runs with presses shifted by up to %d frames reach the flag without a death\n",
                         level, wins, jitter, spread);
             std::filesystem::remove_all(dataDir);
