@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -208,13 +210,62 @@ void buildPlayer(GameObject& o, const ObjectDef& def, Properties& p) {
     binder.add(MapRef::read(p, "SpriteHolder", def), [&pl](GameObject& t) { pl.SpriteHolder = &t.transform(); });
 }
 
+// The looks the worlds' devices are drawn in (tools/art/device_looks.py), and
+// the one each tileset's theme wears when the map names none.
+constexpr std::array<std::string_view, 7> kLooks{"plank", "sandstone", "ice", "mine", "crust", "stone", "oak"};
+
+std::string worldLook(const ObjectDef& def) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kThemeLooks{{
+        {"desert", "sandstone"}, {"snow", "ice"}, {"caves", "mine"}, {"volcano", "crust"}, {"castle", "stone"},
+        {"castle_keep", "oak"}}};
+    if (def.map && !def.map->tilesets().empty()) {
+        const std::string& theme = def.map->tilesets().front().theme;
+        for (const auto& [t, look] : kThemeLooks)
+            if (t == theme) return std::string(look);
+    }
+    return "plank";
+}
+
+// The map's "look", else the world's. Only known looks are accepted, so the
+// name never walks the asset folders.
+std::string deviceLook(Properties& p, const ObjectDef& def, const char* device) {
+    std::string look = worldLook(def);
+    p.read("look", look);
+    if (std::find(kLooks.begin(), kLooks.end(), look) == kLooks.end())
+        p.fail("look \"" + look + "\" is not a " + device + " look (plank, sandstone, ice, mine, crust, stone, oak)");
+    return look;
+}
+
+// A falling platform wears its world's look: "ice" -> anim/falling_platform_ice.anim.json,
+// the meadow's plank has no suffix.
+std::string platformArt(Properties& p, const ObjectDef& def, const std::string& device) {
+    const std::string look = deviceLook(p, def, "platform");
+    return "anim/" + device + (look == "plank" ? std::string() : "_" + look) + ".anim.json";
+}
+
+// A moving solid's picture is drawn for its size: the sheet has one still frame
+// per size, tagged "WxH"; the box wears the nearest one.
+eng::Sprite sizedPicture(const std::string& sheetPath, eng::Vec2 size) {
+    const eng::SpriteSheet* sheet = eng::SpriteSheet::load(sheetPath);
+    if (!sheet) return {};
+    int best = -1;
+    float bestGap = 0;
+    for (const eng::SpriteClip& c : sheet->clips()) {
+        int w = 0, h = 0;
+        if (std::sscanf(c.name.c_str(), "%dx%d", &w, &h) != 2) continue;
+        const float gap = std::abs(float(w) - size.x) + std::abs(float(h) - size.y);
+        if (best < 0 || gap < bestGap) best = c.from, bestGap = gap;
+    }
+    return best < 0 ? sheet->sprite(0) : sheet->sprite(best);
+}
+
 // The sprite of a moving solid sits on a child at its centre, so that the
 // platform's turn pop scales the picture and never the collider.
 template <typename Solid>
-void buildMovingSolid(GameObject& o, const ObjectDef& def, Properties& p, const std::string& controller) {
+void buildMovingSolid(GameObject& o, const ObjectDef& def, Properties& p, const std::string& sheet) {
     box(o, def, p);
     GameObject& sprite = child(o, "sprite", {0, 0});
-    look(sprite, controller);
+    sprite.addComponent<eng::SpriteRenderer>(sizedPicture(sheet, def.size));
     auto& s = o.addComponent<Solid>();
     s.SpriteHolder = &sprite.transform();
     p.read("Speed", s.Speed);
@@ -222,20 +273,6 @@ void buildMovingSolid(GameObject& o, const ObjectDef& def, Properties& p, const 
     s.entities_layer = eng::Layers::mask({"Default", "Solid", "Entities"});
     p.readLayerMask("bumper_layer", s.bumper_layer);
     p.readLayerMask("entities_layer", s.entities_layer);
-}
-
-// A falling or moving platform wears its world's look: the map's "look" names
-// the art ("ice" -> anim/falling_platform_ice.anim.json), the meadow's plank
-// when it gives none. Only known looks are accepted, so the name never walks
-// the asset folders.
-std::string platformArt(Properties& p, const std::string& device) {
-    static constexpr std::array<std::string_view, 7> kLooks{"plank", "sandstone", "ice", "mine",
-                                                            "crust", "stone", "oak"};
-    std::string look = "plank";
-    p.read("look", look);
-    if (std::find(kLooks.begin(), kLooks.end(), look) == kLooks.end())
-        p.fail("look \"" + look + "\" is not a platform look (plank, sandstone, ice, mine, crust, stone, oak)");
-    return "anim/" + device + (look == "plank" ? std::string() : "_" + look) + ".anim.json";
 }
 
 // The checkpoint's flower stands on the checkpoint's foot; its two butterflies
@@ -262,14 +299,16 @@ void registerPlatformerPrefabs() {
         p.read("MaxFall", b.MaxFall);
     });
     PrefabFactory::add("MovingBlock", [](GameObject& o, const ObjectDef& def, Properties& p) {
-        buildMovingSolid<MovingBlock>(o, def, p, "anim/moving_block.anim.json");
+        buildMovingSolid<MovingBlock>(o, def, p, "sprites/moving_block_" + deviceLook(p, def, "block") + ".json");
     });
     PrefabFactory::add("MovingPlatform", [](GameObject& o, const ObjectDef& def, Properties& p) {
-        buildMovingSolid<MovingPlatform>(o, def, p, platformArt(p, "moving_platform"));
+        const std::string kind = deviceLook(p, def, "platform");
+        buildMovingSolid<MovingPlatform>(o, def, p,
+                                         "sprites/moving_platform" + (kind == "plank" ? "" : "_" + kind) + ".json");
     });
     PrefabFactory::add("FallingPlatform", [](GameObject& o, const ObjectDef& def, Properties& p) {
         box(o, def, p);
-        look(o, platformArt(p, "falling_platform"));
+        look(o, platformArt(p, def, "falling_platform"));
         auto& f = o.addComponent<FallingPlatform>();
         p.read("timeBeforeFalling", f.timeBeforeFalling);
         p.read("destroyAfterTime", f.destroyAfterTime);
@@ -303,12 +342,17 @@ void registerPlatformerPrefabs() {
     PrefabFactory::add("Spring", [](GameObject& o, const ObjectDef& def, Properties& p) {
         o.addComponent<eng::BoxCollider>(def.size).isTrigger = true;
         // The spring art stands on its foot at the bottom of the trigger.
-        look(child(o, "sprite", {0, -def.size.y / 2}), "anim/spring.anim.json");
+        // Each world's spring has its own pad and foot; the meadow's is the red one.
+        const std::string kind = deviceLook(p, def, "spring");
+        look(child(o, "sprite", {0, -def.size.y / 2}),
+             "anim/spring" + (kind == "plank" ? std::string() : "_" + kind) + ".anim.json");
         p.read("multiplier", o.addComponent<Spring>().multiplier);
     });
     PrefabFactory::add("BumperController", [](GameObject& o, const ObjectDef& def, Properties&) {
         o.addComponent<eng::BoxCollider>(def.size).isTrigger = true;
-        look(o, "anim/bumper.anim.json");
+        // The caves bounce off a mushroom cap, the volcano off a ball of magma.
+        const std::string kind = worldLook(def);
+        look(o, kind == "mine" || kind == "crust" ? "anim/bumper_" + kind + ".anim.json" : "anim/bumper.anim.json");
         o.addComponent<BumperController>();
     });
     PrefabFactory::add("Refill", [](GameObject& o, const ObjectDef& def, Properties&) {
