@@ -210,6 +210,7 @@ TilesetRef TiledMap::readTileset(const json& ts, const std::string& here, const 
         if (!image->is_string()) throw ContentError(here + ": \"image\" should be a file name");
         t.image = relativeToAssets(dir / image->get<std::string>());
     }
+    Properties(propertiesOf(ts), here).read("theme", t.theme);
     for (const auto& tile : list(ts, "tiles", here)) {
         if (!tile.is_object()) throw ContentError(here + ": a tile is not a JSON object");
         const int id = int(whole(tile, "id", 0, 0, std::max(0, t.tileCount - 1), here, true));

@@ -29,6 +29,7 @@ struct TilesetRef {
     int tileWidth = 16, tileHeight = 16;
     int margin = 0, spacing = 0;
     std::string image;  // path relative to assets/
+    std::string theme;  // the tileset's "theme" property: the world its tiles draw ("desert")
     std::map<int, std::string> collision;  // local tile id -> kind
     std::map<int, std::string> tags;       // local tile id -> tag
 };

@@ -69,7 +69,7 @@ void FallingPlatform::ResetPlatform() {
 
 void FallingPlatform::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
     eng::kit::box(o, def, p);
-    eng::kit::look(o, platformArt(p, "falling_platform"));
+    eng::kit::look(o, platformArt(p, def, "falling_platform"));
     auto& f = o.addComponent<FallingPlatform>();
     p.read("timeBeforeFalling", f.timeBeforeFalling);
     p.read("destroyAfterTime", f.destroyAfterTime);

@@ -62,5 +62,5 @@ bool MovingBlock::MoveVExact(int moveV) {
 }
 
 void MovingBlock::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
-    movingSolid<MovingBlock>(o, def, p, "anim/moving_block.anim.json");
+    movingSolid<MovingBlock>(o, def, p, "sprites/moving_block_" + deviceLook(p, def, "block") + ".json");
 }

@@ -69,5 +69,6 @@ bool MovingPlatform::MoveVExact(int moveV) {
 }
 
 void MovingPlatform::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
-    movingSolid<MovingPlatform>(o, def, p, platformArt(p, "moving_platform"));
+    const std::string kind = deviceLook(p, def, "platform");
+    movingSolid<MovingPlatform>(o, def, p, "sprites/moving_platform" + (kind == "plank" ? "" : "_" + kind) + ".json");
 }

@@ -7,24 +7,36 @@
 #include "engine/Layers.h"
 #include "engine/PrefabKit.h"
 #include "engine/Properties.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace eng {
 struct ObjectDef;
 }
 
-// A falling or moving platform wears its world's look: the map's "look" names
-// the art ("ice" -> anim/falling_platform_ice.anim.json), the meadow's plank
-// when it gives none. Only known looks are accepted, so the name never walks
-// the asset folders.
-std::string platformArt(eng::Properties& props, const std::string& device);
+// The look the worlds' devices are drawn in (tools/art/device_looks.py) that
+// the level's first tileset's theme wears: "plank" in the meadow.
+std::string worldLook(const eng::ObjectDef& def);
+
+// The map's "look", else the world's. Only known looks are accepted, so the
+// name never walks the asset folders; `device` names the piece in the error.
+std::string deviceLook(eng::Properties& props, const eng::ObjectDef& def, const char* device);
+
+// A falling platform wears its look: "ice" -> anim/falling_platform_ice.anim.json,
+// the meadow's plank has no suffix.
+std::string platformArt(eng::Properties& props, const eng::ObjectDef& def, const std::string& device);
+
+// A moving solid's picture is drawn for its size: the sheet has one still frame
+// per size, tagged "WxH"; the box wears the nearest one.
+eng::Sprite sizedPicture(const std::string& sheetPath, eng::Vec2 size);
 
 // The sprite of a moving solid sits on a child at its centre, so that the
 // platform's turn pop scales the picture and never the collider.
 template <typename Solid>
-void movingSolid(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p, const std::string& controller) {
+void movingSolid(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p, const std::string& sheet) {
     eng::kit::box(o, def, p);
     eng::GameObject& sprite = eng::kit::child(o, "sprite", {0, 0});
-    eng::kit::look(sprite, controller);
+    sprite.addComponent<eng::SpriteRenderer>(sizedPicture(sheet, def.size));
     auto& s = o.addComponent<Solid>();
     s.SpriteHolder = &sprite.transform();
     p.read("Speed", s.Speed);

@@ -23,6 +23,7 @@
 #include "platformer/MapRefBinder.h"
 #include "platformer/MovingBlock.h"
 #include "platformer/MovingPlatform.h"
+#include "platformer/PlatformParts.h"
 #include "platformer/Player.h"
 #include "platformer/PushBlock.h"
 #include "platformer/Refill.h"
@@ -49,7 +50,9 @@ void registerPlatformerPrefabs() {
     PrefabFactory::add("Spring", &Spring::build);
     PrefabFactory::add("BumperController", [](GameObject& o, const ObjectDef& def, Properties&) {
         o.addComponent<eng::BoxCollider>(def.size).isTrigger = true;
-        eng::kit::look(o, "anim/bumper.anim.json");
+        // The caves bounce off a mushroom cap, the volcano off a ball of magma.
+        const std::string kind = worldLook(def);
+        eng::kit::look(o, kind == "mine" || kind == "crust" ? "anim/bumper_" + kind + ".anim.json" : "anim/bumper.anim.json");
         o.addComponent<BumperController>();
     });
     PrefabFactory::add("Refill", [](GameObject& o, const ObjectDef& def, Properties&) {

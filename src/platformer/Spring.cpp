@@ -7,6 +7,7 @@
 #include "engine/PrefabFactory.h"
 #include "engine/PrefabKit.h"
 #include "engine/Properties.h"
+#include "platformer/PlatformParts.h"
 #include "platformer/Player.h"
 #include "platformer/Presentation.h"
 
@@ -26,7 +27,10 @@ void Spring::onTriggerEnter(eng::Collider& other) {
 
 void Spring::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
     o.addComponent<eng::BoxCollider>(def.size).isTrigger = true;
-    // The spring art stands on its foot at the bottom of the trigger.
-    eng::kit::look(eng::kit::child(o, "sprite", {0, -def.size.y / 2}), "anim/spring.anim.json");
+    // The spring art stands on its foot at the bottom of the trigger. Each
+    // world's spring has its own pad and foot; the meadow's is the red one.
+    const std::string kind = deviceLook(p, def, "spring");
+    eng::kit::look(eng::kit::child(o, "sprite", {0, -def.size.y / 2}),
+                   "anim/spring" + (kind == "plank" ? std::string() : "_" + kind) + ".anim.json");
     p.read("multiplier", o.addComponent<Spring>().multiplier);
 }

@@ -7,10 +7,13 @@
 
 #include "audio/AudioHooks.h"
 #include "audio/AudioManager.h"
+#include "audio/AudioSettings.h"
 #include "audio/BackgroundMusic.h"
 #include "audio/SoundManager.h"
 #include "engine/GameObject.h"
+#include "engine/ContentError.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -229,6 +232,82 @@ TEST_F(AudioManagerTest, BGMStartsTheTuneAndSaysSo) {
     ASSERT_NE(audio->musicSource->clip, nullptr);
     EXPECT_EQ(audio->musicSource->clip->name(), "休闲战斗");
     EXPECT_TRUE(audio->musicSource->isPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+// Carrots in a row: the same clip started twice in one frame sounds once, and
+// no more voices of a limited clip sound together than config/audio.json allows
+// (carrot: 3); a voice that ends frees its place.
+TEST_F(AudioManagerTest, ALimitedClipDropsSameFrameCopiesAndNeverPassesItsVoices) {
+    ASSERT_EQ(AudioSettings::get().voiceLimit("carrot"), 3);
+    for (int i = 0; i < 4; ++i) audio->PlaySFX("carrot");
+    world.step();
+    EXPECT_EQ(idle(), 9u) << "copies asked for in one frame sound once";
+    for (int i = 0; i < 5; ++i) {
+        audio->PlaySFX("carrot");
+        world.step();
+    }
+    EXPECT_EQ(idle(), 7u) << "three carrot voices at most";
+    seconds(2);
+    EXPECT_EQ(idle(), 10u);
+    audio->PlaySFX("carrot");
+    world.step();
+    EXPECT_EQ(idle(), 9u) << "a finished voice frees its place";
+    // A clip with no limit stacks as before.
+    for (int i = 0; i < 3; ++i) audio->PlaySFX("获得金币2");
+    world.step();
+    EXPECT_EQ(idle(), 6u);
+}
+
+// The pitch variants are drawn from the manager's own generator: playing sounds
+// never moves the game's seeded stream, so a replay's state is the same with
+// sound on or off.
+TEST_F(AudioManagerTest, PitchVariantsNeverDrawFromTheGamesGenerator) {
+    eng::Random::seed(1234);
+    const uint64_t before = eng::Random::state();
+    for (int i = 0; i < 40; ++i) {
+        audio->PlaySFX("carrot");
+        world.step();
+    }
+    EXPECT_EQ(eng::Random::state(), before);
+    EXPECT_EQ(audio->sourceCount(), 10) << "the carrots played, within their voices";
+}
+
+// A broken config/audio.json is a content error that names the file and what is wrong.
+TEST(AudioSettings, ABrokenFileIsAContentErrorNamingTheFile) {
+    struct Case { const char* text; const char* says; };
+    const Case cases[] = {
+        {"[1, 2]", "must be an object"},
+        {R"({"music": "x"})", "\"music\" must be an object"},
+        {R"({"music": {"intro": 3}})", "clip name"},
+        {R"({"levels": {}})", "\"levels\" must be a list"},
+        {R"({"levels": [{"from": 0, "clip": "a"}]})", "\"from\" and \"to\""},
+        {R"({"levels": [{"from": 5, "to": 2, "clip": "a"}]})", "levels 5 to 2"},
+        {R"({"fights": {"boss": "a"}})", "\"boss\" is not a level number"},
+        {R"({"voices": {"carrot": 0}})", "voices.carrot must be a whole number"},
+        {R"({"voices": {"carrot": 17}})", "voices.carrot must be a whole number"},
+        {R"({"voices": {"carrot": "3"}})", "voices.carrot must be a whole number"},
+    };
+    for (const Case& c : cases) {
+        try {
+            AudioSettings::parse(c.text, "config/audio.json");
+            ADD_FAILURE() << c.text << " was taken";
+        } catch (const eng::ContentError& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(what.rfind("config/audio.json", 0), 0u) << what;
+            EXPECT_NE(what.find(c.says), std::string::npos) << c.text << " -> " << what;
+        }
+    }
+    const AudioSettings good = AudioSettings::parse(
+        R"({"levels": [{"from": 1, "to": 2, "clip": "w"}], "fights": {"9": "f"}, "voices": {"carrot": 2}})", "x.json");
+    EXPECT_EQ(good.levelMusic(2, "none"), "w");
+    EXPECT_EQ(good.levelMusic(0, "none"), "none");
+    EXPECT_EQ(good.fightMusic(9, ""), "f");
+    EXPECT_EQ(good.voiceLimit("carrot"), 2);
+    EXPECT_EQ(good.voiceLimit("jump"), 0);
 }
 
 }  // namespace

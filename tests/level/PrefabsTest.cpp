@@ -12,6 +12,8 @@
 #include "engine/SceneRegistry.h"
 #include "engine/TiledMap.h"
 #include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteSheet.h"
 #include "level/LevelPrefabs.h"
 #include "level/devices/BreakableBlock.h"
 #include "level/devices/FinishFlag.h"
@@ -28,6 +30,7 @@
 #include "level/pickups/CollectibleMovement.h"
 #include "level/pickups/Crown.h"
 #include "platformer/FallingPlatform.h"
+#include "platformer/MovingBlock.h"
 #include "platformer/MovingPlatform.h"
 #include "platformer/PlatformerPrefabs.h"
 
@@ -190,18 +193,15 @@ TEST_F(PrefabsTest, AMapBunnyFallingOnAMapWormStompsIt) {
 TEST_F(PrefabsTest, PlatformsWearTheLookTheMapNamesAndLoadItsStates) {
     struct Case { json props; const char* falling; const char* moving; };
     const Case cases[] = {
-        {json::array(), "anim/falling_platform.anim.json", "anim/moving_platform.anim.json"},
-        {{prop("look", "string", "plank")}, "anim/falling_platform.anim.json", "anim/moving_platform.anim.json"},
+        {json::array(), "anim/falling_platform.anim.json", "moving_platform"},
+        {{prop("look", "string", "plank")}, "anim/falling_platform.anim.json", "moving_platform"},
         {{prop("look", "string", "sandstone")}, "anim/falling_platform_sandstone.anim.json",
-         "anim/moving_platform_sandstone.anim.json"},
-        {{prop("look", "string", "ice")}, "anim/falling_platform_ice.anim.json", "anim/moving_platform_ice.anim.json"},
-        {{prop("look", "string", "mine")}, "anim/falling_platform_mine.anim.json",
-         "anim/moving_platform_mine.anim.json"},
-        {{prop("look", "string", "crust")}, "anim/falling_platform_crust.anim.json",
-         "anim/moving_platform_crust.anim.json"},
-        {{prop("look", "string", "stone")}, "anim/falling_platform_stone.anim.json",
-         "anim/moving_platform_stone.anim.json"},
-        {{prop("look", "string", "oak")}, "anim/falling_platform_oak.anim.json", "anim/moving_platform_oak.anim.json"},
+         "moving_platform_sandstone"},
+        {{prop("look", "string", "ice")}, "anim/falling_platform_ice.anim.json", "moving_platform_ice"},
+        {{prop("look", "string", "mine")}, "anim/falling_platform_mine.anim.json", "moving_platform_mine"},
+        {{prop("look", "string", "crust")}, "anim/falling_platform_crust.anim.json", "moving_platform_crust"},
+        {{prop("look", "string", "stone")}, "anim/falling_platform_stone.anim.json", "moving_platform_stone"},
+        {{prop("look", "string", "oak")}, "anim/falling_platform_oak.anim.json", "moving_platform_oak"},
     };
     for (const Case& c : cases) {
         map["layers"][0]["objects"] = json::array();
@@ -222,11 +222,52 @@ TEST_F(PrefabsTest, PlatformsWearTheLookTheMapNamesAndLoadItsStates) {
         EXPECT_EQ(m.objectById(1)->getComponent<eng::BoxCollider>()->size(), (eng::Vec2{32, 8})) << look;
         auto* lift = m.objectById(2)->getComponent<MovingPlatform>();
         ASSERT_NE(lift->SpriteHolder, nullptr) << look;
-        auto* ride = lift->SpriteHolder->gameObject().getComponent<eng::Animator>();
-        EXPECT_EQ(ride->controllerPath, c.moving) << look;
-        EXPECT_TRUE(ride->isInState("Idle")) << look;
+        auto* ride = lift->SpriteHolder->gameObject().getComponent<eng::SpriteRenderer>();
+        ASSERT_NE(ride, nullptr) << look;
+        ASSERT_TRUE(ride->sprite.valid()) << look;
+        EXPECT_EQ(ride->sprite.sheet->name(), c.moving) << look;
+        EXPECT_EQ(ride->sprite.size(), (eng::Vec2{48, 16})) << look;
         clearLevel();
     }
+}
+
+// With no "look" of their own, the moving blocks, lifts and springs wear the
+// world of the map's first tileset, and a moving solid's picture is the one
+// drawn for its box's size (the nearest when the box is between sizes); the box
+// itself is always the map's.
+TEST_F(PrefabsTest, MovingSolidsAndSpringsWearTheTilesetsWorldAtTheirSize) {
+    struct Case { const char* theme; float w, h; const char* block; eng::Vec2 picture; const char* spring; };
+    const Case cases[] = {
+        {"desert", 32, 16, "moving_block_sandstone", {32, 16}, "anim/spring_sandstone.anim.json"},
+        {"castle", 32, 32, "moving_block_stone", {32, 32}, "anim/spring_stone.anim.json"},
+        {"caves", 48, 16, "moving_block_mine", {48, 16}, "anim/spring_mine.anim.json"},
+        {"castle_keep", 102, 22, "moving_block_oak", {104, 24}, "anim/spring_oak.anim.json"},
+        {"meadow", 300, 16, "moving_block_plank", {128, 16}, "anim/spring.anim.json"},
+        {"", 16, 16, "moving_block_plank", {16, 16}, "anim/spring.anim.json"},
+    };
+    for (const Case& c : cases) {
+        map["tilesets"] = json::array({{{"firstgid", 1}, {"name", "t"}, {"tilecount", 0}, {"columns", 1},
+                                        {"tilewidth", 16}, {"tileheight", 16},
+                                        {"properties", json::array({prop("theme", "string", c.theme)})}}});
+        map["layers"][0]["objects"] = json::array();
+        add(1, "MovingBlock", 32, 40, c.w, c.h, {prop("Speed", "string", "20,0")});
+        add(2, "Spring", 200, 100, 16, 6);
+        const eng::TiledMap& m = loadScene();
+        step();
+        auto* block = m.objectById(1)->getComponent<MovingBlock>();
+        ASSERT_NE(block, nullptr) << c.theme;
+        auto* art = block->SpriteHolder->gameObject().getComponent<eng::SpriteRenderer>();
+        ASSERT_TRUE(art && art->sprite.valid()) << c.theme;
+        EXPECT_EQ(art->sprite.sheet->name(), c.block) << c.theme;
+        EXPECT_EQ(art->sprite.size(), c.picture) << c.theme << " " << c.w << "x" << c.h;
+        EXPECT_EQ(m.objectById(1)->getComponent<eng::BoxCollider>()->size(), (eng::Vec2{c.w, c.h})) << c.theme;
+        auto* spring = m.objectById(2)->transform().children().at(0)->gameObject().getComponent<eng::Animator>();
+        ASSERT_NE(spring, nullptr) << c.theme;
+        EXPECT_EQ(spring->controllerPath, c.spring) << c.theme;
+        EXPECT_TRUE(spring->hasState("SpringHit")) << c.theme;
+        clearLevel();
+    }
+    map["tilesets"] = json::array();
 }
 
 // A guard with several lives wears armour so the player can tell it takes more

@@ -99,7 +99,7 @@ def poses():
 
 def ball_frames(pal, detail=None):
     base = new(CELL, CELL)
-    stamp(base, BALL, pal, 8, 12)
+    stamp(base, BALL, pal, 6, 9)
     if detail and hasattr(detail, "ball"):
         detail.ball(base, pal, 8, 12)
     out = []

@@ -14,12 +14,19 @@ an empty one), so the components play them unchanged:
     stone      castle world: cut stone blocks with mortar joints
     oak        castle keep: dark oak boards bound in iron, hung from chains
 
-Writes sprites/falling_platform_LOOK, sprites/moving_platform_LOOK,
-sprites/worm_armoured and their controllers.
+The moving blocks and platforms are drawn at every size a map may give them
+(widths 16 to 128 and block heights 16 to 64, in steps of 8): one still frame
+per size, tagged "WxH", which the game picks by the solid's box, so a block
+wears its world's stone, sand or ice at any width. Springs and bumpers wear
+the world's look too (same clips and states as devices.py's).
+
+Writes sprites/falling_platform_LOOK, sprites/moving_block_LOOK,
+sprites/moving_platform[_LOOK], sprites/spring_LOOK, sprites/bumper_LOOK,
+sprites/worm_armoured and the controllers of the animated ones.
 Run: /usr/bin/python3 tools/art/device_looks.py
 """
-from pix import hexc, new, put, rect, outline, paste
-from devices import C, OUT, bevel, one, state, _cell, worm_frame
+from pix import hexc, new, put, rect, outline, paste, SizedSheet
+from devices import C, OUT, bevel, one, state, _cell, worm_frame, plank, spring_frame, bumper_frame
 
 # light, mid, dark, deep (seams and cracks)
 PAL = {
@@ -130,12 +137,81 @@ def falling(look):
         {"Idle": state("idle"), "Fall": state("fall", loop=False)}, "Idle", pivot=(0.5, 5 / 16))
 
 
-def moving(look):
-    """48 x 16 like the plank: the board on the top 8 rows, what carries it below."""
-    img = new(48, 16)
-    paste(img, slab(look, 48, 8), 0, 0)
-    light, mid, dark, deep = _pal(look)
-    for x in (8, 38):
+SIZES_W = range(16, 129, 8)
+BLOCK_H = (16, 24, 32, 40, 48, 64)
+# The plank look (meadow, forest) in the same four tones, for the blocks.
+WOOD = ("e0a86a", "b8753f", "8a5230", "5e3420")
+
+
+def _tones(look):
+    return tuple(hexc(c) for c in (WOOD if look == "plank" else PAL[look]))
+
+
+def block(look, w, h):
+    """A moving block w x h: courses of the world's material, 8 rows each, with
+    iron corner plates so it reads as a device that travels."""
+    light, mid, dark, deep = _tones(look)
+    img = new(w - 2, h - 2)
+    iw, ih = w - 2, h - 2
+    bevel(img, 0, 0, iw, ih, light, mid, dark)
+    courses = max(1, ih // 8)
+    ch = ih / courses
+    for c in range(courses):
+        top, bot = int(round(c * ch)), int(round((c + 1) * ch)) - 1
+        if look in ("stone", "sandstone"):
+            if c:
+                rect(img, 1, top, iw - 2, 1, deep)                       # mortar between courses
+            for x in range(4 + (c % 2) * 6, iw - 2, 12):                  # staggered joints
+                rect(img, x, top + 1, 1, bot - top, deep)
+                put(img, x + 1, top + 1, light)
+            if look == "sandstone":
+                for x in range(3 + c * 5 % 7, iw - 2, 9):
+                    put(img, x, (top + bot) // 2, dark)
+        elif look == "ice":
+            if c:
+                rect(img, 1, top, iw - 2, 1, dark)
+            for x in range(3 + c * 4 % 9, iw - 3, 9):                    # a shine in each course
+                put(img, x, top + 2, light); put(img, x + 1, top + 3 if top + 3 < ih - 1 else top + 2, light)
+        elif look == "crust":
+            for x in range(3 + c * 3 % 8, iw - 3, 8):                    # cracks that glow
+                put(img, x, top + 2, GLOW[2]); put(img, x + 1, top + 3, GLOW[1])
+                if top + 4 < ih - 1:
+                    put(img, x + 1, top + 4, GLOW[2])
+        else:                                                            # plank, mine, oak: boards
+            if c:
+                rect(img, 1, top, iw - 2, 1, deep)
+            for x in range(6 + (c % 2) * 5, iw - 2, 11):
+                put(img, x, top + 2, dark); put(img, x + 2, bot - 1, dark)  # grain
+    if look == "ice":
+        rect(img, 1, 1, iw - 2, 1, light)                                 # frost on top
+    # iron corner plates with a rivet each
+    for x in (0, iw - 3):
+        for y in (0, ih - 3):
+            rect(img, x, y, 3, 3, IRON[1])
+            put(img, x + 1, y + 1, IRON[0] if y == 0 else IRON[2])
+    if look in ("mine", "oak", "plank") and w >= 32:                      # iron bands down the boards
+        for x in (4, iw - 7):
+            rect(img, x, 3, 3, ih - 6, IRON[1]); rect(img, x, 3, 1, ih - 6, IRON[0])
+            for y in range(5, ih - 4, 8):
+                put(img, x + 1, y, IRON[2])
+    return _inked(img, w, h)
+
+
+def moving_blocks(look):
+    sh = SizedSheet("moving_block_" + look)
+    for h in BLOCK_H:
+        for w in SIZES_W:
+            sh.add("%dx%d" % (w, h), block(look, w, h))
+    sh.save()
+
+
+def _platform(look, w):
+    """The lift at width w, 16 rows like the plank: the board on the top 8 rows,
+    what carries it below (two carriers, or one on the narrowest)."""
+    img = new(w, 16)
+    paste(img, plank(w, 8) if look == "plank" else slab(look, w, 8), 0, 0)
+    light, mid, dark, deep = _tones(look)
+    for x in ((w // 2 - 1,) if w < 32 else (8, w - 10)):
         if look == "mine":                                    # a cart's wheels
             rect(img, x - 1, 8, 4, 3, IRON[1]); put(img, x, 9, IRON[2]); put(img, x + 1, 9, IRON[0])
         elif look == "oak":                                   # chain links under the board
@@ -145,10 +221,85 @@ def moving(look):
             rect(img, x, 8, 2, 2, mid); put(img, x, 10, light)
         elif look == "crust":                                 # dripping glow
             rect(img, x, 8, 2, 2, dark); put(img, x, 10, GLOW[1])
+        elif look == "plank":                                 # the rails the carrier hangs from
+            rect(img, x, 8, 2, 3, C["N"]); put(img, x, 8, C["M"])
         else:                                                 # stone or sandstone brackets
             rect(img, x, 8, 2, 3, dark); put(img, x, 8, light)
-    one("moving_platform_" + look, 48, 16, [("idle", [(outline(img, OUT), 1000)])],
-        {"Idle": state("idle")}, "Idle", pivot=(0.5, 0.25))
+    return outline(img, OUT)
+
+
+def moving(look):
+    sh = SizedSheet("moving_platform" + ("" if look == "plank" else "_" + look))
+    for w in SIZES_W:
+        sh.add("%dx16" % w, _platform(look, w))
+    sh.save(pivot=(0.5, 0.25))
+
+
+def _repaint(img, mapping):
+    px = img.load()
+    for y in range(img.size[1]):
+        for x in range(img.size[0]):
+            c = px[x, y]
+            if c[3] and c[:3] in mapping:
+                px[x, y] = mapping[c[:3]] + (c[3],)
+    return img
+
+
+# A spring's pad and foot in each world: (pad light, pad, pad dark) and the foot's tones.
+SPRING = {
+    "plank": None,                                             # devices.py's red pad on a metal foot
+    "sandstone": (("ffe08a", "f2a93b", "b86a1e"), "sandstone"),   # a desert-gold pad on a carved foot
+    "ice": (("f2fdff", "8fd4f0", "4a9ed2"), "ice"),            # a frosted pad on an ice foot
+    "mine": (("ffc2d0", "e87aa0", "a8466e"), "mine"),          # a pink mushroom cap on a board
+    "crust": (("ffe27a", "ff9a2a", "e2461e"), "crust"),        # a glowing magma pad on basalt
+    "stone": (("9cf6ff", "4aa3ff", "2a5fc8"), "stone"),        # a royal-blue cushion on cut stone
+    "oak": (("ff7a6a", "a61e3a", "5a1020"), "oak"),            # a velvet cushion on an oak foot
+}
+
+
+def _spring_look(look):
+    pad, foot = SPRING[look]
+    pad = tuple(hexc(c)[:3] for c in pad)
+    light, mid, dark, _ = (t[:3] for t in _tones(foot))
+    mapping = {C["r"][:3]: pad[0], C["R"][:3]: pad[1], C["q"][:3]: pad[2],
+               C["M"][:3]: light, C["n"][:3]: mid, C["N"][:3]: dark}
+
+    def frame(h):
+        img = spring_frame(h)
+        # the coil keeps its steel; only the foot (the bottom three rows) and the pad change
+        px = img.load()
+        for y in range(img.size[1]):
+            for x in range(img.size[0]):
+                c = px[x, y]
+                if not c[3] or c[:3] not in mapping:
+                    continue
+                is_pad = c[:3] in (C["r"][:3], C["R"][:3], C["q"][:3])
+                if is_pad or y >= 13:
+                    px[x, y] = mapping[c[:3]] + (c[3],)
+        return img
+    one("spring_" + look, 16, 16,
+        [("idle", [(frame(4), 1000)]),
+         ("hit", [(frame(1), 50), (frame(7), 60), (frame(6), 60), (frame(3), 60), (frame(5), 60), (frame(4), 60)])],
+        {"Idle": state("idle"), "SpringHit": state("hit", loop=False, next="Idle")}, "Idle", pivot=(0.5, 1.0))
+
+
+# A bumper in each world that has them: caves a bouncy crystal-pink mushroom
+# cap, volcano a ball of magma in a basalt shell.
+BUMPER = {
+    "mine": {"r": "ffc2d0", "R": "e87aa0", "q": "a8466e", "Y": "9cf6ff", "o": "4aa3ff", "y": "f2fdff"},
+    "crust": {"r": "ffb23f", "R": "e2461e", "q": "463a3e", "Y": "ffe27a", "o": "ff9a2a", "y": "fff4a8"},
+}
+
+
+def _bumper_look(look):
+    mapping = {C[k][:3]: hexc(v)[:3] for k, v in BUMPER[look].items()}
+
+    def frame(r, flash=False):
+        return _repaint(bumper_frame(r, flash), mapping)
+    one("bumper_" + look, 24, 24,
+        [("idle", [(frame(8), 1000)]),
+         ("hit", [(frame(10, True), 50), (frame(9, True), 60), (frame(7), 60), (frame(9), 60), (frame(8), 60)])],
+        {"Idle": state("idle"), "Bumper_hit": state("hit", loop=False, next="Idle")}, "Idle")
 
 
 def armour(img, dead=False):
@@ -211,7 +362,13 @@ def armoured_worm():
 def main():
     for look in LOOKS:
         falling(look)
+    for look in ("plank",) + LOOKS:
         moving(look)
+        moving_blocks(look)
+    for look in LOOKS:
+        _spring_look(look)
+    for look in BUMPER:
+        _bumper_look(look)
     armoured_worm()
 
 

@@ -1,7 +1,7 @@
 """Hazards, devices and enemies: spikes, the kill-zone goo, cannon, fireball,
-fire-wheel hub, breakable block, moving block and platform, falling
-platform, push block, spring, bumper, portal, lever, door, chick cage,
-worm and wall crawler.
+fire-wheel hub, breakable block, falling platform, push block, spring,
+bumper, portal, lever, door, chick cage, worm and wall crawler (the moving
+blocks and platforms are device_looks.py's, drawn at every size).
 
 They share one device palette (metal, wood, danger red, slime green) so a
 hazard reads the same in every world; light comes from the top left.
@@ -203,29 +203,6 @@ def breakable_block():
         {"Idle": state("idle"), "Break": state("break", loop=False)}, "Idle")
 
 
-def metal_block(w, h):
-    img = new(w, h)
-    bevel(img, 0, 0, w, h, C["M"], C["n"], C["N"])
-    rect(img, 2, 2, w - 4, h - 4, C["n"])
-    for x in (2, w - 3):
-        for y in (2, h - 3):
-            put(img, x, y, C["m"])
-    for x in range(4, w - 4, 4):  # hazard stripes along the top edge
-        rect(img, x, 1, 2, 1, C["Y"])
-    return outline(img, OUT)
-
-
-def moving_block():
-    img = metal_block(32, 32)
-    px = img.load()
-    for dx in range(-3, 4):  # arrows showing that it travels
-        put(img, 16 + dx, 16, C["Y"])
-    for d in range(1, 3):
-        put(img, 16 - 3 + d, 16 - d, C["Y"]); put(img, 16 - 3 + d, 16 + d, C["Y"])
-        put(img, 16 + 3 - d, 16 - d, C["Y"]); put(img, 16 + 3 - d, 16 + d, C["Y"])
-    one("moving_block", 32, 32, [("idle", [(img, 1000)])], {"Idle": state("idle")}, "Idle")
-
-
 def plank(w, h, cracks=0, dy=None):
     img = new(w, h)
     bevel(img, 0, 0, w, h, C["w"], C["W"], C["v"])
@@ -235,17 +212,6 @@ def plank(w, h, cracks=0, dy=None):
         x = 4 + k * 9
         put(img, x, 2, C["V"]); put(img, x + 1, 3, C["V"]); put(img, x, 4, C["V"])
     return outline(img, OUT)
-
-
-def moving_platform():
-    img = new(48, 16)
-    p = plank(48, 8)
-    paste(img, p, 0, 0)
-    for x in (8, 38):  # little rails the carrier hangs from
-        rect(img, x, 8, 2, 3, C["N"])
-        put(img, x, 8, C["M"])
-    one("moving_platform", 48, 16, [("idle", [(outline(img, OUT), 1000)])],
-        {"Idle": state("idle")}, "Idle", pivot=(0.5, 0.25))
 
 
 def falling_platform():
@@ -576,8 +542,6 @@ def main():
     fireball()
     fire_wheel_hub()
     breakable_block()
-    moving_block()
-    moving_platform()
     falling_platform()
     push_block()
     spring()

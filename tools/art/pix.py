@@ -331,3 +331,48 @@ def write_anim(name, sheet, default, states, params=None, transitions=None, fold
     with open(os.path.join(out, name + ".anim.json"), "w", encoding="utf-8") as fp:
         json.dump(doc, fp, indent=1, ensure_ascii=False)
         fp.write("\n")
+
+
+class SizedSheet:
+    """Still pictures of different sizes, one frame tag each, packed in rows
+    (one row per height); every frame shares the sheet's pivot fraction."""
+
+    def __init__(self, name):
+        self.name = name
+        self.frames = []  # (tag, image)
+
+    def add(self, tag, img):
+        self.frames.append((tag, img))
+
+    def save(self, folder="sprites", pivot=(0.5, 0.5)):
+        rows = {}
+        for tag, f in self.frames:
+            rows.setdefault(f.size[1], []).append((tag, f))
+        width = max(sum(f.size[0] for _, f in row) for row in rows.values())
+        img = new(width, sum(rows))
+        frames, tags, y = [], [], 0
+        for h in sorted(rows):
+            x = 0
+            for tag, f in rows[h]:
+                img.paste(f, (x, y))
+                w = f.size[0]
+                tags.append({"name": tag, "from": len(frames), "to": len(frames), "direction": "forward"})
+                frames.append({
+                    "filename": "%s %d" % (self.name, len(frames)),
+                    "frame": {"x": x, "y": y, "w": w, "h": h},
+                    "rotated": False, "trimmed": False,
+                    "spriteSourceSize": {"x": 0, "y": 0, "w": w, "h": h},
+                    "sourceSize": {"w": w, "h": h},
+                    "duration": 1000,
+                })
+                x += w
+            y += h
+        meta = {"image": self.name + ".png", "size": {"w": img.size[0], "h": img.size[1]},
+                "scale": "1", "frameTags": tags, "pivot": {"x": pivot[0], "y": pivot[1]}}
+        out = os.path.join(ASSETS, folder)
+        os.makedirs(out, exist_ok=True)
+        img.save(os.path.join(out, self.name + ".png"), optimize=True)
+        with open(os.path.join(out, self.name + ".json"), "w", encoding="utf-8") as fp:
+            json.dump({"frames": frames, "meta": meta}, fp, indent=1, ensure_ascii=False)
+            fp.write("\n")
+        return img

@@ -85,14 +85,32 @@ class KitWritesTheWorldsLook(unittest.TestCase):
 class EveryLookHasItsArt(unittest.TestCase):
     def test_looks_draw_in_the_planks_cell_with_its_states(self):
         looks = set(levelkit.PLATFORM_LOOK.values())
-        for device in ("falling_platform", "moving_platform"):
+        for device, drawn in (("falling_platform", looks), ("spring", looks), ("bumper", {"mine", "crust"})):
             plain, plain_clips, plain_cell = sheet_of(device)
-            for look in sorted(looks):
+            for look in sorted(drawn):
                 with self.subTest(device=device, look=look):
                     anim, clips, cell = sheet_of(device + "_" + look)
                     self.assertEqual(cell, plain_cell)
                     self.assertEqual(set(anim["states"]), set(plain["states"]))
                     self.assertEqual(clips, plain_clips)
+
+    def test_moving_solids_have_a_picture_of_every_size_in_every_look(self):
+        # the game wears the frame tagged with the box's size, so each tag must
+        # be a frame of exactly that size
+        looks = {"plank"} | set(levelkit.PLATFORM_LOOK.values())
+        for look in sorted(looks):
+            for name, heights in (("moving_block_" + look, (16, 24, 32, 40, 48, 64)),
+                                  ("moving_platform" + ("" if look == "plank" else "_" + look), (16,))):
+                with self.subTest(sheet=name):
+                    with open(os.path.join(ASSETS, "sprites", name + ".json")) as fh:
+                        sheet = json.load(fh)
+                    sizes = {}
+                    for t in sheet["meta"]["frameTags"]:
+                        self.assertEqual(t["from"], t["to"])
+                        f = sheet["frames"][t["from"]]["frame"]
+                        sizes[t["name"]] = (f["w"], f["h"])
+                    want = {"%dx%d" % (w, h): (w, h) for w in range(16, 129, 8) for h in heights}
+                    self.assertEqual(sizes, want)
 
     def test_the_armoured_worm_plays_the_worms_states(self):
         plain, _, plain_cell = sheet_of("worm")
