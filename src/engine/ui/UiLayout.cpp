@@ -1,6 +1,7 @@
 #include "engine/ui/UiLayout.h"
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <set>
 
@@ -103,9 +104,14 @@ UiLayout UiLayout::read(const std::string& file) {
     UiLayout layout = parse(file);
     for (const auto& [name, e] : layout.m_elements) {
         const std::string prefix = file + ": element '" + name + "': ";
+        // A sheet that is there but broken has its own line in the broken-content
+        // report; the layout only answers for naming sheets and clips that exist.
+        auto broken = [](const std::string& sheet) {
+            return !SpriteSheet::load(sheet) && std::filesystem::exists(Assets::path(sheet));
+        };
         try {
-            if (!e.sprite.empty()) uikit::requireSprite(e.sprite);
-            if (!e.icon.empty()) uikit::findIcon(e.icon, {});
+            if (!e.sprite.empty() && !broken(e.sprite)) uikit::requireSprite(e.sprite);
+            if (!e.icon.empty() && !broken(e.icon.substr(0, e.icon.find(':')))) uikit::findIcon(e.icon, {});
         } catch (const ContentError& error) {
             throw ContentError(prefix + error.what());
         }
