@@ -361,8 +361,7 @@ void WorldMap::StepTarget(int direction) {
         f->OnTap();
         m_focus = 0;  // Enter now plays the level under the bunny
         if (MenuCamera::Instance) {
-            MenuCamera::Instance->instantPos = {std::clamp(f->position().x, MenuCamera::Instance->cameraOffsetLEFT,
-                                                           MenuCamera::Instance->cameraOffsetRIGHT),
+            MenuCamera::Instance->instantPos = {MenuCamera::Instance->ClampX(f->position().x),
                                                 MenuCamera::Instance->camYPos};
             MenuCamera::Instance->instantMove = true;
         }
