@@ -55,24 +55,13 @@ std::string tr(const char* term, const char* english) { return eng::uikit::termO
 
 // A button of the layout: its sheet, icon and caption.
 eng::Button& button(GameObject& parent, const eng::UiElement& e, std::function<void()> onClick) {
-    return eng::uikit::button(parent, e.name, e.sprite, e.anchor, e.pos, e.size, eng::uikit::findIcon(e.icon, {}),
-                              e.caption(), std::move(onClick));
+    return eng::uikit::button(parent, e, e.caption(), std::move(onClick));
 }
 
-// An element of the layout placed on its parent, with its picture if it has one.
-GameObject& element(GameObject& parent, const eng::UiElement& e, eng::Image::Type type = eng::Image::Type::Sliced,
-                    float ppu = 4) {
-    GameObject& o = child(parent, e.name);
-    place(o, e.anchor, e.pivot, e.pos, e.size);
-    if (!e.sprite.empty()) image(o, e.sprite, type, ppu).raycastTarget = false;
-    return o;
-}
+using eng::uikit::element;
 
-// A text of the layout: its caption, or `s` where the code writes it.
-eng::Text& label(GameObject& parent, const eng::UiElement& e, const std::string& s) {
-    return eng::uikit::label(parent, e.name, s, e.pos, e.size, e.fontSize, kInk, e.align);
-}
-eng::Text& label(GameObject& parent, const eng::UiElement& e) { return label(parent, e, e.caption()); }
+// A text of the layout with its caption.
+eng::Text& label(GameObject& parent, const eng::UiElement& e) { return eng::uikit::label(parent, e, e.caption()); }
 
 // A text filling its parent but for the element's inset.
 eng::Text& fillText(GameObject& parent, const eng::UiElement& e, const std::string& s, eng::Color color) {

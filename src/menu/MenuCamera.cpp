@@ -27,8 +27,21 @@ void MenuCamera::onStart() {
 
 void MenuCamera::CameraMovementInstant() {
     if (!bunny) return;
-    const float x = std::clamp(bunny->position().x, cameraOffsetLEFT, cameraOffsetRIGHT);
+    const float x = ClampX(bunny->position().x);
     transform().setPosition({x, camYPos, -10});
+}
+
+float MenuCamera::ClampX(float x) const {
+    float lo = cameraOffsetLEFT, hi = cameraOffsetRIGHT;
+    if (m_camera && mapWidth > 0) {
+        // What the screen shows of the world at the camera's whole pixel scale.
+        const eng::Vec2 screen = eng::Canvas::screenSize();
+        const float half = screen.x * m_camera->viewport.size().x / float(m_camera->pixelScale(screen)) / 2;
+        lo = std::max(lo, half);
+        hi = std::min(hi, mapWidth - half);
+        if (lo > hi) lo = hi = mapWidth / 2;  // a view wider than the map: the map in the middle
+    }
+    return std::clamp(x, lo, hi);
 }
 
 void MenuCamera::Place(eng::Vec2 xy) { transform().setPosition({xy.x, xy.y, -10}); }
@@ -91,7 +104,7 @@ eng::Vec3 MenuCamera::PointerWorld() const {
 }
 
 void MenuCamera::MoveAndClamp(float dx) {
-    const float x = std::clamp(transform().position().x + dx, cameraOffsetLEFT, cameraOffsetRIGHT);
+    const float x = ClampX(transform().position().x + dx);
     transform().setPosition({x, camYPos, -10});
 }
 

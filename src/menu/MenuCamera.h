@@ -19,6 +19,9 @@ public:
 
     bool moveSmoothly = true;
     float cameraOffsetLEFT = 0, cameraOffsetRIGHT = 0;
+    // The map's width from its left edge at 0 (0: unknown). On a screen wider than
+    // the offsets were set for, the camera keeps its view on the map.
+    float mapWidth = 0;
     float camYPos = 0;
     float cameraStep = 150;
     float SmoothTime = 0.5f;
@@ -53,6 +56,9 @@ public:
     void onUpdate() override;
     void onAfterUpdate() override;
     void onDestroy() override;
+
+    // The camera's x held between the offsets, and its view on the map.
+    float ClampX(float x) const;
 
 private:
     void Drag();

@@ -25,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
 #include "menu/BestTimeCard.h"
 #include "menu/BestTimesWindow.h"
 #include "menu/ChickIcon.h"
@@ -70,13 +71,18 @@ eng::SpriteRenderer& spriteOn(GameObject& o, const std::string& sheet, const cha
     return r;
 }
 
-// A text that follows the language (a term, with fixed text around it).
-eng::Text& termLabel(GameObject& parent, const std::string& name, const std::string& term, Vec2 pos, Vec2 size,
-                     float fontSize, eng::Color color = kInk, const std::string& suffix = "") {
-    eng::Text& t = label(parent, name, tr(term) + suffix, pos, size, fontSize, color);
-    auto& tt = t.gameObject().addComponent<TermText>();
-    tt.term = term;
-    tt.suffix = suffix;
+const eng::UiLayout& layout(const char* name) { return eng::UiLayout::load(std::string("ui/layouts/") + name + ".layout.json"); }
+
+// The element's caption: its term (which the text table must have), else its text.
+std::string captionOf(const eng::UiElement& e) { return e.term.empty() ? e.text : tr(e.term); }
+
+// A text of the layout; one with a term follows the language.
+eng::Text& label(GameObject& parent, const eng::UiElement& e, const std::string& s, eng::Color color = kInk) {
+    return eng::uikit::label(parent, e, s, color);
+}
+eng::Text& label(GameObject& parent, const eng::UiElement& e) {
+    eng::Text& t = label(parent, e, captionOf(e));
+    if (!e.term.empty()) t.gameObject().addComponent<TermText>().term = e.term;
     return t;
 }
 
@@ -93,6 +99,20 @@ void termCaption(eng::Button& b, const std::string& term) {
 
 void termTitle(const Frame& f, const std::string& term) {
     if (f.title) followTerm(*f.title, term);
+}
+
+// A button of the layout; its caption follows the language where it is a term.
+eng::Button& button(GameObject& parent, const eng::UiElement& e, std::function<void()> onClick) {
+    eng::Button& b = eng::uikit::button(parent, e, captionOf(e), std::move(onClick));
+    if (!e.term.empty()) termCaption(b, e.term);
+    return b;
+}
+
+// The Icon a button made by the kit shows.
+GameObject* iconOf(eng::Button& b) {
+    for (auto* c : b.transform().children())
+        if (c->gameObject().name() == "Icon") return &c->gameObject();
+    return nullptr;
 }
 
 // ---- map classes ---------------------------------------------------------------------------
@@ -224,207 +244,163 @@ void buildMenuCamera(GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
 
 // ---- the world map's screen -------------------------------------------------------------------
 
-GameObject& counter(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 pos, eng::Text*& text) {
-    GameObject& box = child(parent, name);
-    place(box, anchor, anchor, pos, {210, 64});
-    image(box, "ui/ui_panel_inner.json").raycastTarget = false;
-    text = &label(box, "Text", "", {0, 0}, {190, 56}, 36);
+GameObject& counter(GameObject& parent, const eng::UiElement& e, const eng::UiElement& textElement, eng::Text*& text) {
+    GameObject& box = eng::uikit::element(parent, e);
+    text = &label(box, textElement, "");
     return box;
 }
 
-GameObject& dot(GameObject& parent, Vec2 pos) {
-    GameObject& d = child(parent, "Dot");
-    place(d, {1, 1}, {0.5f, 0.5f}, pos, {32, 32});
-    image(d, "ui/menu/menu_icons.json", false).sprite = menukit::sprite("ui/menu/menu_icons.json", "dot");
-    d.getComponent<eng::Image>()->raycastTarget = false;
-    return d;
-}
+GameObject& dot(GameObject& parent, const eng::UiElement& e) { return eng::uikit::element(parent, e, eng::Image::Type::Simple); }
 
+// A window of the layout: its frame with the element's size and title term.
 template <typename W>
-W& windowOf(GameObject& canvas, const std::string& name, const std::string& term, Vec2 size, Frame& f) {
-    f = windowFrame(canvas, name, tr(term), size);
-    termTitle(f, term);
+W& windowOf(GameObject& canvas, const eng::UiElement& e, Frame& f) {
+    f = windowFrame(canvas, e.name, tr(e.term), e.size);
+    termTitle(f, e.term);
     return f.root->addComponent<W>();
 }
 
-eng::Button& closeButton(Frame& f, std::function<void()> onClick) {
-    return button(*f.box, "Button_Close", "ui/ui_button_red_round.json", {1, 1}, {-6, -6}, {80, 80}, "close", "",
-                  std::move(onClick));
-}
-
 MessageBox& buildMessageBox(GameObject& canvas) {
-    Frame f = windowFrame(canvas, "Window_Message", "", {700, 380});
+    const eng::UiLayout& L = layout("menu_message");
+    const eng::UiElement& we = L.at("Window_Message");
+    Frame f = windowFrame(canvas, we.name, "", we.size);
     auto& w = f.root->addComponent<MessageBox>();
     w.text_header = f.title;
-    GameObject& body = child(*f.box, "Text_Message");
-    fill(body, 56);
-    auto& t = body.addComponent<eng::Text>("", 32, eng::TextAlign::Center);
+    const eng::UiElement& te = L.at("Text_Message");
+    GameObject& body = child(*f.box, te.name);
+    fill(body, te.inset);
+    auto& t = body.addComponent<eng::Text>("", te.fontSize, te.align);
     t.color = kInk;
     t.raycastTarget = false;
     w.text_message = &t;
     MessageBox* self = &w;
-    eng::Button& ok = button(*f.box, "Button_OK", "ui/ui_button_yellow.json", {0.5f, 0}, {0, 60}, {260, 90}, nullptr,
-                             tr("ok"), [self] { self->ExitMessage(); });
-    termCaption(ok, "ok");
+    eng::Button& ok = button(*f.box, L.at("Button_OK"), [self] { self->ExitMessage(); });
     w.exitButton = &ok.gameObject();
     w.focusButtons = {&ok};
     return w;
 }
 
 QuitWindow& buildExit(GameObject& canvas) {
+    const eng::UiLayout& L = layout("menu_exit");
     Frame f;
-    auto& w = windowOf<QuitWindow>(canvas, "Window_Exit", "exit_title", {640, 340}, f);
-    termLabel(*f.box, "Text_Ask", "exit_desc", {0, 40}, {560, 48}, 32);
+    auto& w = windowOf<QuitWindow>(canvas, L.at("Window_Exit"), f);
+    label(*f.box, L.at("Text_Ask"));
     QuitWindow* self = &w;
-    eng::Button& no = button(*f.box, "Button_No", "ui/ui_button.json", {0.5f, 0.5f}, {-130, -80}, {220, 96}, nullptr,
-                             tr("no"), [self] { self->ExitWindow(); });
-    eng::Button& yes = button(*f.box, "Button_Yes", "ui/ui_button_red.json", {0.5f, 0.5f}, {130, -80}, {220, 96},
-                              "exit", tr("yes"), [self] { self->ExitApp(); });
-    termCaption(no, "no");
-    termCaption(yes, "yes");
+    eng::Button& no = button(*f.box, L.at("Button_No"), [self] { self->ExitWindow(); });
+    eng::Button& yes = button(*f.box, L.at("Button_Yes"), [self] { self->ExitApp(); });
     w.focusButtons = {&no, &yes};
     return w;
 }
 
 UnlockLevelWindow& buildUnlock(GameObject& canvas) {
+    const eng::UiLayout& L = layout("menu_unlock");
     Frame f;
-    auto& w = windowOf<UnlockLevelWindow>(canvas, "Window_Unlock", "unlock_title", {680, 420}, f);
-    w.text_level = &label(*f.box, "Text_Level", "", {0, 100}, {560, 48}, 36);
-    termLabel(*f.box, "Text_Desc", "unlock_desc", {0, 40}, {600, 40}, 28);
+    auto& w = windowOf<UnlockLevelWindow>(canvas, L.at("Window_Unlock"), f);
+    w.text_level = &label(*f.box, L.at("Text_Level"), "");
+    label(*f.box, L.at("Text_Desc"));
     UnlockLevelWindow* self = &w;
-    eng::Button& ad = button(*f.box, "Button_Video", "ui/ui_button_yellow.json", {0.5f, 0.5f}, {0, -40}, {420, 96},
-                             "video", tr("unlock_watch"), [self] { self->WatchAD(); });
-    termCaption(ad, "unlock_watch");
+    eng::Button& ad = button(*f.box, L.at("Button_Video"), [self] { self->WatchAD(); });
     w.adButton = &ad;
-    for (auto* c : ad.transform().children())
-        if (c->gameObject().name() == "Icon") w.img_ad = &c->gameObject();
-    w.img_dots = &label(ad.gameObject(), "Dots", "...", {-150, 0}, {60, 40}, 32).gameObject();
-    eng::Button& prev = button(*f.box, "Button_Previous", "ui/ui_button.json", {0.5f, 0.5f}, {0, -150}, {420, 90},
-                               "retry", tr("unlock_previous"), [self] { self->PlayPreviousLevel(); });
-    termCaption(prev, "unlock_previous");
-    eng::Button& close = closeButton(f, [self] { self->Exit(); });
+    w.img_ad = iconOf(ad);
+    w.img_dots = &label(ad.gameObject(), L.at("Button_Video/Dots")).gameObject();
+    eng::Button& prev = button(*f.box, L.at("Button_Previous"), [self] { self->PlayPreviousLevel(); });
+    eng::Button& close = button(*f.box, L.at("Button_Close"), [self] { self->Exit(); });
     w.focusButtons = {&ad, &prev, &close};
     return w;
 }
 
 SettingsWindow& buildSettings(GameObject& canvas) {
+    const eng::UiLayout& L = layout("menu_settings");
     Frame f;
-    auto& w = windowOf<SettingsWindow>(canvas, "Window_Settings", "settings_title", {720, 520}, f);
+    auto& w = windowOf<SettingsWindow>(canvas, L.at("Window_Settings"), f);
     SettingsWindow* self = &w;
-    eng::Button& music = button(*f.box, "Button_Music", "ui/ui_button_round.json", {0.5f, 0.5f}, {-200, 120}, {110, 110},
-                                "music_on", "", [self] { self->SetMusicVolume(); });
-    eng::Button& sound = button(*f.box, "Button_Sound", "ui/ui_button_round.json", {0.5f, 0.5f}, {-60, 120}, {110, 110},
-                                "sound_on", "", [self] { self->SetSFXVolume(); });
-    auto icon = [](eng::Button& b) {
-        for (auto* c : b.transform().children())
-            if (c->gameObject().name() == "Icon") return c->gameObject().getComponent<eng::Image>();
-        return static_cast<eng::Image*>(nullptr);
-    };
-    w.image_music = icon(music);
-    w.image_sound = icon(sound);
-    eng::Button& lang = button(*f.box, "Button_Language", "ui/ui_button_yellow.json", {0.5f, 0.5f}, {170, 120},
-                               {250, 100}, "language", "English", [self] { self->LanguageWindowOpen(); });
+    eng::Button& music = button(*f.box, L.at("Button_Music"), [self] { self->SetMusicVolume(); });
+    eng::Button& sound = button(*f.box, L.at("Button_Sound"), [self] { self->SetSFXVolume(); });
+    w.image_music = iconOf(music)->getComponent<eng::Image>();
+    w.image_sound = iconOf(sound)->getComponent<eng::Image>();
+    eng::Button& lang = button(*f.box, L.at("Button_Language"), [self] { self->LanguageWindowOpen(); });
     w.text_language = caption(lang);
-    termLabel(*f.box, "Text_Links", "settings_links", {0, 20}, {600, 40}, 28);
-    eng::Button& rate = button(*f.box, "Button_Store", "ui/ui_button.json", {0.5f, 0.5f}, {-190, -70}, {170, 90}, "home",
-                               "", [self] { self->OpenURL("store"); });
-    eng::Button& mail = button(*f.box, "Button_Mail", "ui/ui_button.json", {0.5f, 0.5f}, {0, -70}, {170, 90}, "mail", "",
-                               [self] { self->Mail(); });
-    eng::Button& social = button(*f.box, "Button_Social", "ui/ui_button.json", {0.5f, 0.5f}, {190, -70}, {170, 90},
-                                 "social", "", [self] { self->Twitter(); });
-    w.text_version = &label(*f.box, "Text_Version", "", {0, -180}, {400, 36}, 24);
-    eng::Button& close = closeButton(f, [self] { self->ExitWindow(); });
+    label(*f.box, L.at("Text_Links"));
+    eng::Button& rate = button(*f.box, L.at("Button_Store"), [self] { self->OpenURL("store"); });
+    eng::Button& mail = button(*f.box, L.at("Button_Mail"), [self] { self->Mail(); });
+    eng::Button& social = button(*f.box, L.at("Button_Social"), [self] { self->Twitter(); });
+    w.text_version = &label(*f.box, L.at("Text_Version"), "");
+    eng::Button& close = button(*f.box, L.at("Button_Close"), [self] { self->ExitWindow(); });
     w.focusButtons = {&music, &sound, &lang, &rate, &mail, &social, &close};
 
+    const eng::UiLayout& LL = layout("menu_language");
     Frame lf;
-    auto& lw = windowOf<LanguageWindow>(canvas, "Window_Language", "language_title", {560, 400}, lf);
+    auto& lw = windowOf<LanguageWindow>(canvas, LL.at("Window_Language"), lf);
     LanguageWindow* lself = &lw;
-    eng::Button& en = button(*lf.box, "Button_English", "ui/ui_button_yellow.json", {0.5f, 0.5f}, {0, 40}, {360, 96},
-                             nullptr, "English", [lself] { lself->Choose("en"); });
-    eng::Button& zh = button(*lf.box, "Button_Chinese", "ui/ui_button_yellow.json", {0.5f, 0.5f}, {0, -80}, {360, 96},
-                             nullptr, "简体中文", [lself] { lself->Choose("zh"); });
+    eng::Button& en = button(*lf.box, LL.at("Button_English"), [lself] { lself->Choose("en"); });
+    eng::Button& zh = button(*lf.box, LL.at("Button_Chinese"), [lself] { lself->Choose("zh"); });
     lw.focusButtons = {&en, &zh};
     w.languagePanel = &lw;
     return w;
 }
 
 GiftWindow& buildGift(GameObject& canvas, eng::Text* hudTimer) {
+    const eng::UiLayout& L = layout("menu_gift");
     Frame f;
-    auto& w = windowOf<GiftWindow>(canvas, "Window_Gift", "gift_title", {600, 420}, f);
+    auto& w = windowOf<GiftWindow>(canvas, L.at("Window_Gift"), f);
     GiftWindow* self = &w;
     w.text_timer_hud = hudTimer;
-    w.text_timer_window = &label(*f.box, "Text_Timer", "", {0, 30}, {400, 56}, 48);
-    auto pic = [&](const char* name, const char* sheet, const char* clip, Vec2 pos) {
-        GameObject& o = child(*f.box, name);
-        place(o, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, {72, 72});
-        image(o, sheet, false).sprite = menukit::sprite(sheet, clip);
-        o.getComponent<eng::Image>()->raycastTarget = false;
-        return &o;
-    };
-    w.img_gift = pic("Img_Gift", "ui/menu/menu_icons.json", "gift", {0, 110});
-    w.img_coins = pic("Img_Coins", "ui/ui_glyphs.json", nullptr, {0, 110});
-    w.img_carrots = pic("Img_Carrots", "ui/ui_glyphs.json", nullptr, {0, 110});
-    if (const eng::SpriteSheet* g = eng::SpriteSheet::load("ui/ui_glyphs.json")) {
-        w.img_coins->getComponent<eng::Image>()->sprite = g->sprite(0);
-        w.img_carrots->getComponent<eng::Image>()->sprite = g->sprite(2);
-    }
-    eng::Button& claim = button(*f.box, "Button_Claim", "ui/ui_button_yellow.json", {0.5f, 0.5f}, {0, -100}, {320, 96},
-                                nullptr, tr("gift_claim"), [self] { self->Claim(); });
-    termCaption(claim, "gift_claim");
+    w.text_timer_window = &label(*f.box, L.at("Text_Timer"), "");
+    w.img_gift = &eng::uikit::element(*f.box, L.at("Img_Gift"), eng::Image::Type::Simple);
+    w.img_coins = &eng::uikit::element(*f.box, L.at("Img_Coins"), eng::Image::Type::Simple);
+    w.img_carrots = &eng::uikit::element(*f.box, L.at("Img_Carrots"), eng::Image::Type::Simple);
+    eng::Button& claim = button(*f.box, L.at("Button_Claim"), [self] { self->Claim(); });
     w.button_claim = &claim;
-    eng::Button& close = closeButton(f, [self] { self->ExitWindow(); });
+    eng::Button& close = button(*f.box, L.at("Button_Close"), [self] { self->ExitWindow(); });
     w.focusButtons = {&claim, &close};
     return w;
 }
 
 BestTimesWindow& buildBestTimes(GameObject& canvas) {
+    const eng::UiLayout& L = layout("menu_best_times");
     Frame f;
-    auto& w = windowOf<BestTimesWindow>(canvas, "Window_BestTimes", "best_times_title", {620, 600}, f);
+    auto& w = windowOf<BestTimesWindow>(canvas, L.at("Window_BestTimes"), f);
     BestTimesWindow* self = &w;
-    GameObject& view = child(*f.box, "Viewport");
+    // The viewport stretches over the box, short of it by its size.
+    const eng::UiElement& ve = L.at("Viewport");
+    GameObject& view = child(*f.box, ve.name);
     auto& vr = fill(view, 0);
-    vr.anchorMin = {0, 0};
-    vr.anchorMax = {1, 1};
-    vr.sizeDelta = {-60, -140};
-    vr.setAnchoredPosition({0, -20});
+    vr.sizeDelta = ve.size;
+    vr.setAnchoredPosition(ve.pos);
     w.viewport = &vr;
-    GameObject& content = child(view, "Content");
-    place(content, {0.5f, 1}, {0.5f, 1}, {0, 0}, {520, 10});
+    GameObject& content = child(view, L.at("Content").name);
+    place(content, L.at("Content"));
     w.content = &content;
+    const eng::UiElement& ce = L.at("Card");
     for (int i = 0; i < levelCount(); ++i) {
         GameObject& card = child(content, "Card_" + std::to_string(i));
-        place(card, {0.5f, 1}, {0.5f, 0.5f}, {0, BestTimeCard::PlaceY(i)}, {500, 150});
-        image(card, "ui/ui_panel_inner.json").raycastTarget = false;
+        place(card, ce.anchor, ce.pivot, {ce.pos.x, BestTimeCard::PlaceY(i)}, ce.size);
+        image(card, ce.sprite).raycastTarget = false;
         auto& c = card.addComponent<BestTimeCard>();
         c.idx = i;
-        c.text_level = &label(card, "Text_Level", "", {-130, 0}, {220, 50}, 34);
-        c.text_time = &label(card, "Text_Time", "", {110, 0}, {240, 50}, 34);
+        c.text_level = &label(card, L.at("Card/Text_Level"), "");
+        c.text_time = &label(card, L.at("Card/Text_Time"), "");
         GameObject& medal = child(card, "Medal");
-        place(medal, {0, 0.5f}, {0.5f, 0.5f}, {30, 0}, {40, 40});
+        place(medal, L.at("Card/Medal"));
         image(medal, "ui/ui_glyphs.json", false).sprite = menukit::sprite("ui/ui_glyphs.json");
         c.img_medal = &medal;
-        GameObject& badge = child(card, "Badge_Best");
-        place(badge, {1, 0.5f}, {0.5f, 0.5f}, {-20, 20}, {48, 64});
-        image(badge, "ui/ui_badge_best.json", false, 2).raycastTarget = false;
-        c.badge_best = &badge;
+        c.badge_best = &eng::uikit::element(card, L.at("Card/Badge_Best"), eng::Image::Type::Simple, 2);
         w.cards.push_back(&c);
     }
-    eng::Button& close = closeButton(f, [self] { self->ExitWindow(); });
+    eng::Button& close = button(*f.box, L.at("Button_Close"), [self] { self->ExitWindow(); });
     w.focusButtons = {&close};
     return w;
 }
 
 RateWindow& buildRate(GameObject& canvas) {
+    const eng::UiLayout& L = layout("menu_rate");
     Frame f;
-    auto& w = windowOf<RateWindow>(canvas, "Window_Rate", "rate_title", {600, 360}, f);
-    label(*f.box, "Text_Stars", "<sprite=5><sprite=5><sprite=5><sprite=5><sprite=5>", {0, 70}, {520, 64}, 56);
-    termLabel(*f.box, "Text_Ask", "rate_ask", {0, 10}, {540, 40}, 30);
+    auto& w = windowOf<RateWindow>(canvas, L.at("Window_Rate"), f);
+    label(*f.box, L.at("Text_Stars"));
+    label(*f.box, L.at("Text_Ask"));
     RateWindow* self = &w;
-    eng::Button& rate = button(*f.box, "Button_Rate", "ui/ui_button_yellow.json", {0.5f, 0.5f}, {-120, -100}, {220, 96},
-                               nullptr, tr("rate"), [self] { self->RateGame(); });
-    termCaption(rate, "rate");
-    eng::Button& later = button(*f.box, "Button_Later", "ui/ui_button.json", {0.5f, 0.5f}, {120, -100}, {220, 96},
-                                "close", "", [self] { self->ExitWindow(); });
+    eng::Button& rate = button(*f.box, L.at("Button_Rate"), [self] { self->RateGame(); });
+    eng::Button& later = button(*f.box, L.at("Button_Later"), [self] { self->ExitWindow(); });
     w.focusButtons = {&rate, &later};
     return w;
 }
@@ -446,42 +422,36 @@ void buildMapCanvas(WorldMap& map) {
     hudGroup.blocksRaycasts = true;
     map.cg_hud_buttons = &hudGroup;
 
-    counter(hud, "Coins", {0, 1}, {20, -20}, map.text_coins);
-    counter(hud, "Stars", {0, 1}, {240, -20}, map.text_stars);
-    eng::Button& settings = button(hud, "Button_Settings", "ui/ui_button_round.json", {1, 1}, {-70, -70}, {100, 100},
-                                   "settings", "", [m] { if (m->settingsWindow && m->CanTakePress()) m->settingsWindow->ShowWindow(); });
-    eng::Button& timers = button(hud, "Button_Timers", "ui/ui_button_round.json", {1, 1}, {-190, -70}, {100, 100},
-                                 "timers", "", [m] { if (m->timersWindow && m->CanTakePress()) m->timersWindow->ShowWindow(); });
-    map.dot_timers = &dot(timers.gameObject(), {-14, -14});
-    eng::Button& gift = button(hud, "Button_Gift", "ui/ui_button_round.json", {1, 1}, {-310, -70}, {100, 100}, "gift", "",
+    const eng::UiLayout& L = layout("map_hud");
+    counter(hud, L.at("Coins"), L.at("Counter/Text"), map.text_coins);
+    counter(hud, L.at("Stars"), L.at("Counter/Text"), map.text_stars);
+    eng::Button& settings = button(hud, L.at("Button_Settings"),
+                                   [m] { if (m->settingsWindow && m->CanTakePress()) m->settingsWindow->ShowWindow(); });
+    eng::Button& timers = button(hud, L.at("Button_Timers"),
+                                 [m] { if (m->timersWindow && m->CanTakePress()) m->timersWindow->ShowWindow(); });
+    map.dot_timers = &dot(timers.gameObject(), L.at("Button/Dot"));
+    eng::Button& gift = button(hud, L.at("Button_Gift"),
                                [m] { if (m->giftWindow && m->CanTakePress()) m->giftWindow->ShowWindow(); });
     // The time to the next gift on a plate of its own, readable over any world's sky.
-    GameObject& giftPlate = child(gift.gameObject(), "Timer_Plate");
-    place(giftPlate, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -68}, {150, 38});
-    image(giftPlate, "ui/ui_panel_inner.json").raycastTarget = false;
-    eng::Text& giftTimer = label(giftPlate, "Text_Timer_HUD", "", {0, 0}, {150, 34}, 24);
-    map.dot_achivements = &dot(settings.gameObject(), {-14, -14});
+    GameObject& giftPlate = eng::uikit::element(gift.gameObject(), L.at("Timer_Plate"));
+    eng::Text& giftTimer = label(giftPlate, L.at("Text_Timer_HUD"), "");
+    map.dot_achivements = &dot(settings.gameObject(), L.at("Button/Dot"));
 
     // The home button (the village) and the chicks waiting at its door.
-    eng::Button& home = button(hud, "Button_Home", "ui/ui_button_yellow_round.json", {0, 0}, {80, 80}, {120, 120},
-                               "home_d", "", [m] { m->Button_Back(); });
+    eng::Button& home = button(hud, L.at("Button_Home"), [m] { m->Button_Back(); });
     home.gameObject().addComponent<ImageFlasher>().image = &home.gameObject();
     map.button_home = &home.gameObject();
-    map.dot_info = &dot(home.gameObject(), {-16, -16});
-    GameObject& chicks = child(hud, "Chicks");
-    place(chicks, {0, 0}, {0, 0.5f}, {150, 80}, {200, 60});
-    image(chicks, "ui/ui_panel_inner.json").raycastTarget = false;
-    map.text_chicksInQueue = &label(chicks, "Text", "", {0, 0}, {180, 52}, 34);
+    map.dot_info = &dot(home.gameObject(), L.at("Button_Home/Dot"));
+    GameObject& chicks = eng::uikit::element(hud, L.at("Chicks"));
+    map.text_chicksInQueue = &label(chicks, L.at("Chicks/Text"), "");
 
-    eng::Button& play = button(select, "Button_Play", "ui/ui_button_yellow.json", {1, 0}, {-170, 80}, {280, 110}, "play",
-                               tr("play"), [m] { m->Button_Play(); });
-    termCaption(play, "play");
+    eng::Button& play = button(select, L.at("Button_Play"), [m] { m->Button_Play(); });
     map.button_play = &play.gameObject();
     map.hudFocus = {&play, &home, &gift, &timers, &settings};
 
     // Chick icons fly from a flag to the home button, over the map's HUD.
     GameObject& iconTemplate = child(canvas, "ChickIcon");
-    place(iconTemplate, {0, 0}, {0.5f, 0.5f}, {0, 0}, {56, 56});
+    place(iconTemplate, L.at("ChickIcon"));
     image(iconTemplate, "ui/ui_glyphs.json", false).sprite =
         eng::SpriteSheet::load("ui/ui_glyphs.json") ? eng::SpriteSheet::load("ui/ui_glyphs.json")->sprite(1) : eng::Sprite{};
     iconTemplate.getComponent<eng::Image>()->raycastTarget = false;
@@ -500,7 +470,7 @@ void buildMapCanvas(WorldMap& map) {
 
     // The same gold frame as in the level windows, laid round what Enter presses.
     GameObject& marker = child(canvas, "FocusMarker");
-    place(marker, {0, 0}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    place(marker, L.at("FocusMarker"));
     struct Bar {
         Vec2 min, max, pivot, size;
     } bars[] = {{{0, 1}, {1, 1}, {0.5f, 1}, {0, FocusMarker::kThickness}},
@@ -565,14 +535,6 @@ void checkMapContent(const std::string& file, const std::vector<MapFlag*>& flags
 
 // ---- the title over the village ---------------------------------------------------------------
 
-GameObject& titleImage(GameObject& parent, const std::string& name, const std::string& sheet, Vec2 anchor, Vec2 pos,
-                       Vec2 size) {
-    GameObject& o = child(parent, name);
-    place(o, anchor, {0.5f, 0.5f}, pos, size);
-    image(o, sheet, false).raycastTarget = false;
-    return o;
-}
-
 void buildTitle(GameObject& titleObject, GameObject* idleScreen) {
     GameObject& canvas = GameObject::create("Title_Canvas", false);
     canvas.addComponent<eng::RectTransform>();
@@ -593,65 +555,63 @@ void buildTitle(GameObject& titleObject, GameObject* idleScreen) {
     t.background = &full("Background", "ui/menu/title_background.json");
     t.background_rotating = &full("Background_Rotating", "ui/menu/title_sunburst.json");
     t.background_rotating->addComponent<BackgroundRotation>().speed = 1;
-    t.chick_shadow = &titleImage(parent, "Chick_Shadow", "ui/menu/title_chick_shadow.json", {0.5f, 0}, {0, 90}, {480, 80});
-    GameObject& top = child(parent, "Border_Top");
-    place(top, {0.5f, 1}, {0.5f, 1}, {0, 0}, {1400, 70});
-    top.addComponent<eng::Image>().color = {0.23f, 0.13f, 0.19f, 1};
+    const eng::UiLayout& L = layout("title");
+    t.chick_shadow = &eng::uikit::element(parent, L.at("Chick_Shadow"), eng::Image::Type::Simple);
+    const eng::Color border{0.23f, 0.13f, 0.19f, 1};
+    GameObject& top = eng::uikit::element(parent, L.at("Border_Top"));
+    top.addComponent<eng::Image>().color = border;
     t.border_top = &top;
-    GameObject& bottom = child(parent, "Border_Bottom");
-    place(bottom, {0.5f, 0}, {0.5f, 0}, {0, 0}, {1400, 70});
-    bottom.addComponent<eng::Image>().color = {0.23f, 0.13f, 0.19f, 1};
+    GameObject& bottom = eng::uikit::element(parent, L.at("Border_Bottom"));
+    bottom.addComponent<eng::Image>().color = border;
     t.border_bottom = &bottom;
-    t.logo = &titleImage(parent, "Logo", "ui/menu/title_logo.json", {0.5f, 0.5f}, {0, 130}, {700, 196});
+    t.logo = &eng::uikit::element(parent, L.at("Logo"), eng::Image::Type::Simple);
     // Carrots fly in from the edges and bob around the logo.
-    const Vec2 carrotEnds[4] = {{-420, 190}, {420, 190}, {-380, 40}, {380, 40}};
+    const Vec2 bob = L.at("Carrot_Bob").pos;
     for (int i = 0; i < 4; ++i) {
-        GameObject& k = child(parent, "Carrot_" + std::to_string(i));
-        place(k, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {64, 64});
+        const eng::UiElement& e = L.at("Carrot_" + std::to_string(i));
+        GameObject& k = eng::uikit::element(parent, e);
         auto& img = k.addComponent<eng::Image>(menukit::sprite("sprites/carrot.json"));
         img.raycastTarget = false;
         k.addComponent<eng::Animator>("anim/carrot.anim.json");
         auto& m = k.addComponent<TitleCarrot>();
-        m.endPos = carrotEnds[i];
-        m.origPos = {carrotEnds[i].x * 2.2f, carrotEnds[i].y + 300};
-        m.idlePos1 = m.endPos + Vec2{0, 8};
-        m.idlePos2 = m.endPos - Vec2{0, 8};
+        m.endPos = e.pos;
+        m.origPos = {e.pos.x * 2.2f, e.pos.y + 300};
+        m.idlePos1 = m.endPos + bob;
+        m.idlePos2 = m.endPos - bob;
         m.delayTime = 0.3f + 0.15f * float(i);
         k.transform().setLocalPosition(eng::Vec3(m.origPos));
         t.carrotsObjects.push_back(&k);
     }
     // The bunny runs in under the logo; three chicks fly after it.
-    GameObject& bunny = child(parent, "Bunny");
-    place(bunny, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {160, 160});
+    GameObject& bunny = eng::uikit::element(parent, L.at("Bunny"));
     bunny.addComponent<eng::Image>(menukit::sprite("sprites/bunny.json")).raycastTarget = false;
     bunny.addComponent<eng::Animator>("anim/bunny.anim.json").play("Chicken_Run");
     auto& b = bunny.addComponent<TitleBunny>();
-    b.origPos = {-760, -120};
-    b.endPos = {0, -120};
+    b.origPos = L.at("Bunny").pos;
+    b.endPos = L.at("Bunny_End").pos;
     b.speed = 8;
     bunny.transform().setLocalPosition(eng::Vec3(b.origPos));
     t.bunny = &bunny;
     GameObject** chickSlots[3] = {&t.chick_fly_l, &t.chick_fly_m, &t.chick_fly_r};
     for (int i = 0; i < 3; ++i) {
         GameObject& ch = child(parent, "Chick_" + std::to_string(i));
-        place(ch, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {96, 96});
+        place(ch, L.at("Chick"), i);
         ch.addComponent<eng::Image>(menukit::sprite("sprites/chick.json")).raycastTarget = false;
         auto& cc = ch.addComponent<TitleChick>();
-        cc.origPos = {-700.0f - 120 * float(i), 260};
-        cc.endPos = {-200.0f + 200 * float(i), 250};
+        cc.origPos = L.at("Chick").posOf(i);
+        cc.endPos = L.at("Chick_End").posOf(i);
         ch.transform().setLocalPosition(eng::Vec3(cc.origPos));
         ch.setActive(false);
         *chickSlots[i] = &ch;
     }
-    GameObject& tap = child(parent, "TapToStart");
-    place(tap, {0.5f, 0}, {0.5f, 0}, {0, 90}, {560, 80});
-    image(tap, "ui/ui_banner.json").raycastTarget = false;
-    GameObject& tapText = child(tap, "Text");
-    fill(tapText, 8);
-    auto& tt = tapText.addComponent<eng::Text>(tr("tap_to_start"), 40, eng::TextAlign::Center);
+    GameObject& tap = eng::uikit::element(parent, L.at("TapToStart"));
+    const eng::UiElement& te = L.at("TapToStart/Text");
+    GameObject& tapText = child(tap, te.name);
+    fill(tapText, te.inset);
+    auto& tt = tapText.addComponent<eng::Text>(tr(te.term), te.fontSize, te.align);
     tt.color = kWhite;
     tt.raycastTarget = false;
-    tapText.addComponent<TermText>().term = "tap_to_start";
+    tapText.addComponent<TermText>().term = te.term;
     t.tapToStart = &tap;
     GameObject& flash = child(parent, "Flash");
     fill(flash);
@@ -712,6 +672,7 @@ void buildWorldMapScene(const std::filesystem::path& path) {
     }
     if (MenuCamera* cam = eng::findObjectOfType<MenuCamera>(true); cam && cam->gameObject().name().find("bunny") != std::string::npos)
         cam->bunny = &bunny->transform();
+    if (MenuCamera* cam = eng::findObjectOfType<MenuCamera>(true)) cam->mapWidth = data.map().sizePixels().x;
     buildMapCanvas(*map);
 }
 

@@ -371,9 +371,7 @@ void WorldMap::Keys() {
 
 void WorldMap::FocusSpot(eng::Vec2 world) {
     if (!MenuCamera::Instance) return;
-    MenuCamera::Instance->instantPos = {
-        std::clamp(world.x, MenuCamera::Instance->cameraOffsetLEFT, MenuCamera::Instance->cameraOffsetRIGHT),
-        MenuCamera::Instance->camYPos};
+    MenuCamera::Instance->instantPos = {MenuCamera::Instance->ClampX(world.x), MenuCamera::Instance->camYPos};
     MenuCamera::Instance->instantMove = true;
 }
 

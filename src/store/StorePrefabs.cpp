@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
 #include "menu/MenuKit.h"
 #include "menu/TermText.h"
 #include "menu/WorldMap.h"
@@ -39,7 +40,7 @@ using namespace menukit;
 namespace store {
 namespace {
 
-constexpr const char* kIcons = "ui/store/store_icons.json";
+const eng::UiLayout& layout(const char* name) { return eng::UiLayout::load(std::string("ui/layouts/") + name + ".layout.json"); }
 
 // The level the map stands at: the leaderboard screen opens on it.
 int MapLevel() {
@@ -47,28 +48,23 @@ int MapLevel() {
     return r ? std::max(r->targetLvl, 0) : 0;
 }
 
-eng::Image& picture(GameObject& parent, const std::string& name, const std::string& sheet, const char* clip, Vec2 pos,
-                    Vec2 size) {
-    GameObject& o = child(parent, name);
-    place(o, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
-    auto& img = o.addComponent<eng::Image>(menukit::sprite(sheet, clip));
+// A picture of the element's icon (or its sheet's first sprite) kept to its shape.
+eng::Image& picture(GameObject& parent, const eng::UiElement& e) {
+    GameObject& o = child(parent, e.name);
+    place(o, e);
+    auto& img = o.addComponent<eng::Image>(e.icon.empty() ? menukit::sprite(e.sprite) : eng::uikit::findIcon(e.icon, {}));
     img.raycastTarget = false;
     img.preserveAspect = true;
     return img;
 }
 
-// A round map button with one of the store's icons.
-eng::Button& hudButton(GameObject& hud, const std::string& name, Vec2 anchor, Vec2 pos, const char* icon,
-                       std::function<void()> onClick) {
-    eng::Button& b = button(hud, name, "ui/ui_button_round.json", anchor, pos, {100, 100}, nullptr, "", std::move(onClick));
-    picture(b.gameObject(), "Icon", kIcons, icon, {0, 2}, {64, 64});
-    return b;
+// A text of the layout; with a term it follows the language (`s` where the code writes it).
+eng::Text& label(GameObject& parent, const eng::UiElement& e, const std::string& s, eng::Color color = kInk) {
+    return eng::uikit::label(parent, e, s, color);
 }
-
-eng::Text& termLabel(GameObject& parent, const std::string& name, const std::string& term, Vec2 pos, Vec2 size,
-                     float fontSize, eng::Color color = kInk) {
-    eng::Text& t = label(parent, name, tr(term), pos, size, fontSize, color);
-    t.gameObject().addComponent<TermText>().term = term;
+eng::Text& termLabel(GameObject& parent, const eng::UiElement& e, eng::Color color = kInk) {
+    eng::Text& t = label(parent, e, tr(e.term), color);
+    t.gameObject().addComponent<TermText>().term = e.term;
     return t;
 }
 
@@ -76,58 +72,76 @@ void termCaption(eng::Button& b, const std::string& term) {
     if (eng::Text* t = caption(b)) t->gameObject().addComponent<TermText>().term = term;
 }
 
+// A button of the layout with `caption`; its caption follows the language where the element has a term.
+eng::Button& button(GameObject& parent, const eng::UiElement& e, const std::string& caption, std::function<void()> onClick) {
+    eng::Button& b = eng::uikit::button(parent, e, caption, std::move(onClick));
+    if (!e.term.empty()) termCaption(b, e.term);
+    return b;
+}
+eng::Button& button(GameObject& parent, const eng::UiElement& e, std::function<void()> onClick) {
+    return button(parent, e, e.term.empty() ? e.text : tr(e.term), std::move(onClick));
+}
+
+// A round map button with one of the store's icons.
+eng::Button& hudButton(GameObject& hud, const eng::UiLayout& L, const std::string& name, std::function<void()> onClick) {
+    eng::Button& b = button(hud, L.at(name), std::move(onClick));
+    picture(b.gameObject(), L.at(name + "/Icon"));
+    return b;
+}
+
 // Also built in every level, whose windows read their terms without the menus' check.
 RewardWindow& buildRewardWindow(GameObject& canvas) {
-    Frame f = windowFrame(canvas, "Window_Reward", "", {640, 440});
+    const eng::UiLayout& L = layout("store_reward");
+    const eng::UiElement& we = L.at("Window_Reward");
+    Frame f = windowFrame(canvas, we.name, "", we.size);
     auto& w = f.root->addComponent<RewardWindow>();
     w.text_header = f.title;
-    GameObject& msg = child(*f.box, "Text_Message");
-    place(msg, {0.5f, 1}, {0.5f, 0.5f}, {0, -100}, {560, 80});
-    auto& t = msg.addComponent<eng::Text>("", 32, eng::TextAlign::Center);
+    const eng::UiElement& me = L.at("Text_Message");
+    GameObject& msg = child(*f.box, me.name);
+    place(msg, me);
+    auto& t = msg.addComponent<eng::Text>("", me.fontSize, me.align);
     t.color = kInk;
     t.raycastTarget = false;
     w.text_message = &t;
-    w.coinAnim = &picture(*f.box, "Coin", "sprites/coin.json", nullptr, {-60, 10}, {96, 96}).gameObject();
-    w.carrotAnim = &picture(*f.box, "Carrot", "sprites/carrot.json", nullptr, {-60, 10}, {96, 96}).gameObject();
-    GameObject& doubler = child(*f.box, "CarrotDoubler");
-    place(doubler, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {300, 110});
-    picture(doubler, "Carrot_A", "sprites/carrot.json", nullptr, {-80, 0}, {96, 96});
-    picture(doubler, "Carrot_B", "sprites/carrot.json", nullptr, {0, 0}, {96, 96});
-    label(doubler, "X2", "x2", {100, 0}, {100, 80}, 56, kGold);
+    w.coinAnim = &picture(*f.box, L.at("Coin")).gameObject();
+    w.carrotAnim = &picture(*f.box, L.at("Carrot")).gameObject();
+    GameObject& doubler = eng::uikit::element(*f.box, L.at("CarrotDoubler"));
+    picture(doubler, L.at("CarrotDoubler/Carrot_A"));
+    picture(doubler, L.at("CarrotDoubler/Carrot_B"));
+    label(doubler, L.at("CarrotDoubler/X2"), L.at("CarrotDoubler/X2").text, kGold);
     w.carrotDoublerAnim = &doubler;
-    w.unlockLvlAnim = &picture(*f.box, "Unlock", "ui/menu/menu_icons.json", "lock", {0, 10}, {110, 110}).gameObject();
-    w.text_Amount_1 = &label(*f.box, "Text_Amount_1", "", {50, 10}, {200, 70}, 52, kGold);
-    w.text_Amount_2 = &label(*f.box, "Text_Amount_2", "", {50, 10}, {200, 70}, 52, kGold);
+    w.unlockLvlAnim = &picture(*f.box, L.at("Unlock")).gameObject();
+    w.text_Amount_1 = &label(*f.box, L.at("Text_Amount_1"), "", kGold);
+    w.text_Amount_2 = &label(*f.box, L.at("Text_Amount_2"), "", kGold);
     RewardWindow* self = &w;
-    eng::Button& claim = button(*f.box, "Button_Claim", "ui/ui_button_yellow.json", {0.5f, 0}, {0, 70}, {300, 96}, nullptr,
-                                eng::Localization::get("reward_claim"), [self] { self->Button_Claim(); });
-    termCaption(claim, "reward_claim");
+    const eng::UiElement& ce = L.at("Button_Claim");
+    eng::Button& claim = button(*f.box, ce, eng::Localization::get(ce.term), [self] { self->Button_Claim(); });
     w.focusButtons = {&claim};
     return w;
 }
 
 StoreWindow& buildStoreWindow(GameObject& canvas) {
-    Frame f = windowFrame(canvas, "Window_Store", tr("store_title"), {760, 460});
-    if (f.title) f.title->gameObject().addComponent<TermText>().term = "store_title";
+    const eng::UiLayout& L = layout("store_window");
+    const eng::UiElement& we = L.at("Window_Store");
+    Frame f = windowFrame(canvas, we.name, tr(we.term), we.size);
+    if (f.title) f.title->gameObject().addComponent<TermText>().term = we.term;
     auto& w = f.root->addComponent<StoreWindow>();
     StoreWindow* self = &w;
-    eng::Button& close = button(*f.box, "Button_Close", "ui/ui_button_red_round.json", {1, 1}, {-6, -6}, {80, 80}, "close",
-                                "", [self] { self->HideStore(); });
+    eng::Button& close = button(*f.box, L.at("Button_Close"), [self] { self->HideStore(); });
     eng::Button* videos[2] = {};
+    const eng::UiElement& pe = L.at("Pack");
     for (int pack = 0; pack < 2; ++pack) {
-        const float x = pack == 0 ? -180.0f : 180.0f;
-        GameObject& card = child(*f.box, pack == 0 ? "Pack_Coins" : "Pack_Carrots");
-        place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 10}, {300, 320});
-        image(card, "ui/ui_panel_inner.json").raycastTarget = false;
-        picture(card, "Picture", pack == 0 ? "sprites/coin.json" : "sprites/carrot.json", nullptr, {0, 80}, {110, 110});
-        eng::Text& amount = label(card, "Text_Amount", "", {0, -10}, {260, 56}, 40);
-        eng::Button& video = button(card, "Button_Video", "ui/ui_button_yellow.json", {0.5f, 0}, {0, 60}, {240, 90}, "video",
-                                    tr("store_free"), [self, pack] { self->BuyPack(pack); });
-        termCaption(video, "store_free");
+        const std::string name = pack == 0 ? "Pack_Coins" : "Pack_Carrots";
+        GameObject& card = child(*f.box, name);
+        place(card, pe, pack);
+        image(card, pe.sprite).raycastTarget = false;
+        picture(card, L.at(name + "/Picture"));
+        eng::Text& amount = label(card, L.at("Pack/Text_Amount"), "");
+        eng::Button& video = button(card, L.at("Pack/Button_Video"), [self, pack] { self->BuyPack(pack); });
         GameObject* icon = nullptr;
         for (auto* c : video.transform().children())
             if (c->gameObject().name() == "Icon") icon = &c->gameObject();
-        eng::Text& dots = label(video.gameObject(), "Dots", "...", {-70, 6}, {60, 50}, 40, kInk);
+        eng::Text& dots = label(video.gameObject(), L.at("Pack/Dots"), L.at("Pack/Dots").text);
         (pack == 0 ? w.text_amount_0 : w.text_amount_1) = &amount;
         (pack == 0 ? w.adButton : w.adButton2) = &video;
         (pack == 0 ? w.img_ad : w.img_ad_2) = icon;
@@ -189,31 +203,23 @@ SkinsPanel& buildSkinsPanel(GameObject& canvas, WorldMap& map) {
         panel.menu_lvlSelection = lvl ? lvl : &map.panel_levelSelect->addComponent<eng::CanvasGroup>();
         panel.menu_lvlSelection->blocksRaycasts = true;
     }
-    GameObject& logo = child(ui, "Logo");
-    place(logo, {0.5f, 1}, {0.5f, 0.5f}, {0, -90}, {480, 120});
-    auto& logoImg = logo.addComponent<eng::Image>(menukit::sprite("ui/store/skin_logos.json", "skin_0"));
-    logoImg.raycastTarget = false;
-    panel.img_logo = &logoImg;
-    panel.text_name = &label(ui, "Text_Name", "", {0, -170}, {400, 44}, 34, kWhite, eng::TextAlign::Center, {0.5f, 1});
-    GameObject& coins = child(ui, "Coins");
-    place(coins, {0, 1}, {0, 1}, {20, -20}, {210, 64});
-    image(coins, "ui/ui_panel_inner.json").raycastTarget = false;
-    panel.text_coins = &label(coins, "Text", "", {0, 0}, {190, 56}, 36);
+    const eng::UiLayout& L = layout("skins_panel");
+    GameObject& logo = eng::uikit::element(ui, L.at("Logo"), eng::Image::Type::Simple);
+    panel.img_logo = logo.getComponent<eng::Image>();
+    panel.text_name = &label(ui, L.at("Text_Name"), "", kWhite);
+    GameObject& coins = eng::uikit::element(ui, L.at("Coins"));
+    panel.text_coins = &label(coins, L.at("Coins/Text"), "");
     SkinsPanel* p = &panel;
-    eng::Button& back = button(ui, "Button_Back", "ui/ui_button_round.json", {1, 1}, {-70, -70}, {100, 100}, "close", "",
-                               [p] { p->OpenLvlSelectionPanel(); });
-    eng::Button& left = button(ui, "Button_Left", "ui/ui_button_round.json", {0.5f, 0.5f}, {-330, -20}, {100, 100},
-                               nullptr, "", [p] { p->NextRight(); });
-    picture(left.gameObject(), "Icon", kIcons, "arrow_l", {0, 2}, {56, 56});
-    eng::Button& right = button(ui, "Button_Right", "ui/ui_button_round.json", {0.5f, 0.5f}, {330, -20}, {100, 100},
-                                nullptr, "", [p] { p->NextLeft(); });
-    picture(right.gameObject(), "Icon", kIcons, "arrow_r", {0, 2}, {56, 56});
-    eng::Button& buy = button(ui, "Button_Buy", "ui/ui_button_yellow.json", {0.5f, 0}, {0, 80}, {300, 120}, nullptr, "",
-                              [p] { p->Buy(); });
+    eng::Button& back = button(ui, L.at("Button_Back"), [p] { p->OpenLvlSelectionPanel(); });
+    eng::Button& left = button(ui, L.at("Button_Left"), [p] { p->NextRight(); });
+    picture(left.gameObject(), L.at("Button_Left/Icon"));
+    eng::Button& right = button(ui, L.at("Button_Right"), [p] { p->NextLeft(); });
+    picture(right.gameObject(), L.at("Button_Right/Icon"));
+    eng::Button& buy = button(ui, L.at("Button_Buy"), [p] { p->Buy(); });
     panel.buyButton = &buy.gameObject();
-    panel.text_button_buy = &label(buy.gameObject(), "Text_Buy", "", {0, 10}, {260, 44}, 36);
-    panel.text_price = &label(buy.gameObject(), "Text_Price", "", {0, -22}, {260, 40}, 32);
-    panel.icon_checkmark = &picture(buy.gameObject(), "Checkmark", kIcons, "check", {0, 2}, {72, 72}).gameObject();
+    panel.text_button_buy = &label(buy.gameObject(), L.at("Text_Buy"), "");
+    panel.text_price = &label(buy.gameObject(), L.at("Text_Price"), "");
+    panel.icon_checkmark = &picture(buy.gameObject(), L.at("Checkmark")).gameObject();
     map.skinsFocus = {&buy, &back};
     map.skinsPrevious = &left;
     map.skinsNext = &right;
@@ -221,46 +227,38 @@ SkinsPanel& buildSkinsPanel(GameObject& canvas, WorldMap& map) {
 }
 
 CrownBoard& buildCrownBoard(GameObject& canvas) {
-    Frame f = windowFrame(canvas, "Window_Crowns", tr("crowns_title"), {1120, 600});
-    if (f.title) f.title->gameObject().addComponent<TermText>().term = "crowns_title";
+    const eng::UiLayout& L = layout("crown_board");
+    const eng::UiElement& we = L.at("Window_Crowns");
+    Frame f = windowFrame(canvas, we.name, tr(we.term), we.size);
+    if (f.title) f.title->gameObject().addComponent<TermText>().term = we.term;
     auto& board = f.root->addComponent<CrownBoard>();
     CrownBoard* self = &board;
-    eng::Button& close = button(*f.box, "Button_Close", "ui/ui_button_red_round.json", {1, 1}, {-6, -6}, {80, 80}, "close",
-                                "", [self] { self->ExitWindow(); });
-    const eng::Sprite on = menukit::sprite(kIcons, "crown"), off = menukit::sprite(kIcons, "crown_off");
+    eng::Button& close = button(*f.box, L.at("Button_Close"), [self] { self->ExitWindow(); });
+    const eng::Sprite on = menukit::sprite("ui/store/store_icons.json", "crown");
+    const eng::Sprite off = menukit::sprite("ui/store/store_icons.json", "crown_off");
     std::vector<eng::Button*> focus;
+    const eng::UiElement& se = L.at("Crown");
     for (int i = 0; i < 28; ++i) {
-        const int col = i % 7, row = i / 7;
         GameObject& slotObject = child(*f.box, "Crown_" + std::to_string(i));
-        place(slotObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {-444.0f + 148.0f * float(col), 170.0f - 118.0f * float(row)},
-              {140, 112});
-        image(slotObject, "ui/ui_panel_inner.json").raycastTarget = false;
+        place(slotObject, se, i);
+        image(slotObject, se.sprite).raycastTarget = false;
         auto& slot = slotObject.addComponent<CrownSlot>();
         slot.idx = i;
         slot.sprite_crown_active = on;
         slot.sprite_crown_unactive = off;
-        slot.ren_crown = &picture(slotObject, "Crown", kIcons, "crown_off", {0, 26}, {52, 52});
-        label(slotObject, "Name", tr("crown_name_" + std::to_string(i)), {0, -12}, {136, 24}, 15)
-            .gameObject()
-            .addComponent<TermText>()
-            .term = "crown_name_" + std::to_string(i);
+        slot.ren_crown = &picture(slotObject, L.at("Crown/Crown"));
+        const std::string name = "crown_name_" + std::to_string(i);
+        label(slotObject, L.at("Crown/Name"), tr(name)).gameObject().addComponent<TermText>().term = name;
         CrownSlot* c = &slot;
-        eng::Button& claim = button(slotObject, "Label", "ui/ui_button_yellow.json", {0.5f, 0}, {0, 20}, {120, 36}, nullptr,
-                                    tr("crowns_claim"), [c] { c->CollectCrown(); });
-        termCaption(claim, "crowns_claim");
+        eng::Button& claim = button(slotObject, L.at("Crown/Label"), [c] { c->CollectCrown(); });
         slot.label = &claim.gameObject();
-        slot.label_claimed = &termLabel(slotObject, "Label_Claimed", "crowns_claimed", {0, -36}, {130, 30}, 20,
-                                        eng::Color{0.23f, 0.55f, 0.23f, 1})
-                                  .gameObject();
-        slot.label_disabled = &picture(slotObject, "Label_Disabled", "ui/menu/menu_icons.json", "lock", {0, -36}, {30, 30})
-                                   .gameObject();
+        slot.label_claimed = &termLabel(slotObject, L.at("Crown/Label_Claimed"), eng::Color{0.23f, 0.55f, 0.23f, 1}).gameObject();
+        slot.label_disabled = &picture(slotObject, L.at("Crown/Label_Disabled")).gameObject();
         board.crownControllers.push_back(&slot);
         focus.push_back(&claim);
     }
-    eng::Button& games = button(*f.box, "Button_Achievements", "ui/ui_button.json", {0.5f, 0}, {0, 44}, {380, 70}, nullptr,
-                                tr("achievements_title"), [self] { self->ShowGamesScreen(); });
-    termCaption(games, "achievements_title");
-    picture(games.gameObject(), "Icon", kIcons, "trophy", {-150, 2}, {44, 44});
+    eng::Button& games = button(*f.box, L.at("Button_Achievements"), [self] { self->ShowGamesScreen(); });
+    picture(games.gameObject(), L.at("Button_Achievements/Icon"));
     focus.push_back(&games);
     focus.push_back(&close);
     board.focusButtons = focus;
@@ -268,43 +266,51 @@ CrownBoard& buildCrownBoard(GameObject& canvas) {
 }
 
 void buildGamesScreens(GameObject& canvas) {
-    Frame f = windowFrame(canvas, "Window_Achievements", tr("achievements_title"), {1160, 640});
-    if (f.title) f.title->gameObject().addComponent<TermText>().term = "achievements_title";
+    const eng::UiLayout& L = layout("achievements");
+    const eng::UiElement& we = L.at("Window_Achievements");
+    Frame f = windowFrame(canvas, we.name, tr(we.term), we.size);
+    if (f.title) f.title->gameObject().addComponent<TermText>().term = we.term;
     auto& a = f.root->addComponent<AchievementsScreen>();
     AchievementsScreen* self = &a;
-    eng::Button& close = button(*f.box, "Button_Close", "ui/ui_button_red_round.json", {1, 1}, {-6, -6}, {80, 80}, "close",
-                                "", [self] { self->Exit(); });
+    eng::Button& close = button(*f.box, L.at("Button_Close"), [self] { self->Exit(); });
+    const eng::UiElement& mark = L.at("Mark");
+    const eng::UiElement& row = L.at("Row");
     for (int i = 0; i < 29; ++i) {
-        const int col = i / 15, row = i % 15;
-        const float x = col == 0 ? -280.0f : 280.0f, y = 230.0f - 32.0f * float(row);
-        a.marks.push_back(&label(*f.box, "Mark_" + std::to_string(i), "", {x - 250, y}, {30, 30}, 22, kGold));
-        a.rows.push_back(&label(*f.box, "Row_" + std::to_string(i), "", {x + 10, y}, {500, 30}, 20, kInk,
-                                eng::TextAlign::Left));
+        eng::Text& m = label(*f.box, mark, "", kGold);
+        m.gameObject().setName("Mark_" + std::to_string(i));
+        place(m.gameObject(), mark, i);
+        a.marks.push_back(&m);
+        eng::Text& r = label(*f.box, row, "");
+        r.gameObject().setName("Row_" + std::to_string(i));
+        place(r.gameObject(), row, i);
+        a.rows.push_back(&r);
     }
-    a.text_summary = &label(*f.box, "Summary", "", {-280, -270}, {500, 30}, 22, kInk);
-    eng::Button& boards = button(*f.box, "Button_Leaderboard", "ui/ui_button_yellow.json", {0.5f, 0}, {280, 40},
-                                 {360, 66}, nullptr, tr("leaderboard_title"), [] {
-                                     if (LeaderboardScreen::Instance) LeaderboardScreen::Instance->Show(MapLevel());
-                                 });
-    termCaption(boards, "leaderboard_title");
+    a.text_summary = &label(*f.box, L.at("Summary"), "");
+    eng::Button& boards = button(*f.box, L.at("Button_Leaderboard"), [] {
+        if (LeaderboardScreen::Instance) LeaderboardScreen::Instance->Show(MapLevel());
+    });
     a.focusButtons = {&boards, &close};
 
-    Frame g = windowFrame(canvas, "Window_Leaderboard", tr("leaderboard_title"), {760, 560});
-    if (g.title) g.title->gameObject().addComponent<TermText>().term = "leaderboard_title";
+    const eng::UiLayout& G = layout("leaderboard");
+    const eng::UiElement& ge = G.at("Window_Leaderboard");
+    Frame g = windowFrame(canvas, ge.name, tr(ge.term), ge.size);
+    if (g.title) g.title->gameObject().addComponent<TermText>().term = ge.term;
     auto& l = g.root->addComponent<LeaderboardScreen>();
     LeaderboardScreen* lb = &l;
-    eng::Button& lclose = button(*g.box, "Button_Close", "ui/ui_button_red_round.json", {1, 1}, {-6, -6}, {80, 80}, "close",
-                                 "", [lb] { lb->Exit(); });
-    l.text_level = &label(*g.box, "Text_Level", "", {0, 190}, {400, 44}, 34);
-    l.text_best = &label(*g.box, "Text_Best", "", {0, 140}, {600, 40}, 30, eng::Color{0.75f, 0.45f, 0.05f, 1});
-    for (int i = 0; i < LeaderboardScreen::kRowsShown; ++i)
-        l.rows.push_back(&label(*g.box, "Run_" + std::to_string(i), "", {0, 90.0f - 34.0f * float(i)}, {600, 32}, 24));
-    eng::Button& prev = button(*g.box, "Button_Prev", "ui/ui_button_round.json", {0.5f, 0.5f}, {-300, 190}, {70, 70},
-                               nullptr, "", [lb] { lb->Step(-1); });
-    picture(prev.gameObject(), "Icon", kIcons, "arrow_l", {0, 2}, {40, 40});
-    eng::Button& next = button(*g.box, "Button_Next", "ui/ui_button_round.json", {0.5f, 0.5f}, {300, 190}, {70, 70},
-                               nullptr, "", [lb] { lb->Step(1); });
-    picture(next.gameObject(), "Icon", kIcons, "arrow_r", {0, 2}, {40, 40});
+    eng::Button& lclose = button(*g.box, G.at("Button_Close"), [lb] { lb->Exit(); });
+    l.text_level = &label(*g.box, G.at("Text_Level"), "");
+    l.text_best = &label(*g.box, G.at("Text_Best"), "", eng::Color{0.75f, 0.45f, 0.05f, 1});
+    const eng::UiElement& run = G.at("Run");
+    for (int i = 0; i < LeaderboardScreen::kRowsShown; ++i) {
+        eng::Text& r = label(*g.box, run, "");
+        r.gameObject().setName("Run_" + std::to_string(i));
+        place(r.gameObject(), run, i);
+        l.rows.push_back(&r);
+    }
+    eng::Button& prev = button(*g.box, G.at("Button_Prev"), [lb] { lb->Step(-1); });
+    picture(prev.gameObject(), G.at("Button_Prev/Icon"));
+    eng::Button& next = button(*g.box, G.at("Button_Next"), [lb] { lb->Step(1); });
+    picture(next.gameObject(), G.at("Button_Next/Icon"));
     l.focusButtons = {&next, &prev, &lclose};
 }
 
@@ -315,8 +321,8 @@ void addRemindersSwitch(WorldMap& map) {
     for (auto* c : map.settingsWindow->transform().children())
         if (c->gameObject().name() == "Window") box = &c->gameObject();
     if (!box) return;
-    eng::Button& b = button(*box, "Button_Reminders", "ui/ui_button.json", {0.5f, 0.5f}, {0, -225}, {320, 54}, nullptr,
-                            eng::Localization::get("settings_reminders"), {});
+    const eng::UiElement& e = layout("menu_settings").at("Button_Reminders");
+    eng::Button& b = eng::uikit::button(*box, e, eng::Localization::get(e.term), {});
     auto& toggle = b.gameObject().addComponent<RemindersSwitch>();
     toggle.caption = caption(b);
     toggle.Refresh();
@@ -331,25 +337,22 @@ void buildMapWindows(GameObject& canvas, GameObject& hud, WorldMap& map) {
     StoreWindow& storeWindow = buildStoreWindow(canvas);
     map.storeWindow = &storeWindow;
     map.rewardWindow = &buildRewardWindow(canvas);
+    const eng::UiLayout& L = layout("map_hud");
     StoreWindow* s = &storeWindow;
-    eng::Button& storeButton = hudButton(hud, "Button_Store", {1, 1}, {-430, -70}, "store", [s] { s->ShowStore(); });
-    eng::Button& offer = button(hud, "Button_FreeCoins", "ui/ui_button_yellow_round.json", {0, 1}, {480, -52}, {64, 64},
-                                "video", "", [s] { s->ShowStore(); });
+    eng::Button& storeButton = hudButton(hud, L, "Button_Store", [s] { s->ShowStore(); });
+    eng::Button& offer = button(hud, L.at("Button_FreeCoins"), [s] { s->ShowStore(); });
     offer.gameObject().addComponent<FreeCoinsOffer>();
     SkinsPanel& skins = buildSkinsPanel(canvas, map);
     SkinsPanel* k = &skins;
-    eng::Button& skinsButton = hudButton(hud, "Button_Skins", {1, 0}, {-380, 80}, "skins", [k] { k->OpenSkinsPanel(); });
+    eng::Button& skinsButton = hudButton(hud, L, "Button_Skins", [k] { k->OpenSkinsPanel(); });
     CrownBoard& board = buildCrownBoard(canvas);
     map.crownBoard = &board;
     CrownBoard* b = &board;
-    eng::Button& crowns = hudButton(hud, "Button_Crowns", {1, 1}, {-550, -70}, "crown", [b] { b->ShowWindow(); });
+    eng::Button& crowns = hudButton(hud, L, "Button_Crowns", [b] { b->ShowWindow(); });
     buildGamesScreens(canvas);
     // The achievements dot belongs on the crown board's button.
     if (map.dot_achivements) map.dot_achivements->setActive(false);
-    GameObject& dot = child(crowns.gameObject(), "Dot");
-    place(dot, {1, 1}, {0.5f, 0.5f}, {-14, -14}, {32, 32});
-    image(dot, "ui/menu/menu_icons.json", false).sprite = menukit::sprite("ui/menu/menu_icons.json", "dot");
-    dot.getComponent<eng::Image>()->raycastTarget = false;
+    GameObject& dot = eng::uikit::element(crowns.gameObject(), L.at("Button/Dot"), eng::Image::Type::Simple);
     dot.setActive(false);
     map.dot_achivements = &dot;
     addRemindersSwitch(map);
@@ -389,19 +392,15 @@ void buildRewardBreak() {
     auto& group = root.addComponent<eng::CanvasGroup>();
     group.hide();
     view.group = &group;
-    label(root, "Title", eng::Localization::get("break_title"), {0, 300}, {800, 60}, 44, kGold).gameObject().addComponent<TermText>().term =
-        "break_title";
-    GameObject& card = child(root, "Card");
-    place(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {768, 432});
-    auto& img = card.addComponent<eng::Image>(menukit::sprite("ui/store/reward_break.json", "village"));
-    img.raycastTarget = false;
-    view.card = &img;
-    view.text_card = &label(root, "Text_Card", "", {0, -230}, {1100, 50}, 36, kWhite);
-    view.text_countdown = &label(root, "Text_Countdown", "", {0, -290}, {900, 44}, 30, kGold);
-    view.text_escape = &label(root, "Text_Escape", "", {-440, -330}, {400, 30}, 20, {0.7f, 0.7f, 0.8f, 1});
+    const eng::UiLayout& L = layout("reward_break");
+    const eng::UiElement& te = L.at("Title");
+    label(root, te, eng::Localization::get(te.term), kGold).gameObject().addComponent<TermText>().term = te.term;
+    view.card = eng::uikit::element(root, L.at("Card"), eng::Image::Type::Simple).getComponent<eng::Image>();
+    view.text_card = &label(root, L.at("Text_Card"), "", kWhite);
+    view.text_countdown = &label(root, L.at("Text_Countdown"), "", kGold);
+    view.text_escape = &label(root, L.at("Text_Escape"), "", {0.7f, 0.7f, 0.8f, 1});
     RewardBreakView* v = &view;
-    eng::Button& close = button(root, "Button_Close", "ui/ui_button_red_round.json", {1, 1}, {-70, -70}, {100, 100},
-                                "close", "", [v] { v->Close(); });
+    eng::Button& close = button(root, L.at("Button_Close"), [v] { v->Close(); });
     view.closeButton = &close.gameObject();
     close.gameObject().setActive(false);
     canvas.setActive(true);

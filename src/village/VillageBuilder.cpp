@@ -24,6 +24,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiKit.h"
+#include "engine/ui/UiLayout.h"
 #include "camera/SpriteFlasher.h"
 #include "progress/SaveSystem.h"
 #include "progress/SavingScript.h"
@@ -53,14 +54,25 @@ constexpr eng::uikit::FrameStyle kFrameStyle{"ui/ui_panel.json", "ui/ui_banner.j
 
 std::string tr(const std::string& term) { return U::requireTerm(term, "the village needs"); }
 
-// A button with an optional icon (of ui/ui_icons.json, or a "sheet:clip") and a
-// caption; one without an icon always has its caption element.
-eng::Button& button(GameObject& parent, const std::string& name, const char* sheet, Vec2 anchor, Vec2 pos, Vec2 size,
-                    const std::string& icon, const std::string& caption, std::function<void()> onClick) {
-    const eng::Sprite ic = icon.empty() ? eng::Sprite{}
-                           : icon.find(':') != std::string::npos ? U::findIcon(icon, {"ui/ui_icons.json"})
-                                                                 : U::requireSprite("ui/ui_icons.json", icon.c_str());
-    return U::button(parent, name, sheet, anchor, pos, size, ic, caption, std::move(onClick), icon.empty());
+const eng::UiLayout& layout(const char* name) { return eng::UiLayout::load(std::string("ui/layouts/") + name + ".layout.json"); }
+
+// The element's caption: its term (which the text table must have), else its text.
+std::string captionOf(const eng::UiElement& e) { return e.term.empty() ? e.text : tr(e.term); }
+
+// A button of the layout; one without an icon always has its caption element.
+eng::Button& button(GameObject& parent, const eng::UiElement& e, std::function<void()> onClick) {
+    return U::button(parent, e, captionOf(e), std::move(onClick), e.icon.empty());
+}
+
+// A parchment panel of the layout (it takes taps: nothing under it is pressed).
+GameObject& panel(GameObject& parent, const eng::UiElement& e) {
+    return U::panel(parent, e.name, e.sprite, e.anchor, e.pos, e.size);
+}
+
+eng::Text& label(GameObject& parent, const eng::UiElement& e) { return U::label(parent, e, captionOf(e)); }
+
+eng::Slider& bar(GameObject& parent, const eng::UiElement& e, eng::Color fillColor, GameObject** fillOut = nullptr) {
+    return U::bar(parent, e.name, e.pos, e.size, fillColor, e.inset, fillOut);
 }
 
 constexpr const char* kHouses = "sprites/village_houses.json";
@@ -181,59 +193,56 @@ void buildPiece(GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
 
 // ---- the village screen ----------------------------------------------------------------------
 
-GameObject& counter(GameObject& parent, const std::string& name, Vec2 pos, eng::Text*& text) {
-    GameObject& box = U::panel(parent, name, "ui/ui_panel_inner.json", {0.5f, 1}, pos, {270, 72});
-    text = &U::label(box, "Text", "000", {0, 0}, {250, 60}, 36, U::kInk);
+GameObject& counter(GameObject& parent, const eng::UiLayout& L, const std::string& name, eng::Text*& text) {
+    GameObject& box = panel(parent, L.at(name));
+    text = &label(box, L.at("Counter/Text"));
     return box;
 }
 
 void housePanels(GameObject& holder, HouseSite& h, GameObject*& hand) {
+    const eng::UiLayout& L = layout("village");
     GameObject& group = U::child(holder, "House" + std::to_string(h.idx));
-    U::place(group, {0, 0}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    U::place(group, L.at("House"));
     auto& follow = group.addComponent<WorldFollower>();
     follow.anchor = &h.transform();
     HouseSite* self = &h;
 
     // The sign of an unbuilt site, which is also its build button.
-    eng::Button& plus = button(group, "Button_Build", "ui/ui_button.json", {0.5f, 0.5f}, {0, 120}, {170, 104}, "", "",
-                                  [self] { self->ButtonNewBuilding(); });
+    eng::Button& plus = button(group, L.at("Button_Build"), [self] { self->ButtonNewBuilding(); });
     h.button_plus = &plus.gameObject();
     h.sign = nullptr;
-    GameObject& icon = U::child(plus.gameObject(), "Icon_Sign");
-    U::place(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 14}, {48, 48});
+    GameObject& icon = U::child(plus.gameObject(), L.at("Button_Build/Icon_Sign").name);
+    U::place(icon, L.at("Button_Build/Icon_Sign"));
     auto& img = icon.addComponent<eng::Image>(h.sprite_icon_lock);
     img.raycastTarget = false;
     h.image_icon_sign = &img;
     h.text_sign = U::caption(plus);
-    if (auto* rt = h.text_sign->gameObject().getComponent<eng::RectTransform>()) rt->setAnchoredPosition({0, -32});
-    h.text_sign->fontSize = 24;
+    const eng::UiElement& sign = L.at("Button_Build/Caption");
+    if (auto* rt = h.text_sign->gameObject().getComponent<eng::RectTransform>()) rt->setAnchoredPosition(sign.pos);
+    h.text_sign->fontSize = sign.fontSize;
 
     // The info panel of a built house.
-    GameObject& info = U::panel(group, "Panel_Info", "ui/ui_panel_inner.json", {0.5f, 0.5f}, {0, 285}, {260, 104});
+    GameObject& info = panel(group, L.at("Panel_Info"));
     h.panel_info = &info;
-    h.text_lvl = &U::label(info, "Text_Lvl", "", {-10, 30}, {220, 34}, 24, U::kInk);
-    h.slider_carrots = &U::bar(info, "Slider_Carrots", {-45, -6}, {140, 24}, {0.95f, 0.55f, 0.15f, 1}, 4);
-    h.text_carrots_per_cycle = &U::label(info, "Text_PerCycle", "", {-45, -34}, {150, 28}, 20, U::kInk);
-    eng::Button& up = button(info, "Button_Upgrade", "ui/ui_button_yellow.json", {0.5f, 0.5f}, {78, -18}, {92, 56},
-                                "", "0", [self] { self->Button_Upgrade(); });
+    h.text_lvl = &label(info, L.at("Text_Lvl"));
+    h.slider_carrots = &bar(info, L.at("Slider_Carrots"), {0.95f, 0.55f, 0.15f, 1});
+    h.text_carrots_per_cycle = &label(info, L.at("Text_PerCycle"));
+    eng::Button& up = button(info, L.at("Button_Upgrade"), [self] { self->Button_Upgrade(); });
     h.text_button_upgrade = U::caption(up);
-    h.text_button_upgrade->fontSize = 22;
-    button(info, "Button_More", "ui/ui_button_round.json", {0.5f, 0.5f}, {108, 34}, {40, 40}, "", "i",
-              [self] { self->Button_ExtendPanel(); });
+    h.text_button_upgrade->fontSize = L.at("Button_Upgrade/Caption").fontSize;
+    button(info, L.at("Button_More"), [self] { self->Button_ExtendPanel(); });
 
-    GameObject& more = U::panel(group, "Panel_InfoMore", "ui/ui_panel.json", {0.5f, 0.5f}, {0, 410}, {260, 140});
+    GameObject& more = panel(group, L.at("Panel_InfoMore"));
     h.panel_info_more = &more;
-    h.text_name = &U::label(more, "Text_Name", h.displayName(), {0, 42}, {230, 34}, 26, U::kInk);
-    h.slider_lvl = &U::bar(more, "Slider_Lvl", {0, 6}, {210, 22}, {0.35f, 0.75f, 0.3f, 1}, 4);
-    h.text_upgrade_chicks = &U::label(more, "Text_UpChicks", "", {-58, -32}, {110, 32}, 24, U::kInk);
-    h.text_upgrade_carrots = &U::label(more, "Text_UpCarrots", "", {58, -32}, {110, 32}, 24, U::kInk);
+    h.text_name = &U::label(more, L.at("Text_Name"), h.displayName());
+    h.slider_lvl = &bar(more, L.at("Slider_Lvl"), {0.35f, 0.75f, 0.3f, 1});
+    h.text_upgrade_chicks = &label(more, L.at("Text_UpChicks"));
+    h.text_upgrade_carrots = &label(more, L.at("Text_UpCarrots"));
     more.setActive(false);
     info.setActive(false);
 
     if (h.idx == 0) {
-        GameObject& hd = U::child(group, "Hand_BuyBuilding");
-        U::place(hd, {0.5f, 0.5f}, {0.5f, 0.5f}, {90, 80}, {64, 64});
-        hd.addComponent<eng::Image>(U::requireSprite(kIcons, "hand")).raycastTarget = false;
+        GameObject& hd = U::element(group, L.at("Hand_BuyBuilding"), eng::Image::Type::Simple);
         hd.setActive(false);
         hand = &hd;
     }
@@ -241,23 +250,25 @@ void housePanels(GameObject& holder, HouseSite& h, GameObject*& hand) {
 
 GameObject& popupTemplate(RewardPopup::Kind kind, const char* glyph) {
     GameObject& o = GameObject::create(std::string("Popup_") + glyph, false);
-    U::place(o, {0, 0}, {0.5f, 0.5f}, {0, 0}, {44, 44});
+    U::place(o, layout("village").at("Popup"));
     o.addComponent<eng::Image>(U::requireSprite("ui/ui_glyphs.json", glyph)).raycastTarget = false;
     o.addComponent<RewardPopup>().kind = kind;
     return o;
 }
 
 FoodTray& buildTray(GameObject& parent, VillageScreen& screen) {
-    GameObject& root = U::panel(parent, "Panel_Food", "ui/ui_panel.json", {0.5f, 0.5f}, {0, -20}, {420, 440});
+    const eng::UiLayout& L = layout("village_food");
+    GameObject& root = panel(parent, L.at("Panel_Food"));
     root.addComponent<eng::CanvasGroup>().hide();
     root.addComponent<eng::Animator>("ui/menu/menu_window.anim.json");
-    U::label(root, "Text_Title", tr("village_food"), {0, 182}, {380, 44}, 32, U::kInk);
+    label(root, L.at("Text_Title"));
     std::vector<FoodSlot*> slots;
+    const eng::UiElement& slot = L.at("FoodSlot");
     for (int i = 0; i < FoodTray::kSlots; ++i) {
-        GameObject& s = U::child(root, "FoodSlot" + std::to_string(i));
-        U::place(s, {0.5f, 0.5f}, {0.5f, 0.5f}, {-135.0f + float(i % 4) * 90, 110.0f - float(i / 4) * 80}, {64, 64});
+        GameObject& s = U::child(root, slot.name + std::to_string(i));
+        U::place(s, slot, i);
         s.setTag("food_slot");
-        s.addComponent<eng::Image>(U::requireSprite("ui/ui_glyphs.json", "carrot")).raycastTarget = false;
+        s.addComponent<eng::Image>(U::findIcon(slot.icon, {})).raycastTarget = false;
         slots.push_back(&s.addComponent<FoodSlot>());
     }
     auto& tray = root.addComponent<FoodTray>();
@@ -265,35 +276,33 @@ FoodTray& buildTray(GameObject& parent, VillageScreen& screen) {
     tray.refillTime = tray.refillTimeStart;
     tray.foodSlots = slots;
     for (FoodSlot* s : slots) s->tray = &tray;
-    GameObject& refill = U::panel(root, "Panel_Refill", "ui/ui_panel_inner.json", {0.5f, 0.5f}, {0, -10}, {380, 330});
-    U::label(refill, "Text_Wait", tr("village_food_refill"), {0, 110}, {360, 40}, 28, U::kInk);
-    tray.text_refillTime = &U::label(refill, "Text_Time", "00:00", {0, 50}, {300, 60}, 48, U::kInk);
-    tray.slider_refillTime = &U::bar(refill, "Slider_Time", {0, -10}, {300, 30}, U::kGold, 4);
+    GameObject& refill = panel(root, L.at("Panel_Refill"));
+    label(refill, L.at("Text_Wait"));
+    tray.text_refillTime = &label(refill, L.at("Text_Time"));
+    tray.slider_refillTime = &bar(refill, L.at("Slider_Time"), U::kGold);
     FoodTray* t = &tray;
-    button(refill, "Button_Video", "ui/ui_button_yellow.json", {0.5f, 0.5f}, {0, -100}, {300, 90}, "video",
-              tr("village_food_video"), [t] { t->RefillByAD(); });
+    button(refill, L.at("Button_Video"), [t] { t->RefillByAD(); });
     refill.setActive(false);
     tray.refillPanel = &refill;
-    button(root, "Button_Close", "ui/ui_button_red_round.json", {1, 1}, {-10, -10}, {70, 70}, "close", "",
-              [t] { t->HidePanel(); });
+    button(root, L.at("Button_Close"), [t] { t->HidePanel(); });
     screen.foodTray = &tray;
     return tray;
 }
 
 void buildBuildWindow(GameObject& parent) {
-    const U::Frame frame = U::windowFrame(parent, "Panel_NewBuilding", "", {560, 420}, kFrameStyle);
+    const eng::UiLayout& L = layout("village_build");
+    const eng::UiElement& we = L.at("Panel_NewBuilding");
+    const U::Frame frame = U::windowFrame(parent, we.name, "", we.size, kFrameStyle);
     GameObject* box = frame.box;
     auto& w = frame.root->addComponent<BuildWindow>();
     w.text_title = frame.title;
-    U::label(*box, "Text_Gives", tr("village_build_gives"), {0, 90}, {480, 40}, 30, U::kInk);
-    w.text_upgrade_chicks = &U::label(*box, "Text_Chicks", "", {-100, 30}, {200, 50}, 36, U::kInk);
-    w.text_upgrade_diamonds = &U::label(*box, "Text_Carrots", "", {100, 30}, {200, 50}, 36, U::kInk);
+    label(*box, L.at("Text_Gives"));
+    w.text_upgrade_chicks = &label(*box, L.at("Text_Chicks"));
+    w.text_upgrade_diamonds = &label(*box, L.at("Text_Carrots"));
     BuildWindow* self = &w;
-    eng::Button& buy = button(*box, "Button_Buy", "ui/ui_button_yellow.json", {0.5f, 0.5f}, {0, -90}, {320, 100}, "",
-                                 "0", [self] { self->Button_BuyBuilding(); });
+    eng::Button& buy = button(*box, L.at("Button_Buy"), [self] { self->Button_BuyBuilding(); });
     w.text_button_buy = U::caption(buy);
-    button(*box, "Button_Close", "ui/ui_button_red_round.json", {1, 1}, {-20, -20}, {80, 80}, "close", "",
-              [self] { self->Exit(); });
+    button(*box, L.at("Button_Close"), [self] { self->Exit(); });
 }
 
 std::vector<HouseSite*> housesInOrder() {
@@ -346,28 +355,23 @@ GameObject* VillageBuilder::buildVillageScreen() {
     U::fill(houses);
     for (HouseSite* h : v->buildings) housePanels(houses, *h, screen.hand_buyBuilding);
 
-    GameObject& coins = counter(idle, "Counter_Coins", {-330, -50}, screen.text_coins);
-    GameObject& carrots = counter(idle, "Counter_Carrots", {0, -50}, screen.text_carrots);
-    counter(idle, "Counter_Chicks", {330, -50}, screen.text_chicks);
+    const eng::UiLayout& L = layout("village");
+    GameObject& coins = counter(idle, L, "Counter_Coins", screen.text_coins);
+    GameObject& carrots = counter(idle, L, "Counter_Carrots", screen.text_carrots);
+    counter(idle, L, "Counter_Chicks", screen.text_chicks);
     screen.popupTarget_claimDiamonds = carrots.getComponent<eng::RectTransform>();
     screen.popupTarget_coins = coins.getComponent<eng::RectTransform>();
 
-    eng::Button& play = button(idle, "Button_Play", "ui/ui_button_yellow.json", {1, 0}, {-170, 80}, {280, 110}, "play",
-                                  tr("world_map"), [s] { s->Button_Play(); });
-    (void)play;
-    button(idle, "Button_Furnishing", "ui/ui_button.json", {0, 0}, {170, 80}, {280, 110}, "",
-              tr("village_furnish"), [s] { s->Button_Furnish(); });
-    button(idle, "Button_Back", "ui/ui_button_round.json", {0, 1}, {70, -70}, {100, 100}, "home", "", [] {
+    button(idle, L.at("Button_Play"), [s] { s->Button_Play(); });
+    button(idle, L.at("Button_Furnishing"), [s] { s->Button_Furnish(); });
+    button(idle, L.at("Button_Back"), [] {
         if (VillageHooks::BackToTitle) VillageHooks::BackToTitle();
     });
-    button(idle, "Button_Left", "ui/ui_button_round.json", {0, 0.5f}, {60, 130}, {90, 90}, "", "<",
-              [s] { s->ArrowLeft(); });
-    button(idle, "Button_Right", "ui/ui_button_round.json", {1, 0.5f}, {-60, 130}, {90, 90}, "", ">",
-              [s] { s->ArrowRight(); });
+    button(idle, L.at("Button_Left"), [s] { s->ArrowLeft(); });
+    button(idle, L.at("Button_Right"), [s] { s->ArrowRight(); });
     FoodTray& tray = buildTray(idle, screen);
     FoodTray* t = &tray;
-    eng::Button& food = button(idle, "Button_Food", "ui/ui_button.json", {1, 1}, {-110, -150}, {180, 80}, "",
-                                  tr("village_food"), [t] { t->TogglePanel(); });
+    eng::Button& food = button(idle, L.at("Button_Food"), [t] { t->TogglePanel(); });
     screen.popupTarget_food = food.gameObject().getComponent<eng::RectTransform>();
 
     GameObject& top = U::child(canvas, "Panel_UITop");
@@ -411,36 +415,35 @@ void VillageBuilder::buildFurnishingRoom(const std::filesystem::path& map) {
         room.sprite_furnitures_inactive.push_back(U::requireSprite(kFurniture, (n + "_grey").c_str()));
         room.sprite_furnitures_active.push_back(U::requireSprite(kFurniture, (n + "_done").c_str()));
     }
-    counter(canvas, "Counter_Coins", {-340, -50}, room.text_coins);
-    counter(canvas, "Counter_Carrots", {340, -50}, room.text_carrots);
-    U::label(canvas, "Text_Title", tr("village_room"), {0, -104}, {600, 40}, 28, U::kInk, eng::TextAlign::Center, {0.5f, 1});
+    const eng::UiLayout& L = layout("furnishing_room");
+    counter(canvas, L, "Counter_Coins", room.text_coins);
+    counter(canvas, L, "Counter_Carrots", room.text_carrots);
+    label(canvas, L.at("Text_Title"));
     // The room's progress between the counters: the bar with its percentage on it.
     GameObject* fillObj = nullptr;
-    eng::Slider& bar = U::bar(canvas, "Slider_Room", {0, 0}, {340, 50}, {1, 0.75f, 0.25f, 1}, 4, &fillObj);
-    bar.gameObject().getComponent<eng::RectTransform>()->setAnchors({0.5f, 1});
-    bar.gameObject().getComponent<eng::RectTransform>()->setAnchoredPosition({0, -50});
-    bar.maxValue = 9;
-    room.slider_room_0 = &bar;
+    const eng::UiElement& be = L.at("Slider_Room");
+    eng::Slider& roomBar = bar(canvas, be, {1, 0.75f, 0.25f, 1}, &fillObj);
+    U::place(roomBar.gameObject(), be);
+    roomBar.maxValue = 9;
+    room.slider_room_0 = &roomBar;
     room.sliderFill = fillObj;
-    room.text_slider_0 = &U::label(bar.gameObject(), "Text_Percent", "0%", {0, 0}, {200, 44}, 32, U::kWhite);
-    button(canvas, "Button_Back", "ui/ui_button_round.json", {0, 1}, {70, -70}, {100, 100}, "home", "",
-              [self] { self->Exit(); });
+    room.text_slider_0 = &U::label(roomBar.gameObject(), L.at("Text_Percent"), L.at("Text_Percent").text, U::kWhite);
+    button(canvas, L.at("Button_Back"), [self] { self->Exit(); });
     GameObject& buttons = U::child(canvas, "Buttons");
     U::fill(buttons);
     for (const PieceDef& p : pieces) {
-        GameObject& group = U::child(buttons, "Buy" + std::to_string(p.idx));
-        U::place(group, {0, 0}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        GameObject& group = U::child(buttons, L.at("Buy").name + std::to_string(p.idx));
+        U::place(group, L.at("Buy"));
         auto& follow = group.addComponent<WorldFollower>();
         follow.anchor = &p.object->transform();
         follow.offset = {0, p.buttonY};
         FurnitureButton* fb = nullptr;
-        eng::Button& b = button(group, "Button_Buy", "ui/ui_button_yellow.json", {0.5f, 0.5f}, {0, 0}, {150, 64}, "",
-                                   "", [] {});
+        eng::Button& b = button(group, L.at("Button_Buy"), [] {});
         fb = &b.gameObject().addComponent<FurnitureButton>();
         fb->idx = p.idx;
         fb->price = p.price;
         fb->text_price = U::caption(b);
-        fb->text_price->fontSize = 26;
+        fb->text_price->fontSize = L.at("Button_Buy/Caption").fontSize;
         b.onClick.clear();
         b.onClick.add([fb] { fb->Buy(); });
     }

@@ -29,8 +29,8 @@ PAL = [  # sky, sky low, ground top, ground, ground deep, cloud
     ("5a2630", "7a3640", "8a5a4a", "5b3b3b", "2f1e22", "8a4a4a"),   # volcano
     ("4a4a78", "62629a", "b0b0c8", "8a8aa0", "5a5a70", "7a7aa8"),   # castle
 ]
-TILES_PER_WORLD = 10  # sky, sky low, top, fill, deep, cloud l, cloud r, lava/special, and the two skies
-                      # dithered into the world before (the column at a border)
+TILES_PER_WORLD = 13  # sky, sky low, top, fill, deep, cloud l, cloud r, lava/special, the two skies
+                      # and the three grounds dithered into the world before (the column at a border)
 
 
 def world_of(level):
@@ -78,6 +78,15 @@ def tile_image():
             if i == 9:
                 for k in range(0, T, 4):
                     put(img, x + k, y + (k * 7) % T, mine)
+        for i, src in ((10, 2), (11, 3), (12, 4)):
+            # The ground of the column at a border: the same checker over the world before's ground.
+            x, y = tile(i)
+            mx, my = tile(src)
+            px, py = src * T, max(w - 1, 0) * T
+            for j in range(T):
+                for k in range(T):
+                    before = (k + j) % 2 == 0 and k < T // 2 + (j % 4) * 2
+                    put(img, x + k, y + j, img.getpixel((px + k, py + j) if before else (mx + k, my + j)))
         x, y = tile(7)  # lava for the volcano, water elsewhere
         rect(img, x, y, T, T, hexc("f0641e") if w == 5 else hexc("4aa3df"))
         rect(img, x, y, T, 2, hexc("ffd23f") if w == 5 else hexc("bfe3f0"))
@@ -246,7 +255,8 @@ def world_map():
            "image": "map_tiles.png", "imagewidth": tiles.size[0], "imageheight": tiles.size[1],
            "tiles": [{"id": w * TILES_PER_WORLD + i, "properties": [prop("tag", "string", "%s_%d" % (n, w))]}
                      for w in range(7) for i, n in enumerate(["sky", "sky_low", "top", "fill", "deep", "cloud_l",
-                                                               "cloud_r", "water", "sky_blend", "sky_low_blend"])]}
+                                                               "cloud_r", "water", "sky_blend", "sky_low_blend",
+                                                               "top_blend", "fill_blend", "deep_blend"])]}
     with open(os.path.join(out, "map_tiles.tsj"), "w") as fp:
         json.dump(tsj, fp, indent=1)
     marks = landmark_image()
@@ -305,18 +315,19 @@ def world_map():
             s = base + (1 if row > H_TILES // 2 else 0)
             if row in (2, 4) and (col * 7 + row) % 11 in (0, 1):
                 s = base + (5 if (col * 7 + row) % 11 == 0 else 6)
-            if w > 0 and world_at((col - 1) * T + T / 2) == w - 1:  # the first column of a world
+            border = w > 0 and world_at((col - 1) * T + T / 2) == w - 1  # the first column of a world
+            if border:
                 s = base + (9 if row > H_TILES // 2 else 8)
             sky.append(s)
             far.append(lm_at.get((col, row), 0))
             if row < top_row:
                 land.append(0)
             elif row == top_row:
-                land.append(base + 2)
+                land.append(base + (10 if border else 2))
             elif row < top_row + 3:
-                land.append(base + 3)
+                land.append(base + (11 if border else 3))
             else:
-                land.append(base + 4)
+                land.append(base + (12 if border else 4))
             d = 0
             if row == top_row - 1 and col not in flag_cols and (col + 1) not in flag_cols and (col * 13) % 5 in (0, 2):
                 name = deco_sets[w][(col * 7) % 5]

@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiLayout.h"
 
 namespace eng::uikit {
 
@@ -154,6 +155,28 @@ Frame windowFrame(GameObject& parent, const std::string& name, const std::string
     fill(t, 8);
     w.title = &text(t, title, 40, TextAlign::Center, kWhite);
     return w;
+}
+
+RectTransform& place(GameObject& o, const UiElement& e, int i) { return place(o, e.anchor, e.pivot, e.posOf(i), e.size); }
+
+GameObject& element(GameObject& parent, const UiElement& e, Image::Type type, float ppu) {
+    GameObject& o = child(parent, e.name);
+    place(o, e);
+    if (!e.sprite.empty()) image(o, e.sprite, type, ppu).raycastTarget = false;
+    else if (!e.icon.empty()) o.addComponent<Image>(findIcon(e.icon, {}), type).raycastTarget = false;
+    return o;
+}
+
+Text& label(GameObject& parent, const UiElement& e, const std::string& s, Color color) {
+    GameObject& o = child(parent, e.name);
+    place(o, e);
+    return text(o, s, e.fontSize, e.align, color);
+}
+
+Button& button(GameObject& parent, const UiElement& e, const std::string& caption, std::function<void()> onClick,
+               bool captionSlot) {
+    return button(parent, e.name, e.sprite, e.anchor, e.pos, e.size, findIcon(e.icon, {}), caption, std::move(onClick),
+                  captionSlot);
 }
 
 std::string termOr(const std::string& term, const std::string& fallback) {

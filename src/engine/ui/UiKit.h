@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 
 namespace eng {
+struct UiElement;
 class Button;
 class GameObject;
 class RectTransform;
@@ -76,6 +77,18 @@ struct Frame {
 // A full-screen dimmed layer, hidden at first, with a box in the middle and a
 // title banner on its top edge.
 Frame windowFrame(GameObject& parent, const std::string& name, const std::string& title, Vec2 size, const FrameStyle& style);
+
+// ---- elements of a layout (ui/layouts/*.layout.json) ----
+// The element placed on its parent (the i-th of a repeated one).
+RectTransform& place(GameObject& o, const UiElement& e, int i = 0);
+// A child named as the element, placed, with its sheet's picture (if it names a
+// sheet) or its icon (if it names one) that lets taps through.
+GameObject& element(GameObject& parent, const UiElement& e, Image::Type type = Image::Type::Sliced, float ppu = 4);
+// A one-line text of the element's size, font size and alignment.
+Text& label(GameObject& parent, const UiElement& e, const std::string& s, Color color = kInk);
+// A button of the element's sheet, icon and size; `caption` as the element's caption where the caller has read it.
+Button& button(GameObject& parent, const UiElement& e, const std::string& caption, std::function<void()> onClick,
+               bool captionSlot = false);
 
 // A term of the text table in the current language, or `fallback` where the table lacks it.
 std::string termOr(const std::string& term, const std::string& fallback);

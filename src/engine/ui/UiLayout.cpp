@@ -1,6 +1,7 @@
 #include "engine/ui/UiLayout.h"
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <set>
 
@@ -38,7 +39,7 @@ TextAlign alignment(const std::string& s, const std::string& where) {
 UiElement element(const std::string& name, const nlohmann::json& o, const std::string& prefix) {
     if (!o.is_object()) throw ContentError(prefix + " must be an object");
     UiElement e;
-    e.name = name;
+    e.name = name.substr(name.rfind('/') + 1);  // "Coins/Text" is the Text under Coins
     for (const auto& [key, v] : o.items()) {
         const std::string where = prefix + ": \"" + key + "\"";
         if (key == "anchor") e.anchor = pair(v, where);
@@ -52,18 +53,30 @@ UiElement element(const std::string& name, const nlohmann::json& o, const std::s
         } else if (key == "term") e.term = string(v, where);
         else if (key == "text") e.text = string(v, where);
         else if (key == "align") e.align = alignment(string(v, where), where);
-        else if (key == "fontSize" || key == "inset") {
+        else if (key == "step") e.step = pair(v, where);
+        else if (key == "columns" || key == "rows") {
+            if (!v.is_number_integer() || v.get<int>() < 1) throw ContentError(where + " must be a whole number of 1 or more");
+            (key == "columns" ? e.columns : e.rows) = v.get<int>();
+        } else if (key == "fontSize" || key == "inset") {
             if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0)
                 throw ContentError(where + " must be a number of 0 or more");
             (key == "fontSize" ? e.fontSize : e.inset) = v.get<float>();
         } else throw ContentError(prefix + ": unknown field \"" + key + "\"");
     }
+    if (e.columns && e.rows) throw ContentError(prefix + ": a grid has \"columns\" or \"rows\", not both");
     return e;
 }
 
 }  // namespace
 
 std::string UiElement::caption() const { return term.empty() ? text : uikit::termOr(term, text); }
+
+Vec2 UiElement::posOf(int i) const {
+    int col = i, row = i;  // a plain row or column steps both ways (one of them by 0)
+    if (columns) col = i % columns, row = i / columns;
+    else if (rows) col = i / rows, row = i % rows;
+    return {pos.x + float(col) * step.x, pos.y + float(row) * step.y};
+}
 
 UiLayout UiLayout::parse(const std::string& file) {
     const nlohmann::json doc = Assets::readJson(Assets::path(file), "layout", file);
@@ -91,9 +104,14 @@ UiLayout UiLayout::read(const std::string& file) {
     UiLayout layout = parse(file);
     for (const auto& [name, e] : layout.m_elements) {
         const std::string prefix = file + ": element '" + name + "': ";
+        // A sheet that is there but broken has its own line in the broken-content
+        // report; the layout only answers for naming sheets and clips that exist.
+        auto broken = [](const std::string& sheet) {
+            return !SpriteSheet::load(sheet) && std::filesystem::exists(Assets::path(sheet));
+        };
         try {
-            if (!e.sprite.empty()) uikit::requireSprite(e.sprite);
-            if (!e.icon.empty()) uikit::findIcon(e.icon, {});
+            if (!e.sprite.empty() && !broken(e.sprite)) uikit::requireSprite(e.sprite);
+            if (!e.icon.empty() && !broken(e.icon.substr(0, e.icon.find(':')))) uikit::findIcon(e.icon, {});
         } catch (const ContentError& error) {
             throw ContentError(prefix + error.what());
         }

@@ -8,6 +8,13 @@
 //                                      "sprite": "ui/ui_button_yellow.json", "icon": "ui/ui_icons.json:play",
 //                                      "term": "resume", "text": "RESUME" } } }
 //
+// An element's key may name its parent ("Coins/Text"), so that like parts of
+// different elements keep their names; the object takes the last part.
+// A row, column or grid of like elements is one element with a "step" between
+// neighbours and "columns" (filled row by row) or "rows" (column by column):
+//
+//   "Crown": { "pos": [-444, 170], "size": [140, 112], "step": [148, -118], "columns": 7 }
+//
 // Every fault (a field it does not know, a position of one number, a sheet or an
 // icon that does not load) is a content error naming the file and the element.
 #include <map>
@@ -19,7 +26,7 @@
 namespace eng {
 
 struct UiElement {
-    std::string name;
+    std::string name;  // the object's: the last part of a key "Parent/Name"
     Vec2 anchor{0.5f, 0.5f}, pivot{0.5f, 0.5f}, pos{0, 0}, size{0, 0};
     std::string sprite;  // a sheet
     std::string icon;    // "sheet:clip"
@@ -28,9 +35,13 @@ struct UiElement {
     float fontSize = 32;
     TextAlign align = TextAlign::Center;
     float inset = 0;     // how far a stretched element keeps from its parent's edges
+    Vec2 step{0, 0};     // from one element of a row, column or grid to the next
+    int columns = 0, rows = 0;
 
     // The term in the current language, else the text.
     std::string caption() const;
+    // Where the i-th of a repeated element sits (the first at `pos`).
+    Vec2 posOf(int i) const;
 };
 
 class UiLayout {
