@@ -3,6 +3,7 @@
 #include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/TiledMap.h"
 
 void MapRefBinder::onCreate() {
     for (auto& [ref, set] : m_links) {
