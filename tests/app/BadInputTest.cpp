@@ -11,7 +11,6 @@
 #include <fstream>
 #include <cstdlib>
 #include <functional>
-#include <iostream>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -382,7 +381,6 @@ TEST(BadInput, TheStartAndTheCheckAgreeOnDamagedContent) {
     };
     for (const AgreeCase& c : cases) {
         SCOPED_TRACE(c.label);
-        std::cerr << "case: " << c.label << '\n';
         Sandbox box(Sandbox::FirstLevelOnly);
         c.damage(box.assets());
         const GameRun r = game(std::string("--frames 3 ") + c.start + box.options());
