@@ -28,6 +28,7 @@
 #include "engine/World.h"
 #include "engine/services/Localization.h"
 #include "menu/LanguageChoice.h"
+#include "progress/SaveFileSettings.h"
 #include "progress/SaveFolder.h"
 #include "progress/SaveFolderLock.h"
 #include "progress/SavingScript.h"
@@ -259,6 +260,8 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
         eng::Device::setQuitHandler([&] { world.quitApp(); });
         AdFacade::choose(o.ads);
         createLongLivedObjects();
+        // The save's settings, read before anything can be saved: broken ones stop the run below.
+        SaveFileSettings::libraryName();
         // The saved game, before any scene is built and whatever scene that is.
         if (SavingScript::instance) SavingScript::instance->LoadAtStartUp();
         // The language the player chose last time, unless the command line names one.

@@ -9,6 +9,7 @@
 #include "app/GameApp.h"
 #include "app/GameVersion.h"
 #include "app/sdl/SdlFrontend.h"
+#include "engine/sdl/InputBindings.h"
 
 int main(int argc, char** argv) {
     // Nothing the game writes or reads (the save, maps, replays, reports) follows
@@ -31,7 +32,14 @@ int main(int argc, char** argv) {
         std::cout << "carrot-trail " << app::GameVersion::number() << '\n';
         return 0;
     }
-    if (options.checkContent) return app::ContentCheck::run(options, std::cout, std::cerr);
+    if (options.checkContent) {
+        app::ContentCheck::inputCheck = [](const std::filesystem::path& file) {
+            std::vector<std::string> problems;
+            eng::InputBindings::load(file, &problems);
+            return problems;
+        };
+        return app::ContentCheck::run(options, std::cout, std::cerr);
+    }
     // Headless runs without a screenshot need no drawing at all (the prover makes thousands).
     app::GameApp::FrontendMaker frontend;
     if (!options.headless || !options.screenshot.empty()) {

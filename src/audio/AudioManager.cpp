@@ -6,6 +6,7 @@
 #include "audio/AudioHooks.h"
 #include "audio/AudioSettings.h"
 #include "engine/GameObject.h"
+#include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/Report.h"
 #include "engine/Time.h"
@@ -98,6 +99,7 @@ std::shared_ptr<const eng::AudioClip> AudioManager::GetAudioClip(const std::stri
     if (!clip) {
         // Not cached: the next request looks for the file again.
         eng::Log::warning("无法加载音频文件: " + std::string(AUDIO_RESOURCES_PATH) + clipName);
+        eng::Assets::noteWarning(std::string(AUDIO_RESOURCES_PATH) + clipName + ": no such sound (.wav or .ogg); it is not played");
         return nullptr;
     }
     audioClips.emplace(clipName, clip);

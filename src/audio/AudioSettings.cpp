@@ -73,6 +73,7 @@ const AudioSettings& AudioSettings::get() {
                          "config/audio.json");
         } catch (const eng::ContentError& e) {
             eng::Log::warning(std::string(e.what()) + "; every scene plays its own default music");
+            eng::Assets::noteWarning(std::string(e.what()) + "; every scene plays its own default music");
             return AudioSettings{};
         }
     }();

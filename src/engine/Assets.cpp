@@ -130,4 +130,21 @@ std::vector<std::string> Assets::takeBroken() { return std::exchange(broken(), {
 
 bool Assets::anyBroken() { return !broken().empty(); }
 
+namespace {
+// A game that plays on for hours asks for the same missing sound again and again: each line is
+// kept once, and no more lines than any content can sensibly have.
+constexpr size_t kMaxWarnings = 4096;
+std::vector<std::string>& warnings() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+}  // namespace
+
+void Assets::noteWarning(const std::string& line) {
+    auto& lines = warnings();
+    if (lines.size() < kMaxWarnings && std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
+}
+
+std::vector<std::string> Assets::takeWarnings() { return std::exchange(warnings(), {}); }
+
 }  // namespace eng

@@ -7,6 +7,7 @@
 // the content's place is one clear error instead of a hang or an exhausted memory.
 // Content found broken while the game runs (a sheet or a controller an object
 // asks for) is noted here; the program stops with those lines after the frame.
+// Content the game can do without is noted as a warning and the run goes on.
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -41,6 +42,13 @@ public:
     static void noteBroken(const std::string& line);
     static std::vector<std::string> takeBroken();
     static bool anyBroken();
+
+    // Content the game logs and plays on without (a missing sound, a dangling object
+    // reference, a settings file it replaces with its built-in values), one line each
+    // ("file: what"), kept once each so that --check-content can list them as warnings.
+    // The caller logs the line as it always has; a run is not stopped by these.
+    static void noteWarning(const std::string& line);
+    static std::vector<std::string> takeWarnings();
 };
 
 }  // namespace eng

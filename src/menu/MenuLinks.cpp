@@ -17,6 +17,7 @@ std::string MenuLinks::get(const std::string& key) {
                 if (v.is_string()) m[k] = v.get<std::string>();
         } catch (const std::exception& e) {
             eng::Log::info(std::string("config/links.json is not readable: ") + e.what());
+            eng::Assets::noteWarning(std::string("config/links.json: not readable (") + e.what() + "); no address is opened");
         }
         return m;
     }();

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
 #include <functional>
 #include <sstream>
 #include <sys/wait.h>
@@ -260,6 +261,142 @@ TEST(BadInput, DamagedContentStopsTheStartAndTheCheckListsIt) {
         const GameRun check = game("--check-content --assets " + box.assets().string());
         EXPECT_EQ(check.code, 2) << check.out;
         EXPECT_NE(check.err.find(c.message), std::string::npos) << check.err;
+    }
+}
+
+void removeFile(const fs::path& file) { fs::remove(file); }
+
+void setFonts(const fs::path& assets, const json& ui) {
+    editJson(assets / "config/fonts.json", [&](json& f) { f["ui"] = ui; });
+}
+
+// How a damaged piece of content is met by a start that loads it (and draws a frame).
+enum class Verdict {
+    Refused,  // exit 2 with a line naming it; the check lists the same line and exits 2
+    Warned,   // the run goes on and logs it; the check lists it as "warning: FILE: ..." and exits 0
+};
+
+struct AgreeCase {
+    const char* label;
+    std::function<void(const fs::path& assets)> damage;
+    const char* start;  // the scene that loads it
+    Verdict verdict;
+    const char* message;  // Refused: in both error lines. Warned: in the check's warning line
+    const char* logged;   // Warned: in the game's log (nullptr: the game plays on without a word)
+};
+
+// For every kind of file the game loads, made missing, a folder, garbage, the wrong type or a
+// reference to something missing: the start and --check-content come to the same verdict. The
+// start opens its window (SDL's dummy driver where there is no display), so what only a window
+// loads, the background pictures, the font and the input bindings, is loaded too.
+TEST(BadInput, TheStartAndTheCheckAgreeOnDamagedContent) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const char* good = "/usr/share/fonts/opentype/unifont/unifont.otf";
+    using V = Verdict;
+    const AgreeCase cases[] = {
+        // Background pictures, loaded only when drawn.
+        {"background picture missing", [](const fs::path& a) { removeFile(a / "backgrounds/world0_far.png"); }, "--level 0",
+         V::Refused, "backgrounds/world0_far.png: ", nullptr},
+        {"background picture a folder", [](const fs::path& a) { toFolder(a / "backgrounds/world0_mid.png"); }, "--level 0",
+         V::Refused, "backgrounds/world0_mid.png: ", nullptr},
+        {"background picture garbage", [](const fs::path& a) { write(a / "backgrounds/world0_near.png", "not a picture"); },
+         "--level 0", V::Refused, "backgrounds/world0_near.png: ", nullptr},
+        {"background naming a missing picture",
+         [](const fs::path& a) {
+             editJson(a / kLevel0, [](json& m) { setProperty(objectOf(m, "ParallaxBackground"), "image", "string", "backgrounds/nowhere.png"); });
+         },
+         "--level 0", V::Refused, "backgrounds/nowhere.png: ", nullptr},
+        // Maps, tilesets, sheets, controllers.
+        {"tileset missing", [](const fs::path& a) { removeFile(a / "tilesets/world0.tsj"); }, "--level 0", V::Refused,
+         "world0.tsj", nullptr},
+        {"tileset picture garbage", [](const fs::path& a) { write(a / "tilesets/world0.png", "GIF89a"); }, "--level 0",
+         V::Refused, "world0.png", nullptr},
+        {"sheet missing", [](const fs::path& a) { removeFile(a / "sprites/coin.json"); }, "--level 0", V::Refused,
+         "sprites/coin.json", nullptr},
+        {"controller missing", [](const fs::path& a) { removeFile(a / "anim/coin.anim.json"); }, "--level 0", V::Refused,
+         "anim/coin.anim.json", nullptr},
+        {"reference to a missing object",
+         [](const fs::path& a) { editJson(a / kLevel0, [](json& m) { setProperty(objectOf(m, "Checkpoint"), "SpawnPoint", "object", 9999); }); },
+         "--level 0", V::Warned, "levels/level_00.tmj: object ", "object 9999 is not in the map"},
+        // Sounds.
+        {"level music removed", [](const fs::path& a) { removeFile(a / "Audio/music_world0.ogg"); }, "--level 0", V::Warned,
+         "Audio/music_world0: no such sound", "Audio/music_world0"},
+        {"level music a folder", [](const fs::path& a) { toFolder(a / "Audio/music_world0.ogg"); }, "--level 0", V::Refused,
+         "music_world0.ogg: not a readable WAV or Ogg Vorbis sound", nullptr},
+        {"level music garbage", [](const fs::path& a) { write(a / "Audio/music_world0.ogg", "OggS garbage"); }, "--level 0",
+         V::Refused, "music_world0.ogg: not a readable WAV or Ogg Vorbis sound", nullptr},
+        {"audio.json garbage", [](const fs::path& a) { write(a / "config/audio.json", "{\"music\": "); }, "--level 0", V::Warned,
+         "config/audio.json: not valid JSON", "every scene plays its own default music"},
+        {"audio.json a folder", [](const fs::path& a) { toFolder(a / "config/audio.json"); }, "--level 0", V::Warned,
+         "config/audio.json: is a folder", "every scene plays its own default music"},
+        // The font list and its fonts.
+        {"fonts.json a folder", [](const fs::path& a) { toFolder(a / "config/fonts.json"); }, "--level 0", V::Warned,
+         "config/fonts.json: is a folder", "No UI font found"},
+        {"fonts.json missing", [](const fs::path& a) { removeFile(a / "config/fonts.json"); }, "--level 0", V::Warned,
+         "config/fonts.json: ", "No UI font found"},
+        {"fonts.json garbage", [](const fs::path& a) { write(a / "config/fonts.json", "[[["); }, "--level 0", V::Warned,
+         "config/fonts.json: not valid JSON", "fonts.json is not readable"},
+        {"fonts.json of the wrong type", [](const fs::path& a) { write(a / "config/fonts.json", "{\"ui\": 7}"); }, "--level 0",
+         V::Warned, "config/fonts.json: \"ui\" should be a list of font files", "No UI font found"},
+        {"/etc/passwd the only font", [](const fs::path& a) { setFonts(a, {"/etc/passwd"}); }, "--level 0", V::Warned,
+         "config/fonts.json: font /etc/passwd is not a TrueType or OpenType font", "No UI font found"},
+        {"/etc/passwd before a good font", [good](const fs::path& a) { setFonts(a, {"/etc/passwd", good}); }, "--level 0",
+         V::Warned, "config/fonts.json: font /etc/passwd is not a TrueType or OpenType font", nullptr},
+        {"a folder as the only font", [](const fs::path& a) { setFonts(a, {"config"}); }, "--level 0", V::Warned,
+         "config/fonts.json: font config is not a file", "No UI font found"},
+        // Input bindings.
+        {"input.json a folder", [](const fs::path& a) { toFolder(a / "config/input.json"); }, "--level 0", V::Warned,
+         "config/input.json: not readable", "input.json is not readable"},
+        {"input.json missing", [](const fs::path& a) { removeFile(a / "config/input.json"); }, "--level 0", V::Warned,
+         "config/input.json: missing", "No input bindings at"},
+        {"input.json garbage", [](const fs::path& a) { write(a / "config/input.json", "{\"buttons\": "); }, "--level 0",
+         V::Warned, "config/input.json: not readable", "input.json is not readable"},
+        {"input.json key of the wrong type",
+         [](const fs::path& a) { editJson(a / "config/input.json", [](json& i) { i["buttons"]["Jump"]["keys"] = {5}; }); },
+         "--level 0", V::Warned, "config/input.json: not readable", "input.json is not readable"},
+        {"input.json naming an unknown key",
+         [](const fs::path& a) { editJson(a / "config/input.json", [](json& i) { i["buttons"]["Jump"]["keys"] = {"Spacebarr"}; }); },
+         "--level 0", V::Warned, "config/input.json: unknown key Spacebarr", "input.json: unknown key Spacebarr"},
+        // Other settings and the texts.
+        {"layers.json missing", [](const fs::path& a) { removeFile(a / "config/layers.json"); }, "--level 0", V::Refused,
+         "layers.json", nullptr},
+        {"progress.json a folder", [](const fs::path& a) { toFolder(a / "config/progress.json"); }, "--level 0", V::Refused,
+         "progress.json: is a folder", nullptr},
+        {"save.json garbage", [](const fs::path& a) { write(a / "config/save.json", "{{"); }, "--level 0", V::Refused,
+         "save.json: ", nullptr},
+        {"save.json missing", [](const fs::path& a) { removeFile(a / "config/save.json"); }, "--level 0", V::Refused,
+         "save.json: ", nullptr},
+        {"terms.tsv missing", [](const fs::path& a) { removeFile(a / "text/terms.tsv"); }, "--level 0", V::Refused,
+         "terms.tsv", nullptr},
+        // Window layouts and story files.
+        {"layout missing", [](const fs::path& a) { removeFile(a / "ui/layouts/level_pause.layout.json"); }, "--level 0",
+         V::Refused, "level_pause.layout.json", nullptr},
+        {"layout a folder", [](const fs::path& a) { toFolder(a / "ui/layouts/level_hud.layout.json"); }, "--level 0",
+         V::Refused, "level_hud.layout.json", nullptr},
+        {"story file garbage", [](const fs::path& a) { write(a / "story/intro.json", "{\"steps\": ["); }, "--scene intro",
+         V::Refused, "story/intro.json", nullptr},
+        {"story file missing", [](const fs::path& a) { removeFile(a / "story/intro.json"); }, "--scene intro", V::Refused,
+         "story/intro.json", nullptr},
+    };
+    for (const AgreeCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        Sandbox box(Sandbox::FirstLevelOnly);
+        c.damage(box.assets());
+        const GameRun r = game(std::string("--frames 3 ") + c.start + box.options());
+        const GameRun check = game("--check-content --assets " + box.assets().string());
+        if (c.verdict == V::Refused) {
+            EXPECT_EQ(r.code, 2) << r.err;
+            EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+            EXPECT_EQ(check.code, 2) << check.out << check.err;
+            EXPECT_NE(check.err.find(c.message), std::string::npos) << check.err;
+        } else {
+            EXPECT_EQ(r.code, 0) << r.err;
+            if (c.logged) EXPECT_NE(read(box.data() / "carrot-trail.log").find(c.logged), std::string::npos) << r.err;
+            EXPECT_EQ(check.code, 0) << check.out << check.err;
+            EXPECT_NE(check.err.find(std::string("warning: ") + c.message), std::string::npos) << check.err;
+            EXPECT_NE(check.out.find("warning"), std::string::npos) << check.out;
+        }
     }
 }
 

@@ -71,6 +71,9 @@ std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& cache() {
 }  // namespace
 
 bool AudioClip::probe(const std::filesystem::path& file, int& rate, int& channels, int64_t& samples) {
+    // A folder or a device in a sound's place is no sound (and a folder throws when read).
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return false;
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
     if (probeWav(in, rate, channels, samples)) return true;

@@ -90,6 +90,12 @@ uint32_t tilesetTexture(const TilesetRef& ts) {
     for (const Entry& e : entries)
         if (e.ref == &ts && e.image == ts.image) return e.id;
     const uint32_t id = TextureRegistry::idOf(Assets::path(ts.image));
+    // The tiles' picture is first needed here: one that cannot be read is broken content, as a
+    // sprite's picture is, rather than a level drawn without its ground.
+    int w = 0, h = 0;
+    if (!ts.image.empty())
+        if (const std::string problem = SpriteSheet::pngProblem(Assets::path(ts.image), w, h); !problem.empty())
+            Assets::noteBroken(ts.image + ": " + problem);
     for (Entry& e : entries)
         if (e.ref == &ts) {
             e.image = ts.image;

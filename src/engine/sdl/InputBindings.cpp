@@ -9,13 +9,23 @@
 namespace eng {
 namespace {
 
+constexpr const char* kShown = "config/input.json";
+
+// Where the problems of the file being read go besides the log (the content check's list).
+std::vector<std::string>* s_problems = nullptr;
+
+void problem(const std::string& logLine, const std::string& what) {
+    Log::info(logLine);
+    if (s_problems) s_problems->push_back(std::string(kShown) + ": " + what);
+}
+
 void readButton(const nlohmann::json& j, InputBindings::Button& b, const char* keysKey = "keys",
                 const char* padKey = "gamepad") {
     if (j.contains(keysKey)) {
         b.keys.clear();
         for (const auto& k : j[keysKey]) {
             const SDL_Scancode sc = SDL_GetScancodeFromName(k.get<std::string>().c_str());
-            if (sc == SDL_SCANCODE_UNKNOWN) Log::info("input.json: unknown key " + k.get<std::string>());
+            if (sc == SDL_SCANCODE_UNKNOWN) problem("input.json: unknown key " + k.get<std::string>(), "unknown key " + k.get<std::string>());
             else b.keys.push_back(sc);
         }
     }
@@ -23,7 +33,8 @@ void readButton(const nlohmann::json& j, InputBindings::Button& b, const char* k
         b.pad.clear();
         for (const auto& k : j[padKey]) {
             const SDL_GameControllerButton pb = SDL_GameControllerGetButtonFromString(k.get<std::string>().c_str());
-            if (pb == SDL_CONTROLLER_BUTTON_INVALID) Log::info("input.json: unknown gamepad button " + k.get<std::string>());
+            if (pb == SDL_CONTROLLER_BUTTON_INVALID)
+                problem("input.json: unknown gamepad button " + k.get<std::string>(), "unknown gamepad button " + k.get<std::string>());
             else b.pad.push_back(pb);
         }
     }
@@ -53,11 +64,15 @@ InputBindings InputBindings::defaults() {
     return b;
 }
 
-InputBindings InputBindings::load(const std::filesystem::path& file) {
+InputBindings InputBindings::load(const std::filesystem::path& file, std::vector<std::string>* problems) {
+    struct Sink {
+        explicit Sink(std::vector<std::string>* p) { s_problems = p; }
+        ~Sink() { s_problems = nullptr; }
+    } sink(problems);
     InputBindings b = defaults();
     std::ifstream in(file);
     if (!in) {
-        Log::info("No input bindings at " + file.string() + "; using the built-in ones");
+        problem("No input bindings at " + file.string() + "; using the built-in ones", "missing; the built-in bindings are used");
         return b;
     }
     try {
@@ -88,7 +103,8 @@ InputBindings InputBindings::load(const std::filesystem::path& file) {
             }
         }
     } catch (const std::exception& e) {
-        Log::info("input.json is not readable (" + std::string(e.what()) + "); using the built-in bindings");
+        problem("input.json is not readable (" + std::string(e.what()) + "); using the built-in bindings",
+                "not readable (" + std::string(e.what()) + "); the built-in bindings are used");
         return defaults();
     }
     return b;

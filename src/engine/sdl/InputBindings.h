@@ -28,8 +28,9 @@ public:
     SDL_GameControllerAxis axisX = SDL_CONTROLLER_AXIS_LEFTX;
     float deadZone = 0.3f;
 
-    // Built-in defaults when the file is missing; unknown names are logged.
-    static InputBindings load(const std::filesystem::path& file);
+    // Built-in defaults when the file is missing; unknown names are logged and,
+    // when `problems` is given, listed there too ("config/input.json: what").
+    static InputBindings load(const std::filesystem::path& file, std::vector<std::string>* problems = nullptr);
     static InputBindings defaults();
 
     // A device event of this frame: key and controller-button presses of the bound buttons.
