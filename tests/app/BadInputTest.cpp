@@ -369,6 +369,8 @@ TEST(BadInput, TheStartAndTheCheckAgreeOnDamagedContent) {
          "save.json: ", nullptr},
         {"terms.tsv missing", [](const fs::path& a) { removeFile(a / "text/terms.tsv"); }, "--level 0", V::Refused,
          "terms.tsv", nullptr},
+        {"terms.tsv garbage", [](const fs::path& a) { write(a / "text/terms.tsv", "not a table of terms"); }, "--level 0",
+         V::Refused, "terms.tsv: holds no terms", nullptr},
         // Window layouts and story files.
         {"layout missing", [](const fs::path& a) { removeFile(a / "ui/layouts/level_pause.layout.json"); }, "--level 0",
          V::Refused, "level_pause.layout.json", nullptr},

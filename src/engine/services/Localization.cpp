@@ -115,6 +115,12 @@ bool Localization::load(const std::filesystem::path& file) {
         if (s_terms.count(key)) bad("term \"" + key + "\" given again, the later line counts");
         s_terms[key] = std::move(e);
     }
+    // A table with no terms at all (a garbage file, a lone header) would show
+    // every text as its key: that is broken content, not a language gap.
+    if (s_terms.empty()) {
+        Log::info(where + ": holds no terms");
+        Assets::noteBroken(where + ": holds no terms (expected key, English and Chinese separated by tabs)");
+    }
     return true;
 }
 
