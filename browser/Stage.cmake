@@ -1,9 +1,9 @@
 # Puts the page beside the program in the build folder: the page, its script, the
 # manifest and icons, and the offline worker with the list of files it keeps and
 # a version from their contents (a new build is a new cache).
-#   cmake -DSRC=<repo> -DOUT=<build/web> -P web/Stage.cmake
+#   cmake -DSRC=<repo> -DOUT=<build/web> -P browser/Stage.cmake
 foreach(f index.html page.js manifest.webmanifest)
-  configure_file(${SRC}/web/${f} ${OUT}/${f} COPYONLY)
+  configure_file(${SRC}/browser/${f} ${OUT}/${f} COPYONLY)
 endforeach()
 file(MAKE_DIRECTORY ${OUT}/icons)
 foreach(size 16 24 32 48 64 128 256 512)
@@ -29,4 +29,4 @@ foreach(f ${files})
   endif()
   string(APPEND CT_WEB_FILES "'${f}'")
 endforeach()
-configure_file(${SRC}/web/sw.js ${OUT}/sw.js @ONLY)
+configure_file(${SRC}/browser/sw.js ${OUT}/sw.js @ONLY)
