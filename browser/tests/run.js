@@ -92,6 +92,27 @@ function expect(what, ok) { if (!ok) throw new Error(what); }
       await context.close();
     });
 
+    await test('level 3 at frame 120 in the page: the native screenshot of the same frame', async () => {
+      const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+      const page = await context.newPage();
+      await runPage(page, base, 'level=3&frames=120&size=1280x720&screenshot=1&seed=0');
+      const png = path.join(work, 'web3.png'), native = path.join(work, 'native3.png');
+      fs.writeFileSync(png, Buffer.from((await page.textContent('#screenshot')).trim(), 'base64'));
+      execFileSync(game, ['--headless', '--level', '3', '--frames', '120', '--seed', '0', '--screenshot', native,
+        '--data-dir', fs.mkdtempSync(path.join(work, 'd'))], { stdio: 'ignore', env: { ...process.env, SDL_VIDEODRIVER: 'dummy' } });
+      // Tinted and see-through pixels may differ by a little in a channel (the GPU's float maths against
+      // SDL's bytes); a piece stretched to a fraction of a pixel may take its edge row one row over.
+      const out = execFileSync('/usr/bin/python3', ['-c', `
+import sys
+from PIL import Image, ImageChops
+a = Image.open(sys.argv[1]).convert('RGB'); b = Image.open(sys.argv[2]).convert('RGB')
+assert a.size == b.size, (a.size, b.size)
+print(sum(1 for p in ImageChops.difference(a, b).getdata() if max(p) > 2))`, png, native], { encoding: 'utf8' });
+      const far = Number(out.trim());
+      expect(`${far} pixels differ by more than 2 in a channel`, far <= 1280 * 720 / 1000);
+      await context.close();
+    });
+
     await test('a second tab says the game is open, starts nothing, and the first keeps its save', async () => {
       const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
       const first = await context.newPage();
