@@ -146,36 +146,6 @@ std::optional<int64_t> lastFrame(const Options& o, const std::optional<Replay>& 
     return replay->lastFrame();
 }
 
-// The frame loop, until the last frame, a closed window or the game quitting; every
-// frame's input goes into `recording`. False when content broke while running.
-bool playFrames(const Options& o, Frontend* front, eng::World& world, eng::InputState& frameInput,
-                const std::optional<Replay>& replay, std::optional<int64_t> last, Replay& recording,
-                std::ostream& err) {
-    using Clock = std::chrono::steady_clock;
-    auto nextFrame = Clock::now();
-    for (int64_t frame = 1; !last || frame <= *last; ++frame) {
-        eng::InputState device;
-        if (front && !front->poll(device)) {
-            world.quitApp();
-            break;
-        }
-        frameInput = replay ? replay->at(frame) : device;
-        world.step();
-        recording.record(frame, frameInput);
-        if (front) front->present();
-        if (reportBroken(err)) return false;
-        if (world.quitRequested()) break;
-        if (front && !o.headless) {
-            // The simulation runs at 60 steps a second of real time.
-            nextFrame += std::chrono::microseconds(16667);
-            auto now = Clock::now();
-            if (nextFrame > now) std::this_thread::sleep_until(nextFrame);
-            else if (now - nextFrame > std::chrono::milliseconds(250)) nextFrame = now;
-        }
-    }
-    return true;
-}
-
 // The screenshot of the last frame; false (with the reason on err) when none was written.
 bool writeScreenshot(const Options& o, Frontend* front, std::ostream& err) {
     if (!front) {
@@ -221,43 +191,83 @@ int writeOutputs(const Options& o, Frontend* front, eng::World& world, Replay& r
 
 }  // namespace
 
-int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostream& out, std::ostream& err) {
+struct GameRun::State {
+    State(const Options& options, GameApp::FrontendMaker maker, std::ostream& o1, std::ostream& e1)
+        : o(options), makeFrontend(std::move(maker)), out(o1), err(e1) {}
+    const Options& o;
+    GameApp::FrontendMaker makeFrontend;
+    std::ostream& out;
+    std::ostream& err;
+    SaveFolderLock folderLock;
+    std::optional<Replay> replay;
+    std::optional<int64_t> last;
+    Replay recording;
+    std::unique_ptr<Frontend> front;
+    std::unique_ptr<eng::World> world;
+    eng::InputState frameInput;
+    int64_t frame = 1;
+    bool running = false;
+    int code = 0;
+};
+
+GameRun::GameRun(const Options& o, GameApp::FrontendMaker makeFrontend, std::ostream& out, std::ostream& err)
+    : m(std::make_unique<State>(o, std::move(makeFrontend), out, err)) {}
+
+GameRun::~GameRun() {
     // Whatever way the run ends, nothing may point into its world afterwards.
-    struct Unhook {
-        ~Unhook() {
-            eng::Trace::disableAll();
-            eng::Device::setQuitHandler(nullptr);
-            eng::Device::setClock(nullptr);
-        }
-    } unhook;
+    m->world.reset();
+    eng::Trace::disableAll();
+    eng::Device::setQuitHandler(nullptr);
+    eng::Device::setClock(nullptr);
+}
+
+template <class Job>
+bool GameRun::guarded(Job&& job) {
     try {
+        return job();
+    } catch (const UsageError& e) {
+        m->err << "carrot-trail: " << CommandLine::printable(e.what()) << '\n';
+    } catch (const eng::ContentError& e) {
+        m->err << CommandLine::printable(e.what()) << '\n';
+    } catch (const std::bad_alloc&) {
+        // Every reader bounds what it allocates; reaching this is a fault of ours.
+        m->err << "carrot-trail: out of memory\n";
+    } catch (const std::exception& e) {
+        m->err << "carrot-trail: " << CommandLine::printable(e.what()) << '\n';
+    }
+    m->code = 2;
+    m->running = false;
+    return false;
+}
+
+bool GameRun::start() {
+    return guarded([this] {
+        const Options& o = m->o;
         if (!o.dataDir.empty()) eng::Device::setDataDir(o.dataDir);
         const std::filesystem::path dataDir = eng::Device::dataDir();
         CommandLine::checkOutputs(o, dataDir);
         checkOutputsCanBeWritten(o);
-        SaveFolderLock folderLock;
-        lockDataFolder(o, dataDir, folderLock);
+        lockDataFolder(o, dataDir, m->folderLock);
         eng::Log::setFile(dataDir / "carrot-trail.log");
         SaveFolder::removeLeftoverTemporaries(dataDir);
-        setUp(o);
+        GameApp::setUp(o);
         seedRandom(o);
-        const int scene = startScene(o);
+        const int scene = GameApp::startScene(o);
 
-        std::optional<Replay> replay;
-        if (!o.input.empty()) replay = Replay::load(o.input);
-        const std::optional<int64_t> last = lastFrame(o, replay);
-        Replay recording;
-        if (!o.trace.empty()) eng::Trace::enable(o.trace, &out);
+        if (!o.input.empty()) m->replay = Replay::load(o.input);
+        m->last = lastFrame(o, m->replay);
+        if (!o.trace.empty()) eng::Trace::enable(o.trace, &m->out);
 
-        std::unique_ptr<Frontend> front = makeFrontend ? makeFrontend(o) : nullptr;
-        if (!o.headless && !front) {
-            err << "carrot-trail: no window could be opened (the log says why)\n";
-            return 1;
+        m->front = m->makeFrontend ? m->makeFrontend(o) : nullptr;
+        if (!o.headless && !m->front) {
+            m->err << "carrot-trail: no window could be opened (the log says why)\n";
+            m->code = 1;
+            return false;
         }
-        eng::World world;
-        eng::InputState frameInput;
-        world.setInputHook([&] { eng::Input::beginFrame(frameInput); });
-        eng::Device::setQuitHandler([&] { world.quitApp(); });
+        m->world = std::make_unique<eng::World>();
+        eng::World& world = *m->world;
+        world.setInputHook([this] { eng::Input::beginFrame(m->frameInput); });
+        eng::Device::setQuitHandler([this] { m->world->quitApp(); });
         AdFacade::choose(o.ads);
         createLongLivedObjects();
         // The save's settings, read before anything can be saved: broken ones stop the run below.
@@ -268,26 +278,69 @@ int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostre
         if (o.lang.empty()) LanguageChoice::applySaved();
         world.loadSceneNow(scene);
         enterStartScene();
-        if (reportBroken(err)) return 2;
+        if (reportBroken(m->err)) {
+            m->code = 2;
+            return false;
+        }
+        m->running = true;
+        return true;
+    });
+}
 
-        if (!playFrames(o, front.get(), world, frameInput, replay, last, recording, err)) return 2;
+bool GameRun::step() {
+    if (!m->running) return false;
+    if (m->last && m->frame > *m->last) return m->running = false;
+    return guarded([this] {
+        eng::World& world = *m->world;
+        eng::InputState device;
+        if (m->front && !m->front->poll(device)) {
+            world.quitApp();
+            return m->running = false;
+        }
+        m->frameInput = m->replay ? m->replay->at(m->frame) : device;
+        world.step();
+        m->recording.record(m->frame, m->frameInput);
+        if (m->front) m->front->present();
+        if (reportBroken(m->err)) {
+            m->code = 2;
+            return m->running = false;
+        }
+        ++m->frame;
+        if (world.quitRequested()) return m->running = false;
+        return true;
+    });
+}
+
+int GameRun::finish() {
+    m->running = false;
+    if (!m->world || m->code != 0) return m->code;
+    guarded([this] {
         // The end of a run is the application quitting, with its quit handlers (saving).
-        if (!world.quitRequested()) world.quitApp();
-        return writeOutputs(o, front.get(), world, recording, out, err);
-    } catch (const UsageError& e) {
-        err << "carrot-trail: " << CommandLine::printable(e.what()) << '\n';
-        return 2;
-    } catch (const eng::ContentError& e) {
-        err << CommandLine::printable(e.what()) << '\n';
-        return 2;
-    } catch (const std::bad_alloc&) {
-        // Every reader bounds what it allocates; reaching this is a fault of ours.
-        err << "carrot-trail: out of memory\n";
-        return 2;
-    } catch (const std::exception& e) {
-        err << "carrot-trail: " << CommandLine::printable(e.what()) << '\n';
-        return 2;
+        if (!m->world->quitRequested()) m->world->quitApp();
+        m->code = writeOutputs(m->o, m->front.get(), *m->world, m->recording, m->out, m->err);
+        return true;
+    });
+    return m->code;
+}
+
+bool GameRun::running() const { return m->running; }
+bool GameRun::paced() const { return m->front && !m->o.headless; }
+Frontend* GameRun::frontend() const { return m->front.get(); }
+
+int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostream& out, std::ostream& err) {
+    GameRun run(o, makeFrontend, out, err);
+    if (!run.start()) return run.finish();
+    using Clock = std::chrono::steady_clock;
+    auto nextFrame = Clock::now();
+    while (run.step()) {
+        if (!run.paced()) continue;
+        // The simulation runs at 60 steps a second of real time.
+        nextFrame += std::chrono::microseconds(16667);
+        auto now = Clock::now();
+        if (nextFrame > now) std::this_thread::sleep_until(nextFrame);
+        else if (now - nextFrame > std::chrono::milliseconds(250)) nextFrame = now;
     }
+    return run.finish();
 }
 
 }  // namespace app

@@ -21,8 +21,35 @@ public:
     // table, the terms, the scenes and the classes maps place.
     static void setUp(const Options& options);
 
-private:
+    // The scene a run starts in: --level, --scene-name, --scene, else the title.
     static int startScene(const Options& options);
+};
+
+// One run, frame by frame: what GameApp::run loops over, and what the browser's
+// frame callback calls one frame at a time. After start(), step() until it says
+// the run is over (last frame, window closed, the game quit, content broke),
+// then finish() writes the outputs and gives the exit code.
+class GameRun {
+public:
+    GameRun(const Options& options, GameApp::FrontendMaker makeFrontend, std::ostream& out, std::ostream& err);
+    ~GameRun();
+    GameRun(const GameRun&) = delete;
+    GameRun& operator=(const GameRun&) = delete;
+
+    // False when the run cannot start (the reason is on err; finish() gives the code).
+    bool start();
+    bool step();
+    int finish();
+    bool running() const;
+    // Whether frames are paced to real time (a window); headless runs go flat out.
+    bool paced() const;
+    Frontend* frontend() const;
+
+private:
+    template <class Job>
+    bool guarded(Job&& job);
+    struct State;
+    std::unique_ptr<State> m;
 };
 
 }  // namespace app

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <fcntl.h>
+#ifndef __EMSCRIPTEN__
 #include <spawn.h>
+#endif
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +22,10 @@ bool CommandRunner::exists(const std::string& program) const {
 
 int CommandRunner::run(const std::vector<std::string>& argv) {
     if (argv.empty()) return -1;
+#ifdef __EMSCRIPTEN__
+    // A page starts no programs: the browser build opens addresses through the page itself.
+    return -1;
+#else
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
@@ -35,4 +41,5 @@ int CommandRunner::run(const std::vector<std::string>& argv) {
     int status = 0;
     if (::waitpid(pid, &status, 0) < 0) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
 }

@@ -1,0 +1,178 @@
+// The browser build's tests, in Debian's chromium driven by playwright-core:
+//   node browser/tests/run.js <repo> <build/web> <build/release>
+// Each test plays the real page served from build/web/site on a local server.
+'use strict';
+const { chromium } = require('playwright-core');
+const { execFileSync, spawn } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+
+const [repo, webBuild, nativeBuild] = process.argv.slice(2).map((p) => path.resolve(p));
+const site = path.join(webBuild, 'site');
+const game = path.join(nativeBuild, 'carrot-trail');
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'ct-web-'));
+
+function nativeHash(args) {
+  const out = execFileSync(game, ['--headless', '--state-hash', '--data-dir', fs.mkdtempSync(path.join(work, 'd')), ...args],
+    { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'], env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' } });
+  return /state-hash (\S+)/.exec(out)[1];
+}
+
+function nodeHash(args) {
+  const out = execFileSync('node', [path.join(webBuild, 'carrot-trail-node.js'), '--headless', '--state-hash', '--data-dir',
+    fs.mkdtempSync(path.join(work, 'n')), ...args], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'], maxBuffer: 64 << 20 });
+  return /state-hash (\S+)/.exec(out)[1];
+}
+
+function serve(port) {
+  const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', site],
+    { stdio: 'ignore' });
+  return new Promise((resolve) => setTimeout(() => resolve(server), 700));
+}
+
+async function launch() {
+  const args = ['--headless=new', '--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'];
+  // Chromium's sandbox cannot run as root (CI); anyone else keeps it.
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return chromium.launch({ executablePath: '/usr/bin/chromium', args });
+}
+
+async function runPage(page, base, query, timeout = 120000) {
+  await page.goto(base + 'index.html?' + query);
+  await page.waitForFunction(() => /^(ended|already open)/.test(document.getElementById('status').textContent), null,
+    { timeout });
+  const text = async (id) => (await page.textContent('#' + id)).trim();
+  const status = await text('status');
+  const report = await text('report');
+  return { status, hash: await text('state-hash'), report: report ? JSON.parse(report) : null };
+}
+
+const results = [];
+async function test(name, body) {
+  const t0 = Date.now();
+  try {
+    await body();
+    results.push([true, name]);
+    console.log(`ok    ${name} (${Date.now() - t0} ms)`);
+  } catch (e) {
+    results.push([false, name]);
+    console.log(`FAIL  ${name}: ${e.message}`);
+  }
+}
+function expect(what, ok) { if (!ok) throw new Error(what); }
+
+(async () => {
+  await test('every level replay gives the native state hash in the browser build under node', async () => {
+    const levels = fs.readdirSync(path.join(repo, 'assets/levels')).filter((f) => /^level_\d+\.replay$/.test(f)).sort();
+    expect('no level replays', levels.length > 0);
+    const wrong = [];
+    for (const f of levels) {
+      const args = ['--level', String(Number(f.slice(6, -7))), '--input', path.join(repo, 'assets/levels', f)];
+      const a = nativeHash(args), b = nodeHash(args);
+      if (a !== b) wrong.push(`${f}: native ${a}, browser build ${b}`);
+    }
+    expect(wrong.join('; '), wrong.length === 0);
+  });
+
+  const port = 8700 + Math.floor(Math.random() * 200);
+  const base = `http://127.0.0.1:${port}/`;
+  let server = await serve(port);
+  const browser = await launch();
+  try {
+    await test("level 0's replay in the page: victory, three stars, the native state hash", async () => {
+      const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+      const page = await context.newPage();
+      const run = await runPage(page, base, 'level=0&input=levels/level_00.replay&state-hash=1&report=1&seed=0');
+      const native = nativeHash(['--level', '0', '--input', path.join(repo, 'assets/levels/level_00.replay'), '--seed', '0']);
+      expect(`the run ended with "${run.status}"`, run.status === 'ended 0');
+      expect(`victory ${run.report.player.victory}`, run.report.player.victory === true);
+      expect(`stars ${run.report.hud.stars}`, run.report.hud.stars === 3);
+      expect(`state hash ${run.hash}, native ${native}`, run.hash === native);
+      await context.close();
+    });
+
+    await test('level 3 at frame 120 in the page: the native screenshot of the same frame', async () => {
+      const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+      const page = await context.newPage();
+      await runPage(page, base, 'level=3&frames=120&size=1280x720&screenshot=1&seed=0');
+      const png = path.join(work, 'web3.png'), native = path.join(work, 'native3.png');
+      fs.writeFileSync(png, Buffer.from((await page.textContent('#screenshot')).trim(), 'base64'));
+      execFileSync(game, ['--headless', '--level', '3', '--frames', '120', '--seed', '0', '--screenshot', native,
+        '--data-dir', fs.mkdtempSync(path.join(work, 'd'))], { stdio: 'ignore', env: { ...process.env, SDL_VIDEODRIVER: 'dummy' } });
+      // Tinted and see-through pixels may differ by a little in a channel (the GPU's float maths against
+      // SDL's bytes); a piece stretched to a fraction of a pixel may take its edge row one row over.
+      const out = execFileSync('/usr/bin/python3', ['-c', `
+import sys
+from PIL import Image, ImageChops
+a = Image.open(sys.argv[1]).convert('RGB'); b = Image.open(sys.argv[2]).convert('RGB')
+assert a.size == b.size, (a.size, b.size)
+print(sum(1 for p in ImageChops.difference(a, b).getdata() if max(p) > 2))`, png, native], { encoding: 'utf8' });
+      const far = Number(out.trim());
+      expect(`${far} pixels differ by more than 2 in a channel`, far <= 1280 * 720 / 1000);
+      await context.close();
+    });
+
+    await test('a second tab says the game is open, starts nothing, and the first keeps its save', async () => {
+      const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+      const first = await context.newPage();
+      const won = await runPage(first, base, 'level=0&input=levels/level_00.replay&report=1&seed=0');
+      expect(`first tab: ${won.status}`, won.status === 'ended 0');
+      const second = await context.newPage();
+      const run = await runPage(second, base, 'level=1&frames=30&report=1');
+      expect(`second tab: "${run.status}"`, run.status === 'already open');
+      const message = await second.textContent('#notice-text');
+      expect(`message "${message}"`, /already open/.test(message) && await second.isVisible('#notice'));
+      await first.close();
+      // The first tab gone, a new one reads the first one's progress.
+      const third = await context.newPage();
+      const after = await runPage(third, base, 'frames=30&report=1');
+      expect(`after: ${after.status}`, after.status === 'ended 0');
+      expect(`completed levels ${after.report.record.completedLvls}`, after.report.record.completedLvls === 1);
+      await context.close();
+    });
+
+    await test('the first session from an empty IndexedDB, then a reload: the progress is kept', async () => {
+      fs.mkdirSync(path.join(site, 'test-replays'), { recursive: true });
+      fs.copyFileSync(path.join(repo, 'tests/replays/first_session.replay'), path.join(site, 'test-replays/first_session.replay'));
+      const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+      const page = await context.newPage();
+      const run = await runPage(page, base, 'scene=0&input=test-replays/first_session.replay&report=1', 240000);
+      expect(`run: ${run.status}`, run.status === 'ended 0');
+      expect(`ends in ${run.report.sceneName}`, run.report.sceneName === 'WorldMap');
+      await page.close();
+      const again = await context.newPage();
+      const reload = await runPage(again, base, 'frames=30&report=1');
+      expect(`reload: ${reload.status}`, reload.status === 'ended 0');
+      const record = reload.report.record;
+      expect(`completed ${record.completedLvls}, stars ${JSON.stringify(record.starsCollected)}`,
+        record.completedLvls === 1 && record.starsCollected[0] === 3);
+      await context.close();
+    });
+
+    await test('offline: after one visit the page plays level 0 with the server stopped', async () => {
+      const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+      const page = await context.newPage();
+      await page.goto(base + 'index.html');
+      await page.waitForFunction(async () => {
+        const r = await navigator.serviceWorker.ready;
+        return !!r.active && (await caches.keys()).length > 0 && (await (await caches.open((await caches.keys())[0])).keys()).length >= 7;
+      }, null, { timeout: 60000 });
+      await page.close();
+      server.kill();
+      await new Promise((r) => setTimeout(r, 300));
+      const offline = await context.newPage();
+      const run = await runPage(offline, base, 'level=0&input=levels/level_00.replay&state-hash=1&report=1&seed=0');
+      expect(`offline run: ${run.status}, victory ${run.report && run.report.player.victory}`,
+        run.status === 'ended 0' && run.report.player.victory === true);
+      await context.close();
+    });
+  } finally {
+    await browser.close();
+    server.kill();
+  }
+  const failed = results.filter(([ok]) => !ok).length;
+  console.log(`${results.length - failed} of ${results.length} browser tests passed`);
+  fs.rmSync(work, { recursive: true, force: true });
+  process.exit(failed ? 1 : 0);
+})();
