@@ -13,6 +13,7 @@ class LevelManager : public eng::Component {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<LevelManager>& fields();
     static LevelManager* Instance;
 
     int levelNumber = 0;

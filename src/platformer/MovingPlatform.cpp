@@ -1,5 +1,6 @@
 #include "platformer/MovingPlatform.h"
 
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
 #include "engine/Time.h"
@@ -70,4 +71,12 @@ bool MovingPlatform::MoveVExact(int moveV) {
 
 void MovingPlatform::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
     movingSolid<MovingPlatform>(o, def, p, platformArt(p, "moving_platform"));
+}
+
+const eng::FieldTable<MovingPlatform>& MovingPlatform::fields() {
+    using eng::FieldType;
+    static const eng::FieldTable<MovingPlatform> table{{{"Speed", &MovingPlatform::Speed}, {"bumper_layer", FieldType::Mask, "Bumper", "the ends of its path"},
+        {"entities_layer", FieldType::Mask, "Default, Solid, Entities", "what it carries and pushes"}},
+        {&eng::kit::boxFields, &platformLookFields}};
+    return table;
 }

@@ -13,3 +13,7 @@ std::string platformArt(eng::Properties& p, const std::string& device) {
         p.fail("look \"" + look + "\" is not a platform look (plank, sandstone, ice, mine, crust, stone, oak)");
     return "anim/" + device + (look == "plank" ? std::string() : "_" + look) + ".anim.json";
 }
+
+eng::FieldList platformLookFields() {
+    return {{"look", eng::FieldType::String, "plank", "plank, sandstone, ice, mine, crust, stone or oak"}};
+}

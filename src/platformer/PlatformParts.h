@@ -3,6 +3,7 @@
 // look, and for the moving solids the sprite child and the layers they push.
 #include <string>
 
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/PrefabKit.h"
@@ -17,6 +18,7 @@ struct ObjectDef;
 // when it gives none. Only known looks are accepted, so the name never walks
 // the asset folders.
 std::string platformArt(eng::Properties& props, const std::string& device);
+eng::FieldList platformLookFields();
 
 // The sprite of a moving solid sits on a child at its centre, so that the
 // platform's turn pop scales the picture and never the collider.
@@ -27,7 +29,7 @@ void movingSolid(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties&
     eng::kit::look(sprite, controller);
     auto& s = o.addComponent<Solid>();
     s.SpriteHolder = &sprite.transform();
-    p.read("Speed", s.Speed);
+    Solid::fields().read(p, s);
     s.bumper_layer = eng::Layers::mask({"Bumper"});
     s.entities_layer = eng::Layers::mask({"Default", "Solid", "Entities"});
     p.readLayerMask("bumper_layer", s.bumper_layer);

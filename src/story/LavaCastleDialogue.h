@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/PrefabBuild.h"
 #include "story/CastleDialogue.h"
 
 class RisingLava;
@@ -35,6 +36,7 @@ public:
     // The map class: speaker ("king"), secondSpeaker, linePrefix, textSpeed,
     // cameraSpeed, bossMusic, cameraTarget (the top of the tower).
     static void build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p);
+    static const eng::FieldTable<LavaCastleDialogue>& fields();
     static story::Vocabulary steps();
 
     void onCreate() override;

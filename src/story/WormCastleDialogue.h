@@ -6,6 +6,7 @@
 // Its story's calls: "showRoom" (the wide view of roomView), "startBoth" (the
 // bunny and the worm set going), "backToPlayer" (the bunny's view again).
 #include "engine/Math.h"
+#include "engine/PrefabBuild.h"
 #include "story/CastleDialogue.h"
 
 class WormCastleEntrance;
@@ -25,6 +26,7 @@ public:
     WormCastleDialogue() : CastleDialogue("cutscene_boss_2_", "boss_chase", "story/worm_castle.json") {}
     // The map class: speaker ("grub"), linePrefix, textSpeed, roomView "x,y", roomViewSize, bossMusic.
     static void build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p);
+    static const eng::FieldTable<WormCastleDialogue>& fields();
     static story::Vocabulary steps();
 
     void onCreate() override;
