@@ -5,10 +5,6 @@
 #include "engine/Component.h"
 #include "engine/PrefabBuild.h"
 
-namespace eng {
-class GameObject;
-}
-
 class LevelManager : public eng::Component {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.

@@ -5,7 +5,6 @@
 
 namespace eng {
 class Collider;
-class GameObject;
 class Transform;
 }  // namespace eng
 class Player;

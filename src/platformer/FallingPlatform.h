@@ -6,7 +6,6 @@
 
 namespace eng {
 class BoxCollider;
-class GameObject;
 }  // namespace eng
 
 class FallingPlatform : public eng::Component {

@@ -6,7 +6,6 @@
 #include "engine/PrefabBuild.h"
 
 namespace eng {
-class GameObject;
 class Transform;
 }  // namespace eng
 

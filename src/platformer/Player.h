@@ -14,7 +14,6 @@
 
 namespace eng {
 class BoxCollider;
-class GameObject;
 class Transform;
 class CameraRig;
 }  // namespace eng

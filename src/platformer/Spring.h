@@ -5,7 +5,6 @@
 
 namespace eng {
 class Collider;
-class GameObject;
 }  // namespace eng
 
 class Spring : public eng::Component {

@@ -29,17 +29,6 @@ story::Vocabulary ChaseCastleDialogue::steps() {
     return words("ChaseCastleDialogue", {"speaker"}, {"frameSpeaker", "spawnBoss", "giveRunBack"});
 }
 
-void ChaseCastleDialogue::onCreate() {
-    Instance = this;
-    listen();
-}
-
-void ChaseCastleDialogue::onDestroy() {
-    const bool current = Instance == this;
-    if (current) Instance = nullptr;
-    stopListening(current);
-}
-
 ChaseCastleEntrance* ChaseCastleDialogue::door() const { return entrance ? entrance : ChaseCastleEntrance::Instance; }
 
 void ChaseCastleDialogue::act(const story::Step& s) {

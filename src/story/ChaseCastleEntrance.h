@@ -6,11 +6,6 @@
 #include "engine/Component.h"
 #include "engine/PrefabBuild.h"
 
-namespace eng {
-class GameObject;
-class Properties;
-struct ObjectDef;
-}
 class ChaseCastleDialogue;
 
 class ChaseCastleEntrance : public eng::Component {

@@ -54,17 +54,6 @@ story::Vocabulary LavaCastleDialogue::steps() {
     return v;
 }
 
-void LavaCastleDialogue::onCreate() {
-    Instance = this;
-    listen();
-}
-
-void LavaCastleDialogue::onDestroy() {
-    const bool current = Instance == this;
-    if (current) Instance = nullptr;
-    stopListening(current);
-}
-
 void LavaCastleDialogue::act(const story::Step& s) {
     if (s.op == "pixelShake") {
         if (PixelCameraController* pixel = PixelCameraController::instance) pixel->Shake(s.seconds);

@@ -12,9 +12,6 @@
 
 namespace eng {
 class Collider;
-class GameObject;
-class Properties;
-struct ObjectDef;
 }  // namespace eng
 class BossLifeBar;
 class LavaCastleDialogue;

@@ -8,12 +8,6 @@
 #include "engine/Math.h"
 #include "engine/PrefabBuild.h"
 
-namespace eng {
-class GameObject;
-class Properties;
-struct ObjectDef;
-}
-
 class RisingLava : public eng::Copyable<RisingLava> {
 public:
     static inline RisingLava* Instance = nullptr;

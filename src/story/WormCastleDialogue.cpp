@@ -18,17 +18,6 @@ story::Vocabulary WormCastleDialogue::steps() {
     return words("WormCastleDialogue", {"speaker"}, {"showRoom", "startBoth", "backToPlayer"});
 }
 
-void WormCastleDialogue::onCreate() {
-    Instance = this;
-    listen();
-}
-
-void WormCastleDialogue::onDestroy() {
-    const bool current = Instance == this;
-    if (current) Instance = nullptr;
-    stopListening(current);
-}
-
 WormCastleEntrance* WormCastleDialogue::door() const { return entrance ? entrance : WormCastleEntrance::Instance; }
 
 void WormCastleDialogue::act(const story::Step& s) {

@@ -14,11 +14,6 @@
 #include "engine/PrefabBuild.h"
 #include "engine/render/Sprite.h"
 
-namespace eng {
-class GameObject;
-class Properties;
-struct ObjectDef;
-}
 class BossLifeBar;
 class WormCastleDialogue;
 class WormEnemy;

@@ -9,10 +9,6 @@
 #include "engine/Component.h"
 #include "engine/PrefabBuild.h"
 
-namespace eng {
-class GameObject;
-}
-
 class ChaserBoss : public eng::Copyable<ChaserBoss> {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.

@@ -12,7 +12,6 @@
 
 namespace eng {
 class Collider;
-class GameObject;
 }  // namespace eng
 
 class EndingShow : public eng::Component {

@@ -9,7 +9,6 @@
 namespace eng {
 class Animator;
 class Collider;
-class GameObject;
 }  // namespace eng
 
 class FinishFlag : public eng::Component {

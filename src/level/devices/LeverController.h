@@ -9,7 +9,6 @@ namespace eng {
 class Animator;
 class BoxCollider;
 class Collider;
-class GameObject;
 class SpriteRenderer;
 }  // namespace eng
 

@@ -7,7 +7,6 @@
 namespace eng {
 class Animator;
 class Collider;
-class GameObject;
 }  // namespace eng
 
 class PortalController : public eng::Component {

@@ -6,7 +6,6 @@
 
 namespace eng {
 class Collider;
-class GameObject;
 }  // namespace eng
 
 class TutorialSign : public eng::Component {

@@ -6,10 +6,6 @@
 #include "engine/Component.h"
 #include "engine/PrefabBuild.h"
 
-namespace eng {
-class GameObject;
-}
-
 class FireWheel : public eng::Component {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.

@@ -5,7 +5,6 @@
 #include "engine/PrefabBuild.h"
 
 namespace eng {
-class GameObject;
 class Transform;
 }  // namespace eng
 class Health;

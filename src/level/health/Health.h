@@ -8,11 +8,6 @@
 #include "engine/PrefabBuild.h"
 #include "engine/Routine.h"
 
-namespace eng {
-class GameObject;
-class Properties;
-}  // namespace eng
-
 class Health : public eng::Component {
 public:
     // An enemy's health placed in a map: maxHealth (else `maxHealth`),
