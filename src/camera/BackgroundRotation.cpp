@@ -1,6 +1,7 @@
 #include "camera/BackgroundRotation.h"
 
 #include "audio/AudioHooks.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
 #include "engine/Properties.h"
@@ -14,5 +15,10 @@ void BackgroundRotation::onUpdate() {
 }
 
 void BackgroundRotation::build(eng::GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
-    p.read("speed", o.addComponent<BackgroundRotation>().speed);
+    fields().read(p, o.addComponent<BackgroundRotation>());
+}
+
+const eng::FieldTable<BackgroundRotation>& BackgroundRotation::fields() {
+    static const eng::FieldTable<BackgroundRotation> table{{"speed", &BackgroundRotation::speed}};
+    return table;
 }

@@ -84,11 +84,16 @@ CameraMovement& CameraMovement::build(eng::GameObject& o, eng::Properties& p) {
     if (o.tag() == "Untagged") o.setTag("MainCamera");
     o.addComponent<eng::Camera>();
     auto& c = o.addComponent<CameraMovement>();
-    static const eng::FieldTable<CameraMovement> fields{{"dampTime", &CameraMovement::dampTime},
+    fields().read(p, c);
+    return c;
+}
+
+const eng::FieldTable<CameraMovement>& CameraMovement::fields() {
+    using eng::FieldType;
+    static const eng::FieldTable<CameraMovement> table{{"target", FieldType::Object, "", "what it follows"}, {"dampTime", &CameraMovement::dampTime},
         {"deltaX", &CameraMovement::deltaX}, {"deltaY", &CameraMovement::deltaY},
         {"moveYAxis", &CameraMovement::moveYAxis}, {"dropCamera", &CameraMovement::dropCamera},
         {"duration", &CameraMovement::duration}, {"movDuration", &CameraMovement::movDuration},
         {"zoom1", &CameraMovement::zoom1}, {"zoom2", &CameraMovement::zoom2}};
-    eng::readFields(p, c, fields);
-    return c;
+    return table;
 }

@@ -15,6 +15,7 @@ class CameraMovement : public eng::Component {
 public:
     // Built from a map object, but for its target: the platformer binds that.
     static CameraMovement& build(eng::GameObject& object, eng::Properties& props);
+    static const eng::FieldTable<CameraMovement>& fields();
     eng::Transform* target = nullptr;
     float dampTime = 0.15f;
     float deltaX = 0.5f, deltaY = 0.5f;

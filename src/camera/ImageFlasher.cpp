@@ -1,6 +1,7 @@
 #include "camera/ImageFlasher.h"
 
 #include "camera/FlashAmount.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
 #include "engine/Properties.h"
@@ -22,5 +23,10 @@ eng::Routine ImageFlasher::flash() {
 }
 
 void ImageFlasher::build(eng::GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
-    p.read("timeToFlashFor", o.addComponent<ImageFlasher>().timeToFlashFor);
+    fields().read(p, o.addComponent<ImageFlasher>());
+}
+
+const eng::FieldTable<ImageFlasher>& ImageFlasher::fields() {
+    static const eng::FieldTable<ImageFlasher> table{{"timeToFlashFor", &ImageFlasher::timeToFlashFor}};
+    return table;
 }

@@ -3,14 +3,11 @@
 #include "engine/Component.h"
 #include "engine/PrefabBuild.h"
 
-namespace eng {
-class GameObject;
-}
-
 class ImageFlasher : public eng::Component {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<ImageFlasher>& fields();
     float timeToFlashFor = 0.2f;
     eng::GameObject* image = nullptr;  // the object whose image flashes
 

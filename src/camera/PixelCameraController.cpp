@@ -149,13 +149,24 @@ PixelCameraController& PixelCameraController::build(eng::GameObject& o, eng::Pro
     p.read("orthographicSize", cam.orthographicSize);
     p.read("backgroundColor", cam.backgroundColor);  // seen where a wide view reaches past the backgrounds
     auto& c = o.addComponent<PixelCameraController>();
-    static const eng::FieldTable<PixelCameraController> fields{{"canFollow", &PixelCameraController::canFollow},
+    fields().read(p, c);
+    return c;
+}
+
+const eng::FieldTable<PixelCameraController>& PixelCameraController::fields() {
+    using eng::FieldType;
+    // The view's two fields stand on the camera component it sits beside.
+    static const eng::Camera view;
+    static const eng::FieldTable<PixelCameraController> table{
+        {"orthographicSize", FieldType::Float, eng::fieldText(view.orthographicSize), "half the view's height in pixels"},
+        {"backgroundColor", FieldType::Color, eng::fieldText(view.backgroundColor),
+         "seen where a wide view reaches past the backgrounds"},
+        {"m_Target", FieldType::Object, "", "what it follows (the player)"}, {"canFollow", &PixelCameraController::canFollow},
         {"m_XOffset", &PixelCameraController::m_XOffset}, {"m_YOffset", &PixelCameraController::m_YOffset},
         {"m_XDampTime", &PixelCameraController::m_XDampTime},
         {"m_YDampTime", &PixelCameraController::m_YDampTime},
         {"m_EnableBounds", &PixelCameraController::m_EnableBounds},
         {"m_MinX", &PixelCameraController::m_MinX}, {"m_MaxX", &PixelCameraController::m_MaxX},
         {"m_MinY", &PixelCameraController::m_MinY}, {"m_MaxY", &PixelCameraController::m_MaxY}};
-    eng::readFields(p, c, fields);
-    return c;
+    return table;
 }

@@ -22,6 +22,7 @@ class PixelCameraController : public eng::Component {
 public:
     // Built from a map object, but for its target: the platformer binds that.
     static PixelCameraController& build(eng::GameObject& object, eng::Properties& props);
+    static const eng::FieldTable<PixelCameraController>& fields();
     static PixelCameraController* instance;
 
     bool canFollow = true;

@@ -1,5 +1,6 @@
 #include "camera/ScreenFader.h"
 
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
 #include "engine/Properties.h"
@@ -54,6 +55,10 @@ eng::Routine ScreenFader::fade(eng::Color to) {
 
 void ScreenFader::build(eng::GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
     auto& f = o.addComponent<ScreenFader>();
-    p.read("fadeSpeed", f.fadeSpeed);
-    p.read("sortingOrder", f.sortingOrder);
+    fields().read(p, f);
+}
+
+const eng::FieldTable<ScreenFader>& ScreenFader::fields() {
+    static const eng::FieldTable<ScreenFader> table{{"fadeSpeed", &ScreenFader::fadeSpeed}, {"sortingOrder", &ScreenFader::sortingOrder}};
+    return table;
 }

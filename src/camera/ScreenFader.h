@@ -14,6 +14,7 @@ class ScreenFader : public eng::Component {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<ScreenFader>& fields();
     eng::Image* FadeImage = nullptr;  // the UI image covering the screen
     float fadeSpeed = 1.5f;           // seconds a fade takes
     int sortingOrder = 100;           // of the canvas it makes: over the level's HUD and windows

@@ -8,9 +8,17 @@ std::map<std::string, PrefabFactory::Builder>& builders() {
     static std::map<std::string, PrefabFactory::Builder> b;
     return b;
 }
+std::map<std::string, DescribeFields>& descriptions() {
+    static std::map<std::string, DescribeFields> d;
+    return d;
+}
 }  // namespace
 
-void PrefabFactory::add(const std::string& className, Builder builder) { builders()[className] = std::move(builder); }
+void PrefabFactory::add(const std::string& className, Builder builder, DescribeFields fields) {
+    builders()[className] = std::move(builder);
+    if (fields) descriptions()[className] = fields;
+    else descriptions().erase(className);
+}
 bool PrefabFactory::has(const std::string& className) { return builders().count(className) > 0; }
 
 void PrefabFactory::build(GameObject& object, const ObjectDef& def, Properties& props) {
@@ -20,6 +28,11 @@ void PrefabFactory::build(GameObject& object, const ObjectDef& def, Properties& 
     it->second(object, def, props);
 }
 
-void PrefabFactory::clear() { builders().clear(); }
+void PrefabFactory::clear() {
+    builders().clear();
+    descriptions().clear();
+}
+
+std::map<std::string, DescribeFields> PrefabFactory::described() { return descriptions(); }
 
 }  // namespace eng

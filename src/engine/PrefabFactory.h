@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FieldInfo.h"
 #include "engine/Math.h"
 #include "engine/Properties.h"
 
@@ -32,11 +33,14 @@ struct ObjectDef {
 class PrefabFactory {
 public:
     using Builder = std::function<void(GameObject& object, const ObjectDef& def, Properties& props)>;
-    static void add(const std::string& className, Builder builder);
+    // `fields` lists the class's properties for the Tiled project and the level guide.
+    static void add(const std::string& className, Builder builder, DescribeFields fields = nullptr);
     static bool has(const std::string& className);
     // Builds the object's components; throws ContentError for an unknown class.
     static void build(GameObject& object, const ObjectDef& def, Properties& props);
     static void clear();
+    // The classes added with their fields, by name.
+    static std::map<std::string, DescribeFields> described();
 };
 
 }  // namespace eng

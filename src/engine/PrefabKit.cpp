@@ -50,6 +50,8 @@ BoxCollider& box(GameObject& o, const ObjectDef& def, Properties& p) {
     return b;
 }
 
+FieldList boxFields() { return {{"isTrigger", FieldType::Bool, "false", "overlapping, not solid"}}; }
+
 void defaultLayer(GameObject& o, const char* name) {
     if (o.layer() == 0) o.setLayer(std::max(0, Layers::nameToLayer(name)));
 }

@@ -4,6 +4,7 @@
 // and the object's default layer.
 #include <string>
 
+#include "engine/FieldInfo.h"
 #include "engine/Math.h"
 
 namespace eng {
@@ -30,6 +31,7 @@ GameObject& child(GameObject& parent, const std::string& name);
 GameObject& child(GameObject& parent, const std::string& name, Vec2 local);
 // A collider the size of the object; the map's "isTrigger" makes it a trigger.
 BoxCollider& box(GameObject& o, const ObjectDef& def, Properties& p);
+FieldList boxFields();
 // The layer by name, unless the map gave the object one.
 void defaultLayer(GameObject& o, const char* name);
 

@@ -1,5 +1,6 @@
 #include "level/LevelManager.h"
 
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PrefabFactory.h"
@@ -33,9 +34,16 @@ void LevelManager::onDestroy() {
 void LevelManager::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
     auto& binder = o.addComponent<MapRefBinder>();
     auto& m = o.addComponent<LevelManager>();
-    p.read("levelNumber", m.levelNumber);
-    p.read("reviveTime", m.reviveTime);
+    fields().read(p, m);
     // The pool is made when the level starts: a few fireballs, never millions.
     p.read("numberOfFireballsToSpawn", m.numberOfFireballsToSpawn, 0, 100);
     binder.add(MapRef::read(p, "fireball", def), [&m](eng::GameObject& t) { m.fireball = &t; });
+}
+
+const eng::FieldTable<LevelManager>& LevelManager::fields() {
+    using eng::FieldType;
+    static const eng::FieldTable<LevelManager> table{{"levelNumber", &LevelManager::levelNumber}, {"reviveTime", &LevelManager::reviveTime},
+        {"numberOfFireballsToSpawn", FieldType::Int, "0", "0 to 100: the cannons' shared pool"},
+        {"fireball", FieldType::Object, "", "an inactive Fireball the pool copies"}};
+    return table;
 }

@@ -5,14 +5,11 @@
 #include "engine/Component.h"
 #include "engine/PrefabBuild.h"
 
-namespace eng {
-class GameObject;
-}
-
 class LevelManager : public eng::Component {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<LevelManager>& fields();
     static LevelManager* Instance;
 
     int levelNumber = 0;

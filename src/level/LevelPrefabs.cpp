@@ -1,5 +1,6 @@
 #include "level/LevelPrefabs.h"
 
+#include "engine/FieldTable.h"
 #include "engine/PrefabFactory.h"
 #include "level/LevelManager.h"
 #include "level/bosses/BossPrefabs.h"
@@ -31,36 +32,36 @@
 void registerLevelPrefabs() {
     using eng::PrefabFactory;
     registerBossPrefabs();
-    PrefabFactory::add("LevelManager", &LevelManager::build);
-    PrefabFactory::add("Spike", &Spike::build);
-    PrefabFactory::add("KillZone", &KillZone::build);
-    PrefabFactory::add("Fireball", &Fireball::build);
-    PrefabFactory::add("FireWheel", &FireWheel::build);
-    PrefabFactory::add("Cannon", &Cannon::build);
-    PrefabFactory::add("Projectile", &Projectile::build);
-    PrefabFactory::add("ProjectileSpawner", &ProjectileSpawner::build);
-    PrefabFactory::add("BreakableBlock", &BreakableBlock::build);
+    PrefabFactory::add("LevelManager", &LevelManager::build, &eng::describeFields<LevelManager>);
+    PrefabFactory::add("Spike", &Spike::build, &eng::describeFields<Spike>);
+    PrefabFactory::add("KillZone", &KillZone::build, &eng::describeFields<KillZone>);
+    PrefabFactory::add("Fireball", &Fireball::build, &eng::describeFields<Fireball>);
+    PrefabFactory::add("FireWheel", &FireWheel::build, &eng::describeFields<FireWheel>);
+    PrefabFactory::add("Cannon", &Cannon::build, &eng::describeFields<Cannon>);
+    PrefabFactory::add("Projectile", &Projectile::build, &eng::describeFields<Projectile>);
+    PrefabFactory::add("ProjectileSpawner", &ProjectileSpawner::build, &eng::describeFields<ProjectileSpawner>);
+    PrefabFactory::add("BreakableBlock", &BreakableBlock::build, &eng::describeFields<BreakableBlock>);
 
-    PrefabFactory::add("Carrot", &Carrot::build);
-    PrefabFactory::add("Coin", &Coin::build);
-    PrefabFactory::add("Star", &Star::build);
-    PrefabFactory::add("Crown", &Crown::build);
-    PrefabFactory::add("CollectibleMovement", &CollectibleMovement::build);
-    PrefabFactory::add("FinishFlag", &FinishFlag::build);
-    PrefabFactory::add("EndingShow", &EndingShow::build);
-    PrefabFactory::add("EndingChick", &EndingShow::buildChick);
-    PrefabFactory::add("Firework", &EndingShow::buildFirework);
+    PrefabFactory::add("Carrot", &Carrot::build, &eng::noFields);
+    PrefabFactory::add("Coin", &Coin::build, &eng::noFields);
+    PrefabFactory::add("Star", &Star::build, &eng::noFields);
+    PrefabFactory::add("Crown", &Crown::build, &eng::describeFields<Crown>);
+    PrefabFactory::add("CollectibleMovement", &CollectibleMovement::build, &eng::describeFields<CollectibleMovement>);
+    PrefabFactory::add("FinishFlag", &FinishFlag::build, &eng::describeFields<FinishFlag>);
+    PrefabFactory::add("EndingShow", &EndingShow::build, &eng::describeFields<EndingShow>);
+    PrefabFactory::add("EndingChick", &EndingShow::buildChick, &EndingShow::chickFields);
+    PrefabFactory::add("Firework", &EndingShow::buildFirework, &EndingShow::fireworkFields);
 
-    PrefabFactory::add("WormEnemy", &WormEnemy::build);
-    PrefabFactory::add("WallCrawlerEnemy", &WallCrawlerEnemy::build);
-    PrefabFactory::add("HealthPotion", &HealthPotion::build);
+    PrefabFactory::add("WormEnemy", &WormEnemy::build, &eng::describeFields<WormEnemy>);
+    PrefabFactory::add("WallCrawlerEnemy", &WallCrawlerEnemy::build, &eng::describeFields<WallCrawlerEnemy>);
+    PrefabFactory::add("HealthPotion", &HealthPotion::build, &eng::describeFields<HealthPotion>);
 
-    PrefabFactory::add("PortalController", &PortalController::build);
-    PrefabFactory::add("LeverController", &LeverController::build);
-    PrefabFactory::add("LeverDoor", &LeverController::buildDoor);
-    PrefabFactory::add("Door", &Door::build);
-    PrefabFactory::add("Cage", &Cage::build);
-    PrefabFactory::add("TutorialSign", &TutorialSign::build);
+    PrefabFactory::add("PortalController", &PortalController::build, &eng::describeFields<PortalController>);
+    PrefabFactory::add("LeverController", &LeverController::build, &eng::describeFields<LeverController>);
+    PrefabFactory::add("LeverDoor", &LeverController::buildDoor, &eng::noFields);
+    PrefabFactory::add("Door", &Door::build, &eng::noFields);
+    PrefabFactory::add("Cage", &Cage::build, &eng::noFields);
+    PrefabFactory::add("TutorialSign", &TutorialSign::build, &eng::describeFields<TutorialSign>);
 
     Health::fillRespawnSlot();
 }

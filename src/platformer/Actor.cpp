@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Collider.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
@@ -150,5 +151,14 @@ void Actor::readMapFields(eng::Properties& p) {
     p.readLayerMask("oneway_layer", oneway_layer);
     p.readLayerMask("ladder_layer", ladder_layer);
     p.readLayerMask("player_layer", player_layer);
-    p.read("canPushBlock", canPushBlock);
+    fields().read(p, *this);
+}
+
+const eng::FieldTable<Actor>& Actor::fields() {
+    using eng::FieldType;
+    static const eng::FieldTable<Actor> table{{"solid_layer", FieldType::Mask, "Solid"},
+        {"oneway_layer", FieldType::Mask, "OneWay"}, {"ladder_layer", FieldType::Mask, "Ladder"},
+        {"player_layer", FieldType::Mask, "Default", "where falling platforms look for riders"},
+        {"canPushBlock", &Actor::canPushBlock}};
+    return table;
 }

@@ -12,6 +12,8 @@
 namespace eng {
 class Collider;
 class Properties;
+template <typename T>
+class FieldTable;
 }
 
 class Actor : public eng::Component {
@@ -19,6 +21,7 @@ public:
     // The layer masks from the map (defaults: the game's layers, the bunny on
     // "Default", where falling platforms look for riders) and whether it may push blocks.
     void readMapFields(eng::Properties& props);
+    static const eng::FieldTable<Actor>& fields();
     bool onGround = true;
     bool wasOnGround = true;
     bool canPushBlock = false;

@@ -3,6 +3,7 @@
 #include "audio/AudioHooks.h"
 #include "engine/BoxCollider.h"
 #include "engine/Collider.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PrefabFactory.h"
@@ -58,8 +59,7 @@ void Checkpoint::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Prope
     auto& binder = o.addComponent<MapRefBinder>();
     o.addComponent<eng::BoxCollider>(def.size).isTrigger = true;
     auto& c = o.addComponent<Checkpoint>();
-    p.read("spawnDirection", c.spawnDirection);
-    p.read("checkpoint_idx", c.checkpoint_idx);
+    fields().read(p, c);
     binder.add(MapRef::read(p, "SpawnPoint", def), [&c](eng::GameObject& t) { c.SpawnPoint = &t.transform(); });
     binder.add(MapRef::read(p, "flower", def), [&c](eng::GameObject& t) { c.flower = &t; });
     binder.add(MapRef::read(p, "b1", def), [&c](eng::GameObject& t) { c.b1 = &t; });
@@ -71,4 +71,13 @@ void Checkpoint::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Prope
     if (!c.flower) look(*(c.flower = &child(o, "flower", {0, foot})), "anim/checkpoint_flower.anim.json");
     if (!c.b1) look(*(c.b1 = &child(o, "b1", {-3, foot + 26})), "anim/checkpoint_b1.anim.json", 1);
     if (!c.b2) look(*(c.b2 = &child(o, "b2", {4, foot + 30})), "anim/checkpoint_b2.anim.json", 1);
+}
+
+const eng::FieldTable<Checkpoint>& Checkpoint::fields() {
+    using eng::FieldType;
+    static const eng::FieldTable<Checkpoint> table{{"spawnDirection", &Checkpoint::spawnDirection}, {"checkpoint_idx", &Checkpoint::checkpoint_idx},
+        {"SpawnPoint", FieldType::Object, "", "where the bunny comes back; else the checkpoint"},
+        {"flower", FieldType::Object, "", "else its own flower"}, {"b1", FieldType::Object, "", "else its own butterfly"},
+        {"b2", FieldType::Object, "", "else its own butterfly"}};
+    return table;
 }

@@ -5,7 +5,6 @@
 
 namespace eng {
 class Collider;
-class GameObject;
 class Transform;
 }  // namespace eng
 class Player;
@@ -14,6 +13,7 @@ class Checkpoint : public eng::Component {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<Checkpoint>& fields();
     eng::Transform* SpawnPoint = nullptr;
     eng::GameObject* flower = nullptr;
     eng::GameObject* b1 = nullptr;

@@ -2,6 +2,7 @@
 
 #include "audio/AudioHooks.h"
 #include "engine/BoxCollider.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PrefabFactory.h"
@@ -71,6 +72,12 @@ void FallingPlatform::build(eng::GameObject& o, const eng::ObjectDef& def, eng::
     eng::kit::box(o, def, p);
     eng::kit::look(o, platformArt(p, def, "falling_platform"));
     auto& f = o.addComponent<FallingPlatform>();
-    p.read("timeBeforeFalling", f.timeBeforeFalling);
-    p.read("destroyAfterTime", f.destroyAfterTime);
+    fields().read(p, f);
+}
+
+const eng::FieldTable<FallingPlatform>& FallingPlatform::fields() {
+    static const eng::FieldTable<FallingPlatform> table{{{"timeBeforeFalling", &FallingPlatform::timeBeforeFalling},
+        {"destroyAfterTime", &FallingPlatform::destroyAfterTime}},
+        {&eng::kit::boxFields, &platformLookFields}};
+    return table;
 }

@@ -6,13 +6,13 @@
 
 namespace eng {
 class BoxCollider;
-class GameObject;
 }  // namespace eng
 
 class FallingPlatform : public eng::Component {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<FallingPlatform>& fields();
     bool isTriggered = false;
     float timeBeforeFalling = 0.5f;
     float destroyAfterTime = 0.5f;

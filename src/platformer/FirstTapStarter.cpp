@@ -1,5 +1,6 @@
 #include "platformer/FirstTapStarter.h"
 
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/PrefabFactory.h"
@@ -33,5 +34,10 @@ void FirstTapStarter::onUpdate() {
 }
 
 void FirstTapStarter::build(eng::GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
-    p.read("startDelay", o.addComponent<FirstTapStarter>().startDelay);
+    fields().read(p, o.addComponent<FirstTapStarter>());
+}
+
+const eng::FieldTable<FirstTapStarter>& FirstTapStarter::fields() {
+    static const eng::FieldTable<FirstTapStarter> table{{"startDelay", &FirstTapStarter::startDelay}};
+    return table;
 }

@@ -9,6 +9,7 @@ class FirstTapStarter : public eng::Component {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<FirstTapStarter>& fields();
     float startDelay = 0.1f;  // before jump input counts, so the tap itself is not a jump
     bool waiting() const { return m_waiting; }
 

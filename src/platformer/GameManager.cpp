@@ -1,5 +1,6 @@
 #include "platformer/GameManager.h"
 
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PrefabFactory.h"
@@ -79,5 +80,10 @@ void GameManager::Emit(const eng::GameObject& prefab, eng::Vec2 position) {
 }
 
 void GameManager::build(eng::GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
-    p.read("TileSize", o.addComponent<GameManager>().TileSize);
+    fields().read(p, o.addComponent<GameManager>());
+}
+
+const eng::FieldTable<GameManager>& GameManager::fields() {
+    static const eng::FieldTable<GameManager> table{{"TileSize", &GameManager::TileSize}};
+    return table;
 }

@@ -6,7 +6,6 @@
 #include "engine/PrefabBuild.h"
 
 namespace eng {
-class GameObject;
 class Transform;
 }  // namespace eng
 
@@ -14,6 +13,7 @@ class GameManager : public eng::Component {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<GameManager>& fields();
     static GameManager* instance;
 
     eng::Vec2 TileSize{16, 16};

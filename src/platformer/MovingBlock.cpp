@@ -1,5 +1,6 @@
 #include "platformer/MovingBlock.h"
 
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
 #include "engine/Time.h"
@@ -63,4 +64,12 @@ bool MovingBlock::MoveVExact(int moveV) {
 
 void MovingBlock::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
     movingSolid<MovingBlock>(o, def, p, "sprites/moving_block_" + deviceLook(p, def, "block") + ".json");
+}
+
+const eng::FieldTable<MovingBlock>& MovingBlock::fields() {
+    using eng::FieldType;
+    static const eng::FieldTable<MovingBlock> table{{{"Speed", &MovingBlock::Speed}, {"bumper_layer", FieldType::Mask, "Bumper", "the ends of its path"},
+        {"entities_layer", FieldType::Mask, "Default, Solid, Entities", "what it carries and pushes"}},
+        {&eng::kit::boxFields, &platformLookFields}};
+    return table;
 }

@@ -20,6 +20,7 @@ class MovingBlock : public eng::Component {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<MovingBlock>& fields();
     eng::Vec2 Speed;
     eng::Vec2 movementCounter;
     eng::Transform* SpriteHolder = nullptr;

@@ -1,5 +1,6 @@
 #include "platformer/MovingPlatform.h"
 
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
 #include "engine/Time.h"
@@ -71,4 +72,12 @@ bool MovingPlatform::MoveVExact(int moveV) {
 void MovingPlatform::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
     const std::string kind = deviceLook(p, def, "platform");
     movingSolid<MovingPlatform>(o, def, p, "sprites/moving_platform" + (kind == "plank" ? "" : "_" + kind) + ".json");
+}
+
+const eng::FieldTable<MovingPlatform>& MovingPlatform::fields() {
+    using eng::FieldType;
+    static const eng::FieldTable<MovingPlatform> table{{{"Speed", &MovingPlatform::Speed}, {"bumper_layer", FieldType::Mask, "Bumper", "the ends of its path"},
+        {"entities_layer", FieldType::Mask, "Default, Solid, Entities", "what it carries and pushes"}},
+        {&eng::kit::boxFields, &platformLookFields}};
+    return table;
 }

@@ -18,6 +18,7 @@ class MovingPlatform : public eng::Component {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<MovingPlatform>& fields();
     eng::Vec2 Speed;
     eng::Vec2 movementCounter;
     eng::Transform* SpriteHolder = nullptr;

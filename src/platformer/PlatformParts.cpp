@@ -55,3 +55,7 @@ eng::Sprite sizedPicture(const std::string& sheetPath, eng::Vec2 size) {
     }
     return best < 0 ? sheet->sprite(0) : sheet->sprite(best);
 }
+
+eng::FieldList platformLookFields() {
+    return {{"look", eng::FieldType::String, "plank", "plank, sandstone, ice, mine, crust, stone or oak; the world's own look when left out"}};
+}

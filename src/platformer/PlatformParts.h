@@ -3,6 +3,7 @@
 // look, and for the moving solids the sprite child and the layers they push.
 #include <string>
 
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/PrefabKit.h"
@@ -30,6 +31,9 @@ std::string platformArt(eng::Properties& props, const eng::ObjectDef& def, const
 // per size, tagged "WxH"; the box wears the nearest one.
 eng::Sprite sizedPicture(const std::string& sheetPath, eng::Vec2 size);
 
+// The "look" property as the field tables declare it.
+eng::FieldList platformLookFields();
+
 // The sprite of a moving solid sits on a child at its centre, so that the
 // platform's turn pop scales the picture and never the collider.
 template <typename Solid>
@@ -39,7 +43,7 @@ void movingSolid(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties&
     sprite.addComponent<eng::SpriteRenderer>(sizedPicture(sheet, def.size));
     auto& s = o.addComponent<Solid>();
     s.SpriteHolder = &sprite.transform();
-    p.read("Speed", s.Speed);
+    Solid::fields().read(p, s);
     s.bumper_layer = eng::Layers::mask({"Bumper"});
     s.entities_layer = eng::Layers::mask({"Default", "Solid", "Entities"});
     p.readLayerMask("bumper_layer", s.bumper_layer);

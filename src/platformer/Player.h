@@ -14,7 +14,6 @@
 
 namespace eng {
 class BoxCollider;
-class GameObject;
 class Transform;
 class CameraRig;
 }  // namespace eng
@@ -23,6 +22,7 @@ class Player : public Actor, public CameraSubject {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<Player>& fields();
     // What the level camera follows: it stays once the flag is reached, looks ahead in the run,
     // and looks up after a wall jump and down while falling from one.
     bool cameraStays() const override { return playerVictory; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/BoxCollider.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
 #include "engine/PrefabKit.h"
@@ -30,24 +31,6 @@
 namespace {
 
 using eng::GameObject, eng::ObjectDef, eng::Properties;
-
-void playerFields(Player& pl, Properties& p) {
-    for (auto [name, field] : std::initializer_list<std::pair<const char*, float*>>{
-             {"Gravity", &pl.Gravity}, {"MaxFall", &pl.MaxFall}, {"MaxRun", &pl.MaxRun}, {"RunAccel", &pl.RunAccel},
-             {"RunReduce", &pl.RunReduce}, {"AirMult", &pl.AirMult}, {"JumpSpeed", &pl.JumpSpeed},
-             {"JumpHBoost", &pl.JumpHBoost}, {"VariableJumpTime", &pl.VariableJumpTime},
-             {"DoubleJumpSpeed", &pl.DoubleJumpSpeed}, {"DoubleJumpHBoost", &pl.DoubleJumpHBoost},
-             {"VariableDoubleJumpTime", &pl.VariableDoubleJumpTime}, {"SpringJumpSpeed", &pl.SpringJumpSpeed},
-             {"SpringJumpXSpeed", &pl.SpringJumpXSpeed}, {"SpringJumpVariableTime", &pl.SpringJumpVariableTime},
-             {"WallJumpForceTime", &pl.WallJumpForceTime}, {"WallJumpHSpeed", &pl.WallJumpHSpeed},
-             {"WallSlideStartMax", &pl.WallSlideStartMax}, {"WallSlideTime", &pl.WallSlideTime},
-             {"clingTime", &pl.clingTime}, {"JumpGraceTime", &pl.JumpGraceTime}, {"JumpBufferTime", &pl.JumpBufferTime},
-             {"DoubleJumpGraceTime", &pl.DoubleJumpGraceTime}, {"DoubleJumpBufferTime", &pl.DoubleJumpBufferTime},
-             {"LadderClimbSpeed", &pl.LadderClimbSpeed}, {"RespawnTime", &pl.RespawnTime},
-             {"DuckingFrictionMultiplier", &pl.DuckingFrictionMultiplier}})
-        p.read(name, *field);
-    p.read("WallJumpCheckDist", pl.WallJumpCheckDist);
-}
 
 // Sorting orders within "Default": devices under the bunny, its dusts over it.
 constexpr int kBunnyOrder = 10, kDustOrder = 20;
@@ -139,7 +122,7 @@ void Player::build(GameObject& o, const ObjectDef& def, Properties& p) {
     pl.readMapFields(p);
     // Map-wide tuning first, so that the player object can still override it.
     LevelTuning::apply(pl, def.map ? &const_cast<eng::TiledMap*>(def.map)->properties() : nullptr);
-    playerFields(pl, p);
+    fields().read(p, pl);
     o.addComponent<PlayerSpritesHolder>().SheetVariants = skinSheets();
     o.addComponent<PlayerDustPools>(dustTemplates(o.name()));
     // Made after the player, so that the skin swap runs after the player's sprite step.
@@ -149,4 +132,30 @@ void Player::build(GameObject& o, const ObjectDef& def, Properties& p) {
     pl.bunny_dead = &deadBunnyTemplate(o.name());
     binder.add(MapRef::read(p, "bunny_dead", def), [&pl](GameObject& t) { pl.bunny_dead = &t; });
     binder.add(MapRef::read(p, "SpriteHolder", def), [&pl](GameObject& t) { pl.SpriteHolder = &t.transform(); });
+}
+
+// The bunny's tuning; the map's own properties of the same names come first
+// (LevelTuning), the player object's override them.
+const eng::FieldTable<Player>& Player::fields() {
+    using eng::FieldType;
+    static const eng::FieldTable<Player> table{
+        {{"duckingHeight", FieldType::Float, "", "the collider's height while ducking; 0.6 of the object's"},
+         {"Gravity", &Player::Gravity}, {"MaxFall", &Player::MaxFall}, {"MaxRun", &Player::MaxRun},
+         {"RunAccel", &Player::RunAccel}, {"RunReduce", &Player::RunReduce}, {"AirMult", &Player::AirMult},
+         {"JumpSpeed", &Player::JumpSpeed}, {"JumpHBoost", &Player::JumpHBoost},
+         {"VariableJumpTime", &Player::VariableJumpTime}, {"DoubleJumpSpeed", &Player::DoubleJumpSpeed},
+         {"DoubleJumpHBoost", &Player::DoubleJumpHBoost}, {"VariableDoubleJumpTime", &Player::VariableDoubleJumpTime},
+         {"SpringJumpSpeed", &Player::SpringJumpSpeed}, {"SpringJumpXSpeed", &Player::SpringJumpXSpeed},
+         {"SpringJumpVariableTime", &Player::SpringJumpVariableTime},
+         {"WallJumpForceTime", &Player::WallJumpForceTime}, {"WallJumpHSpeed", &Player::WallJumpHSpeed},
+         {"WallSlideStartMax", &Player::WallSlideStartMax}, {"WallSlideTime", &Player::WallSlideTime},
+         {"clingTime", &Player::clingTime}, {"JumpGraceTime", &Player::JumpGraceTime},
+         {"JumpBufferTime", &Player::JumpBufferTime}, {"DoubleJumpGraceTime", &Player::DoubleJumpGraceTime},
+         {"DoubleJumpBufferTime", &Player::DoubleJumpBufferTime}, {"LadderClimbSpeed", &Player::LadderClimbSpeed},
+         {"RespawnTime", &Player::RespawnTime}, {"DuckingFrictionMultiplier", &Player::DuckingFrictionMultiplier},
+         {"WallJumpCheckDist", &Player::WallJumpCheckDist},
+         {"bunny_dead", FieldType::Object, "", "the dead bunny it leaves behind; else its own"},
+         {"SpriteHolder", FieldType::Object, "", "the object its sprite sits on; else its own sprite"}},
+        {&eng::describeFields<Actor>}};
+    return table;
 }

@@ -1,5 +1,6 @@
 #include "platformer/PushBlock.h"
 
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
 #include "engine/PrefabKit.h"
@@ -23,6 +24,11 @@ void PushBlock::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Proper
     eng::kit::look(o, "anim/push_block.anim.json");
     auto& b = o.addComponent<PushBlock>();
     b.readMapFields(p);
-    p.read("Gravity", b.Gravity);
-    p.read("MaxFall", b.MaxFall);
+    fields().read(p, b);
+}
+
+const eng::FieldTable<PushBlock>& PushBlock::fields() {
+    static const eng::FieldTable<PushBlock> table{{{"Gravity", &PushBlock::Gravity}, {"MaxFall", &PushBlock::MaxFall}},
+        {&eng::kit::boxFields, &eng::describeFields<Actor>}};
+    return table;
 }

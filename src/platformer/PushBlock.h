@@ -8,6 +8,7 @@ class PushBlock : public Actor {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<PushBlock>& fields();
     float Gravity = 900;   // px/s^2
     float MaxFall = -240;  // px/s
 

@@ -3,6 +3,7 @@
 #include "audio/AudioHooks.h"
 #include "engine/BoxCollider.h"
 #include "engine/Collider.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
 #include "engine/PrefabKit.h"
@@ -32,5 +33,10 @@ void Spring::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Propertie
     const std::string kind = deviceLook(p, def, "spring");
     eng::kit::look(eng::kit::child(o, "sprite", {0, -def.size.y / 2}),
                    "anim/spring" + (kind == "plank" ? std::string() : "_" + kind) + ".anim.json");
-    p.read("multiplier", o.addComponent<Spring>().multiplier);
+    fields().read(p, o.addComponent<Spring>());
+}
+
+const eng::FieldTable<Spring>& Spring::fields() {
+    static const eng::FieldTable<Spring> table{{{"multiplier", &Spring::multiplier}}, {&platformLookFields}};
+    return table;
 }

@@ -5,13 +5,13 @@
 
 namespace eng {
 class Collider;
-class GameObject;
 }  // namespace eng
 
 class Spring : public eng::Component {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<Spring>& fields();
     eng::GameObject* animator = nullptr;  // the object whose animation plays "SpringHit"
     float multiplier = 1;
 

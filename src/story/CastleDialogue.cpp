@@ -39,8 +39,6 @@ story::Vocabulary CastleDialogue::words(const std::string& player, const std::se
 
 void CastleDialogue::readSpeaker(eng::GameObject& o, eng::Properties& p, std::string speaker, bool secondSpeaker) {
     p.read("speaker", speaker);
-    p.read("linePrefix", linePrefix);
-    p.read("textSpeed", textSpeed);
     if (textSpeed < 0) p.fail("textSpeed must not be negative");
     sprites_speaker = story::speakerPictures(speaker);
     if (sprites_speaker.size() < 2) p.fail("no portraits \"" + speaker + "_0\" and \"" + speaker + "_1\" for the speaker");

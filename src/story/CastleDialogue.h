@@ -52,7 +52,8 @@ public:
 protected:
     CastleDialogue(std::string prefix, std::string music, std::string storyFile);
     // What every castle's map object gives: speaker (a portrait pair such as
-    // "crow"), linePrefix, textSpeed; then its panel under `o` and its story.
+    // "crow"; linePrefix and textSpeed are in each castle's field table, read
+    // before); then its panel under `o` and its story.
     void readSpeaker(eng::GameObject& o, eng::Properties& p, std::string speaker, bool secondSpeaker);
     // Called by the castle's onCreate / onDestroy (`current`: it was the level's one).
     void listen();

@@ -1,13 +1,8 @@
 #pragma once
 // The boss room's doors (map class "CastleDoor"): solid while shut, drawn open or
 // closed by the castle's entrance, which takes its two looks from here.
+#include "engine/PrefabBuild.h"
 #include "engine/render/Sprite.h"
-
-namespace eng {
-class GameObject;
-class Properties;
-struct ObjectDef;
-}  // namespace eng
 
 struct CastleDoor {
     static void build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p);

@@ -1,6 +1,7 @@
 #include "story/ChaseCastleDialogue.h"
 
 #include "engine/Collider.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "platformer/Player.h"
 #include "story/ChaseCastleEntrance.h"
@@ -19,22 +20,13 @@ eng::Rect boxOf(const eng::GameObject& o, eng::Vec2 half) {
 }  // namespace
 
 void ChaseCastleDialogue::build(eng::GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
-    o.addComponent<ChaseCastleDialogue>().readSpeaker(o, p, "crow", false);
+    auto& d = o.addComponent<ChaseCastleDialogue>();
+    fields().read(p, d);
+    d.readSpeaker(o, p, "crow", false);
 }
 
 story::Vocabulary ChaseCastleDialogue::steps() {
     return words("ChaseCastleDialogue", {"speaker"}, {"frameSpeaker", "spawnBoss", "giveRunBack"});
-}
-
-void ChaseCastleDialogue::onCreate() {
-    Instance = this;
-    listen();
-}
-
-void ChaseCastleDialogue::onDestroy() {
-    const bool current = Instance == this;
-    if (current) Instance = nullptr;
-    stopListening(current);
 }
 
 ChaseCastleEntrance* ChaseCastleDialogue::door() const { return entrance ? entrance : ChaseCastleEntrance::Instance; }
@@ -63,4 +55,11 @@ void ChaseCastleDialogue::frameSpeaker() {
     if (p->moveX < 0) bunny.minX -= kBunnyLead;
     story::RoomCamera::showArea(bunny, boxOf(*e->boss, {20, 14}));
     m_framing = true;
+}
+
+const eng::FieldTable<ChaseCastleDialogue>& ChaseCastleDialogue::fields() {
+    using eng::FieldType;
+    static const eng::FieldTable<ChaseCastleDialogue> table{{"speaker", FieldType::String, "crow", "its portraits, speaker_0 and speaker_1"},
+        {"linePrefix", &ChaseCastleDialogue::linePrefix}, {"textSpeed", &ChaseCastleDialogue::textSpeed}};
+    return table;
 }

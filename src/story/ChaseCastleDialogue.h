@@ -9,27 +9,21 @@
 //
 // Its story's calls: "frameSpeaker" (the wide view), "spawnBoss", "giveRunBack"
 // (the level's view again, and the chase starts).
-#include "story/CastleDialogue.h"
+#include "engine/PrefabBuild.h"
+#include "story/CastleDialogueOf.h"
 
 class ChaseCastleEntrance;
-namespace eng {
-struct ObjectDef;
-class Properties;
-}  // namespace eng
 
-class ChaseCastleDialogue : public CastleDialogue {
+class ChaseCastleDialogue : public CastleDialogueOf<ChaseCastleDialogue> {
 public:
-    static inline ChaseCastleDialogue* Instance = nullptr;
-
     ChaseCastleEntrance* entrance = nullptr;
 
-    ChaseCastleDialogue() : CastleDialogue("cutscene_boss_1_", "boss_chase", "story/chase_castle.json") {}  // castle 3: "cutscene_boss_3_"
+    ChaseCastleDialogue() : CastleDialogueOf("cutscene_boss_1_", "boss_chase", "story/chase_castle.json") {}  // castle 3: "cutscene_boss_3_"
     // The map class: speaker (a portrait pair such as "crow"), linePrefix, textSpeed, story.
     static void build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p);
+    static const eng::FieldTable<ChaseCastleDialogue>& fields();
     static story::Vocabulary steps();
 
-    void onCreate() override;
-    void onDestroy() override;
 
 protected:
     story::Vocabulary vocabulary() const override { return steps(); }

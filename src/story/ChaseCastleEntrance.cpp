@@ -5,6 +5,7 @@
 
 #include "engine/BoxCollider.h"
 #include "engine/Collider.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
@@ -82,4 +83,11 @@ void ChaseCastleEntrance::StartMovement() {
 
 void ChaseCastleEntrance::SpawnBoss() {
     if (boss) boss->setActive(true);
+}
+
+const eng::FieldTable<ChaseCastleEntrance>& ChaseCastleEntrance::fields() {
+    using eng::FieldType;
+    static const eng::FieldTable<ChaseCastleEntrance> table{{"boss", FieldType::Object, "", "an inactive ChaserBoss; needed"},
+        {"dialogueController", FieldType::Object, "", "its ChaseCastleDialogue; needed"}};
+    return table;
 }

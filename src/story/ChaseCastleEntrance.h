@@ -4,12 +4,8 @@
 // chasing boss in and gives the run back. Every entry replays the dialogue.
 // While it exists it fills the tap-to-start slot that sets the chaser going.
 #include "engine/Component.h"
+#include "engine/PrefabBuild.h"
 
-namespace eng {
-class GameObject;
-class Properties;
-struct ObjectDef;
-}
 class ChaseCastleDialogue;
 
 class ChaseCastleEntrance : public eng::Component {
@@ -22,6 +18,7 @@ public:
 
     // The map class: a trigger; boss (the ChaserBoss waiting inactive), dialogueController.
     static void build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p);
+    static const eng::FieldTable<ChaseCastleEntrance>& fields();
 
     void StopMovement();
     void StartMovement();

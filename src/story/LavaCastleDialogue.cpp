@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "camera/PixelCameraController.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
 #include "engine/Properties.h"
@@ -32,8 +33,7 @@ void LavaCastleDialogue::build(eng::GameObject& o, const eng::ObjectDef& def, en
     auto& d = o.addComponent<LavaCastleDialogue>();
     std::string chicks = "mom";
     p.read("secondSpeaker", chicks);
-    p.read("cameraSpeed", d.cameraSpeed);
-    p.read("bossMusic", d.bossMusic);
+    fields().read(p, d);
     if (!(d.cameraSpeed > 0)) p.fail("cameraSpeed must be above 0");
     d.readSpeaker(o, p, "king", true);
     const std::vector<eng::Sprite> second = story::speakerPictures(chicks);
@@ -52,17 +52,6 @@ story::Vocabulary LavaCastleDialogue::steps() {
     story::Vocabulary v = words("LavaCastleDialogue", {"speaker", "speaker2"}, {"panUp", "panDown", "lava", "giveRunBack"});
     v.words["pixelShake"] = {{story::StepValue::Seconds, {}}, {}};
     return v;
-}
-
-void LavaCastleDialogue::onCreate() {
-    Instance = this;
-    listen();
-}
-
-void LavaCastleDialogue::onDestroy() {
-    const bool current = Instance == this;
-    if (current) Instance = nullptr;
-    stopListening(current);
 }
 
 void LavaCastleDialogue::act(const story::Step& s) {
@@ -134,4 +123,14 @@ void LavaCastleDialogue::backOnPlayer() {
         pixel->jumpTo({at.x, at.y});
         pixel->canFollow = true;
     }
+}
+
+const eng::FieldTable<LavaCastleDialogue>& LavaCastleDialogue::fields() {
+    using eng::FieldType;
+    static const eng::FieldTable<LavaCastleDialogue> table{{"speaker", FieldType::String, "king", "its portraits, speaker_0 and speaker_1"},
+        {"secondSpeaker", FieldType::String, "mom", "the other portrait"}, {"cameraSpeed", &LavaCastleDialogue::cameraSpeed},
+        {"bossMusic", &LavaCastleDialogue::bossMusic},
+        {"cameraTarget", FieldType::Object, "", "the top of the tower; needed"},
+        {"linePrefix", &LavaCastleDialogue::linePrefix}, {"textSpeed", &LavaCastleDialogue::textSpeed}};
+    return table;
 }

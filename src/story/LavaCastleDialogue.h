@@ -11,18 +11,13 @@
 #include <functional>
 #include <string>
 
-#include "story/CastleDialogue.h"
+#include "engine/PrefabBuild.h"
+#include "story/CastleDialogueOf.h"
 
 class RisingLava;
-namespace eng {
-struct ObjectDef;
-class Properties;
-}  // namespace eng
 
-class LavaCastleDialogue : public CastleDialogue {
+class LavaCastleDialogue : public CastleDialogueOf<LavaCastleDialogue> {
 public:
-    static inline LavaCastleDialogue* Instance = nullptr;
-
     RisingLava* lava = nullptr;  // null: the level's one
     eng::GameObject* cameraObject = nullptr;  // null: the level's main camera
     eng::GameObject* cameraTarget = nullptr;
@@ -31,14 +26,13 @@ public:
     eng::GameObject* player = nullptr;
     std::function<void()> StartMovement;  // the door's: the bunny runs again
 
-    LavaCastleDialogue() : CastleDialogue("cutscene_boss_4_", "", "story/lava_castle.json") {}
+    LavaCastleDialogue() : CastleDialogueOf("cutscene_boss_4_", "", "story/lava_castle.json") {}
     // The map class: speaker ("king"), secondSpeaker, linePrefix, textSpeed,
     // cameraSpeed, bossMusic, cameraTarget (the top of the tower).
     static void build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p);
+    static const eng::FieldTable<LavaCastleDialogue>& fields();
     static story::Vocabulary steps();
 
-    void onCreate() override;
-    void onDestroy() override;
     void onUpdate() override;
 
 protected:

@@ -5,6 +5,7 @@
 
 #include "engine/BoxCollider.h"
 #include "engine/Collider.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/PrefabFactory.h"
@@ -143,4 +144,13 @@ void LavaCastleEntrance::BossDefeated() {
     if (hud_fight)
         if (auto* a = hud_fight->getComponent<eng::Animator>()) a->play("BossHudHideLifebar");
     setDoors(false);
+}
+
+const eng::FieldTable<LavaCastleEntrance>& LavaCastleEntrance::fields() {
+    using eng::FieldType;
+    static const eng::FieldTable<LavaCastleEntrance> table{{"boss", FieldType::Object, "", "the WalkingBoss fought; needed"},
+        {"arena", FieldType::Object, "", "its BossArenaTrigger; needed"},
+        {"dialogueController", FieldType::Object, "", "its LavaCastleDialogue; needed"},
+        {"doors", FieldType::Object, "", "the CastleDoor; needed"}, {"lava", FieldType::Object, "", "its RisingLava; needed"}};
+    return table;
 }

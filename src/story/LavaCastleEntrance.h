@@ -7,13 +7,11 @@
 // to a checkpoint that crosses the door is no entry) sets the lava
 // going again, until the boss is beaten, which also stops the lava for good.
 #include "engine/Component.h"
+#include "engine/PrefabBuild.h"
 #include "engine/render/Sprite.h"
 
 namespace eng {
 class Collider;
-class GameObject;
-class Properties;
-struct ObjectDef;
 }  // namespace eng
 class BossLifeBar;
 class LavaCastleDialogue;
@@ -34,6 +32,7 @@ public:
     // The map class: a trigger; boss (the WalkingBoss), arena (its BossArenaTrigger),
     // dialogueController, doors (a CastleDoor), lava (the RisingLava).
     static void build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p);
+    static const eng::FieldTable<LavaCastleEntrance>& fields();
     // The king of the tower: his health on the bar, and the fight over with his
     // last stomp, not a second later with the death event: the fallen king lies
     // where he fell and the doors open at once, before a bunny thrown towards

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/BoxCollider.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/PrefabFactory.h"
@@ -40,7 +41,7 @@ void RisingLava::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Prope
             tile.addComponent<eng::Animator>(top ? "anim/lava.anim.json" : "anim/lava_deep.anim.json");
         }
     auto& lava = o.addComponent<RisingLava>();
-    p.read("lavaSpeed", lava.lavaSpeed);
+    fields().read(p, lava);
     if (lava.lavaSpeed < 0) p.fail("lavaSpeed must not be negative");
     auto& binder = o.addComponent<MapRefBinder>();
     if (!p.has("lavaTarget")) p.fail("a RisingLava needs its lavaTarget, the point it rises to");
@@ -93,4 +94,10 @@ void RisingLava::onUpdate() {
                                             : eng::Vec3{here.x + dx / distance * step, here.y + dy / distance * step, here.z};
     transform().setPosition(next);
     if (next.y >= goal.y) lavaMoving = false;
+}
+
+const eng::FieldTable<RisingLava>& RisingLava::fields() {
+    using eng::FieldType;
+    static const eng::FieldTable<RisingLava> table{{"lavaSpeed", &RisingLava::lavaSpeed}, {"lavaTarget", FieldType::Object, "", "the point it rises to; needed"}};
+    return table;
 }

@@ -6,12 +6,7 @@
 // only a revive puts it back at the bottom, where the level placed it.
 #include "engine/Component.h"
 #include "engine/Math.h"
-
-namespace eng {
-class GameObject;
-class Properties;
-struct ObjectDef;
-}
+#include "engine/PrefabBuild.h"
 
 class RisingLava : public eng::Copyable<RisingLava> {
 public:
@@ -26,6 +21,7 @@ public:
     // The map class: a kill zone across its top, drawn as molten rock, with
     // lavaTarget (the point it rises to) and lavaSpeed.
     static void build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p);
+    static const eng::FieldTable<RisingLava>& fields();
 
     // Back to where the level placed it (the revive window in level 50).
     void ResetLava();

@@ -1,5 +1,6 @@
 #include "story/WormCastleDialogue.h"
 
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/Properties.h"
 #include "story/RoomCamera.h"
@@ -7,27 +8,14 @@
 
 void WormCastleDialogue::build(eng::GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
     auto& d = o.addComponent<WormCastleDialogue>();
-    p.read("bossMusic", d.bossMusic);
-    p.read("roomViewSize", d.roomViewSize);
     if (!p.has("roomView")) p.fail("a WormCastleDialogue needs its roomView, the point of the room its wide view shows");
-    p.read("roomView", d.roomView);
+    fields().read(p, d);
     if (!(d.roomViewSize > 0)) p.fail("roomViewSize must be above 0");
     d.readSpeaker(o, p, "grub", false);
 }
 
 story::Vocabulary WormCastleDialogue::steps() {
     return words("WormCastleDialogue", {"speaker"}, {"showRoom", "startBoth", "backToPlayer"});
-}
-
-void WormCastleDialogue::onCreate() {
-    Instance = this;
-    listen();
-}
-
-void WormCastleDialogue::onDestroy() {
-    const bool current = Instance == this;
-    if (current) Instance = nullptr;
-    stopListening(current);
 }
 
 WormCastleEntrance* WormCastleDialogue::door() const { return entrance ? entrance : WormCastleEntrance::Instance; }
@@ -44,4 +32,13 @@ void WormCastleDialogue::act(const story::Step& s) {
     } else if (name == "backToPlayer") {
         story::RoomCamera::backToPlayer();
     }
+}
+
+const eng::FieldTable<WormCastleDialogue>& WormCastleDialogue::fields() {
+    using eng::FieldType;
+    static const eng::FieldTable<WormCastleDialogue> table{{"speaker", FieldType::String, "grub", "its portraits, speaker_0 and speaker_1"},
+        {"bossMusic", &WormCastleDialogue::bossMusic}, {"roomViewSize", &WormCastleDialogue::roomViewSize},
+        {"roomView", &WormCastleDialogue::roomView},
+        {"linePrefix", &WormCastleDialogue::linePrefix}, {"textSpeed", &WormCastleDialogue::textSpeed}};
+    return table;
 }

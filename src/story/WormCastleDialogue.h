@@ -6,29 +6,23 @@
 // Its story's calls: "showRoom" (the wide view of roomView), "startBoth" (the
 // bunny and the worm set going), "backToPlayer" (the bunny's view again).
 #include "engine/Math.h"
-#include "story/CastleDialogue.h"
+#include "engine/PrefabBuild.h"
+#include "story/CastleDialogueOf.h"
 
 class WormCastleEntrance;
-namespace eng {
-struct ObjectDef;
-class Properties;
-}  // namespace eng
 
-class WormCastleDialogue : public CastleDialogue {
+class WormCastleDialogue : public CastleDialogueOf<WormCastleDialogue> {
 public:
-    static inline WormCastleDialogue* Instance = nullptr;
-
     eng::Vec2 roomView;        // the point of the room the wide view looks at
     float roomViewSize = 180;  // its orthographic size
     WormCastleEntrance* entrance = nullptr;
 
-    WormCastleDialogue() : CastleDialogue("cutscene_boss_2_", "boss_chase", "story/worm_castle.json") {}
+    WormCastleDialogue() : CastleDialogueOf("cutscene_boss_2_", "boss_chase", "story/worm_castle.json") {}
     // The map class: speaker ("grub"), linePrefix, textSpeed, roomView "x,y", roomViewSize, bossMusic.
     static void build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p);
+    static const eng::FieldTable<WormCastleDialogue>& fields();
     static story::Vocabulary steps();
 
-    void onCreate() override;
-    void onDestroy() override;
 
 protected:
     story::Vocabulary vocabulary() const override { return steps(); }

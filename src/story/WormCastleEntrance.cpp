@@ -6,6 +6,7 @@
 
 #include "engine/BoxCollider.h"
 #include "engine/Collider.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/PrefabFactory.h"
@@ -30,8 +31,7 @@ void WormCastleEntrance::build(eng::GameObject& o, const eng::ObjectDef& def, en
     auto& door = o.addComponent<WormCastleEntrance>();
     for (const char* name : {"boss", "dialogueController", "doors", "lockTile_0", "roomView"})
         if (!p.has(name)) p.fail(std::string("a WormCastleEntrance needs its ") + name);
-    p.read("roomView", door.roomView);
-    p.read("lockViewSize", door.lockViewSize);
+    fields().read(p, door);
     door.sprite_door_open = CastleDoor::look("open");
     door.sprite_door_closed = CastleDoor::look("closed");
     door.lifeBar = &BossLifeBar::build(o);
@@ -159,4 +159,14 @@ eng::Routine WormCastleEntrance::HideLockTiles() {
 eng::Routine WormCastleEntrance::SetLockTileUnActive(int i) {
     co_await eng::wait(1);
     if (eng::GameObject* t = lockTiles[size_t(i)]) t->setActive(false);
+}
+
+const eng::FieldTable<WormCastleEntrance>& WormCastleEntrance::fields() {
+    using eng::FieldType;
+    static const eng::FieldTable<WormCastleEntrance> table{{"boss", FieldType::Object, "", "the WormEnemy fought; needed"},
+        {"dialogueController", FieldType::Object, "", "its WormCastleDialogue; needed"},
+        {"doors", FieldType::Object, "", "the CastleDoor; needed"},
+        {"lockTile_0", FieldType::Object, "", "lockTile_0, lockTile_1...: the LockTiles; at least one"},
+        {"roomView", &WormCastleEntrance::roomView}, {"lockViewSize", &WormCastleEntrance::lockViewSize}};
+    return table;
 }

@@ -11,13 +11,9 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/PrefabBuild.h"
 #include "engine/render/Sprite.h"
 
-namespace eng {
-class GameObject;
-class Properties;
-struct ObjectDef;
-}
 class BossLifeBar;
 class WormCastleDialogue;
 class WormEnemy;
@@ -40,6 +36,7 @@ public:
     // The map class: a trigger; boss (the WormEnemy), dialogueController, doors (a
     // CastleDoor), lockTile_0, lockTile_1, ... (LockTiles), roomView, lockViewSize.
     static void build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p);
+    static const eng::FieldTable<WormCastleEntrance>& fields();
     // The worm of the room: held still until the dialogue, its health on the bar,
     // and its death the defeat (its health tells it before the worm goes away).
     void followBoss(eng::GameObject& worm);

@@ -24,10 +24,13 @@ void eng::ParallaxBackground::build(eng::GameObject& o, const eng::ObjectDef&, e
     // A background picture behind the level ("backgrounds/world0_far.png"),
     // repeating sideways and following the camera by its parallax.
     auto& b = o.addComponent<ParallaxBackground>();
-    static const eng::FieldTable<ParallaxBackground> fields{{"image", &ParallaxBackground::image},
-        {"parallax", &ParallaxBackground::parallax},
-        {"verticalParallax", &ParallaxBackground::verticalParallax},
-        {"yOffset", &ParallaxBackground::yOffset}, {"sortingOrder", &ParallaxBackground::sortingOrder}};
-    eng::readFields(p, b, fields);
+    fields().read(p, b);
     if (b.image.empty()) p.fail("property image is missing");
+}
+
+const eng::FieldTable<eng::ParallaxBackground>& eng::ParallaxBackground::fields() {
+    static const eng::FieldTable<ParallaxBackground> table{{"image", &ParallaxBackground::image},
+        {"parallax", &ParallaxBackground::parallax}, {"verticalParallax", &ParallaxBackground::verticalParallax},
+        {"yOffset", &ParallaxBackground::yOffset}, {"sortingOrder", &ParallaxBackground::sortingOrder}};
+    return table;
 }

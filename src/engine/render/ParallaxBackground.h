@@ -16,6 +16,7 @@ class ParallaxBackground : public Copyable<ParallaxBackground> {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<ParallaxBackground>& fields();
     ParallaxBackground() = default;
     explicit ParallaxBackground(std::string image, float parallax = 0.5f, int order = 0)
         : image(std::move(image)), parallax(parallax), sortingOrder(order) {}

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/BoxCollider.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PrefabFactory.h"
@@ -84,8 +85,7 @@ void ChaserBoss::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Prope
     o.addComponent<eng::SpriteRenderer>().sortingOrder = 20;
     o.addComponent<eng::Animator>("anim/chaser_boss.anim.json");
     auto& boss = o.addComponent<ChaserBoss>();
-    p.read("maxDistanceDelta", boss.maxDistanceDelta);
-    p.read("canMove", boss.canMove);
+    fields().read(p, boss);
     auto& binder = o.addComponent<MapRefBinder>();
     // The boss usually waits inactive for its entrance, so its path is checked now, by an object of its own.
     CastleContent& check = CastleContent::forObject(p);
@@ -98,4 +98,11 @@ void ChaserBoss::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Prope
         check.require([ref] { return ref.resolve() != nullptr; }, name + " is not an object of the map");
     }
     if (boss.waypoints.empty()) p.fail("a ChaserBoss needs its path: waypoint_0, waypoint_1, ...");
+}
+
+const eng::FieldTable<ChaserBoss>& ChaserBoss::fields() {
+    using eng::FieldType;
+    static const eng::FieldTable<ChaserBoss> table{{"maxDistanceDelta", &ChaserBoss::maxDistanceDelta}, {"canMove", &ChaserBoss::canMove},
+        {"waypoint_0", FieldType::Object, "", "waypoint_0, waypoint_1...: its path, at least one"}};
+    return table;
 }

@@ -9,14 +9,11 @@
 #include "engine/Component.h"
 #include "engine/PrefabBuild.h"
 
-namespace eng {
-class GameObject;
-}
-
 class ChaserBoss : public eng::Copyable<ChaserBoss> {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<ChaserBoss>& fields();
     static inline ChaserBoss* Instance = nullptr;
     static constexpr float kBoost = 20, kFarBehind = 100, kRespawnGap = 120;
 

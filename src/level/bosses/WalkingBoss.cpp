@@ -70,6 +70,20 @@ void WalkingBoss::contact(eng::Collider& other) {
 void WalkingBoss::onTriggerEnter(eng::Collider& other) { contact(other); }
 void WalkingBoss::onTriggerStay(eng::Collider& other) { contact(other); }
 
+namespace {
+
+// The king takes three stomps unless the map says otherwise.
+const eng::FieldTable<Health>& bossHealth() {
+    static const eng::FieldTable<Health> table{{"maxHealth", &Health::maxHealth, "3"},
+        {"invincibleTimeOnHit", &Health::invincibleTimeOnHit},
+        {"becomeInvincibleOnHit", &Health::becomeInvincibleOnHit}};
+    return table;
+}
+
+eng::FieldList bossHealthFields() { return bossHealth().describe(); }
+
+}  // namespace
+
 void WalkingBoss::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
     eng::kit::defaultLayer(o, "Enemy");
     const eng::Vec2 size = eng::kit::sizeOr(def, {40, 40});
@@ -77,10 +91,7 @@ void WalkingBoss::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Prop
     o.addComponent<eng::BoxCollider>(eng::Vec2{size.x + 4, size.y}).isTrigger = true;
     auto& h = o.addComponent<Health>();
     h.maxHealth = 3;
-    static const eng::FieldTable<Health> healthFields{{"maxHealth", &Health::maxHealth},
-        {"invincibleTimeOnHit", &Health::invincibleTimeOnHit},
-        {"becomeInvincibleOnHit", &Health::becomeInvincibleOnHit}};
-    eng::readFields(p, h, healthFields);
+    bossHealth().read(p, h);
     if (h.maxHealth < 1) p.fail("maxHealth must be at least 1");
     h.health = h.maxHealth;
     // King Corvus on foot: 48 x 56 art over the 40 x 40 body, feet on its bottom edge.
@@ -89,12 +100,17 @@ void WalkingBoss::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Prop
     auto& boss = o.addComponent<WalkingBoss>();
     // Its layers as every enemy's: without the bunny's layer no stomp is ever seen from above.
     boss.readMapFields(p);
-    static const eng::FieldTable<WalkingBoss> fields{{"MaxRun", &WalkingBoss::MaxRun},
+    fields().read(p, boss);
+    if (!(boss.patrolLeft < boss.patrolRight)) p.fail("patrolLeft must be left of patrolRight");
+}
+
+const eng::FieldTable<WalkingBoss>& WalkingBoss::fields() {
+    static const eng::FieldTable<WalkingBoss> table{{{"MaxRun", &WalkingBoss::MaxRun},
         {"RunReduce", &WalkingBoss::RunReduce}, {"damageFromPlayer", &WalkingBoss::damageFromPlayer},
         {"always_kill", &WalkingBoss::always_kill}, {"patrolLeft", &WalkingBoss::patrolLeft},
         {"patrolRight", &WalkingBoss::patrolRight}, {"idleAnimName", &WalkingBoss::idleAnimName},
         {"walkAnimName", &WalkingBoss::walkAnimName}, {"hurtAnimName", &WalkingBoss::hurtAnimName},
-        {"dieAnimName", &WalkingBoss::dieAnimName}};
-    eng::readFields(p, boss, fields);
-    if (!(boss.patrolLeft < boss.patrolRight)) p.fail("patrolLeft must be left of patrolRight");
+        {"dieAnimName", &WalkingBoss::dieAnimName}},
+        {&bossHealthFields, &eng::describeFields<Actor>}};
+    return table;
 }

@@ -20,6 +20,7 @@ class WalkingBoss : public Actor {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<WalkingBoss>& fields();
     static inline WalkingBoss* Instance = nullptr;
 
     bool canMove = false;  // set by the arena trigger

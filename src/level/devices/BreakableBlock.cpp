@@ -3,6 +3,7 @@
 #include "audio/AudioHooks.h"
 #include "engine/BoxCollider.h"
 #include "engine/Collider.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
@@ -69,4 +70,10 @@ void BreakableBlock::build(eng::GameObject& o, const eng::ObjectDef& def, eng::P
     b.myCollider = &body;
     b.player_layer = eng::Layers::mask({"Default"});  // the bunny's layer, as for the enemies
     p.readLayerMask("player_layer", b.player_layer);
+}
+
+const eng::FieldTable<BreakableBlock>& BreakableBlock::fields() {
+    using eng::FieldType;
+    static const eng::FieldTable<BreakableBlock> table{{"player_layer", FieldType::Mask, "Default", "what breaks it from below"}};
+    return table;
 }

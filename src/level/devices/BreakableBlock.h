@@ -15,6 +15,7 @@ class BreakableBlock : public eng::Component {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<BreakableBlock>& fields();
     eng::Collider* myCollider = nullptr;
     uint32_t player_layer = 0;
 

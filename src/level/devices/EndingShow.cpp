@@ -85,10 +85,7 @@ void EndingShow::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Prope
         }
     }
     binder.add(MapRef::read(p, "endingLine", def), [&show](eng::GameObject& t) { show.endingLine = &t; });
-    static const eng::FieldTable<EndingShow> fields{{"firstBurst", &EndingShow::firstBurst},
-        {"burstEvery", &EndingShow::burstEvery}, {"lineAfter", &EndingShow::lineAfter},
-        {"hopHeight", &EndingShow::hopHeight}, {"hopsPerSecond", &EndingShow::hopsPerSecond}};
-    eng::readFields(p, show, fields);
+    fields().read(p, show);
 }
 
 void EndingShow::buildChick(eng::GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
@@ -103,4 +100,22 @@ void EndingShow::buildFirework(eng::GameObject& o, const eng::ObjectDef&, eng::P
     p.read("variant", variant);
     if (variant < 0 || variant > 2) p.fail("property variant must be 0, 1 or 2");
     eng::kit::look(o, "anim/firework_" + std::to_string(variant) + ".anim.json", 4);
+}
+
+const eng::FieldTable<EndingShow>& EndingShow::fields() {
+    using eng::FieldType;
+    static const eng::FieldTable<EndingShow> table{{"firework_0", FieldType::Object, "", "firework_0, firework_1...: the fireworks it sets off, in turn"},
+        {"chick_0", FieldType::Object, "", "chick_0, chick_1...: the chicks that hop"},
+        {"endingLine", FieldType::Object, "", "the line shown at the end"}, {"firstBurst", &EndingShow::firstBurst},
+        {"burstEvery", &EndingShow::burstEvery}, {"lineAfter", &EndingShow::lineAfter},
+        {"hopHeight", &EndingShow::hopHeight}, {"hopsPerSecond", &EndingShow::hopsPerSecond}};
+    return table;
+}
+
+eng::FieldList EndingShow::chickFields() {
+    return {{"facingLeft", eng::FieldType::Bool, "false", "drawn mirrored"}};
+}
+
+eng::FieldList EndingShow::fireworkFields() {
+    return {{"variant", eng::FieldType::Int, "0", "0, 1 or 2: its colours"}};
 }

@@ -6,18 +6,21 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/FieldInfo.h"
 #include "engine/PrefabBuild.h"
 #include "engine/Routine.h"
 
 namespace eng {
 class Collider;
-class GameObject;
 }  // namespace eng
 
 class EndingShow : public eng::Component {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<EndingShow>& fields();
+    static eng::FieldList chickFields();
+    static eng::FieldList fireworkFields();
     // A freed chick come to cheer at the flag ("EndingChick"; the show makes it hop),
     // mirrored when "facingLeft".
     static void buildChick(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);

@@ -2,6 +2,7 @@
 
 #include "audio/AudioHooks.h"
 #include "engine/Collider.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
 #include "engine/PrefabKit.h"
@@ -56,4 +57,12 @@ void FinishFlag::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Prope
     binder.add(MapRef::read(p, "firework_2", def), [&f](eng::GameObject& t) { f.firework_2 = &t; });
     p.read("victoryWindowDelay", f.victoryWindowDelay);
     if (f.victoryWindowDelay < 0 || f.victoryWindowDelay > 10) p.fail("property victoryWindowDelay must be 0 to 10 s");
+}
+
+const eng::FieldTable<FinishFlag>& FinishFlag::fields() {
+    using eng::FieldType;
+    static const eng::FieldTable<FinishFlag> table{{"firework_0", FieldType::Object, "", "an inactive Firework"},
+        {"firework_1", FieldType::Object, "", "an inactive Firework"}, {"firework_2", FieldType::Object, "", "an inactive Firework"},
+        {"victoryWindowDelay", FieldType::Float, eng::fieldText(FinishFlag{}.victoryWindowDelay), "0 to 10 s"}};
+    return table;
 }

@@ -9,13 +9,13 @@
 namespace eng {
 class Animator;
 class Collider;
-class GameObject;
 }  // namespace eng
 
 class FinishFlag : public eng::Component {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<FinishFlag>& fields();
     eng::Animator* anim = nullptr;
     eng::GameObject* firework_0 = nullptr;
     eng::GameObject* firework_1 = nullptr;

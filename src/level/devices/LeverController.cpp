@@ -5,6 +5,7 @@
 #include "audio/AudioHooks.h"
 #include "engine/BoxCollider.h"
 #include "engine/Collider.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/PrefabFactory.h"
@@ -85,8 +86,7 @@ void LeverController::build(eng::GameObject& o, const eng::ObjectDef& def, eng::
     eng::kit::trigger(o, size, eng::kit::stand(o, def, size));
     eng::kit::look(o, "anim/lever.anim.json");
     auto& l = o.addComponent<LeverController>();
-    p.read("leverState", l.leverState);
-    p.read("doorsClosed", l.doorsClosed);
+    fields().read(p, l);
     if (const eng::SpriteSheet* door = eng::SpriteSheet::load("sprites/door.json")) {
         l.sprite_door_open = door->firstOfClip("open");
         l.sprite_door_closed = door->firstOfClip("closed");
@@ -102,4 +102,11 @@ void LeverController::buildDoor(eng::GameObject& o, const eng::ObjectDef& def, e
     eng::GameObject& solid = eng::kit::child(o, "solid");
     solid.setLayer(eng::Layers::nameToLayer("Solid"));
     solid.addComponent<eng::BoxCollider>(size, up).isStatic = true;
+}
+
+const eng::FieldTable<LeverController>& LeverController::fields() {
+    using eng::FieldType;
+    static const eng::FieldTable<LeverController> table{{"leverState", &LeverController::leverState}, {"doorsClosed", &LeverController::doorsClosed},
+        {"doors", FieldType::Object, "", "the LeverDoor it opens and shuts"}};
+    return table;
 }

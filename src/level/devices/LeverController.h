@@ -9,7 +9,6 @@ namespace eng {
 class Animator;
 class BoxCollider;
 class Collider;
-class GameObject;
 class SpriteRenderer;
 }  // namespace eng
 
@@ -17,6 +16,7 @@ class LeverController : public eng::Component {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<LeverController>& fields();
     // The door a lever opens ("LeverDoor"): its art on a child and a solid child
     // standing on the object's foot (16 x 32 for a point); the lever drives both.
     static void buildDoor(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);

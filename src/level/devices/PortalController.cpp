@@ -2,6 +2,7 @@
 
 #include "audio/AudioHooks.h"
 #include "engine/Collider.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
 #include "engine/PrefabKit.h"
@@ -56,4 +57,11 @@ void PortalController::build(eng::GameObject& o, const eng::ObjectDef& def, eng:
     s.x = exitDirection < 0 ? 1.0f : -1.0f;
     o.transform().setLocalScale(s);
     binder.add(MapRef::read(p, "secondPortal", def), [&portal](eng::GameObject& t) { portal.secondPortal = &t; });
+}
+
+const eng::FieldTable<PortalController>& PortalController::fields() {
+    using eng::FieldType;
+    static const eng::FieldTable<PortalController> table{{"direction", FieldType::Int, "-1", "-1 as the art faces, 1 mirrored"},
+        {"secondPortal", FieldType::Object, "", "where it leads"}};
+    return table;
 }

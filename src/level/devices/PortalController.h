@@ -7,13 +7,13 @@
 namespace eng {
 class Animator;
 class Collider;
-class GameObject;
 }  // namespace eng
 
 class PortalController : public eng::Component {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<PortalController>& fields();
     eng::GameObject* secondPortal = nullptr;
     PortalController* secondPortalController = nullptr;
     eng::Animator* animator = nullptr;

@@ -1,6 +1,7 @@
 #include "level/devices/TutorialSign.h"
 
 #include "engine/Collider.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
 #include "engine/PrefabKit.h"
@@ -30,4 +31,10 @@ void TutorialSign::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Pro
     eng::kit::trigger(o, eng::kit::sizeOr(def, {16, 64}));
     auto& s = o.addComponent<TutorialSign>();
     binder.add(MapRef::read(p, "windowToShow", def), [&s](eng::GameObject& t) { s.windowToShow = &t; });
+}
+
+const eng::FieldTable<TutorialSign>& TutorialSign::fields() {
+    using eng::FieldType;
+    static const eng::FieldTable<TutorialSign> table{{"windowToShow", FieldType::Object, "", "the window the sign opens"}};
+    return table;
 }

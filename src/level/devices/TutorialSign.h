@@ -6,13 +6,13 @@
 
 namespace eng {
 class Collider;
-class GameObject;
 }  // namespace eng
 
 class TutorialSign : public eng::Component {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<TutorialSign>& fields();
     eng::GameObject* windowToShow = nullptr;
     int showed = 0;
 

@@ -176,10 +176,15 @@ void WallCrawlerEnemy::build(eng::GameObject& o, const eng::ObjectDef& def, eng:
     Health& h = Health::fromMap(o, p, 1);
     auto& c = o.addComponent<WallCrawlerEnemy>();
     c.readMapFields(p);
-    static const eng::FieldTable<WallCrawlerEnemy> fields{{"always_kill", &WallCrawlerEnemy::always_kill},
+    fields().read(p, c);
+    h.takesDown([&c] { c.Die(); });
+}
+
+const eng::FieldTable<WallCrawlerEnemy>& WallCrawlerEnemy::fields() {
+    static const eng::FieldTable<WallCrawlerEnemy> table{{{"always_kill", &WallCrawlerEnemy::always_kill},
         {"MaxRun", &WallCrawlerEnemy::MaxRun}, {"RunAccel", &WallCrawlerEnemy::RunAccel},
         {"moveX", &WallCrawlerEnemy::moveX}, {"damageFromPlayer", &WallCrawlerEnemy::damageFromPlayer},
-        {"walkAnimName", &WallCrawlerEnemy::walkAnimName}, {"dieAnimName", &WallCrawlerEnemy::dieAnimName}};
-    eng::readFields(p, c, fields);
-    h.takesDown([&c] { c.Die(); });
+        {"walkAnimName", &WallCrawlerEnemy::walkAnimName}, {"dieAnimName", &WallCrawlerEnemy::dieAnimName}},
+        {&eng::describeFields<Actor>, &eng::describeFields<Health>}};
+    return table;
 }

@@ -18,6 +18,7 @@ class WallCrawlerEnemy : public Actor {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<WallCrawlerEnemy>& fields();
     enum class States { Left = -2, Right = 0, Normal = 1, Up = 2, Down = 3, Death = 4 };
 
     bool always_kill = false;

@@ -123,15 +123,8 @@ void WormEnemy::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Proper
         p.fail("look \"" + wormLook + "\" is not a worm look (plain, armoured)");
     auto& w = o.addComponent<WormEnemy>();
     w.readMapFields(p);
-    static const eng::FieldTable<WormEnemy> fields{{"always_kill", &WormEnemy::always_kill},
-        {"Gravity", &WormEnemy::Gravity}, {"MaxFall", &WormEnemy::MaxFall},
-        {"RunReduce", &WormEnemy::RunReduce}, {"MaxRun", &WormEnemy::MaxRun},
-        {"damageFromPlayer", &WormEnemy::damageFromPlayer}};
-    eng::readFields(p, w, fields);
+    fields().read(p, w);
     w.Facing = readFacing(p, w.Facing);
-    static const eng::FieldTable<WormEnemy> animations{{"walkAnimName", &WormEnemy::walkAnimName},
-        {"idleAnimName", &WormEnemy::idleAnimName}, {"dieAnimName", &WormEnemy::dieAnimName}};
-    eng::readFields(p, w, animations);
     h.takesDown([&w] { w.Die(); });
 }
 
@@ -141,4 +134,16 @@ void WormEnemy::buildBoss(eng::GameObject& o, const eng::ObjectDef& def, eng::Pr
     if (!(worm.size.x > 0 && worm.size.y > 0)) worm.size = {28, 14};
     eng::PrefabFactory::build(o, worm, p);
     if (auto* a = o.getComponent<eng::Animator>()) a->controllerPath = "anim/worm_boss.anim.json";
+}
+
+const eng::FieldTable<WormEnemy>& WormEnemy::fields() {
+    using eng::FieldType;
+    static const eng::FieldTable<WormEnemy> table{{{"look", FieldType::String, "", "plain or armoured; armoured when maxHealth is over 1"},
+        {"always_kill", &WormEnemy::always_kill}, {"Gravity", &WormEnemy::Gravity},
+        {"MaxFall", &WormEnemy::MaxFall}, {"RunReduce", &WormEnemy::RunReduce}, {"MaxRun", &WormEnemy::MaxRun},
+        {"damageFromPlayer", &WormEnemy::damageFromPlayer}, {"Facing", FieldType::String, "Right", "Left or Right"},
+        {"walkAnimName", &WormEnemy::walkAnimName}, {"idleAnimName", &WormEnemy::idleAnimName},
+        {"dieAnimName", &WormEnemy::dieAnimName}},
+        {&eng::describeFields<Actor>, &eng::describeFields<Health>}};
+    return table;
 }

@@ -20,6 +20,7 @@ class WormEnemy : public Actor {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<WormEnemy>& fields();
     // Castle 2's Grub Knight ("WormBoss"): a worm in every way (its fields, health
     // and stomp-or-kill) but twice the size (28 x 14 for a point) and in armour.
     static void buildBoss(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "audio/AudioHooks.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
 #include "engine/PrefabKit.h"
@@ -56,5 +57,11 @@ void Cannon::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Propertie
     eng::kit::look(o, direction == 1 ? "anim/cannon.anim.json" : "anim/cannon_right.anim.json");
     auto& c = o.addComponent<Cannon>();
     c.direction = direction;
-    p.read("coolDown", c.coolDown);
+    fields().read(p, c);
+}
+
+const eng::FieldTable<Cannon>& Cannon::fields() {
+    using eng::FieldType;
+    static const eng::FieldTable<Cannon> table{{"direction", FieldType::Int, "1", "1 the plain cannon; any other faces it right"}, {"coolDown", &Cannon::coolDown}};
+    return table;
 }

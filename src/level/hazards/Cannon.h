@@ -14,6 +14,7 @@ class Cannon : public eng::Component {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<Cannon>& fields();
     LevelManager* level_Manager = nullptr;
     eng::Animator* animator = nullptr;
     int direction = 1;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
 #include "engine/PrefabKit.h"
@@ -30,8 +31,7 @@ void FireWheel::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Proper
     auto& binder = o.addComponent<MapRefBinder>();
     eng::kit::look(o, "anim/fire_wheel.anim.json");
     auto& w = o.addComponent<FireWheel>();
-    p.read("rotationDir", w.rotationDir);
-    p.read("rotationSpeed", w.rotationSpeed);
+    fields().read(p, w);
     // The carried fireballs: fireball_0, fireball_1, ... in order.
     for (int i = 0;; ++i) {
         const std::string name = "fireball_" + std::to_string(i);
@@ -39,4 +39,11 @@ void FireWheel::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Proper
         w.fireballs.push_back(nullptr);
         binder.add(MapRef::read(p, name, def), [&w, i](eng::GameObject& t) { w.fireballs[size_t(i)] = &t; });
     }
+}
+
+const eng::FieldTable<FireWheel>& FireWheel::fields() {
+    using eng::FieldType;
+    static const eng::FieldTable<FireWheel> table{{"rotationDir", &FireWheel::rotationDir}, {"rotationSpeed", &FireWheel::rotationSpeed},
+        {"fireball_0", FieldType::Object, "", "fireball_0, fireball_1...: the fireballs it carries, in order"}};
+    return table;
 }

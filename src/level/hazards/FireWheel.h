@@ -6,14 +6,11 @@
 #include "engine/Component.h"
 #include "engine/PrefabBuild.h"
 
-namespace eng {
-class GameObject;
-}
-
 class FireWheel : public eng::Component {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<FireWheel>& fields();
     int rotationDir = 1;
     std::vector<eng::GameObject*> fireballs;
     float rotationSpeed = 90;

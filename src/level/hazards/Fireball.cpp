@@ -2,6 +2,7 @@
 
 #include "audio/AudioHooks.h"
 #include "engine/Collider.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
 #include "engine/PrefabKit.h"
@@ -43,6 +44,10 @@ void Fireball::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Propert
     eng::kit::trigger(o, eng::kit::sizeOr(def, {8, 8}));
     eng::kit::look(o, "anim/fireball.anim.json", 3);
     auto& f = o.addComponent<Fireball>();
-    p.read("direction", f.direction);
-    p.read("speed", f.speed);
+    fields().read(p, f);
+}
+
+const eng::FieldTable<Fireball>& Fireball::fields() {
+    static const eng::FieldTable<Fireball> table{{"direction", &Fireball::direction}, {"speed", &Fireball::speed}};
+    return table;
 }

@@ -13,6 +13,7 @@ class Fireball : public eng::Copyable<Fireball> {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<Fireball>& fields();
     eng::Vec2 direction{1, 0};
     float speed = 80;
     bool activeCollider = true;

@@ -1,6 +1,7 @@
 #include "level/hazards/KillZone.h"
 
 #include "engine/Collider.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
 #include "engine/PrefabKit.h"
@@ -18,4 +19,10 @@ void KillZone::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Propert
     p.read("visible", visible);
     if (visible) eng::kit::look(o, "anim/killzone.anim.json");
     o.addComponent<KillZone>();
+}
+
+const eng::FieldTable<KillZone>& KillZone::fields() {
+    using eng::FieldType;
+    static const eng::FieldTable<KillZone> table{{"visible", FieldType::Bool, "false", "drawn; most kill zones are the unseen floor of a pit"}};
+    return table;
 }

@@ -11,5 +11,6 @@ class KillZone : public eng::Copyable<KillZone> {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<KillZone>& fields();
     void onTriggerEnter(eng::Collider& other) override;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Collider.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/PrefabFactory.h"
@@ -56,8 +57,14 @@ void Projectile::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Prope
     eng::kit::trigger(o, eng::kit::sizeOr(def, {6, 6}));
     eng::kit::look(o, "anim/fireball.anim.json", 3);
     auto& pr = o.addComponent<Projectile>();
-    p.read("Speed", pr.Speed);
-    p.read("DamageOnHit", pr.DamageOnHit);
+    fields().read(p, pr);
     pr.solid_layer = eng::Layers::mask({"Solid"});
     p.readLayerMask("solid_layer", pr.solid_layer);
+}
+
+const eng::FieldTable<Projectile>& Projectile::fields() {
+    using eng::FieldType;
+    static const eng::FieldTable<Projectile> table{{"Speed", &Projectile::Speed}, {"DamageOnHit", &Projectile::DamageOnHit},
+        {"solid_layer", FieldType::Mask, "Solid", "what stops it"}};
+    return table;
 }

@@ -17,6 +17,7 @@ class Projectile : public eng::Copyable<Projectile> {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<Projectile>& fields();
     eng::Vec2 Speed{2, 0};  // pixels per frame
     int DamageOnHit = 1;
     uint32_t solid_layer = 0;

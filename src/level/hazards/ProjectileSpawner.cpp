@@ -1,6 +1,7 @@
 #include "level/hazards/ProjectileSpawner.h"
 
 #include "camera/PixelCameraController.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PrefabFactory.h"
@@ -44,4 +45,11 @@ void ProjectileSpawner::build(eng::GameObject& o, const eng::ObjectDef& def, eng
     binder.add(MapRef::read(p, "projectile", def), [&s](eng::GameObject& t) { s.projectile = &t; });
     binder.add(MapRef::read(p, "gunBarrel", def), [&s](eng::GameObject& t) { s.gunBarrel = &t.transform(); });
     binder.add(MapRef::read(p, "owner", def), [&s](eng::GameObject& t) { s.owner = t.getComponent<Health>(); });
+}
+
+const eng::FieldTable<ProjectileSpawner>& ProjectileSpawner::fields() {
+    using eng::FieldType;
+    static const eng::FieldTable<ProjectileSpawner> table{{"projectile", FieldType::Object, "", "the projectile it copies"},
+        {"gunBarrel", FieldType::Object, "", "where shots leave"}, {"owner", FieldType::Object, "", "whose health stops it"}};
+    return table;
 }

@@ -5,7 +5,6 @@
 #include "engine/PrefabBuild.h"
 
 namespace eng {
-class GameObject;
 class Transform;
 }  // namespace eng
 class Health;
@@ -14,6 +13,7 @@ class ProjectileSpawner : public eng::Component {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<ProjectileSpawner>& fields();
     Health* owner = nullptr;
     eng::GameObject* projectile = nullptr;
     eng::Transform* gunBarrel = nullptr;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Collider.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PrefabFactory.h"
@@ -55,4 +56,10 @@ void Spike::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties
     int dir = 0;
     p.read("direction", dir);
     s.direction = Spike::Directions(dir);
+}
+
+const eng::FieldTable<Spike>& Spike::fields() {
+    using eng::FieldType;
+    static const eng::FieldTable<Spike> table{{"direction", FieldType::Int, "0", "0 up, 1 down, 2 left, 3 right"}};
+    return table;
 }

@@ -13,6 +13,7 @@ class Spike : public eng::Component {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<Spike>& fields();
     enum class Directions { Up = 0, Down = 1, Left = 2, Right = 3 };
 
     Directions direction = Directions::Up;

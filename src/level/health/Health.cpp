@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/Properties.h"
 #include "engine/Time.h"
@@ -65,10 +66,7 @@ void Health::SetUIHealthBar() {
 Health& Health::fromMap(eng::GameObject& o, eng::Properties& p, int maxHealth) {
     auto& h = o.addComponent<Health>();
     h.maxHealth = maxHealth;
-    p.read("maxHealth", h.maxHealth);
-    p.read("becomeInvincibleOnHit", h.becomeInvincibleOnHit);
-    p.read("invincibleTimeOnHit", h.invincibleTimeOnHit);
-    p.read("DieEventsAfterTime", h.DieEventsAfterTime);
+    fields().read(p, h);
     h.health = h.maxHealth;
     return h;
 }
@@ -84,4 +82,10 @@ void Health::fillRespawnSlot() {
     GameHooks::ReviveHealth = [](Player& p) {
         if (Health* h = p.gameObject().getComponent<Health>()) h->Revive();
     };
+}
+
+const eng::FieldTable<Health>& Health::fields() {
+    static const eng::FieldTable<Health> table{{"maxHealth", &Health::maxHealth}, {"becomeInvincibleOnHit", &Health::becomeInvincibleOnHit},
+        {"invincibleTimeOnHit", &Health::invincibleTimeOnHit}, {"DieEventsAfterTime", &Health::DieEventsAfterTime}};
+    return table;
 }

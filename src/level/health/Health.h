@@ -5,18 +5,15 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/PrefabBuild.h"
 #include "engine/Routine.h"
-
-namespace eng {
-class GameObject;
-class Properties;
-}  // namespace eng
 
 class Health : public eng::Component {
 public:
     // An enemy's health placed in a map: maxHealth (else `maxHealth`),
     // becomeInvincibleOnHit, invincibleTimeOnHit and DieEventsAfterTime, full at start.
     static Health& fromMap(eng::GameObject& object, eng::Properties& props, int maxHealth);
+    static const eng::FieldTable<Health>& fields();
     // The bunny's respawn brings its health back (when the bunny has one): fills
     // the platformer's ReviveHealth slot.
     static void fillRespawnSlot();

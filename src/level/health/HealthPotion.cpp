@@ -1,6 +1,7 @@
 #include "level/health/HealthPotion.h"
 
 #include "engine/Collider.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
 #include "engine/PrefabKit.h"
@@ -20,5 +21,10 @@ void HealthPotion::tryHeal(eng::Collider& other) {
 void HealthPotion::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
     eng::kit::trigger(o, eng::kit::sizeOr(def, {10, 12}));
     eng::kit::look(o, "anim/health_potion.anim.json", 2);
-    p.read("healAmount", o.addComponent<HealthPotion>().healAmount);
+    fields().read(p, o.addComponent<HealthPotion>());
+}
+
+const eng::FieldTable<HealthPotion>& HealthPotion::fields() {
+    static const eng::FieldTable<HealthPotion> table{{"healAmount", &HealthPotion::healAmount}};
+    return table;
 }

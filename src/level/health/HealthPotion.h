@@ -11,6 +11,7 @@ class HealthPotion : public eng::Copyable<HealthPotion> {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<HealthPotion>& fields();
     bool Pickable = true;
     int healAmount = 1;
 

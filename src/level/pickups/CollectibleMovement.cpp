@@ -1,5 +1,6 @@
 #include "level/pickups/CollectibleMovement.h"
 
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/PrefabFactory.h"
 #include "engine/Properties.h"
@@ -32,10 +33,18 @@ void CollectibleMovement::build(eng::GameObject& o, const eng::ObjectDef& def, e
     p.read("endPoint_2", e2);
     m.endPoint_1 = e1;
     m.endPoint_2 = e2;
-    p.read("speed", m.speed);
+    fields().read(p, m);
     // The carried pick-up becomes the holder's child, so that it finds its mover.
     binder.add(MapRef::read(p, "sprite", def), [&m, &o](eng::GameObject& t) {
         t.transform().setParent(&o.transform(), true);
         m.sprite = &t.transform();
     });
+}
+
+const eng::FieldTable<CollectibleMovement>& CollectibleMovement::fields() {
+    using eng::FieldType;
+    static const eng::FieldTable<CollectibleMovement> table{{"endPoint_1", FieldType::Vec2, "0,0", "one end of its path"},
+        {"endPoint_2", FieldType::Vec2, "0,0", "the other end"}, {"speed", &CollectibleMovement::speed},
+        {"sprite", FieldType::Object, "", "the pick-up it carries"}};
+    return table;
 }

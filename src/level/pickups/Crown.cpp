@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/AudioHooks.h"
+#include "engine/FieldTable.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PrefabFactory.h"
@@ -40,7 +41,11 @@ void Crown::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties
     eng::kit::look(ray, "anim/crown_sunray.anim.json", 1);
     Collectible::body(o, def, "crown");
     auto& c = o.addComponent<Crown>();
-    p.read("idx", c.idx);
-    p.read("rotationSpeed", c.rotationSpeed);
+    fields().read(p, c);
     c.sunRay = &ray.transform();
+}
+
+const eng::FieldTable<Crown>& Crown::fields() {
+    static const eng::FieldTable<Crown> table{{"idx", &Crown::idx}, {"rotationSpeed", &Crown::rotationSpeed}};
+    return table;
 }

@@ -13,6 +13,7 @@ class Crown : public Collectible {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
+    static const eng::FieldTable<Crown>& fields();
     SavingScript* savingScript = nullptr;
     eng::Transform* sunRay = nullptr;
     int idx = 0;
