@@ -80,27 +80,7 @@ const eng::UiLayout& layout(const char* name) { return eng::UiLayout::load(std::
 
 // The focus marker: a gold frame laid round the focused button (ButtonFocus moves it).
 GameObject& focusMarker(GameObject& parent) {
-    GameObject& m = child(parent, "FocusMarker");
-    fill(m);
-    constexpr float kThick = 6;
-    struct Bar {
-        Vec2 min, max, pivot, size;
-    } bars[] = {{{0, 1}, {1, 1}, {0.5f, 1}, {0, kThick}},
-                {{0, 0}, {1, 0}, {0.5f, 0}, {0, kThick}},
-                {{0, 0}, {0, 1}, {0, 0.5f}, {kThick, 0}},
-                {{1, 0}, {1, 1}, {1, 0.5f}, {kThick, 0}}};
-    for (const Bar& b : bars) {
-        GameObject& o = child(m, "Bar");
-        auto& rt = o.addComponent<eng::RectTransform>();
-        rt.anchorMin = b.min;
-        rt.anchorMax = b.max;
-        rt.pivot = b.pivot;
-        rt.sizeDelta = b.size;
-        rt.setAnchoredPosition({0, 0});
-        auto& img = o.addComponent<eng::Image>();
-        img.color = kGold;
-        img.raycastTarget = false;
-    }
+    GameObject& m = eng::uikit::focusFrame(parent, 6);
     m.setActive(false);
     return m;
 }

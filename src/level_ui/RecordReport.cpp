@@ -29,7 +29,8 @@ void RecordReport::onCreate() {
                        {"coins", s->coins},
                        {"completedLvls", s->completedLvls},
                        {"starsCollected", s->starsCollected},
-                       {"best_Times", s->best_Times}};
+                       {"best_Times", s->best_Times},
+                       {"unlockedLocks", s->unlockedLocks}};
     });
 }
 

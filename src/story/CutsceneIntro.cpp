@@ -17,6 +17,7 @@
 #include "engine/services/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiKit.h"
 #include "level_ui/LevelUiHooks.h"
 #include "story/StoryHooks.h"
 #include "story/Typewriter.h"
@@ -75,6 +76,9 @@ void CutsceneIntro::StartIntro() {
     m_started = true;
     m_startFrame = eng::Time::frameCount();
     if (canvas) canvas->setActive(true);
+    // Enter (pad A) presses Skip: the focus marker round it says so, as on every window.
+    // Made only now, so that a title that never starts the intro holds nothing more.
+    if (skipButton) eng::uikit::fill(eng::uikit::focusFrame(*skipButton, 6), -6);
     if (stage) stage->setActive(true);
     if (view) m_viewHome = view->transform().localPosition();
     m_intro = startRoutine(m_player.play(m_timeline, [this](const story::Step& s) { run(s); }));

@@ -32,6 +32,7 @@ public:
     static constexpr int kMapScene = 2;
 
     eng::GameObject* canvas = nullptr;
+    eng::GameObject* skipButton = nullptr;  // gets the focus marker when the intro starts
     eng::GameObject* stage = nullptr;  // the pictures, actors and the intro's camera
     std::vector<eng::GameObject*> scenes;
     eng::GameObject* blackBars = nullptr;

@@ -123,6 +123,7 @@ void skipButton(GameObject& canvas, CutsceneIntro& intro) {
     auto& t = caption.addComponent<eng::Text>(eng::Localization::get("cutscene_skip"), 32, eng::TextAlign::Center);
     t.color = {1, 1, 1, 1};
     t.raycastTarget = false;
+    intro.skipButton = &o;
 }
 
 void canvasOf(CutsceneIntro& intro) {

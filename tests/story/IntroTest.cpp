@@ -174,6 +174,25 @@ TEST_F(IntroTest, EverySkipInputLoadsTheMapAtOnceAndOnlyOnce) {
     }
 }
 
+// Enter presses Skip, so Skip wears the focus marker while the intro plays; a title
+// that never starts the intro (a later run) holds no marker at all.
+TEST_F(IntroTest, SkipWearsTheFocusMarkerOnceTheIntroStarts) {
+    CutsceneIntro& intro = story::buildIntro();
+    ASSERT_NE(intro.skipButton, nullptr);
+    auto markers = [&intro] {
+        int n = 0;
+        for (eng::Transform* t : intro.skipButton->transform().children())
+            if (t->gameObject().name() == "FocusMarker") n += t->gameObject().activeInHierarchy() ? 1 : 100;
+        return n;
+    };
+    world.step();
+    EXPECT_EQ(markers(), 0);
+    intro.StartIntro();
+    intro.StartIntro();  // the title asking twice
+    world.step();
+    EXPECT_EQ(markers(), 1);  // one, and on show
+}
+
 // The title's leaving touch (or key) starts the intro from its own frame update.
 class TitleStandIn : public eng::Component {
 public:

@@ -44,6 +44,30 @@ RectTransform& fill(GameObject& o, float inset) {
     return *rt;
 }
 
+GameObject& focusFrame(GameObject& parent, float thickness) {
+    GameObject& m = child(parent, "FocusMarker");
+    fill(m);
+    struct Bar {
+        Vec2 min, max, pivot, size;
+    } bars[] = {{{0, 1}, {1, 1}, {0.5f, 1}, {0, thickness}},
+                {{0, 0}, {1, 0}, {0.5f, 0}, {0, thickness}},
+                {{0, 0}, {0, 1}, {0, 0.5f}, {thickness, 0}},
+                {{1, 0}, {1, 1}, {1, 0.5f}, {thickness, 0}}};
+    for (const Bar& b : bars) {
+        GameObject& o = child(m, "Bar");
+        auto& rt = o.addComponent<RectTransform>();
+        rt.anchorMin = b.min;
+        rt.anchorMax = b.max;
+        rt.pivot = b.pivot;
+        rt.sizeDelta = b.size;
+        rt.setAnchoredPosition({0, 0});
+        auto& img = o.addComponent<Image>();
+        img.color = kGold;
+        img.raycastTarget = false;
+    }
+    return m;
+}
+
 Sprite sprite(const std::string& sheet, const char* clip) {
     const SpriteSheet* s = SpriteSheet::load(sheet);
     if (!s) return {};

@@ -29,6 +29,9 @@ GameObject& child(GameObject& parent, const std::string& name, bool active = tru
 // A fixed-size element `pos` away from the `anchor` point of its parent.
 RectTransform& place(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size);
 RectTransform& fill(GameObject& o, float inset = 0);
+// The focus marker's look: a child "FocusMarker" filling its parent, four gold
+// bars `thickness` wide along its inner edges; the caller moves and sizes it.
+GameObject& focusFrame(GameObject& parent, float thickness);
 
 // A sheet's first sprite, or the first of a clip; an empty sprite for a sheet
 // that does not load, the sheet's first for a clip it lacks.
