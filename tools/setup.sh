@@ -11,6 +11,10 @@ CT_PACKAGES="g++ cmake ninja-build pkg-config python3 python3-pil
 ct_install_packages() {
   local missing=""
   for p in $CT_PACKAGES; do
+    # A machine whose Node.js came with its own npm (not Debian's) keeps it:
+    # Debian's npm cannot sit beside it.
+    if [ "$p" = npm ] && command -v npm >/dev/null 2>&1; then continue; fi
+    if [ "$p" = nodejs ] && command -v node >/dev/null 2>&1; then continue; fi
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
       missing="$missing $p"
     fi
