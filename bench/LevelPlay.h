@@ -21,7 +21,7 @@
 
 namespace bench {
 
-constexpr int kBenchLevels = 9;  // levels 0-8 have committed replays
+constexpr int kBenchLevels = 52;  // every level has a committed replay
 
 inline std::string replayPath(int level) {
     char name[40];

@@ -154,11 +154,10 @@ void Physics::layerChanged(GameObject& object) {
     for (Collider* c : object.colliders()) {
         if (!c->m_registered) continue;
         const uint32_t bit = layerBitOf(object);
-        if (!c->m_inTable && c->m_cellMaxX >= c->m_cellMinX) {
-            countGridLayer(c->m_layerBit, -1);
-            countGridLayer(bit, +1);
-        }
+        const bool filed = !c->m_inTable && c->m_cellMaxX >= c->m_cellMinX;
+        if (filed) erase(*c);  // its nodes carry the layer
         c->m_layerBit = bit;
+        if (filed) insert(*c);
         if (c->m_inTable) m_tableDirty = true;  // the table's entries carry the layer too
     }
     refreshSlowLayers();
@@ -187,7 +186,7 @@ void Physics::cellInsert(int x, int y, Collider& c) {
         node = uint32_t(d.nodes.size());
     }
     uint32_t& head = d.headOf(x, y);
-    d.nodes[node - 1] = {&c, head};
+    d.nodes[node - 1] = {&c, head, c.m_layerBit, c.isTrigger};
     head = node;
 }
 
@@ -208,7 +207,7 @@ void Physics::cellErase(int x, int y, Collider& c) {
         if (n.collider != &c) continue;
         const uint32_t node = *link;
         *link = n.next;
-        n = {nullptr, d.freeNodes};
+        n = {nullptr, d.freeNodes, 0, false};
         d.freeNodes = node;
         return;
     }
@@ -282,6 +281,7 @@ void Physics::rebuildTable() {
     t.w = t.h = 0;
     t.entries.clear();
     t.layers.clear();
+    t.triggers.clear();
     t.near.assign(4, 0);
     t.nearW = t.nearH = 2;
     t.lowest = StaticTable::Lanes{-1, -1, -1, -1};
@@ -327,11 +327,13 @@ void Physics::rebuildTable() {
     t.entries.resize(t.start.back());
     std::vector<uint32_t> fill(t.start.begin(), t.start.end() - 1);
     t.layers.assign(size_t(t.w) * size_t(t.h), 0);
+    t.triggers.assign(size_t(t.w) * size_t(t.h), 0);
     for (Collider* c : m_tabled) {
-        const StaticTable::Entry e{c->m_bounds, c->m_layerBit, c->m_exact, c->m_id, c};
+        const StaticTable::Entry e{c->m_bounds, c->m_layerBit, c->m_exact, c->isTrigger, c->m_id, c};
         forTiles(c, [&](size_t tile) {
             t.entries[fill[tile]++] = e;
             t.layers[tile] |= e.layerBit;
+            t.triggers[tile] |= uint8_t(e.trigger);
         });
     }
     // Block (c, r) takes the tiles (c - 1, r - 1) to (c, r) of the table, so a
@@ -409,35 +411,42 @@ void Physics::flushDirty() {
 }
 
 template <typename Fn>
-void Physics::forEachCandidate(const Rect& area, Fn&& fn) {
+void Physics::forEachCandidate(const Rect& area, Fn&& fn, uint32_t layerMask, bool triggersOnly, bool touching) {
     prepare();
     ++m_stamp;
-    // Boxes are filed up to the last cell they overlap strictly; this walk also
-    // serves the queries that count touching edges, so it starts a cell further back.
+    // Boxes are filed up to the last cell they overlap strictly; a query that
+    // counts touching edges starts a cell further back.
+    const int back = touching ? 1 : 0;
     const StaticTable& t = m_table;
     if (t.w > 0) {
-        const int tx0 = std::max(cellOf(area.minX, kTile) - 1 - t.x0, 0), tx1 = std::min(cellOf(area.maxX, kTile) - t.x0, t.w - 1);
-        const int ty0 = std::max(cellOf(area.minY, kTile) - 1 - t.y0, 0), ty1 = std::min(cellOf(area.maxY, kTile) - t.y0, t.h - 1);
+        const int tx0 = std::max(cellOf(area.minX, kTile) - back - t.x0, 0), tx1 = std::min(cellOf(area.maxX, kTile) - t.x0, t.w - 1);
+        const int ty0 = std::max(cellOf(area.minY, kTile) - back - t.y0, 0), ty1 = std::min(cellOf(area.maxY, kTile) - t.y0, t.h - 1);
         for (int y = ty0; y <= ty1; ++y)
             for (int x = tx0; x <= tx1; ++x) {
                 const size_t tile = size_t(y) * size_t(t.w) + size_t(x);
+                if (!(t.layers[tile] & layerMask) || (triggersOnly && !t.triggers[tile])) continue;
                 for (uint32_t e = t.start[tile]; e < t.start[tile + 1]; ++e) {
-                    Collider* c = t.entries[e].collider;
+                    const StaticTable::Entry& en = t.entries[e];
+                    if (!(en.layerBit & layerMask) || (triggersOnly && !en.trigger)) continue;
+                    Collider* c = en.collider;
                     if (c->m_stamp == m_stamp) continue;
                     c->m_stamp = m_stamp;
                     fn(*c);
                 }
             }
     }
-    int x0 = cellOf(area.minX, kCell) - 1, x1 = cellOf(area.maxX, kCell);
-    int y0 = cellOf(area.minY, kCell) - 1, y1 = cellOf(area.maxY, kCell);
+    if (!(layerMask & m_gridLayers)) return;
+    int x0 = cellOf(area.minX, kCell) - back, x1 = cellOf(area.maxX, kCell);
+    int y0 = cellOf(area.minY, kCell) - back, y1 = cellOf(area.maxY, kCell);
     m_dense.clampRange(x0, y0, x1, y1);
     const DenseCells& d = m_dense;
     for (int x = x0; x <= x1; ++x)
         for (int y = y0; y <= y1; ++y) {
             if (d.holds(x, y)) {
                 for (uint32_t n = d.head[size_t(y - d.y0) * size_t(d.w) + size_t(x - d.x0)]; n; n = d.nodes[n - 1].next) {
-                    Collider* c = d.nodes[n - 1].collider;
+                    const DenseCells::Node& node = d.nodes[n - 1];
+                    if (!(node.layerBit & layerMask) || (triggersOnly && !node.trigger)) continue;
+                    Collider* c = node.collider;
                     if (c->m_stamp == m_stamp) continue;
                     c->m_stamp = m_stamp;
                     fn(*c);
@@ -448,6 +457,7 @@ void Physics::forEachCandidate(const Rect& area, Fn&& fn) {
             auto it = m_grid.find(cellKey(x, y));
             if (it == m_grid.end()) continue;
             for (Collider* c : it->second) {
+                if (!(c->m_layerBit & layerMask) || (triggersOnly && !c->isTrigger)) continue;
                 if (c->m_stamp == m_stamp) continue;
                 c->m_stamp = m_stamp;
                 fn(*c);
@@ -524,7 +534,9 @@ Collider* Physics::firstOverlap(Rect area, uint32_t layerMask, const Collider* i
         for (int y = y0; y <= y1; ++y) {
             if (d.holds(x, y)) {
                 for (uint32_t n = d.head[size_t(y - d.y0) * size_t(d.w) + size_t(x - d.x0)]; n; n = d.nodes[n - 1].next) {
-                    Collider* c = d.nodes[n - 1].collider;
+                    const DenseCells::Node& node = d.nodes[n - 1];
+                    if (!(node.layerBit & layerMask)) continue;
+                    Collider* c = node.collider;
                     consider(c, c->m_bounds, c->m_layerBit, c->m_exact, c->m_id);
                 }
                 continue;
@@ -546,9 +558,11 @@ std::vector<Collider*> Physics::overlapAreaAll(Vec2 cornerA, Vec2 cornerB, uint3
 void Physics::overlapAreaAll(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask, std::vector<Collider*>& out) {
     const Rect area = Rect::fromCorners(cornerA, cornerB);
     out.clear();
-    forEachCandidate(area, [&](Collider& c) {
-        if (accepts(c, layerMask) && c.overlapsRect(area)) out.push_back(&c);
-    });
+    forEachCandidate(
+        area, [&](Collider& c) {
+            if (accepts(c, layerMask) && c.overlapsRect(area)) out.push_back(&c);
+        },
+        layerMask);
     std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->m_id < b->m_id; });
 }
 
@@ -559,9 +573,12 @@ Collider* Physics::overlapPoint(Vec2 point, uint32_t layerMask) {
 
 std::vector<Collider*> Physics::overlapPointAll(Vec2 point, uint32_t layerMask) {
     std::vector<Collider*> out;
-    forEachCandidate({point.x, point.y, point.x, point.y}, [&](Collider& c) {
-        if (accepts(c, layerMask) && c.containsPoint(point)) out.push_back(&c);
-    });
+    forEachCandidate(
+        {point.x, point.y, point.x, point.y},
+        [&](Collider& c) {
+            if (accepts(c, layerMask) && c.containsPoint(point)) out.push_back(&c);
+        },
+        layerMask, false, true);
     std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->m_id < b->m_id; });
     return out;
 }
@@ -587,6 +604,14 @@ void Physics::diffContacts() {
     // A collider whose trigger or static flag was changed has its contacts worked out again.
     for (Collider* c : m_all) {
         if (c->isTrigger == c->m_wasTrigger && c->isStatic == c->m_wasStatic) continue;
+        if (c->isTrigger != c->m_wasTrigger) {
+            // The grid's nodes and the table's entries carry the flag.
+            if (c->m_inTable) m_tableDirty = true;
+            else if (c->m_cellMaxX >= c->m_cellMinX) {
+                erase(*c);
+                insert(*c);
+            }
+        }
         c->m_wasTrigger = c->isTrigger;
         if (c->isStatic != c->m_wasStatic) {
             c->m_wasStatic = c->isStatic;
@@ -609,12 +634,15 @@ void Physics::diffContacts() {
         if (a != m_byId.end() && b != m_byId.end() && !a->second->m_moved && !b->second->m_moved) now.push_back(p);
     }
     for (Collider* c : m_moved) {
-        forEachCandidate(c->m_bounds, [&](Collider& o) {
-            if (&o == c || (c->isStatic && o.isStatic) || (!c->isTrigger && !o.isTrigger)) return;
-            if (o.m_moved && o.m_id < c->m_id) return;  // the pair is found from the other side
-            if (&o.gameObject() == &c->gameObject()) return;
-            if (c->overlaps(o)) now.emplace_back(std::min(c->m_id, o.m_id), std::max(c->m_id, o.m_id));
-        });
+        forEachCandidate(
+            c->m_bounds,
+            [&](Collider& o) {
+                if (&o == c || (c->isStatic && o.isStatic) || (!c->isTrigger && !o.isTrigger)) return;
+                if (o.m_moved && o.m_id < c->m_id) return;  // the pair is found from the other side
+                if (&o.gameObject() == &c->gameObject()) return;
+                if (c->overlaps(o)) now.emplace_back(std::min(c->m_id, o.m_id), std::max(c->m_id, o.m_id));
+            },
+            ~0u, !c->isTrigger);
     }
     for (Collider* c : m_moved) c->m_moved = false;
     m_moved.clear();

@@ -92,7 +92,8 @@ private:
         struct Entry {
             Rect box;
             uint32_t layerBit;
-            bool exact;  // the box is the shape
+            bool exact;    // the box is the shape
+            bool trigger;  // as the collider was when the table was built
             uint64_t id;
             Collider* collider;
         };
@@ -102,6 +103,9 @@ private:
         // The layers of each tile's entries, ORed: a query skips a tile whose
         // layers it does not ask for without reading its entries.
         std::vector<uint32_t> layers;
+        // Whether a tile holds a trigger: the contact diff of a solid mover
+        // looks at the tiles with one only.
+        std::vector<uint8_t> triggers;
         // The same layers ORed over each two by two block of tiles, on a table one
         // empty tile wider on every side: block (c, r) covers tiles x0 + c - 1 and
         // x0 + c, y0 + r - 1 and y0 + r. A rectangle inside one block is answered
@@ -137,8 +141,12 @@ private:
         }
     };
 
+    // Every collider filed near an area, each once. With a layer mask, tiles
+    // and the movers' grid holding none of those layers are not walked, nor
+    // colliders on other layers; `triggersOnly` leaves out the non-triggers too.
+    // A query that also takes touching edges (a point on a box's edge) says so.
     template <typename Fn>
-    void forEachCandidate(const Rect& area, Fn&& fn);
+    void forEachCandidate(const Rect& area, Fn&& fn, uint32_t layerMask = ~0u, bool triggersOnly = false, bool touching = false);
     // An actor's probe, answered from the table alone: no mover on the asked
     // layers, nothing waiting to be filed that could change that, and the area
     // inside one two by two block of tiles (`block`, an index of `near`). Its
@@ -186,9 +194,13 @@ private:
     // The grid's cells over the level's extent: each is a chain of nodes in one pool,
     // so a mover entering a cell reuses a node instead of growing a list.
     struct DenseCells {
+        // A node carries what a walk filters on (the collider's layer bit and
+        // trigger flag, refiled when they change), so a skipped mover is never read.
         struct Node {
             Collider* collider;
             uint32_t next;  // 1 + the next node of the same cell, or 0
+            uint32_t layerBit;
+            bool trigger;
         };
         int x0 = 0, y0 = 0, w = 0, h = 0;  // in cells
         std::vector<uint32_t> head;         // 1 + the first node of each cell, or 0

@@ -426,9 +426,12 @@ void World::forgetComponent(Component& c) {
         if (it != m_components.end()) *it = nullptr;
     }
     c.m_worldSlot = SIZE_MAX;
+    m_componentHoles = true;
 }
 
 void World::compactComponents() {
+    if (!m_componentHoles) return;
+    m_componentHoles = false;
     std::erase(m_components, nullptr);
     for (size_t i = 0; i < m_components.size(); ++i) m_components[i]->m_worldSlot = i;
 }

@@ -157,6 +157,7 @@ private:
     std::unique_ptr<Scene> m_kept;
     std::unique_ptr<Physics> m_physics;
     std::vector<Component*> m_components;  // creation order; null where destroyed
+    bool m_componentHoles = false;         // a null among them, closed up at the end of the frame
     // The same in creation order, each list only with what its pass may still call;
     // closed up at the end of the frame.
     std::vector<Component*> m_unstarted, m_updating, m_afterUpdating;

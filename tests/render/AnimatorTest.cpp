@@ -2,6 +2,10 @@
 // playing the current state again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -58,6 +62,25 @@ TEST_F(AnimatorTest, ClipEndGoesOnToNextStateAndOneShotsHoldTheirLastFrame) {
     anim.advance(10);  // no next: stays on its last frame
     EXPECT_EQ(anim.currentStateName(), "Gone");
     EXPECT_EQ(renderer.sprite.frame, 14);
+}
+
+// The animator remembers how long its frame holds; over a long loop, in frame
+// steps and in steps that land on the frame ends, it shows what the clock says:
+// the frame whose end first lies past the clock's remainder in its round.
+TEST_F(AnimatorTest, ALoopShowsTheFrameOfItsClockThroughManyRounds) {
+    const eng::AnimState& idle = controller.states()[size_t(controller.stateIndex("Idle"))];
+    for (const float step : {1.0f / 60, 0.09f, 0.0301f}) {
+        anim.play("Idle", 0, 0);
+        float clock = 0;
+        for (int i = 0; i < 60 * 600; ++i) {
+            anim.advance(step);
+            clock += step;
+            const float r = float(std::fmod(double(clock), double(idle.duration)));
+            const auto k = std::upper_bound(idle.frameEnds.begin(), idle.frameEnds.end(), r) - idle.frameEnds.begin();
+            const int want = k == std::ssize(idle.frameEnds) ? 7 : int(k);
+            ASSERT_EQ(renderer.sprite.frame, want) << "step " << step << " at " << clock;
+        }
+    }
 }
 
 TEST_F(AnimatorTest, PlayingTheCurrentStateDoesNotRestartIt) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -32,7 +33,10 @@ float sample(const AnimTrack& tr, float t, int i) {
 // std::fmod(t, d) for a looping state's clock, without the library call: for
 // t >= 0 and d > 0 the remainder t - n·d is exact in double while n < 2^29 (it is
 // a float itself), and the quotient's rounding is off by one at most.
-float wrapTime(float t, float d) {
+// `base` is then the start of t's round (t - base is the exact remainder);
+// where the library call answers, it is NaN.
+float wrapTime(float t, float d, double& base) {
+    base = std::nan("");
     if (!(t >= 0) || !(d > 0) || !std::isfinite(t)) return std::fmod(t, d);
     const double q = std::floor(double(t) / double(d));
     if (!(q < 536870912.0)) return std::fmod(t, d);
@@ -40,6 +44,7 @@ float wrapTime(float t, float d) {
     if (r < 0) r += double(d);
     else if (r >= double(d)) r -= double(d);
     if (!(r >= 0 && r < double(d))) return std::fmod(t, d);
+    base = double(t) - r;
     return float(r);
 }
 }  // namespace
@@ -84,7 +89,8 @@ void Animator::onCreate() {
 bool Animator::usesUnscaledTime() const {
     if (unscaledTime >= 0) return unscaledTime == 1;
     if (m_controller && m_controller->unscaledTime()) return true;
-    return gameObject().getComponent<RectTransform>() != nullptr;
+    if (m_onCanvas < 0) m_onCanvas = gameObject().getComponent<RectTransform>() != nullptr;
+    return m_onCanvas == 1;
 }
 
 void Animator::onUpdate() {
@@ -96,6 +102,7 @@ void Animator::enter(int state, float time) {
     m_state = state;
     m_time = time;
     m_lastFrame = -1;
+    m_spanState = -1;
     const AnimState& st = m_controller->states()[size_t(state)];
     if (!st.events.empty()) fireEvents(-1, frameAt(m_time));
     m_lastFrame = frameAt(m_time);
@@ -106,11 +113,40 @@ int Animator::frameAt(float t) const {
     if (st.clip < 0 || !m_controller->sheet()) return -1;
     const SpriteClip& c = m_controller->sheet()->clips()[size_t(st.clip)];
     if (st.duration <= 0) return c.from;
-    if (st.loop && !(t >= 0 && t < st.duration)) t = wrapTime(t, st.duration);
+    if (m_spanState == m_state) {
+        const double r = double(t) - m_spanBase;
+        if (r >= m_spanFrom && r < m_spanUntil) return m_spanFrame;
+    }
+    const double d = st.duration;
+    double base = 0;
+    bool wrapped = false;
+    if (st.loop && !(t >= 0 && t < st.duration)) {
+        t = wrapTime(t, st.duration, base);
+        wrapped = true;
+    }
     // The first frame that ends after t.
     const auto& ends = st.frameEnds;
     const auto it = std::upper_bound(ends.begin(), ends.end(), t);
-    return it == ends.end() ? c.to : c.from + int(it - ends.begin());
+    const size_t k = size_t(it - ends.begin());
+    const int frame = it == ends.end() ? c.to : c.from + int(k);
+    if (std::isnan(base)) return frame;
+    // The span of clock times with the same answer. A looping clock stays in
+    // [0, d) of its round; a wrapped one is rounded to float after the exact
+    // remainder, so its span stops short of the next end by more than half a
+    // float step there.
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    double from = k > 0 ? double(ends[k - 1]) : -kInf, until = k < ends.size() ? double(ends[k]) : kInf;
+    if (st.loop) {
+        from = std::max(from, 0.0);
+        until = std::min(until, d);
+    }
+    if (wrapped) until -= d * 0x1p-23;
+    m_spanState = m_state;
+    m_spanFrame = frame;
+    m_spanBase = base;
+    m_spanFrom = from;
+    m_spanUntil = until;
+    return frame;
 }
 
 void Animator::fireEvents(int fromFrame, int toFrame) {

@@ -79,6 +79,13 @@ private:
     int m_state = -1;
     float m_time = 0;  // seconds in the state at speed 1
     int m_lastFrame = -1;
+    // The frame the current state shows while its clock, less m_spanBase (the
+    // start of the loop round it is in), stays in [m_spanFrom, m_spanUntil): most
+    // steps then skip the loop's divide and the search through the frame ends.
+    mutable int m_spanState = -1;
+    mutable int m_spanFrame = -1;
+    mutable double m_spanBase = 0, m_spanFrom = 0, m_spanUntil = 0;
+    mutable signed char m_onCanvas = -1;  // has a RectTransform (looked up once), -1 not yet known
     std::vector<float> m_values;  // per param
     std::vector<char> m_triggers;
 };
