@@ -27,9 +27,17 @@ float Canvas::scaleFor(Vec2 screen, Vec2 reference, float match) {
     return std::pow(2.0f, lw + (lh - lw) * m);
 }
 
+float Canvas::gridScale(Vec2 screen, Vec2 reference) {
+    if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1;
+    // The most whole screen pixels per art pixel that still leaves the canvas at
+    // least the reference both ways: every screen shape gets the whole reference
+    // layout, and each art pixel is the same square of screen pixels everywhere.
+    const float k = std::floor(std::min(screen.x / reference.x, screen.y / reference.y) * kUnitsPerArtPixel + 1e-4f);
+    return std::max(1.0f, k) / kUnitsPerArtPixel;
+}
+
 float Canvas::scale() const {
-    return scaleMode == ScaleMode::ConstantPixelSize ? std::max(0.01f, scaleFactor)
-                                                     : scaleFor(g_screen, referenceResolution, matchWidthOrHeight);
+    return scaleMode == ScaleMode::ConstantPixelSize ? std::max(0.01f, scaleFactor) : gridScale(g_screen, referenceResolution);
 }
 
 int Canvas::pixelScale() const { return std::max(1, int(std::lround(scale() * kUnitsPerArtPixel))); }

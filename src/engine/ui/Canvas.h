@@ -1,8 +1,10 @@
 #pragma once
 // The root of a UI tree, drawn over the world in screen pixels. Its scaler makes
-// the layout resolution-independent: with ScaleWithScreenSize the scale blends the
-// width ratio and the height ratio to the reference resolution in log space, by
-// `matchWidthOrHeight` (0 = match width, 1 = match height).
+// the layout resolution-independent: with ScaleWithScreenSize the canvas is drawn on
+// the screen's UI pixel grid (gridScale), at least the reference resolution both
+// ways. scaleFor is the older blend of the width and height ratios in log space
+// by `matchWidthOrHeight` (0 = match width, 1 = match height), kept for callers
+// that ask for it by name.
 // The canvas also runs the frame's UI pointer handling (buttons, sliders) once per
 // frame and installs the probe behind Input::isPointerOverUI.
 #include "engine/Component.h"
@@ -24,6 +26,10 @@ public:
     int sortingOrder = 0;   // higher canvases draw on top and are hit first
 
     static float scaleFor(Vec2 screen, Vec2 reference, float match);
+    // The scale a ScaleWithScreenSize canvas draws at: one whole number of screen
+    // pixels per art pixel for the screen (the same for every canvas), the most
+    // that keeps the canvas at least `reference` in both directions.
+    static float gridScale(Vec2 screen, Vec2 reference);
     float scale() const;            // for the current screen size
     // Screen pixels per UI art pixel on the current screen: whole, the same for
     // every element drawn at the art's usual size (kUnitsPerArtPixel units a pixel).

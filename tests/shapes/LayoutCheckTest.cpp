@@ -1,0 +1,397 @@
+// Every screen the game shows, at every screen shape from 4:3 to 21:9, in both
+// languages: the real scenes stepped headless, every window they open, and the
+// laid-out screen rectangles read back. What the player sees on top (everything
+// drawn after the last full-screen blocker) must be whole: each button and text
+// on screen and inside its panel, no two buttons on one another, no button over
+// a text that is not its own, every text inside its box, and no screen edge
+// showing an empty band.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../menu/MenuFixture.h"
+#include "engine/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteSheet.h"
+#include "engine/sdl/Presenter.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "level_ui/LevelUi.h"
+#include "menu/BestTimesWindow.h"
+#include "menu/GiftWindow.h"
+#include "menu/QuitWindow.h"
+#include "menu/RateWindow.h"
+#include "menu/SettingsWindow.h"
+#include "menu/WorldMap.h"
+#include "store/AchievementsScreen.h"
+#include "store/CrownBoard.h"
+#include "store/SkinsPanel.h"
+#include "store/StoreWindow.h"
+#include "village/BuildWindow.h"
+#include "village/FoodTray.h"
+#include "village/HouseSite.h"
+#include "village/VillageController.h"
+#include "village/VillageScreen.h"
+
+namespace {
+
+struct Shape {
+    int w, h;
+};
+constexpr Shape kShapes[] = {{1024, 768}, {1280, 720}, {1280, 800}, {2340, 1080}, {2560, 1080}};
+
+// One drawn UI element as the player sees it, in screen pixels (origin bottom-left).
+struct Piece {
+    const eng::GameObject* object = nullptr;
+    std::string path;
+    eng::Rect rect;          // the element's box
+    eng::Rect ink;           // a text's laid-out glyphs (its box for others)
+    bool button = false, text = false, hasPanel = false;
+    eng::Rect panel, panelInner;  // the nearest sliced panel drawn under it, and inside its border
+    std::string panelPath;
+};
+
+bool within(const eng::Rect& in, const eng::Rect& out, float slack = 1) {
+    return in.minX >= out.minX - slack && in.maxX <= out.maxX + slack && in.minY >= out.minY - slack &&
+           in.maxY <= out.maxY + slack;
+}
+// Overlapping by more than a pixel both ways.
+bool covers(const eng::Rect& a, const eng::Rect& b) {
+    return std::min(a.maxX, b.maxX) - std::max(a.minX, b.minX) > 1 && std::min(a.maxY, b.maxY) - std::max(a.minY, b.minY) > 1;
+}
+bool below(const eng::GameObject& o, const eng::GameObject& root) {
+    for (const eng::Transform* t = &o.transform(); t; t = t->parent())
+        if (&t->gameObject() == &root) return true;
+    return false;
+}
+std::string str(const eng::Rect& r) {
+    char b[96];
+    std::snprintf(b, sizeof b, "[%.0f,%.0f..%.0f,%.0f]", r.minX, r.minY, r.maxX, r.maxY);
+    return b;
+}
+
+class Collector {
+public:
+    std::vector<Piece> pieces;
+
+    void run(eng::Vec2 screen) {
+        m_screen = screen;
+        std::vector<eng::Canvas*> order(eng::Canvas::all().begin(), eng::Canvas::all().end());
+        std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
+        for (eng::Canvas* c : order) {
+            if (!c->isActiveAndEnabled()) continue;
+            if (c->transform().parent() && c->transform().parent()->gameObject().getComponentInParent<eng::Canvas>()) continue;
+            visit(c->gameObject(), c->gameObject().name(), 1, nullptr);
+        }
+    }
+
+private:
+    struct PanelRef {
+        eng::Rect outer, inner;
+        std::string path;
+    };
+    void visit(eng::GameObject& o, const std::string& path, float alpha, const PanelRef* panel) {
+        if (!o.activeSelf()) return;
+        for (const auto& c : o.components())
+            if (auto* g = dynamic_cast<eng::CanvasGroup*>(c.get()); g && g->enabled())
+                alpha = (g->ignoreParentGroups ? 1 : alpha) * g->alpha;
+        if (alpha <= 0.01f) return;
+        auto* rt = o.getComponent<eng::RectTransform>();
+        PanelRef mine;
+        const PanelRef* childPanel = panel;
+        if (rt && !o.getComponent<eng::Canvas>()) {
+            const eng::Rect r = rt->screenRect();
+            const eng::UiXform x = rt->screenXform();
+            auto* img = o.getComponent<eng::Image>();
+            auto* txt = o.getComponent<eng::Text>();
+            auto* btn = o.getComponent<eng::Button>();
+            const bool shownImage = img && img->enabled() && img->color.a * alpha > 0.01f;
+            if (shownImage && img->raycastTarget && r.minX <= 1 && r.minY <= 1 && r.maxX >= m_screen.x - 1 &&
+                r.maxY >= m_screen.y - 1 && img->color.a * alpha > 0.3f)
+                pieces.clear();  // a full-screen blocker: what was drawn before is under it
+            if (shownImage && img->type == eng::Image::Type::Sliced && img->sprite.valid() && img->sprite.sheet->slice().present) {
+                const eng::NineSlice& n = img->sprite.sheet->slice();
+                const float px = std::max(1.0f, std::round(img->pixelsPerUnit * x.sx));
+                const float hw = r.size().x / 2, hh = r.size().y / 2;
+                mine = {r, {r.minX + std::min(n.left * px, hw), r.minY + std::min(n.bottom * px, hh), r.maxX - std::min(n.right * px, hw),
+                            r.maxY - std::min(n.top * px, hh)}, path};
+                childPanel = &mine;
+            }
+            const bool shownText = txt && txt->enabled() && txt->color.a * alpha > 0.01f && !txt->text().empty();
+            const bool shownButton = btn && btn->enabled() && btn->isInteractable();
+            if (shownText || shownButton) {
+                Piece p;
+                p.object = &o;
+                p.path = path;
+                p.rect = p.ink = r;
+                p.button = shownButton;
+                if (shownText) {
+                    const eng::Vec2 size = rt->size();
+                    const eng::TextLayout& lay = txt->layoutOnScreen(size, x.sy);
+                    bool any = false;
+                    eng::Rect ink;
+                    for (const eng::LaidGlyph& g : lay.glyphs()) {
+                        if (g.codepoint == U' ') continue;
+                        const eng::Vec2 a = x.apply({g.x, size.y - g.y - g.h}), b = x.apply({g.x + g.w, size.y - g.y});
+                        const eng::Rect gr = eng::Rect::fromCorners(a, b);
+                        ink = any ? ink.united(gr) : gr;
+                        any = true;
+                    }
+                    if (any) {
+                        p.text = true;
+                        p.ink = ink;
+                    }
+                }
+                if (panel && panel->path != path) {  // the panel under it (not its own picture)
+                    p.hasPanel = true;
+                    p.panel = panel->outer;
+                    p.panelInner = panel->inner;
+                    p.panelPath = panel->path;
+                }
+                if (p.button || p.text) pieces.push_back(p);
+            }
+        }
+        for (eng::Transform* child : o.transform().children())
+            visit(child->gameObject(), path + "/" + child->gameObject().name(), alpha, childPanel);
+    }
+    eng::Vec2 m_screen;
+};
+
+// Whether the outermost column (or row) of the picture, and the one 6 pixels
+// further in, are all the colour the camera clears to: nothing drawn there.
+bool emptyBand(SDL_Surface* s, bool column, bool far, Uint32 clear) {
+    auto at = [&](int x, int y) { return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x]; };
+    const int n = column ? s->h : s->w;
+    for (int inset : {0, 6}) {
+        const int line = far ? (column ? s->w : s->h) - 1 - inset : inset;
+        for (int i = 0; i < n; ++i)
+            if ((column ? at(line, i) : at(i, line)) != clear) return false;
+    }
+    return true;
+}
+Uint32 clearColour(SDL_Surface* s) {
+    const eng::Camera* cam = eng::Camera::main();
+    const eng::Color c = cam && cam->clearBackground ? cam->backgroundColor : eng::Color{0, 0, 0, 1};
+    auto byte = [](float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return SDL_MapRGBA(s->format, byte(c.r), byte(c.g), byte(c.b), 255);
+}
+
+// Faults this check finds that are not mended yet, each by where it shows and
+// what it names. A problem listed here is reported but does not fail the check;
+// an entry that no longer matches anything fails it, so the list only shrinks.
+struct Open {
+    const char *where, *what, *why;
+};
+constexpr Open kOpen[] = {
+    {" furnishing ", "empty band", "the room's camera is not fitted to the screen: the room shows in a frame"},
+    {" furnishing ", "Button_Buy", "the price pills' captions sit on the pills' border, and at 4:3 the side pills are cut"},
+    {" map-crowns ", "/Name ", "the crown names are wider than their cards"},
+    {" map-crowns ", "Button_Achievements", "the button lies on the frame under the bottom row: the grid needs a new pitch"},
+    {" map-achievements ", "Button_Leaderboard", "the leaderboard button sits on the frame's bottom edge"},
+    {" map-store ", "Button_Video", "the free-video buttons hang over their packs' frames on 21:9"},
+    {" map-rate ", "Title/Text", "\"ENJOYING THE GAME?\" touches its ribbon's ends"},
+    {" map-settings ", "Button_Language/Caption", "the language name runs onto its button's border at 4:3"},
+    {" map ", "Text_Timer_HUD", "the gift timer's digits run into its plate's edge"},
+    {" map ", "empty band", "at 4:3 the map shows sky bands above and below"},
+    {" map-skins ", "empty band", "the skins panel's backdrop leaves a band at the bottom"},
+    {" intro ", "empty band", "the intro's scenes do not cover the screen"},
+    {" title ", "empty band", "the village's world is shorter than a 4:3 or 16:10 screen"},
+    {" village", "empty band", "the village's world is shorter than a 4:3 or 16:10 screen"},
+    {" title ", "Button_Build", "the house panels' \"Buy now\" captions sit on their border"},
+    {" village", "Button_Build", "the house panels' \"Buy now\" captions sit on their border"},
+    {" village-food ", "Panel_Food/Text_Title", "the food panel's title runs onto its frame"},
+};
+
+class LayoutCheck : public MenuFixture {
+protected:
+    using Opener = std::function<void()>;
+    struct State {
+        std::string name;
+        int scene;                  // loaded before the opener (-1: stay)
+        std::function<void(SavingScript&)> setUp;  // the record before loading
+        Opener open;
+    };
+
+    // Everything wrong with what is on screen now.
+    std::vector<std::string> check(const std::string& where, eng::Vec2 screen) {
+        Collector c;
+        c.run(screen);
+        std::vector<std::string> out;
+        const eng::Rect whole{0, 0, screen.x, screen.y};
+        for (size_t i = 0; i < c.pieces.size(); ++i) {
+            const Piece& p = c.pieces[i];
+            const std::string self = where + " " + p.path;
+            const eng::Rect& body = p.button ? p.rect : p.ink;
+            if (!covers(body, whole)) continue;  // moved away (scrolled off, a window slid out)
+            if (!within(body, whole)) out.push_back(self + " is cut by the screen's edge " + str(body));
+            if (p.text && !within(p.ink, p.rect, 2)) out.push_back(self + " overflows its box " + str(p.ink) + " in " + str(p.rect));
+            if (p.hasPanel) {
+                // Inside the panel's border; a ribbon thinner than the text holds it
+                // across its middle, so then only its ends count.
+                eng::Rect room = p.panelInner;
+                if (room.size().y < p.ink.size().y) room.minY = p.panel.minY, room.maxY = p.panel.maxY;
+                if (p.text && !within(p.ink, room, 0))
+                    out.push_back(self + " runs into the border of " + p.panelPath + " " + str(p.ink) + " in " + str(room));
+                // A button set on the frame on purpose (a corner's close button) has its middle outside.
+                else if (p.button && p.panelInner.contains(p.rect.center()) && !within(p.rect, p.panelInner))
+                    out.push_back(self + " hangs over the border of " + p.panelPath + " " + str(p.rect) + " in " + str(p.panelInner));
+            }
+            if (!p.button) continue;
+            for (size_t j = 0; j < c.pieces.size(); ++j) {
+                const Piece& q = c.pieces[j];
+                if (j == i || below(*q.object, *p.object) || below(*p.object, *q.object)) continue;
+                if (q.button && j > i && covers(p.rect, q.rect))
+                    out.push_back(self + " and " + q.path + " overlap " + str(p.rect) + " " + str(q.rect));
+                else if (q.text && !q.button && covers(p.rect, q.ink))
+                    out.push_back(self + " covers the text " + q.path + " " + str(p.rect) + " " + str(q.ink));
+            }
+        }
+        return out;
+    }
+
+    void openMap(const std::function<void(SavingScript&)>& setUp) {
+        load(1);
+        if (setUp) setUp(record());
+        record().openMenuFromAnim = false;
+        record().SaveAllData();
+        load(2);
+        seconds(1);
+    }
+    static void progressed(SavingScript& r) {
+        r.completedLvls = 3;  // not yet asked to rate
+        r.targetLvl = 2;
+        r.activeLvl = 2;
+        r.coins = 500;
+    }
+    int sceneIndex(const char* name) { return eng::SceneRegistry::findByName(name)->buildIndex; }
+
+    std::vector<State> states() {
+        auto map = [this](Opener o) {
+            return [this, o] {
+                openMap(progressed);
+                if (o) o();
+                seconds(2);
+            };
+        };
+        auto level = [this](std::function<void(LevelUi&)> o) {
+            return [this, o] {
+                load(3);
+                seconds(1);
+                if (o) {
+                    tap({640, 360});
+                    seconds(1);
+                    o(*LevelUi::Instance);
+                }
+                seconds(2);
+            };
+        };
+        auto village = [this](Opener o) {
+            return [this, o] {
+                load(1);
+                progressed(record());
+                record().openMenuFromAnim = false;
+                record().SaveAllData();
+                load(1);
+                seconds(2);
+                if (o) o();
+                seconds(2);
+            };
+        };
+        return {
+            {"title", -1, nullptr, [this] { load(1); seconds(2); }},
+            {"map", -1, nullptr, map(nullptr)},
+            {"map-settings", -1, nullptr, map([] { WorldMap::Instance->settingsWindow->ShowWindow(); })},
+            {"map-gift", -1, nullptr, map([] { WorldMap::Instance->giftWindow->ShowWindow(); })},
+            {"map-bestTimes", -1, nullptr, map([] { WorldMap::Instance->timersWindow->ShowWindow(); })},
+            {"map-exit", -1, nullptr, map([] { WorldMap::Instance->exitWindow->ShowWindow(); })},
+            {"map-rate", -1, nullptr, map([] { WorldMap::Instance->rateWindow->ShowWindow(); })},
+            {"map-store", -1, nullptr, map([] { StoreWindow::Instance->ShowStore(); })},
+            {"map-crowns", -1, nullptr, map([] { CrownBoard::Instance->ShowWindow(); })},
+            {"map-achievements", -1, nullptr, map([] { AchievementsScreen::Instance->Show(); })},
+            {"map-leaderboard", -1, nullptr, map([] { LeaderboardScreen::Instance->Show(0); })},
+            {"map-skins", -1, nullptr, map([] { SkinsPanel::Instance->OpenSkinsPanel(); })},
+            {"village", -1, nullptr, village(nullptr)},
+            {"village-food", -1, nullptr, village([] { VillageScreen::Instance->foodTray->ShowPanel(); })},
+            {"village-build", -1, nullptr, village([] {
+                 HouseSite& h = *VillageController::Instance->buildings[0];
+                 BuildWindow::Instance->ShowWindow();
+                 BuildWindow::Instance->SetWindow(h);
+             })},
+            {"furnishing", -1, nullptr, [this] { load(55); seconds(2); }},
+            {"level", -1, nullptr, level(nullptr)},
+            {"level-pause", -1, nullptr, level([](LevelUi& u) { u.PausePanelStatus(true); })},
+            {"level-revive", -1, nullptr, level([](LevelUi& u) { u.RevivePanelStatus(true); })},
+            {"level-gameOver", -1, nullptr, level([](LevelUi& u) { u.GameOverPanelStatus(true); })},
+            {"level-victory", -1, nullptr, level([](LevelUi& u) { u.VictoryPanelStatus(true); })},
+            {"intro", -1, nullptr, [this] { load(sceneIndex("intro")); seconds(3); }},
+        };
+    }
+};
+
+TEST_F(LayoutCheck, EveryScreenIsWholeAtEveryShapeInBothLanguages) {
+    const auto dir = std::filesystem::path(CT_BINARY_DIR) / "screenshots" / "shapes";
+    std::filesystem::create_directories(dir);
+    std::vector<std::string> problems;
+    for (const Shape& s : kShapes) {
+        const eng::Vec2 screen{float(s.w), float(s.h)};
+        eng::Presenter presenter(true, s.w, s.h);
+        ASSERT_TRUE(presenter.ok());
+        for (eng::Language lang : {eng::Language::English, eng::Language::SimplifiedChinese}) {
+            for (const State& st : states()) {
+                TearDown();
+                SetUp();
+                eng::Canvas::setScreenSize(screen);
+                eng::Localization::setLanguage(lang);
+                st.open();
+                const std::string where = std::to_string(s.w) + "x" + std::to_string(s.h) +
+                                          (lang == eng::Language::English ? " en " : " zh ") + st.name;
+                for (const std::string& p : check(where, screen)) problems.push_back(p);
+                if (lang != eng::Language::English) continue;
+                presenter.draw();
+                const auto file = dir / (st.name + "_" + std::to_string(s.w) + "x" + std::to_string(s.h) + ".png");
+                ASSERT_TRUE(presenter.saveScreenshot(file));
+                SDL_Surface* raw = IMG_Load(file.string().c_str());
+                ASSERT_NE(raw, nullptr);
+                SDL_Surface* png = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+                SDL_FreeSurface(raw);
+                for (auto [column, far, edge] : {std::tuple{true, false, "left"}, {true, true, "right"}, {false, false, "top"}, {false, true, "bottom"}})
+                    if (emptyBand(png, column, far, clearColour(png))) problems.push_back(where + " shows an empty band at the " + edge + " edge");
+                SDL_FreeSurface(png);
+            }
+        }
+    }
+    std::ofstream(dir / "problems.txt") << [&] {
+        std::string all;
+        for (const auto& p : problems) all += p + "\n";
+        return all;
+    }();
+    std::vector<bool> met(std::size(kOpen), false);
+    std::erase_if(problems, [&](const std::string& p) {
+        for (size_t i = 0; i < std::size(kOpen); ++i)
+            if (p.find(kOpen[i].where) != std::string::npos && p.find(kOpen[i].what) != std::string::npos) {
+                met[i] = true;
+                return true;
+            }
+        return false;
+    });
+    for (size_t i = 0; i < std::size(kOpen); ++i)
+        EXPECT_TRUE(met[i]) << "mended: take \"" << kOpen[i].where << kOpen[i].what << "\" (" << kOpen[i].why << ") off the open list";
+    EXPECT_TRUE(problems.empty()) << problems.size() << " problems, the first:\n"
+                                  << [&] {
+                                         std::string first;
+                                         for (size_t i = 0; i < problems.size() && i < 60; ++i) first += problems[i] + "\n";
+                                         return first;
+                                     }();
+}
+
+}  // namespace
