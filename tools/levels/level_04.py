@@ -36,7 +36,7 @@ def build():
     L.star(70, G + 11)
     L.ground(75, 90, G + 1)
     L.coins(78, 86, G + 1)
-    L.checkpoint(92, G + 1)
+    L.checkpoint(92, G)                     # on the floor past the landing (a tile up, it hung in the air and no bunny touched it)
     L.ground(95, 199, G)
 
     # A spring under a high ledge: the star waits on top.

@@ -83,6 +83,7 @@ def build():
     L.moving(163, G + 2, 3, 2, 0, speed=40)
     L.arc("carrot", 149, G + 4, [0, 1, 1, 1, 0])
     L.arc("coin", 171, G, [2, 1, 0])
+    L.checkpoint(174, G)                    # past the long pit: a miss at the last worm does not play the platforms again
     # A last worm on a mound, kept away from the flag where the bunny stops.
     L.ground(178, 184, G + 1)
     L.worm(181, G + 1, speed=30)

@@ -46,6 +46,7 @@ def chase(L, G):
     L.pit(DOOR + 69, DOOR + 72)
     L.arc("carrot", DOOR + 69, G + 3, [1, 1, 0, -1])
     L.coins(DOOR + 76, DOOR + 80, G)
+    L.checkpoint(DOOR + 75, G)              # past the ledges: a miss at the last spikes is not the whole chase again
     L.spikes(DOOR + 83, DOOR + 84, G)
     L.arc("coin", DOOR + 82, G, [1, 2, 2, 1])
     L.pit(DOOR + 89, DOOR + 92)

@@ -52,7 +52,7 @@ def build():
     L.ground(97, 108, G + 6)
     L.arc("coin", 97, G + 7, [1, 2, 2, 1])
     L.ground(109, 235, G)
-    L.checkpoint(113, G)
+    L.checkpoint(105, G + 6)                # on the ledge: on the floor below, the drop from it flew over the flower
 
     # Lifts over spikes, with a cannon firing along the far rim.
     L.spikes(120, 131, G)
