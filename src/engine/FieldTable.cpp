@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace eng {
 
@@ -24,8 +25,19 @@ const char* fieldTypeName(FieldType type) {
 // The shortest text that reads back as the same float ("0.2", not "0.200000003").
 std::string fieldText(float v) {
     char buf[32];
+#if defined(__cpp_lib_to_chars)
     const auto r = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, r.ptr);
+#else
+    // The browser build's library has no floating-point to_chars: the fewest
+    // digits of %g that read back as the same float (the process is in the "C" locale).
+    for (int digits = 1; digits < 9; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, double(v));
+        if (std::strtof(buf, nullptr) == v) return buf;
+    }
+    std::snprintf(buf, sizeof buf, "%.9g", double(v));
+    return buf;
+#endif
 }
 std::string fieldText(int v) { return std::to_string(v); }
 std::string fieldText(bool v) { return v ? "true" : "false"; }
