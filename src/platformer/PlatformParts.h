@@ -5,14 +5,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
+#include "engine/PrefabFactory.h"
 #include "engine/PrefabKit.h"
 #include "engine/Properties.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-
-namespace eng {
-struct ObjectDef;
-}
 
 // The look the worlds' devices are drawn in (tools/art/device_looks.py) that
 // the level's first tileset's theme wears: "plank" in the meadow.
