@@ -43,20 +43,49 @@
     args.push('--input', '/tmp/input.replay');
   }
 
-  // The data folder lives in IndexedDB; these say whether it can be kept.
-  let keeping = true;
-  function syncData(then) {
-    if (!keeping || !window.Module || !Module.FS) { if (then) then(false); return; }
-    Module.FS.syncfs(false, (error) => {
-      if (error) {
-        keeping = false;
-        console.warn('The progress cannot be kept in this browser:', error);
-        notice('This browser cannot keep your progress (its storage is full or turned off). You can still play.');
-        setTimeout(() => $('notice').classList.add('hidden'), 4000);
-      }
-      if (then) then(!error);
-    });
+  // The data folder lives in IndexedDB. Copies go one at a time: one asked for while
+  // another runs waits for the next, so each copy holds everything written before it
+  // was asked for. The game says "saved" only when told its copy is done (ct_kept).
+  let keeping = true;      // false: IndexedDB could not be read; nothing is written over it
+  let told = false;        // the player heard once that the progress cannot be kept
+  let copying = false;
+  let waiting = [];
+  function cannotKeep(why) {
+    console.warn('The progress cannot be kept in this browser:', why);
+    if (told) return;
+    told = true;
+    $('storage').classList.remove('hidden');
+    setTimeout(() => $('storage').classList.add('hidden'), 6000);
   }
+  function copyNext() {
+    if (copying || !waiting.length) return;
+    const answers = waiting;
+    waiting = [];
+    copying = true;
+    let answered = false;
+    const done = (error) => {
+      if (answered) return;
+      answered = true;
+      clearTimeout(stuck);
+      copying = false;
+      if (error) cannotKeep(error);
+      for (const answer of answers) answer(!error);
+      copyNext();
+    };
+    // A copy IndexedDB aborted (its quota, say) may never be answered: after a while it is not kept.
+    const stuck = setTimeout(() => done('the copy to IndexedDB did not finish'), 8000);
+    Module.FS.syncfs(false, done);
+  }
+  // Calls then(kept) from a task of its own, never inside the caller.
+  function keep(then) {
+    if (!keeping || !window.Module || !Module.FS) {
+      Promise.resolve().then(() => { if (keeping) cannotKeep('no file system'); then(false); });
+      return;
+    }
+    waiting.push(then);
+    Promise.resolve().then(copyNext);
+  }
+  const syncData = (then) => keep(then || (() => { }));
 
   function showOutputs(code, output) {
     const line = output.split('\n').find((l) => l.startsWith('state-hash '));
@@ -87,12 +116,16 @@
       preRun: [function () {
         const FS = Module.FS;
         FS.mkdir('/data');
-        try { FS.mount(FS.filesystems.IDBFS, {}, '/data'); } catch (e) { keeping = false; }
+        try { FS.mount(FS.filesystems.IDBFS, {}, '/data'); } catch (e) { keeping = false; cannotKeep(e); }
         Module.addRunDependency('data folder');
         const loaded = () => Module.removeRunDependency('data folder');
         if (!keeping) { loaded(); return; }
         FS.syncfs(true, (error) => {
-          if (error) { keeping = false; console.warn('No saved progress can be read:', error); }
+          if (error) {
+            // What IndexedDB holds stays as it is: an empty folder copied there would wipe it.
+            keeping = false;
+            cannotKeep(error);
+          }
           loaded();
         });
         if (input !== null) {
@@ -107,6 +140,7 @@
       }],
       postRun: [() => $('loading').classList.add('hidden')],
       ctRunEnded: showOutputs,
+      ctKeep: (id) => keep((kept) => Module._ct_kept(id, kept ? 1 : 0)),
       onAbort: (what) => notice('The game stopped: ' + what),
     };
     const script = document.createElement('script');
@@ -122,8 +156,8 @@
   document.addEventListener('visibilitychange', () => background(document.visibilityState === 'hidden'));
   window.addEventListener('pagehide', () => background(true));
   window.addEventListener('pageshow', () => background(document.visibilityState === 'hidden'));
-  // Saves made while playing reach IndexedDB within a few seconds, not only at the end.
-  setInterval(() => syncData(), 3000);
+  // Whatever else the game writes to the folder (not only its saves) follows within a few seconds.
+  setInterval(() => { if (keeping) syncData(); }, 3000);
 
   // The first tap asks for the whole screen, turned sideways.
   document.addEventListener('pointerdown', (e) => {

@@ -19,8 +19,11 @@ function nativeHash(args) {
   return /state-hash (\S+)/.exec(out)[1];
 }
 
+// Node before 20 (Debian 12's 18) has the wasm tail calls the build uses behind a flag.
+const nodeFlags = Number(process.versions.node.split('.')[0]) < 20 ? ['--experimental-wasm-return_call'] : [];
+
 function nodeHash(args) {
-  const out = execFileSync('node', [path.join(webBuild, 'carrot-trail-node.js'), '--headless', '--state-hash', '--data-dir',
+  const out = execFileSync(process.execPath, [...nodeFlags, path.join(webBuild, 'carrot-trail-node.js'), '--headless', '--state-hash', '--data-dir',
     fs.mkdtempSync(path.join(work, 'n')), ...args], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'], maxBuffer: 64 << 20 });
   return /state-hash (\S+)/.exec(out)[1];
 }
@@ -149,6 +152,109 @@ print(sum(1 for p in ImageChops.difference(a, b).getdata() if max(p) > 2))`, png
         record.completedLvls === 1 && record.starsCollected[0] === 3);
       await context.close();
     });
+
+    // The game's log lines, as the page prints them to the console.
+    const logOf = (page) => { const lines = []; page.on('console', (m) => lines.push(m.text())); return lines; };
+    const saved = '[SaveGame] --> Save game data: /data/Profile.bin';
+
+    await test('a save, then a reload at once: the reloaded page has the progress the game said it saved', async () => {
+      const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+      const page = await context.newPage();
+      // The first session goes on after level 0 is won; the moment the game says the win is saved, the page is reloaded.
+      let winSaid = false, won = false;
+      const reloaded = new Promise((resolve) => page.on('console', (m) => {
+        const t = m.text();
+        if (/level 0 complete/.test(t)) won = true;
+        else if (won && !winSaid && t.startsWith(saved)) { winSaid = true; resolve(page.goto(base + 'index.html?frames=30&report=1')); }
+      }));
+      await page.goto(base + 'index.html?scene=0&input=test-replays/first_session.replay&report=1');
+      await Promise.race([reloaded, new Promise((_, no) => setTimeout(() => no(new Error('the win was never said saved')), 240000))]);
+      await page.waitForFunction(() => /^ended/.test(document.getElementById('status').textContent), null, { timeout: 120000 });
+      const record = JSON.parse(await page.textContent('#report')).record;
+      expect(`after the reload: completed ${record.completedLvls}, stars ${JSON.stringify(record.starsCollected)}`,
+        record.completedLvls === 1 && record.starsCollected[0] === 3);
+      await context.close();
+    });
+
+    // A save in IndexedDB made elsewhere: one with damaged bytes, one scrambled with another key (the native
+    // game's own save, made with content whose save settings name another key).
+    const otherKey = path.join(work, 'other-key-assets');
+    fs.mkdirSync(path.join(otherKey, 'config'), { recursive: true });
+    for (const f of fs.readdirSync(path.join(repo, 'assets'))) if (f !== 'config') fs.symlinkSync(path.join(repo, 'assets', f), path.join(otherKey, f));
+    for (const f of fs.readdirSync(path.join(repo, 'assets/config'))) if (f !== 'save.json') fs.symlinkSync(path.join(repo, 'assets/config', f), path.join(otherKey, 'config', f));
+    fs.writeFileSync(path.join(otherKey, 'config/save.json'), JSON.stringify({ libraryName: 'CarrotTrail', scrambleKey: 0x7A }));
+    const foreignDir = fs.mkdtempSync(path.join(work, 'f'));
+    execFileSync(game, ['--headless', '--assets', otherKey, '--data-dir', foreignDir, '--level', '0', '--input', path.join(repo, 'assets/levels/level_00.replay')],
+      { stdio: 'ignore', env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' } });
+    for (const [kind, bytes, said] of [
+      ['damaged', Buffer.from('not a save at all'), 'could not be read'],
+      ['foreign', fs.readFileSync(path.join(foreignDir, 'Profile.bin')), 'holds values scrambled with another key'],
+    ]) {
+      await test(`a ${kind} save in IndexedDB is set aside: the game starts afresh and says so once`, async () => {
+        const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+        const first = await context.newPage();
+        expect('first run', (await runPage(first, base, 'level=0&input=levels/level_00.replay&report=1&seed=0')).status === 'ended 0');
+        await first.evaluate((b) => new Promise((resolve, reject) => {
+          Module.FS.writeFile('/data/Profile.bin', new Uint8Array(b));
+          Module.FS.syncfs(false, (e) => (e ? reject(e) : resolve()));
+        }), [...bytes]);
+        await first.close();
+        const page = await context.newPage();
+        const log = logOf(page);
+        const run = await runPage(page, base, 'frames=30&report=1');
+        expect(`run: ${run.status}`, run.status === 'ended 0');
+        expect(`completed ${run.report.record.completedLvls}`, run.report.record.completedLvls === 0);
+        const told = log.filter((l) => l.includes('[SaveGame] --> The save file'));
+        expect(`said ${JSON.stringify(told)}`, told.length === 1 && told[0].includes(said) &&
+          told[0].includes(`was moved to /data/Profile.bin.${kind}-`));
+        await page.close();
+        // The next start finds the copy set aside kept in IndexedDB, and nothing more to say.
+        const next = await context.newPage();
+        const nextLog = logOf(next);
+        expect('next run', (await runPage(next, base, 'frames=30&report=1')).status === 'ended 0');
+        const files = await next.evaluate(() => Module.FS.readdir('/data'));
+        expect(`files ${files}`, files.includes('Profile.bin') && files.some((f) => f.startsWith(`Profile.bin.${kind}-`)));
+        expect('said again', !nextLog.some((l) => l.includes('[SaveGame] --> The save file')));
+        await context.close();
+      });
+    }
+
+    // IndexedDB turned off (open throws, as in some private windows) or full (a copy's transaction aborts).
+    for (const [name, init] of [
+      ['unavailable', () => { IDBFactory.prototype.open = function () { throw new DOMException('IndexedDB is off', 'InvalidStateError'); }; }],
+      ['full', () => {
+        const put = IDBObjectStore.prototype.put;
+        IDBObjectStore.prototype.put = function (...a) { const r = put.apply(this, a); this.transaction.abort(); return r; };
+      }],
+    ]) {
+      await test(`IndexedDB ${name}: the game plays, says the progress cannot be kept, and never says it saved`, async () => {
+        const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+        await context.addInitScript(init);
+        const page = await context.newPage();
+        const log = logOf(page);
+        const run = await runPage(page, base, 'level=0&input=levels/level_00.replay&report=1&seed=0');
+        expect(`run: ${run.status}, victory ${run.report && run.report.player.victory}`,
+          run.status === 'ended 0' && run.report.player.victory === true);
+        expect('said saved', !log.some((l) => l.includes('Save game data')));
+        expect('no "not saved" line', log.some((l) => l.includes('[SaveGame] --> Not saved: the file was written but')));
+        expect('no notice on screen', await page.isVisible('#storage') && /cannot keep your progress/.test(await page.textContent('#storage')));
+        if (name === 'full') {
+          // Nothing the game wrote reached IndexedDB.
+          const kept = await page.evaluate(() => new Promise((resolve, reject) => {
+            const open = indexedDB.open('/data');
+            open.onerror = () => reject(open.error);
+            open.onsuccess = () => {
+              const db = open.result;
+              if (!db.objectStoreNames.contains('FILE_DATA')) { resolve([]); return; }
+              const keys = db.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+              keys.onsuccess = () => resolve(keys.result);
+            };
+          }));
+          expect(`IndexedDB holds ${kept}`, !kept.includes('/data/Profile.bin'));
+        }
+        await context.close();
+      });
+    }
 
     await test('offline: after one visit the page plays level 0 with the server stopped', async () => {
       const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });

@@ -8,6 +8,7 @@
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/SafeFile.h"
+#include "engine/Storage.h"
 #include "progress/BinarySerializer.h"
 #include "progress/Culture.h"
 #include "progress/NrbfError.h"
@@ -120,7 +121,14 @@ void SaveSystem::SaveToDisk() {
                        path);
         return;
     }
-    if (BinarySerializer::SaveBinary(data, path)) eng::Log::info("[SaveGame] --> Save game data: " + path);
+    if (!BinarySerializer::SaveBinary(data, path)) return;
+    // Saved only once the storage under the folder says the file lasts (a browser copies it on later).
+    eng::Storage::current().keep([path](bool kept) {
+        if (kept) eng::Log::info("[SaveGame] --> Save game data: " + path);
+        else
+            eng::Log::warning("[SaveGame] --> Not saved: the file was written but the storage under the data folder "
+                              "could not keep it: " + path);
+    });
 }
 
 const SaveData* SaveSystem::find(const std::string& name) {

@@ -10,6 +10,7 @@
 
 #include "SaveStoreFixture.h"
 #include "engine/GameObject.h"
+#include "engine/Storage.h"
 #include "engine/World.h"
 #include "progress/BinarySerializer.h"
 #include "progress/NumberText.h"
@@ -84,6 +85,36 @@ TEST_F(SaveSystemTest, CryptIsItsOwnInverseAndKeepsLength) {
     // The key is the shipped setting: changing it would make every player's file unreadable.
     EXPECT_EQ(SaveFileSettings::scrambleKey(), 0x5A);
     EXPECT_EQ(SaveSystem::Crypt("-1"), "wk");
+}
+
+// A storage that keeps the folder later (a browser's copy to IndexedDB): the game
+// says "saved" only when it answers that the file lasts, and never when it fails.
+TEST_F(SaveSystemTest, SavedIsSaidOnlyOnceTheStorageKeptTheFile) {
+    struct Later : eng::Storage {
+        std::vector<Kept> asked;
+        void keep(Kept kept) override { asked.push_back(std::move(kept)); }
+    };
+    auto owned = std::make_unique<Later>();
+    Later& later = *owned;
+    eng::Storage::install(std::move(owned));
+    struct Disk {
+        ~Disk() { eng::Storage::install(nullptr); }
+    } disk;
+    SaveSystem::Initialize("Profile.bin");
+    const std::string saved = "[SaveGame] --> Save game data: " + profile().string();
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "kept" : "not kept");
+        eng::Log::clearRecent();
+        SaveSystem::SetInt("A1", kept ? 1 : 2);
+        SaveSystem::SaveToDisk();
+        ASSERT_EQ(later.asked.size(), 1u);
+        EXPECT_FALSE(eng::Log::contains("Save game data")) << "said before the storage answered";
+        EXPECT_EQ(filesInDir(), (std::vector<std::filesystem::path>{"Profile.bin"}));  // written whole already
+        later.asked.front()(kept);
+        later.asked.clear();
+        EXPECT_EQ(eng::Log::contains(saved), kept);
+        EXPECT_EQ(eng::Log::contains("Not saved: the file was written but the storage"), !kept);
+    }
 }
 
 TEST_F(SaveSystemTest, NoFileForAnEmptyStore) {

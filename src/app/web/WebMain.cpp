@@ -17,6 +17,7 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/web/WebFrontend.h"
+#include "engine/web/WebStorage.h"
 
 namespace {
 
@@ -96,6 +97,8 @@ int main(int argc, char** argv) {
     if (p.options.assets.empty()) p.options.assets = "/assets";
     if (p.options.dataDir.empty()) p.options.dataDir = "/data";
     p.options.headless = false;
+    // The data folder lives in IndexedDB: a save is saved once the page's copy of it is done.
+    eng::Storage::install(std::make_unique<eng::WebStorage>());
     const bool fixed = p.fixedSize;
     p.run = std::make_unique<app::GameRun>(
         p.options,
