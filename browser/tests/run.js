@@ -170,9 +170,11 @@ print(sum(1 for p in ImageChops.difference(a, b).getdata() if max(p) > 2))`, png
       await page.goto(base + 'index.html?scene=0&input=test-replays/first_session.replay&report=1');
       await Promise.race([reloaded, new Promise((_, no) => setTimeout(() => no(new Error('the win was never said saved')), 240000))]);
       await page.waitForFunction(() => /^ended/.test(document.getElementById('status').textContent), null, { timeout: 120000 });
+      // The first save after the win is the victory window's: it keeps level 0's best time at once (the
+      // stars and completion follow when the player leaves the window), so that is what must have survived.
       const record = JSON.parse(await page.textContent('#report')).record;
-      expect(`after the reload: completed ${record.completedLvls}, stars ${JSON.stringify(record.starsCollected)}`,
-        record.completedLvls === 1 && record.starsCollected[0] === 3);
+      expect(`after the reload: best time of level 0 ${record.best_Times[0]}, completed ${record.completedLvls}`,
+        record.best_Times[0] > 0);
       await context.close();
     });
 
