@@ -28,6 +28,7 @@ constexpr int64_t kSeenBefore = 30;       // a hazard must be in view 0.5 s befo
 constexpr int64_t kSeenFrom = 120;        // ...at some point in the 1.5 s before that
 constexpr float kBelowView = 16;          // a kill zone a tile under the view's edge shows as the gap above it
 constexpr int64_t kLateFrames = 180;      // a shifted run may reach the target this much later than the proven one
+constexpr int64_t kReadingFrames = 40;    // a tutorial window is read this long before the tap that closes it
 const eng::Vec2 kScreen{1280, 720};
 
 // The proven run, frame by frame (index = frame, the state after it).
@@ -107,17 +108,32 @@ private:
 };
 
 // Plays `inputs` on from the run's frame until the target is reached, the bunny dies or time is up.
+// From frame `bareFrom` on, no press is made at all (but the tap that closes a tutorial window,
+// as the driver makes it): the bunny runs on by itself into whatever the presses kept it from.
 // The hazard of a death is where the bunny turned from the proven run's way (a wall it did
 // not get over), else the edge it last stood on above the place it died.
 Outcome playOut(LevelRun& run, const Probe& probe, const std::vector<Frame>& proven,
-                const std::vector<eng::InputState>& inputs, uint64_t targetCheckpoints, uint64_t stars, int64_t limit) {
+                const std::vector<eng::InputState>& inputs, uint64_t targetCheckpoints, uint64_t stars, int64_t limit,
+                int64_t bareFrom = INT64_MAX) {
     Outcome out{};
     out.filled = 1;
     eng::Vec2 stood = run.playerPosition(), last = stood, turned;
     bool turnedAway = false;
+    int64_t windowSince = -1;
     while (run.frame() < limit) {
         const int64_t f = run.frame() + 1;
-        run.stepRaw(f < int64_t(inputs.size()) ? inputs[size_t(f)] : eng::InputState{});
+        eng::InputState in = f < int64_t(inputs.size()) ? inputs[size_t(f)] : eng::InputState{};
+        if (f >= bareFrom) {
+            in = {};
+            if (run.tutorialShown()) {
+                if (windowSince < 0) windowSince = f;
+                const int64_t t = f - windowSince;
+                in.jump = t == kReadingFrames || t == kReadingFrames + 1;
+            } else {
+                windowSince = -1;
+            }
+        }
+        run.stepRaw(in);
         if (run.deaths() > 0 || run.dead()) {
             const eng::Vec2 at = turnedAway ? turned : eng::Vec2{stood.x, last.y};
             out.deathX = at.x;
@@ -266,8 +282,10 @@ LevelFigures Forgiveness::measure() {
         aims.push_back({t < victory ? grown : 0, trace[size_t(t)].stars, std::min(end, t + kLateFrames)});
     }
 
-    // Shared with the copies: per gesture, the play without it, then each shift either way.
-    const size_t perGesture = 1 + 2 * size_t(m_reach);
+    // Shared with the copies: per gesture, the play without it, each shift either way, and the
+    // bare play (without it and without any press after it) that finds the hazard it avoids.
+    const size_t perGesture = 2 + 2 * size_t(m_reach);
+    const size_t bareSlot = perGesture - 1;
     const size_t bytes = std::max<size_t>(1, gestures.size() * perGesture * sizeof(Outcome));
     void* mem = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (mem == MAP_FAILED) throw std::runtime_error("cannot map the outcomes");
@@ -295,9 +313,9 @@ LevelFigures Forgiveness::measure() {
             const std::vector<size_t>& g = gestures[gi];
             const int64_t fork = std::max<int64_t>(0, m_segments[g.front()].start - m_reach - 1);
             while (run.frame() < fork) run.stepRaw(m_inputs[size_t(run.frame() + 1)]);
-            // Three copies: the play without the gesture, and the shifts later and earlier, each
-            // direction stopping at its first shift that does not survive.
-            for (int task = 0; task < 3; ++task) {
+            // Four copies: the play without the gesture, the shifts later and earlier, each
+            // direction stopping at its first shift that does not survive, and the bare play.
+            for (int task = 0; task < 4; ++task) {
                 while (live >= m_jobs) reapOne(live);
                 std::fflush(nullptr);
                 const pid_t pid = ::fork();
@@ -310,6 +328,14 @@ LevelFigures Forgiveness::measure() {
                 const Aim& aim = aims[gi];
                 if (task == 0) {
                     slots[0] = playOut(run, probe, trace, variant(g, 0, true), aim.checkpoints, aim.stars, aim.limit);
+                    ::_exit(0);
+                }
+                if (task == 3) {
+                    // The later presses stay on their frames in the play above, so a run that lost
+                    // this gesture often dies where a later press, now mistimed, let it down; here
+                    // it presses nothing more and meets what this gesture itself got it past.
+                    slots[bareSlot] = playOut(run, probe, trace, m_inputs, aim.checkpoints, aim.stars, aim.limit,
+                                              m_segments[g.front()].start);
                     ::_exit(0);
                 }
                 const int dir = task == 1 ? 1 : -1;
@@ -343,14 +369,19 @@ LevelFigures Forgiveness::measure() {
         if (!drop.filled) throw std::runtime_error("a play did not report back");
         if (!drop.survived) {
             fig.need = GestureFigures::Need::Survival;
-            fig.hazard = {drop.deathX, drop.deathY};
+            // The hazard is where the bare play (no press from this gesture on) dies or stalls.
             // A run that went on past where the gesture lands (under the ledge it missed, down
             // the slope beside it) died of missing that landing: the landing is what must be seen,
-            // not the later place where the lost run ran out of ground.
+            // not the later place where the lost run ran out of ground. So is a bare play that
+            // reaches the target: nothing ahead kills the bunny for want of this gesture, only the
+            // later presses mistimed without it, and the player must still see where it jumps to.
+            const Outcome& bare = slots[bareSlot];
+            if (!bare.filled) throw std::runtime_error("a play did not report back");
             int64_t land = m_segments[g.back()].start + 2;
             while (land < victory && !trace[size_t(land)].ground) ++land;
             const eng::Vec2 landing = trace[size_t(land)].position;
             const int8_t way = trace[size_t(fig.start - 1)].run;
+            fig.hazard = bare.survived ? landing : eng::Vec2{bare.deathX, bare.deathY};
             if ((way > 0 && fig.hazard.x > landing.x) || (way < 0 && fig.hazard.x < landing.x)) fig.hazard = landing;
         } else if (!drop.stars) {
             fig.need = GestureFigures::Need::Star;

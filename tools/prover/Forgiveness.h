@@ -8,8 +8,8 @@
 // has every star the proven run had there. A gesture without which the bunny
 // dies is a survival gesture; one without which it only misses a star is a
 // star gesture. The hazard of a survival gesture is where the bunny dies
-// without it (or, when that is past where the gesture lands, the landing it
-// missed); the jump is blind when that place is not in view between 2 s
+// without it and without any press after it (or, when that is past where the
+// gesture lands or the bunny lives on, the landing it missed); the jump is blind when that place is not in view between 2 s
 // and 0.5 s before the earliest press of its window (or, for a window wider
 // than its world asks, of the window the world asks for).
 //
