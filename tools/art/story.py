@@ -15,7 +15,7 @@ import math
 import os
 import random
 from PIL import Image
-from pix import ASSETS, Sheet, disc, hash01, hexc, new, outline, paste, put, rect, state, write_anim
+from pix import ASSETS, Sheet, circle_mask, disc, hash01, hexc, new, outline, paste, put, rect, state, write_anim
 
 W, H = 320, 180
 OUT = hexc("2b1b2a")
@@ -44,6 +44,21 @@ def sheet_frames(name):
         r = f["frame"]
         out.append(img.crop((r["x"], r["y"], r["x"] + r["w"], r["y"] + r["h"])))
     return out
+
+
+def blend(img, x, y, c):
+    """Lay a see-through colour over a pixel (the picture stays opaque)."""
+    w, h = img.size
+    if 0 <= x < w and 0 <= y < h:
+        px = img.load()
+        old = px[x, y]
+        t = c[3] / 255.0
+        px[x, y] = tuple(int(old[i] + (c[i] - old[i]) * t) for i in range(3)) + (max(old[3], c[3]),)
+
+
+def blend_disc(img, cx, cy, r, c):
+    for dx, dy in circle_mask(r):
+        blend(img, cx + dx, cy + dy, c)
 
 
 BUNNY = sheet_frames("bunny")
@@ -84,11 +99,11 @@ def stars(img, rnd, n, y1, colour="fff6d8"):
         put(img, x, y, hexc(colour))
         if i % 7 == 0:  # a few bright ones twinkle as little crosses
             for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-                put(img, x + dx, y + dy, hexc(colour, 150))
+                blend(img, x + dx, y + dy, hexc(colour, 150))
 
 
 def moon(img, x, y, r, colour="f4f0d0", shade="c8c4a8"):
-    disc(img, x, y, r + 2, hexc(colour, 60))
+    blend_disc(img, x, y, r + 2, hexc(colour, 60))
     disc(img, x, y, r, hexc(colour))
     for cx, cy, cr in ((-3, -2, 2), (3, 3, 1), (1, -4, 1)):
         disc(img, x + cx * r // 8, y + cy * r // 8, cr, hexc(shade))
@@ -103,7 +118,7 @@ def sun(img, x, y, r, colour="fff4a8", rays=True):
                 xx, yy = int(x + math.cos(a) * d), int(y + math.sin(a) * d)
                 if 0 <= xx < W and 0 <= yy < H and (xx + yy) % 2 == 0:
                     px[xx, yy] = mix(px[xx, yy], colour, 0.45)
-    disc(img, x, y, r + 2, mix(colour, "ffffff", 0.2)[:3] + (110,))
+    blend_disc(img, x, y, r + 2, mix(colour, "ffffff", 0.2)[:3] + (110,))
     disc(img, x, y, r, hexc(colour))
     disc(img, x - r // 3, y - r // 3, max(1, r // 3), hexc("ffffff"))
 
@@ -228,7 +243,7 @@ def lightning(img, x, y0, y1, seed, colour="fff8c0"):
         n = rnd.randrange(4, 9)
         for k in range(n):
             put(img, x, y + k, hexc(colour))
-            put(img, x + 1, y + k, hexc(colour, 140))
+            blend(img, x + 1, y + k, hexc(colour, 140))
         y += n
         x += rnd.choice((-3, -2, 2, 3))
 
