@@ -54,7 +54,7 @@ def chase(L, G):
 
 
 def build():
-    L = Level(9, world=1, width=DOOR + 120, height=20, title="The Iron Crow's keep", tileset="castle_keep",
+    L = Level(9, world=1, width=DOOR + 120, height=20, title="The Iron Crow's keep", tileset="castle_keep_moss",
               backdrop=6)
     G = 3
     L.sky = "#ff141a3a"  # the night at the top of the castle backdrop, for the dialogue's wide view

@@ -44,7 +44,7 @@ def hall(L, G):
 
 
 def build():
-    L = Level(24, world=3, width=LOCK + 26, height=20, title="The Grub Knight's hall", tileset="castle_keep",
+    L = Level(24, world=3, width=LOCK + 26, height=20, title="The Grub Knight's hall", tileset="castle_keep_ice",
               backdrop=6)
     G = 3
     L.sky = "#ff141a3a"  # the night at the top of the castle backdrop

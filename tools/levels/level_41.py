@@ -67,7 +67,7 @@ def chase(L, G):
 
 
 def build():
-    L = Level(41, world=5, width=DOOR + 118, height=20, title="The Crow's fire keep", tileset="castle_keep",
+    L = Level(41, world=5, width=DOOR + 118, height=20, title="The Crow's fire keep", tileset="castle_keep_fire",
               backdrop=6)
     G = 3
     L.sky = "#ff141a3a"  # the night at the top of the castle backdrop, for the dialogue's wide view
