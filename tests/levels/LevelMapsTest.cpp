@@ -76,17 +76,29 @@ TEST(LevelMapsTest, TheLevelsAreThere) {
     EXPECT_EQ(levels().front().number, 0);
 }
 
-TEST(LevelMapsTest, EveryLevelIsDrawnWithItsWorldsTilesAndBackgrounds) {  // or the keep's, in a castle
+// A castle draws with one of the keep's stones (castle_keep, castle_keep_moss...):
+// each its own look, all with the keep's tiles and theme.
+TEST(LevelMapsTest, EveryLevelIsDrawnWithItsWorldsTilesAndBackgrounds) {  // or a keep's, in a castle
     for (const LevelMap& l : levels()) {
         SCOPED_TRACE(l.name);
         const int world = isCastle(l.number) ? 6 : worldOf(l.number);
-        const std::string tileset =
-            isCastle(l.number) ? "../tilesets/castle_keep.tsj" : "../tilesets/world" + std::to_string(world) + ".tsj";
         const json& sets = l.map.at("tilesets");
         ASSERT_EQ(sets.size(), 1u);
-        EXPECT_EQ(sets[0].at("source"), tileset);
+        const std::string source = sets[0].at("source");
+        const std::string keep = "../tilesets/castle_keep";
+        const std::string tileset = isCastle(l.number) && source.rfind(keep, 0) == 0
+                                        ? source
+                                        : isCastle(l.number) ? keep + ".tsj"
+                                                             : "../tilesets/world" + std::to_string(world) + ".tsj";
+        EXPECT_EQ(source, tileset);
         // Every tile drawn is one of that tileset's tiles.
         const json ts = load(kAssets / "levels" / tileset);
+        if (isCastle(l.number)) {
+            const json* theme = property(ts, "theme");
+            ASSERT_TRUE(theme);
+            EXPECT_EQ(*theme, "castle_keep");
+            EXPECT_EQ(ts.at("tiles"), load(kAssets / "levels" / (keep + ".tsj")).at("tiles")) << "not the keep's tiles";
+        }
         const int first = sets[0].at("firstgid"), count = ts.at("tilecount");
         for (const json& layer : l.map.at("layers")) {
             if (layer.at("type") != "tilelayer") continue;
