@@ -25,7 +25,7 @@ const fs::path kAssets = fs::path(CT_SOURCE_DIR) / "assets";
 // The world of a level (worlds by lock index), as the game's table has it.
 int worldOf(int level) { return WorldTable::of(kAssets).worldOf(level); }
 
-// The four castles draw with the keep's own stone under the castle world's backgrounds.
+// The four castles draw with one of the keep's stones, under their world's backgrounds or the castle world's.
 bool isCastle(int level) { return level == 9 || level == 24 || level == 41 || level == 50; }
 
 struct LevelMap {
@@ -115,7 +115,9 @@ TEST(LevelMapsTest, EveryLevelIsDrawnWithItsWorldsTilesAndBackgrounds) {  // or 
             if (cls(o) != "ParallaxBackground") continue;
             ++backgrounds;
             const std::string image = property(o, "image")->get<std::string>();
-            EXPECT_EQ(image.rfind("backgrounds/world" + std::to_string(world) + "_", 0), 0u) << image;
+            // A castle stands under its own world's sky or the castle world's night.
+            const bool own = image.rfind("backgrounds/world" + std::to_string(worldOf(l.number)) + "_", 0) == 0;
+            EXPECT_TRUE(own || image.rfind("backgrounds/world" + std::to_string(world) + "_", 0) == 0) << image;
             EXPECT_TRUE(fs::exists(kAssets / image)) << image;
         }
         EXPECT_EQ(backgrounds, 3);
