@@ -217,7 +217,8 @@ def cloud(img, x, y, s=1.0, colour="ffffff"):
         disc(img, x + int(dx * s), y + int(dy * s) + 1, max(2, int(r * s)), shade)
     for dx, dy, r in ((0, 0, 6), (8, -3, 8), (17, 0, 6), (9, 3, 6)):
         disc(img, x + int(dx * s), y + int(dy * s) - 1, max(2, int(r * s) - 1), hexc(colour))
-    disc(img, x + int(6 * s), y - int(6 * s), max(1, int(3 * s)), mix(colour, "ffffff", 0.5))
+    if sum(hexc(colour)[:3]) > 560:  # a sunlit puff on fair-weather clouds only
+        disc(img, x + int(6 * s), y - int(6 * s), max(1, int(3 * s)), mix(colour, "ffffff", 0.5))
 
 
 def storm_bank(img, y, colour, light, seed):
@@ -249,11 +250,14 @@ def lightning(img, x, y0, y1, seed, colour="fff8c0"):
 
 
 def mist(img, y0, y1, colour, amount=0.5):
+    """A bank of morning mist, thickest in its middle, in ordered dither."""
     px = img.load()
+    mid = (y0 + y1) / 2
     for y in range(y0, y1):
+        density = amount * (1 - abs(y - mid) / max(1, (y1 - y0) / 2))
         for x in range(W):
-            if hash01(x // 3, y // 2, 11) < amount and (x + y) % 2 == 0:
-                px[x, y] = mix(px[x, y], colour, 0.5)
+            if density * 16 > BAYER[y % 4][x % 4]:
+                px[x, y] = mix(px[x, y], colour, 0.45)
 
 
 def hut(img, x, ground_y, w=30, h=20, roof="d8584a", broken=False):
@@ -523,7 +527,7 @@ def scene8():
     for x in (200, 250, 292):
         castle_far(img, x, 124, "8a6a8a", "a888a8")
     hills(img, 140, 10, 106, 30, "7cc96a", "a8e46c", "64b056", bushes=True, seed=14)
-    trees_on(img, (110, 150), 140, 10, 106, 30, h=18)
+    trees_on(img, (56, 236), 140, 10, 106, 30, h=18)  # clear of the bunny and the chick mother
     ground(img, GY)
     px = img.load()
     for x in range(W):  # the road
