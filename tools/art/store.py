@@ -10,7 +10,7 @@ import os
 
 from PIL import Image
 
-from pix import ASSETS, Sheet, circle_mask, disc, hash01, hexc, new, outline, put, rect
+from pix import ASSETS, BAYER, Sheet, blend, blend_disc, disc, hash01, hexc, mix, new, outline, put, rect
 
 OUT = hexc("2b1b2a")
 X = hexc("ffffff")
@@ -20,20 +20,6 @@ C = {"gold": hexc("ffd23f"), "goldd": hexc("f0a41c"), "red": hexc("e8404f"), "re
      "purple": hexc("7a3bb0"), "purpled": hexc("4a1f70"), "pink": hexc("ff9ec4"), "carrot": hexc("f08a24"),
      "cream": hexc("fff6e0"), "wood": hexc("b8773f"), "roof": hexc("d6473f"), "night": hexc("2e2450")}
 
-
-def blend(img, x, y, c):
-    """Lay a see-through colour over a pixel (the picture stays opaque)."""
-    w, h = img.size
-    if 0 <= x < w and 0 <= y < h:
-        px = img.load()
-        old = px[x, y]
-        t = c[3] / 255.0
-        px[x, y] = tuple(int(old[i] + (c[i] - old[i]) * t) for i in range(3)) + (max(old[3], c[3]),)
-
-
-def blend_disc(img, cx, cy, r, c):
-    for dx, dy in circle_mask(r):
-        blend(img, cx + dx, cy + dy, c)
 
 
 def frame_of(sheet, tag, k=0):
@@ -164,13 +150,6 @@ def card_skin(k):
 # below the middle) and covers that view at any screen shape (up to 372 x 210
 # px of it are seen); the panel shows it only while it is open or on its way.
 BW, BH = 400, 232
-BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
-
-
-def mix(a, b, t):
-    return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(3)) + (255,)
-
-
 def dither_fade(img, y0, y1, cols):
     """Rows y0..y1 fade through `cols` in ordered dither: no flat bands."""
     px = img.load()

@@ -15,7 +15,8 @@ import math
 import os
 import random
 from PIL import Image
-from pix import ASSETS, Sheet, circle_mask, disc, hash01, hexc, new, outline, paste, put, rect, state, write_anim
+from pix import (ASSETS, BAYER, Sheet, blend, blend_disc, disc, hash01, hexc, mix, new, outline, paste, put, rect, state,
+                 write_anim)
 
 W, H = 320, 180
 OUT = hexc("2b1b2a")
@@ -46,31 +47,9 @@ def sheet_frames(name):
     return out
 
 
-def blend(img, x, y, c):
-    """Lay a see-through colour over a pixel (the picture stays opaque)."""
-    w, h = img.size
-    if 0 <= x < w and 0 <= y < h:
-        px = img.load()
-        old = px[x, y]
-        t = c[3] / 255.0
-        px[x, y] = tuple(int(old[i] + (c[i] - old[i]) * t) for i in range(3)) + (max(old[3], c[3]),)
-
-
-def blend_disc(img, cx, cy, r, c):
-    for dx, dy in circle_mask(r):
-        blend(img, cx + dx, cy + dy, c)
-
 
 BUNNY = sheet_frames("bunny")
 CHICK = sheet_frames("chick")
-
-
-BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
-
-
-def mix(a, b, t):
-    a, b = hexc(a) if isinstance(a, str) else a, hexc(b) if isinstance(b, str) else b
-    return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(3)) + (255,)
 
 
 def sky(img, bands, y1=H):
