@@ -5,8 +5,6 @@
 // which must stay silent too. The switch is still off after all those runs.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>

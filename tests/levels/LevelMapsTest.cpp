@@ -86,10 +86,9 @@ TEST(LevelMapsTest, EveryLevelIsDrawnWithItsWorldsTilesAndBackgrounds) {  // or 
         ASSERT_EQ(sets.size(), 1u);
         const std::string source = sets[0].at("source");
         const std::string keep = "../tilesets/castle_keep";
-        const std::string tileset = isCastle(l.number) && source.rfind(keep, 0) == 0
-                                        ? source
-                                        : isCastle(l.number) ? keep + ".tsj"
-                                                             : "../tilesets/world" + std::to_string(world) + ".tsj";
+        const std::string tileset = !isCastle(l.number)          ? "../tilesets/world" + std::to_string(world) + ".tsj"
+                                    : source.rfind(keep, 0) == 0 ? source
+                                                                 : keep + ".tsj";
         EXPECT_EQ(source, tileset);
         // Every tile drawn is one of that tileset's tiles.
         const json ts = load(kAssets / "levels" / tileset);
