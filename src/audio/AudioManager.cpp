@@ -41,7 +41,11 @@ void AudioManager::onCreate() {
         if (Instance) Instance->PlayJingle(clip);
     };
     m_report = eng::Report::addProvider([this](nlohmann::json& r) {
-        r["music"] = {{"clip", musicClip()}, {"playing", musicPlaying()}, {"muted", musicMuted}};
+        // "volume" is what the player hears of it: 0 under the switch, whatever the source's state.
+        r["music"] = {{"clip", musicClip()},
+                      {"playing", musicPlaying()},
+                      {"muted", musicMuted},
+                      {"volume", musicSource ? musicSource->volume() : 0.0f}};
         nlohmann::json sounds = nlohmann::json::object();
         for (const auto& [name, count] : m_played) sounds[name] = count;
         r["sounds"] = sounds;

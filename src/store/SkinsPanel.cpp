@@ -77,6 +77,7 @@ void SkinsPanel::onStart() {
         transform().setPosition({pos_cam_lvlSel.x, pos_cam_skinSel.y + kStageAbove, 0});
     }
     if (menu_skinSelection) menu_skinSelection->hide();
+    if (backdrop) backdrop->setActive(false);
     currentSkinIdx = SavingScript::instance ? SavingScript::instance->currentPlayerSkin : 0;
     PlaceRow();
     for (SkinSlot* s : slots) s->CheckIfVisible();
@@ -103,6 +104,7 @@ void SkinsPanel::OpenSkinsPanel() {
         eng::Vec3 p = transform().position();
         transform().setPosition({p.x, pos_cam_skinSel.y + kStageAbove, p.z});
     }
+    if (backdrop) backdrop->setActive(true);
     cameraMovingUp = false;
     cameraMovingDown = true;
     cameraZoomingUp = false;
@@ -250,6 +252,8 @@ void SkinsPanel::onUpdate() {
         zoom(size_cam_lvlSel, color_sky_lvlSelect, cameraZoomingUp, false);
         if (!cameraZoomingUp) cam->backgroundColor = color_sky_lvlSelect;
     }
+    if (backdrop && backdrop->activeSelf() && !isOpen() && !cameraMovingUp && !cameraZoomingUp)
+        backdrop->setActive(false);
     eng::Vec3 p = transform().position();
     p.x = t.position().x;
     transform().setPosition(p);

@@ -37,13 +37,17 @@ public:
     eng::Text *text_button_buy = nullptr, *text_price = nullptr, *text_coins = nullptr, *text_name = nullptr;
     eng::GameObject* icon_checkmark = nullptr;
     eng::GameObject* buyButton = nullptr;
+    eng::GameObject* backdrop = nullptr;  // shown from the opening until the camera is back on the map
     eng::Transform* skinsContainer = nullptr;
     std::vector<SkinSlot*> slots;
     eng::Vec3 pos_cam_lvlSel, pos_cam_skinSel;
     float size_cam_lvlSel = 126, size_cam_skinSel = 75;
     eng::Color color_sky_lvlSelect{0.35f, 0.62f, 0.85f, 1}, color_sky_skinSelect{0.30f, 0.18f, 0.42f, 1};
     float camSpeed = 400, camZoomSpeed = 10, colorChangeSpeed = 4;
-    float skinDrop = 220;  // how far below the map's view the row stands
+    // How far below the map's view the row stands: far enough that the skins view
+    // (105 px up from its middle on the squarest screens) never meets the map's
+    // ground, nor the map's view (156 px down) the backdrop's top (112 px up).
+    float skinDrop = 270;
     int currentSkinIdx = 0;
     int skinCount = 6;  // the logos there are
     bool cameraMovingUp = false, cameraMovingDown = false, cameraZoomingUp = false, cameraZoomingDown = false;

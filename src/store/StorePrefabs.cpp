@@ -161,9 +161,19 @@ SkinsPanel& buildSkinsPanel(GameObject& canvas, WorldMap& map) {
     panel.skinCount = logos ? int(logos->clips().size()) : 1;
     // Under the map's view: the camera starts at the map's height and glides this far down.
     stage.transform().setPosition({0, 0, 0});
+    // The fair's backdrop fills the camera's skins view (kStageAbove under the
+    // row's panel) in front of whatever of the map lies below the map.
+    GameObject& backdrop = GameObject::create("Backdrop");
+    backdrop.transform().setParent(&stage.transform(), false);
+    backdrop.transform().setLocalPosition({0, -SkinsPanel::kStageAbove, 0});
+    auto& b = backdrop.addComponent<eng::SpriteRenderer>(menukit::sprite("ui/store/skin_backdrop.json", "backdrop"));
+    b.sortingLayer = "Foreground";
+    b.sortingOrder = 0;
+    panel.backdrop = &backdrop;
+    // The platform's top (10 px over its middle) on the figures' feet, 8 px under the row.
     GameObject& ground = GameObject::create("Stage");
     ground.transform().setParent(&stage.transform(), false);
-    ground.transform().setLocalPosition({0, -58, 0});
+    ground.transform().setLocalPosition({0, SkinsPanel::kRowY - 8 - 10, 0});
     auto& g = ground.addComponent<eng::SpriteRenderer>(menukit::sprite("ui/store/skin_stage.json", "stage"));
     g.sortingLayer = "Foreground";
     g.sortingOrder = 1;

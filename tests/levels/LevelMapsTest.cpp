@@ -25,7 +25,7 @@ const fs::path kAssets = fs::path(CT_SOURCE_DIR) / "assets";
 // The world of a level (worlds by lock index), as the game's table has it.
 int worldOf(int level) { return WorldTable::of(kAssets).worldOf(level); }
 
-// The four castles draw with the keep's own stone under the castle world's backgrounds.
+// The four castles draw with one of the keep's stones, under their world's backgrounds or the castle world's.
 bool isCastle(int level) { return level == 9 || level == 24 || level == 41 || level == 50; }
 
 struct LevelMap {
@@ -76,17 +76,28 @@ TEST(LevelMapsTest, TheLevelsAreThere) {
     EXPECT_EQ(levels().front().number, 0);
 }
 
-TEST(LevelMapsTest, EveryLevelIsDrawnWithItsWorldsTilesAndBackgrounds) {  // or the keep's, in a castle
+// A castle draws with one of the keep's stones (castle_keep, castle_keep_moss...):
+// each its own look, all with the keep's tiles and theme.
+TEST(LevelMapsTest, EveryLevelIsDrawnWithItsWorldsTilesAndBackgrounds) {  // or a keep's, in a castle
     for (const LevelMap& l : levels()) {
         SCOPED_TRACE(l.name);
         const int world = isCastle(l.number) ? 6 : worldOf(l.number);
-        const std::string tileset =
-            isCastle(l.number) ? "../tilesets/castle_keep.tsj" : "../tilesets/world" + std::to_string(world) + ".tsj";
         const json& sets = l.map.at("tilesets");
         ASSERT_EQ(sets.size(), 1u);
-        EXPECT_EQ(sets[0].at("source"), tileset);
+        const std::string source = sets[0].at("source");
+        const std::string keep = "../tilesets/castle_keep";
+        const std::string tileset = !isCastle(l.number)          ? "../tilesets/world" + std::to_string(world) + ".tsj"
+                                    : source.rfind(keep, 0) == 0 ? source
+                                                                 : keep + ".tsj";
+        EXPECT_EQ(source, tileset);
         // Every tile drawn is one of that tileset's tiles.
         const json ts = load(kAssets / "levels" / tileset);
+        if (isCastle(l.number)) {
+            const json* theme = property(ts, "theme");
+            ASSERT_TRUE(theme);
+            EXPECT_EQ(*theme, "castle_keep");
+            EXPECT_EQ(ts.at("tiles"), load(kAssets / "levels" / (keep + ".tsj")).at("tiles")) << "not the keep's tiles";
+        }
         const int first = sets[0].at("firstgid"), count = ts.at("tilecount");
         for (const json& layer : l.map.at("layers")) {
             if (layer.at("type") != "tilelayer") continue;
@@ -103,7 +114,9 @@ TEST(LevelMapsTest, EveryLevelIsDrawnWithItsWorldsTilesAndBackgrounds) {  // or 
             if (cls(o) != "ParallaxBackground") continue;
             ++backgrounds;
             const std::string image = property(o, "image")->get<std::string>();
-            EXPECT_EQ(image.rfind("backgrounds/world" + std::to_string(world) + "_", 0), 0u) << image;
+            // A castle stands under its own world's sky or the castle world's night.
+            const bool own = image.rfind("backgrounds/world" + std::to_string(worldOf(l.number)) + "_", 0) == 0;
+            EXPECT_TRUE(own || image.rfind("backgrounds/world" + std::to_string(world) + "_", 0) == 0) << image;
             EXPECT_TRUE(fs::exists(kAssets / image)) << image;
         }
         EXPECT_EQ(backgrounds, 3);

@@ -3,7 +3,11 @@
 // one frame, too few coins opening the store), and the camera's glide back.
 #include "StoreFixture.h"
 
+#include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "store/SkinSlot.h"
 #include "store/SkinsPanel.h"
@@ -97,6 +101,18 @@ TEST_F(Skins, WearingAnUnlockedSkinAndTheGlideBack) {
     EXPECT_FLOAT_EQ(cam->transform().position().y, y0 - p.skinDrop);
     EXPECT_FLOAT_EQ(cam->orthographicSize, p.size_cam_skinSel);
     EXPECT_FALSE(p.cameraMovingDown || p.cameraZoomingDown);
+    // The fair's backdrop fills the view (no map above it), and the figures stand
+    // on the platform: a bunny's feet are 8 px under its position.
+    ASSERT_TRUE(p.backdrop && p.backdrop->activeSelf());
+    const eng::Rect view = cam->worldView(eng::Canvas::screenSize());
+    const eng::Rect cover = p.backdrop->getComponent<eng::SpriteRenderer>()->bounds();
+    EXPECT_TRUE(cover.contains({view.minX, view.minY}) && cover.contains({view.maxX, view.maxY}));
+    const eng::SpriteRenderer* platform = nullptr;
+    for (auto* r : eng::findObjectsOfType<eng::SpriteRenderer>())
+        if (r->gameObject().name() == "Stage") platform = r;
+    ASSERT_TRUE(platform);
+    for (SkinSlot* slot : p.slots)
+        EXPECT_NEAR(slot->transform().position().y - 8, platform->bounds().maxY, 0.1f) << slot->idx;
     p.NextLeft();
     EXPECT_EQ(p.text_button_buy->text(), "Wear");
     p.Buy();
@@ -106,4 +122,5 @@ TEST_F(Skins, WearingAnUnlockedSkinAndTheGlideBack) {
     EXPECT_FALSE(WorldMap::Instance->skinsPanelOpen);
     EXPECT_FLOAT_EQ(cam->transform().position().y, y0);
     EXPECT_FLOAT_EQ(cam->orthographicSize, size0);
+    EXPECT_FALSE(p.backdrop->activeSelf()) << "the backdrop stays under the map's view";
 }

@@ -5,7 +5,8 @@ worms' length with a spiked helm, a red plume and angry eyes.
 
   sprites/lock_tile.*       16x16, "idle" (the padlock glints) and "hide"
   anim/lock_tile.anim.json  "TileLock_Idle" (default) and "TileLock_Hide" (plays once)
-  sprites/worm_boss.*       32x16, "walk", "idle", "die" (facing right)
+  sprites/worm_boss.*       48x32, "walk", "idle", "die" (facing right; the body is the
+                            lower 32x16, over the 28x14 collider, the pivot on its middle)
   anim/worm_boss.anim.json  the worm's states "Worm_Walk", "Worm_Idle", "Worm_Death"
 Run: /usr/bin/python3 tools/art/castle_props.py
 """
@@ -127,12 +128,80 @@ def grub(phase, squash=0, dead=False):
     return outline(img, OUT)
 
 
+# The Grub Knight as the fight shows it: 48x32 frames whose lower 32x16 is the
+# body over its 28x14 collider (the frame's pivot on the body's middle), the
+# helm, spike and plume standing above it, so it reads as big as the bunny and
+# bright green and steel against the hall's stone and the night.
+BW, BH, BODY_TOP = 48, 32, 14
+KNIGHT = [hexc(c) for c in ("b4ec7a", "7ccc4e", "4e9a38", "2e6a2a")]  # the grub's green, as in its portrait
+
+
+def knight(phase, squash=0, dead=False):
+    import math
+    img = new(BW, BH)
+    segs = 6
+    x0, base = 9, BODY_TOP + 15  # the tail's end and the body's lowest row
+    cx = []
+    for i in range(segs):
+        x = x0 + i * 5 + (phase if i > 0 else 0) // 2
+        hump = 0 if dead else int(round(1.5 * (1 + math.sin(i * 1.1 + phase * 1.5))))
+        r = 4 + (i >= 2) + (i == segs - 1)
+        # the head rears up off the floor, as a grub looks about
+        cy = base - r - hump + squash - (0 if dead or i < segs - 1 else 4)
+        cy -= 0 if dead or i != segs - 2 else 1
+        cx.append((x, cy, r))
+    for x, cy, r in cx:  # soft body: lit top-left, shaded underside
+        for dx in range(-r, r + 1):
+            for dy in range(-r, r + 1):
+                if dx * dx + dy * dy <= r * r + 1 and cy + dy <= base:
+                    c = KNIGHT[1]
+                    if dx + dy < -r // 2:
+                        c = KNIGHT[0]
+                    if dy >= r - 1 or cy + dy >= base - 1:
+                        c = KNIGHT[3]
+                    elif dx + dy > r // 2:
+                        c = KNIGHT[2]
+                    put(img, x + dx, cy + dy, c)
+    for x, cy, r in cx[:-1]:  # a steel plate over each segment, gold-rimmed
+        for dx in range(-r + 1, r):
+            top = cy - int(math.sqrt(max(0, r * r - dx * dx)))
+            for dy in range(0, 3):
+                c = IRON[0] if dy == 0 else IRON[1] if dx < r // 2 else IRON[2]
+                put(img, x + dx, top + dy, c)
+            put(img, x + dx, top + 3, GOLD[1])
+    hx, hy, hr = cx[-1]
+    # The great helm over the head: steel dome, a gold band, the visor slit with an
+    # angry eye, a spike and a tall red plume streaming back.
+    for dx in range(-hr - 1, hr + 2):
+        for dy in range(-hr - 3, 1):
+            if dx * dx + (dy + 1) * (dy + 1) <= (hr + 1) * (hr + 1):
+                put(img, hx + dx, hy + dy, IRON[0] if dx < 0 and dy < -hr // 2 else IRON[1] if dx < hr // 2 else IRON[2])
+    rect(img, hx - hr - 1, hy, 2 * hr + 3, 1, GOLD[1])
+    rect(img, hx - hr, hy + 1, 2 * hr + 1, 1, GOLD[2])
+    rect(img, hx, hy - hr - 6, 1, 3, IRON[0])
+    put(img, hx, hy - hr - 7, GOLD[0])
+    for k in range(12):
+        yy = hy - hr - 5 + k // 3 + (0 if dead else (k + phase) // 2 % 2)
+        rect(img, hx - 1 - k, yy, 1, 4 - k // 4, PLUME[0] if k % 3 == 0 else PLUME[1])
+        put(img, hx - 1 - k, yy + 4 - k // 4, PLUME[2])
+    if dead:
+        for dx, dy in ((1, -3), (2, -2), (3, -1), (3, -3), (1, -1)):
+            put(img, hx + dx, hy + dy, OUT)
+    else:
+        rect(img, hx, hy - 3, hr + 1, 2, OUT)  # the visor slit
+        put(img, hx + 2, hy - 3, hexc("ffffff"))
+        put(img, hx + 3, hy - 3, hexc("e23c3c"))
+        put(img, hx + 3, hy - 2, hexc("e23c3c"))
+        rect(img, hx + 1, hy + 3, 3, 1, OUT)  # a grim mouth under the band
+    return outline(img, OUT)
+
+
 def worm_boss():
-    sheet = Sheet("worm_boss", 32, 16)
-    sheet.tag("walk", [(grub(p), 100) for p in (0, 1, 2, 3, 2, 1)])
-    sheet.tag("idle", [(grub(0), 500), (grub(0, 1), 300)])
-    sheet.tag("die", [(grub(0, 1, True), 90), (grub(0, 2, True), 90), (grub(0, 3, True), 400)])
-    sheet.save()
+    sheet = Sheet("worm_boss", BW, BH)
+    sheet.tag("walk", [(knight(p), 100) for p in (0, 1, 2, 3, 2, 1)])
+    sheet.tag("idle", [(knight(0), 500), (knight(0, 1), 300)])
+    sheet.tag("die", [(knight(0, 1, True), 90), (knight(0, 2, True), 90), (knight(0, 3, True), 400)])
+    sheet.save(pivot=(0.5, (BODY_TOP + 8) / BH))
     write_anim("worm_boss", sheet, "Worm_Idle", {
         "Worm_Walk": state("walk"), "Worm_Idle": state("idle"), "Worm_Death": state("die", loop=False)})
 

@@ -253,6 +253,30 @@ def disc(img, cx, cy, r, c):
         put(img, cx + dx, cy + dy, c)
 
 
+# A 4x4 ordered-dither matrix (thresholds 0..15): fades and glows on whole pixels.
+BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
+
+
+def mix(a, b, t):
+    """The colour t of the way from a to b (hex strings or RGBA), opaque."""
+    a, b = hexc(a) if isinstance(a, str) else a, hexc(b) if isinstance(b, str) else b
+    return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(3)) + (255,)
+
+
+def blend(img, x, y, c):
+    """Lay a see-through colour over a pixel (an opaque picture stays opaque)."""
+    w, h = img.size
+    if 0 <= x < w and 0 <= y < h:
+        px = img.load()
+        old = px[x, y]
+        t = c[3] / 255.0
+        px[x, y] = tuple(int(old[i] + (c[i] - old[i]) * t) for i in range(3)) + (max(old[3], c[3]),)
+
+
+def blend_disc(img, cx, cy, r, c):
+    for dx, dy in circle_mask(r):
+        blend(img, cx + dx, cy + dy, c)
+
 class Sheet:
     """Frames of one size packed in a grid, written in the json-array layout."""
 

@@ -10,7 +10,7 @@ import os
 
 from PIL import Image
 
-from pix import ASSETS, Sheet, disc, hexc, new, outline, put, rect
+from pix import ASSETS, BAYER, Sheet, blend, blend_disc, disc, hash01, hexc, mix, new, outline, put, rect
 
 OUT = hexc("2b1b2a")
 X = hexc("ffffff")
@@ -19,6 +19,7 @@ C = {"gold": hexc("ffd23f"), "goldd": hexc("f0a41c"), "red": hexc("e8404f"), "re
      "soil": hexc("8a5a3b"), "soild": hexc("5e3b28"), "sand": hexc("f2c879"), "sandd": hexc("d9a35b"),
      "purple": hexc("7a3bb0"), "purpled": hexc("4a1f70"), "pink": hexc("ff9ec4"), "carrot": hexc("f08a24"),
      "cream": hexc("fff6e0"), "wood": hexc("b8773f"), "roof": hexc("d6473f"), "night": hexc("2e2450")}
+
 
 
 def frame_of(sheet, tag, k=0):
@@ -144,6 +145,128 @@ def card_skin(k):
     return img
 
 
+# The skins panel's backdrop: a fair on the meadow at dusk, seen from the show's
+# stage. It is centred on the camera's skins view (the stage's platform 30 px
+# below the middle) and covers that view at any screen shape (up to 372 x 210
+# px of it are seen); the panel shows it only while it is open or on its way.
+BW, BH = 400, 232
+def dither_fade(img, y0, y1, cols):
+    """Rows y0..y1 fade through `cols` in ordered dither: no flat bands."""
+    px = img.load()
+    n = len(cols) - 1
+    for y in range(y0, y1):
+        t = (y - y0) / max(1, y1 - y0 - 1) * n
+        k = min(n - 1, int(t))
+        f = t - k
+        for x in range(img.size[0]):
+            px[x, y] = cols[k + 1] if f * 16 > BAYER[y % 4][x % 4] else cols[k]
+
+
+def ridge(img, base, amp, period, phase, colour, rim=None):
+    px = img.load()
+    tops = []
+    for x in range(BW):
+        top = int(base - amp * (0.5 + 0.5 * math.sin((x + phase) * 2 * math.pi / period))
+                  - 2 * math.sin((x + phase) * 2 * math.pi / (period / 3.3)))
+        tops.append(top)
+        for y in range(max(0, top), BH):
+            px[x, y] = colour
+        if rim:
+            put(img, x, top, rim)
+    return tops
+
+
+def house(img, x, ground, w, h, wall, roof, lit):
+    rect(img, x, ground - h, w, h, wall)
+    for j in range(w // 2 + 2):
+        rect(img, x - 2 + j, ground - h - j // 1 - 1 if j < w // 2 + 2 else 0, w + 4 - 2 * j, 1, roof)
+    rect(img, x + 2, ground - h + 3, 3, 3, lit)
+    rect(img, x + w - 5, ground - h + 3, 3, 3, lit)
+    rect(img, x + w // 2 - 1, ground - 5, 3, 5, mix(wall, (0, 0, 0), 0.4))
+
+
+def skins_backdrop():
+    img = new(BW, BH)
+    sky = [hexc(c) for c in ("1e1640", "2e1f58", "48296e", "6e3a80", "9a4e86", "c86e84", "e8967c")]
+    dither_fade(img, 0, 150, sky)
+    px = img.load()
+    for i in range(90):  # stars, thinning toward the horizon
+        x, y = int(hash01(i, 1, 41) * BW), int(hash01(i, 2, 41) ** 1.6 * 100)
+        put(img, x, y, hexc("fff6d8") if i % 3 else hexc("b8a8ff"))
+        if i % 11 == 0:
+            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                blend(img, x + dx, y + dy, hexc("fff6d8", 140))
+    # The rising moon behind the middle of the stage, with its halo: the bunny on
+    # show stands out against it.
+    for r, a in ((46, 40), (40, 60), (35, 90)):
+        blend_disc(img, 200, 104, r, hexc("ffe8b0", a))
+    disc(img, 200, 104, 30, hexc("fff0c8"))
+    for cx, cy, cr in ((-12, -10, 5), (10, -16, 3), (14, 6, 6), (-6, 12, 3)):
+        disc(img, 200 + cx, 104 + cy, cr, hexc("f0dcaa"))
+    # Far hills, then the chick village on the near ridge, its windows lit.
+    ridge(img, 128, 16, 180, 20, hexc("4a2e6a"), hexc("5e3c80"))
+    tops = ridge(img, 146, 12, 130, 70, hexc("2e2448"), hexc("3e3060"))
+    for x, w, h, roof in ((26, 16, 10, "8a2a4a"), (62, 12, 8, "a8503a"), (318, 18, 11, "8a2a4a"), (356, 12, 8, "6a3a7a")):
+        house(img, x, tops[x + w // 2] + 3, w, h, hexc("3a3050"), hexc(roof), hexc("ffd060"))
+    for x in (100, 114, 290, 300, 386):
+        t = tops[x]
+        rect(img, x, t - 10, 1, 12, hexc("1e1830"))
+        disc(img, x, t - 12, 5, hexc("22603e") if x % 2 else hexc("1e4e36"))
+    # The fair's bunting, strung across the view in two sagging lines.
+    for k, (y0, sag, cols) in enumerate(((46, 10, ("ff6a5a", "ffd23f", "8cc4ff", "7ad06a")),
+                                         (30, 7, ("ffb3d1", "ffd23f", "ff8a3a", "b0a0ff")))):
+        for x in range(BW):
+            y = int(y0 + sag * math.sin(math.pi * ((x + 60 * k) % 200) / 200))
+            put(img, x, y, hexc("d8c8b0"))
+            if x % 12 == 0:
+                c = hexc(cols[(x // 12) % 4])
+                for j in range(6):
+                    rect(img, x + j // 2, y + 1 + j, 6 - j, 1, c)
+    # Lanterns on poles at the two sides of the stage.
+    for x in (58, 342):
+        rect(img, x, 92, 2, 60, hexc("3a2430"))
+        rect(img, x - 6, 92, 14, 2, hexc("3a2430"))
+        for lx in (x - 6, x + 6):
+            blend_disc(img, lx, 99, 6, hexc("ffd060", 70))
+            rect(img, lx - 2, 96, 5, 6, hexc("ffb040"))
+            rect(img, lx - 1, 97, 3, 3, hexc("fff0a0"))
+    # The meadow in front of the stage: dark grass, tufts, flowers, fireflies.
+    dither_fade(img, 150, BH, [hexc("2a5a3a"), hexc("224a32"), hexc("1a3a28"), hexc("142e20")])
+    rect(img, 0, 150, BW, 1, hexc("3e7a4a"))
+    for x in range(0, BW, 3):
+        h = 1 + int(hash01(x, 0, 43) * 4)
+        rect(img, x, 150 - h, 1, h, hexc("2a5a3a"))
+    for i in range(70):
+        x, y = int(hash01(i, 3, 44) * BW), 154 + int(hash01(i, 4, 44) * (BH - 158))
+        c = ("ffb3d1", "fff6d8", "ffd23f", "b0a0ff")[i % 4]
+        put(img, x, y, hexc(c)); put(img, x, y + 1, hexc("3e7a4a"))
+    for i in range(24):
+        x, y = int(hash01(i, 5, 45) * BW), 60 + int(hash01(i, 6, 45) * 160)
+        put(img, x, y, hexc("e8ff90"))
+        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            blend(img, x + dx, y + dy, hexc("e8ff90", 90))
+    return img
+
+
+def skin_stage():
+    """The show's platform: a turf top over packed earth with stones, on a plank rim."""
+    stage = new(200, 20)
+    rect(stage, 0, 0, 200, 5, C["leaf"]); rect(stage, 0, 5, 200, 2, C["leafd"])
+    for x in range(0, 200, 3):
+        if hash01(x, 0, 47) > 0.4:
+            put(stage, x, 0, hexc("8fe07a"))
+        if hash01(x, 1, 47) > 0.6:
+            put(stage, x, 7, C["leafd"])
+    rect(stage, 2, 7, 196, 11, C["soil"])
+    for i in range(26):
+        x, y = 4 + int(hash01(i, 0, 48) * 188), 9 + int(hash01(i, 1, 48) * 6)
+        rect(stage, x, y, 3, 2, hexc("a8805a")); put(stage, x, y + 2, C["soild"])
+    rect(stage, 2, 17, 196, 3, C["wood"])
+    for x in range(8, 196, 16):
+        put(stage, x, 18, C["soild"])
+    return outline(stage, OUT)
+
+
 # A 5x7 capital alphabet for the skins' name logos.
 FONT = {
     "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
@@ -191,14 +314,14 @@ def main():
     for name, draw in (("village", card_village), ("world", card_world), ("skin", card_skin)):
         cards.tag(name, [draw(0), draw(1)], 400)
     cards.save("ui/store")
-    stage = new(200, 20)
-    rect(stage, 0, 0, 200, 5, C["leaf"]); rect(stage, 0, 5, 200, 2, C["leafd"])
-    rect(stage, 2, 7, 196, 13, C["soil"])
-    for x in range(6, 196, 14):
-        rect(stage, x, 11, 6, 3, C["soild"])
     st = Sheet("skin_stage", 200, 20, cols=1)
-    st.tag("stage", [outline(stage, OUT)], 1000)
+    st.tag("stage", [skin_stage()], 1000)
     st.save("ui/store")
+    # Drawn 4 px taller at each edge, then trimmed: 224 px covers the 210 px view
+    # and stays out of the map's view above it.
+    back = Sheet("skin_backdrop", BW, BH - 8, cols=1)
+    back.tag("backdrop", [skins_backdrop().crop((0, 4, BW, BH - 4))], 1000)
+    back.save("ui/store")
     logos = Sheet("skin_logos", 96, 24, cols=1)
     for i, (n, (l, d)) in enumerate(zip(SKIN_NAMES, SKIN_COLORS)):
         img = logo(n, l, d)

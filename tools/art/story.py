@@ -15,7 +15,8 @@ import math
 import os
 import random
 from PIL import Image
-from pix import ASSETS, Sheet, disc, hexc, new, outline, paste, put, rect, state, write_anim
+from pix import (ASSETS, BAYER, Sheet, blend, blend_disc, disc, hash01, hexc, mix, new, outline, paste, put, rect, state,
+                 write_anim)
 
 W, H = 320, 180
 OUT = hexc("2b1b2a")
@@ -46,39 +47,196 @@ def sheet_frames(name):
     return out
 
 
+
 BUNNY = sheet_frames("bunny")
 CHICK = sheet_frames("chick")
 
 
 def sky(img, bands, y1=H):
-    n = len(bands)
-    for j in range(y1):
-        k = min(n - 1, j * n // max(1, y1 - 40))
-        rect(img, 0, j, W, 1, hexc(bands[k]))
-
-
-def hills(img, base, amp, period, phase, colour, rim=None):
+    """A sky fading through its colours, dithered on whole pixels (no flat bands)."""
     px = img.load()
+    n = len(bands)
+    cols = [hexc(b) for b in bands]
+    mids = [mix(cols[k], cols[k + 1], 0.5) for k in range(n - 1)]
+    # Each band fades to the next through a half-tone step: band, mid, band.
+    ramp = []
+    for k in range(n - 1):
+        ramp += [cols[k], mids[k]]
+    ramp.append(cols[-1])
+    span = max(1, y1 - 30)
+    for j in range(y1):
+        t = min(1.0, j / span) * (len(ramp) - 1)
+        k = min(len(ramp) - 2, int(t))
+        f = t - k
+        for x in range(W):
+            px[x, j] = ramp[k + 1] if f * 16 > BAYER[j % 4][x % 4] else ramp[k]
+
+
+def stars(img, rnd, n, y1, colour="fff6d8"):
+    for i in range(n):
+        x, y = rnd.randrange(W), rnd.randrange(y1)
+        put(img, x, y, hexc(colour))
+        if i % 7 == 0:  # a few bright ones twinkle as little crosses
+            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                blend(img, x + dx, y + dy, hexc(colour, 150))
+
+
+def moon(img, x, y, r, colour="f4f0d0", shade="c8c4a8"):
+    blend_disc(img, x, y, r + 2, hexc(colour, 60))
+    disc(img, x, y, r, hexc(colour))
+    for cx, cy, cr in ((-3, -2, 2), (3, 3, 1), (1, -4, 1)):
+        disc(img, x + cx * r // 8, y + cy * r // 8, cr, hexc(shade))
+
+
+def sun(img, x, y, r, colour="fff4a8", rays=True):
+    px = img.load()
+    if rays:  # soft rays fanning out, every other pixel, so the sky shows through
+        for k in range(12):
+            a = k * math.pi / 6 + 0.13
+            for d in range(r + 4, r + 26, 1):
+                xx, yy = int(x + math.cos(a) * d), int(y + math.sin(a) * d)
+                if 0 <= xx < W and 0 <= yy < H and (xx + yy) % 2 == 0:
+                    px[xx, yy] = mix(px[xx, yy], colour, 0.45)
+    blend_disc(img, x, y, r + 2, mix(colour, "ffffff", 0.2)[:3] + (110,))
+    disc(img, x, y, r, hexc(colour))
+    disc(img, x - r // 3, y - r // 3, max(1, r // 3), hexc("ffffff"))
+
+
+def hill_top(x, base, amp, period, phase):
+    top = int(base - amp * (0.5 + 0.5 * math.sin((x + phase) * 2 * math.pi / period)))
+    return top + int(2 * math.sin((x + phase) * 2 * math.pi / (period / 3.7)))
+
+
+def hills(img, base, amp, period, phase, colour, rim=None, shade=None, bushes=False, seed=0):
+    """A rolling hill line: a lit rim, the body, a dithered shade toward its foot
+    and, on the near ones, clumps of bushes."""
+    px = img.load()
+    body = hexc(colour)
+    dark = hexc(shade) if shade else mix(colour, "202040", 0.18)
+    bush = mix(colour, "183018", 0.2)
     for x in range(W):
-        top = int(base - amp * (0.5 + 0.5 * math.sin((x + phase) * 2 * math.pi / period)))
+        top = hill_top(x, base, amp, period, phase)
         for y in range(max(0, top), H):
-            px[x, y] = hexc(colour)
+            d = y - top
+            c = body
+            if d > 6 and (d - 6) * 3 > BAYER[y % 4][x % 4] + 6:
+                c = dark
+            if bushes and d > 4 and hash01(x // 3, y // 2, seed) > 0.95:
+                c = bush
+            px[x, y] = c
         if rim and 0 <= top < H:
             px[x, top] = hexc(rim)
+            if 0 <= top + 1 < H and (x + seed) % 3 == 0:
+                px[x, top + 1] = hexc(rim)
 
 
-def ground(img, top, grass="5cbf45", earth="9a6240"):
+def trees_on(img, xs, base, amp, period, phase, **kw):
+    """Trees standing on a hill line drawn with the same numbers."""
+    for x in xs:
+        tree(img, x, hill_top(x, base, amp, period, phase) + 3, **kw)
+
+
+def tree(img, x, ground_y, h=18, leaf="4aa83e", leaf_l="7cd05a", trunk="7a4a2a", pine=False):
+    g = new(24, h + 14)
+    cx = 12
+    if pine:
+        for j in range(h):
+            half = 1 + j * 8 // h
+            rect(g, cx - half, j + 2, 2 * half + 1, 1, hexc(leaf if (j % 5) else leaf_l))
+        rect(g, cx - 1, h + 2, 3, 6, hexc(trunk))
+    else:
+        rect(g, cx - 1, h // 2, 3, h // 2 + 8, hexc(trunk))
+        disc(g, cx, h // 2 + 2, 8, hexc(leaf))
+        disc(g, cx - 5, h // 2 + 5, 5, hexc(leaf))
+        disc(g, cx + 5, h // 2 + 5, 5, hexc(leaf))
+        disc(g, cx - 2, h // 2 - 1, 4, hexc(leaf_l))
+    g = outline(g, OUT)
+    paste(img, g, x - 12, ground_y - (h + 9))
+
+
+def ground(img, top, grass="5cbf45", earth="9a6240", flowers=True, seed=0):
+    """The meadow's edge: a grass lip with tufts and flowers over layered earth,
+    pebbles and roots."""
+    rnd = random.Random(top * 31 + seed)
+    dark_earth = mix(earth, "301818", 0.3)
     rect(img, 0, top, W, H - top, hexc(earth))
+    px = img.load()
+    for y in range(top + 12, H):  # a deeper, darker layer, dithered in
+        for x in range(W):
+            if (y - top - 12) * 3 > BAYER[y % 4][x % 4] * 2:
+                px[x, y] = dark_earth
     rect(img, 0, top, W, 3, hexc(grass))
-    rect(img, 0, top + 3, W, 1, hexc(P["grass_dark"]))
-    rnd = random.Random(top)
-    for _ in range(120):
-        put(img, rnd.randrange(W), rnd.randrange(top + 5, H), hexc(P["earth_d"]))
+    rect(img, 0, top + 3, W, 1, hexc(P["grass_dark"]) if grass == "5cbf45" else mix(grass, "103010", 0.4))
+    for x in range(0, W, 2):  # the lip hangs over the earth unevenly
+        if hash01(x, top, 7 + seed) > 0.5:
+            put(img, x, top + 4, mix(grass, "103010", 0.4))
+    for _ in range(90):
+        put(img, rnd.randrange(W), rnd.randrange(top + 6, H), hexc(P["earth_d"]))
+    for _ in range(14):  # pebbles
+        x, y = rnd.randrange(W), rnd.randrange(top + 8, H - 2)
+        rect(img, x, y, 3, 2, mix(earth, "d0c0b0", 0.45))
+        put(img, x, y + 2, hexc(P["earth_d"]))
+    light = mix(grass, "ffffc0", 0.35)
+    for x in range(0, W, 3):  # tufts of grass above the line
+        hgt = 1 + int(hash01(x, top, 3 + seed) * 3)
+        if hash01(x, top, 5 + seed) > 0.35:
+            rect(img, x, top - hgt, 1, hgt, hexc(grass))
+            put(img, x, top - hgt, light)
+    if flowers:
+        for _ in range(16):
+            x = rnd.randrange(W)
+            put(img, x, top - 3, hexc(rnd.choice(["ffffff", "ffe04a", "ff8ab0", "b0a0ff"])))
+            put(img, x, top - 2, hexc(P["grass_dark"]))
 
 
 def cloud(img, x, y, s=1.0, colour="ffffff"):
+    """A puffy cloud: lit puffs over a shaded base."""
+    shade = mix(colour, "6070a0", 0.22)
+    for dx, dy, r in ((0, 1, 6), (8, -2, 8), (17, 1, 6), (9, 4, 6)):
+        disc(img, x + int(dx * s), y + int(dy * s) + 1, max(2, int(r * s)), shade)
     for dx, dy, r in ((0, 0, 6), (8, -3, 8), (17, 0, 6), (9, 3, 6)):
-        disc(img, x + int(dx * s), y + int(dy * s), max(2, int(r * s)), hexc(colour))
+        disc(img, x + int(dx * s), y + int(dy * s) - 1, max(2, int(r * s) - 1), hexc(colour))
+    if sum(hexc(colour)[:3]) > 560:  # a sunlit puff on fair-weather clouds only
+        disc(img, x + int(6 * s), y - int(6 * s), max(1, int(3 * s)), mix(colour, "ffffff", 0.5))
+
+
+def storm_bank(img, y, colour, light, seed):
+    """A low ceiling of storm cloud across the picture, its underside lit."""
+    rnd = random.Random(seed)
+    puffs = []
+    x = -10
+    while x < W + 10:
+        r = rnd.randrange(10, 20)
+        puffs.append((x, y + rnd.randrange(-4, 4), r))
+        x += r + rnd.randrange(2, 8)
+    for (cx, cy, r) in puffs:
+        disc(img, cx, cy + 1, r, hexc(light))
+    for (cx, cy, r) in puffs:
+        disc(img, cx, cy - 1, r, hexc(colour))
+    rect(img, 0, 0, W, max(0, y - 8), hexc(colour))
+
+
+def lightning(img, x, y0, y1, seed, colour="fff8c0"):
+    rnd = random.Random(seed)
+    y = y0
+    while y < y1:
+        n = rnd.randrange(4, 9)
+        for k in range(n):
+            put(img, x, y + k, hexc(colour))
+            blend(img, x + 1, y + k, hexc(colour, 140))
+        y += n
+        x += rnd.choice((-3, -2, 2, 3))
+
+
+def mist(img, y0, y1, colour, amount=0.5):
+    """A bank of morning mist, thickest in its middle, in ordered dither."""
+    px = img.load()
+    mid = (y0 + y1) / 2
+    for y in range(y0, y1):
+        density = amount * (1 - abs(y - mid) / max(1, (y1 - y0) / 2))
+        for x in range(W):
+            if density * 16 > BAYER[y % 4][x % 4]:
+                px[x, y] = mix(px[x, y], colour, 0.45)
 
 
 def hut(img, x, ground_y, w=30, h=20, roof="d8584a", broken=False):
@@ -194,11 +352,14 @@ def scene0():
     """A sunny morning in the chick village."""
     img = new(W, H)
     sky(img, P["sky_day"])
-    disc(img, 270, 30, 12, hexc(P["sun"]))
+    sun(img, 270, 30, 12, P["sun"])
     cloud(img, 60, 30)
     cloud(img, 170, 22, 0.8)
-    hills(img, 118, 18, 160, 0, P["hill_far"], "c8e4f4")
-    hills(img, 136, 14, 106, 30, P["hill_mid"], "a8e46c")
+    cloud(img, 120, 52, 0.6, "f4fbff")
+    hills(img, 112, 20, 160, 0, P["hill_far"], "c8e4f4", "98bfdc", seed=1)
+    trees_on(img, (30, 96, 250), 112, 20, 160, 0, h=14, leaf="6aa880", leaf_l="8cc49a", pine=True)
+    hills(img, 136, 14, 106, 30, P["hill_mid"], "a8e46c", "64b056", bushes=True, seed=2)
+    trees_on(img, (20, 172, 304), 136, 14, 106, 30, h=18)
     ground(img, GY)
     village(img, GY)
     carrot_row(img, 262, 6, GY)
@@ -209,11 +370,16 @@ def scene1():
     """The bunny's carrot patch at the edge of the village."""
     img = new(W, H)
     sky(img, P["sky_day"])
+    sun(img, 40, 26, 10, P["sun"])
     cloud(img, 230, 28)
-    hills(img, 122, 16, 128, 40, P["hill_far"], "c8e4f4")
-    hills(img, 138, 10, 80, 10, P["hill_mid"], "a8e46c")
+    cloud(img, 120, 40, 0.7, "f4fbff")
+    hills(img, 118, 16, 128, 40, P["hill_far"], "c8e4f4", "98bfdc", seed=3)
+    trees_on(img, (200, 250), 118, 16, 128, 40, h=12, leaf="6aa880", leaf_l="8cc49a", pine=True)
+    hills(img, 138, 10, 80, 10, P["hill_mid"], "a8e46c", "64b056", bushes=True, seed=4)
+    trees_on(img, (70, 290), 138, 10, 80, 10, h=20)
     ground(img, GY)
     hut(img, 8, GY, w=40, h=26, roof="e89a3a")
+    fence(img, 140, 300, GY)
     for r in range(3):
         carrot_row(img, 150 + r * 4, 14, GY + 4 + r * 8)
     bunny_at(img, 112, GY, 0)
@@ -225,11 +391,13 @@ def scene2():
     """Dark clouds roll over the hills."""
     img = new(W, H)
     sky(img, P["sky_dusk"])
-    for i, (x, y) in enumerate(((20, 24), (90, 18), (160, 30), (230, 20), (300, 28))):
+    storm_bank(img, 34, "3a3050", "4e4468", 2)
+    for i, (x, y) in enumerate(((20, 44), (90, 38), (160, 50), (230, 40), (300, 48))):
         cloud(img, x, y, 1.4, "3a3050" if i % 2 else "4a3e60")
-    hills(img, 122, 16, 160, 0, "6a7aa0", "8a9ac0")
+    hills(img, 122, 16, 160, 0, "6a7aa0", "8a9ac0", "5a6a90", seed=5)
     castle_far(img, 236, 122)
-    hills(img, 140, 12, 106, 30, "4a8a5a", "5a9e66")
+    hills(img, 140, 12, 106, 30, "4a8a5a", "5a9e66", "3e7650", bushes=True, seed=6)
+    trees_on(img, (84, 300), 140, 12, 106, 30, h=18, leaf="3e8a46", leaf_l="5aa060")
     ground(img, GY, "4a9e4a", "7a5034")
     village(img, GY)
     return img
@@ -239,6 +407,9 @@ def scene3():
     """The flock over the castle: crows by the dozen."""
     img = new(W, H)
     sky(img, P["sky_storm"])
+    storm_bank(img, 22, "221a32", "342a48", 3)
+    lightning(img, 250, 20, 120, 3)
+    hills(img, 138, 8, 140, 10, "2c2440", "3c3454", "241c36", seed=7)
     castle_far(img, 140, 150, "241c30", "3a3050")
     rnd = random.Random(3)
     for i in range(26):
@@ -246,6 +417,8 @@ def scene3():
         paste(img, c, rnd.randrange(0, W - 24), rnd.randrange(10, 100))
     paste(img, crow(big=True), 60, 40)
     rect(img, 0, 150, W, 30, hexc("1a1420"))
+    for x in range(0, W, 3):  # dead grass along the castle's hill
+        rect(img, x, 148 - (x * 7 % 3), 1, 2 + (x * 7 % 3), hexc("2a2236"))
     return img
 
 
@@ -253,11 +426,13 @@ def scene4():
     """The bunny looks up: the sky has gone dark."""
     img = new(W, H)
     sky(img, P["sky_storm"])
+    storm_bank(img, 20, "221a32", "342a48", 4)
     rnd = random.Random(4)
     for i in range(12):
         paste(img, crow(flap=i % 2), rnd.randrange(0, W - 24), rnd.randrange(8, 60))
-    hills(img, 130, 10, 128, 0, "3a5a50", "4a6e5a")
-    ground(img, GY, "3f8a45", "6e4a30")
+    hills(img, 130, 10, 128, 0, "3a5a50", "4a6e5a", "30504a", bushes=True, seed=8)
+    trees_on(img, (120, 270), 130, 10, 128, 0, h=22, leaf="2f6a40", leaf_l="3f7e4c")
+    ground(img, GY, "3f8a45", "6e4a30", flowers=False)
     for r in range(2):
         carrot_row(img, 20 + r * 4, 10, GY + 6 + r * 8)
     bunny_at(img, 180, GY, 29 + 1)  # back view, looking up
@@ -268,7 +443,10 @@ def scene5():
     """The crows dive into the village."""
     img = new(W, H)
     sky(img, P["sky_storm"])
-    ground(img, GY, "3f8a45", "6e4a30")
+    storm_bank(img, 16, "221a32", "342a48", 5)
+    hills(img, 132, 10, 120, 20, "34504a", "44645a", "2c4440", bushes=True, seed=9)
+    trees_on(img, (12, 300), 132, 10, 120, 20, h=20, leaf="2a5a3a", leaf_l="386a46")
+    ground(img, GY, "3f8a45", "6e4a30", flowers=False)
     village(img, GY)
     rnd = random.Random(5)
     for i in range(9):
@@ -283,7 +461,12 @@ def scene6():
     """Chicks carried away in cages."""
     img = new(W, H)
     sky(img, P["sky_night"])
-    ground(img, GY, "2f6a3a", "5a3a28")
+    rnd = random.Random(6)
+    stars(img, rnd, 50, 110)
+    moon(img, 280, 26, 10)
+    hills(img, 134, 10, 150, 40, "1e2a3a", "2a3a4c", "182230", seed=10)
+    trees_on(img, (160, 300), 134, 10, 150, 40, h=14, leaf="1a2a30", leaf_l="24363c", pine=True)
+    ground(img, GY, "2f6a3a", "5a3a28", flowers=False)
     village(img, GY, broken=True)
     for i, (x, y) in enumerate(((40, 30), (120, 50), (200, 24), (262, 60))):
         paste(img, crow(flap=i % 2, big=True), x, y)
@@ -296,8 +479,13 @@ def scene7():
     """The morning after: an empty village, feathers in the grass."""
     img = new(W, H)
     sky(img, ["7a8aa8", "8a9ab4", "9aaac0", "aab8ca"])
-    hills(img, 122, 16, 160, 0, "8aa0b8", "a0b4c8")
-    ground(img, GY, "5a9a52", "7a5034")
+    cloud(img, 40, 30, 1.2, "b8c4d4")
+    cloud(img, 200, 20, 1.0, "b8c4d4")
+    hills(img, 122, 16, 160, 0, "8aa0b8", "a0b4c8", "7a90a8", seed=11)
+    mist(img, 112, 146, "c8d4e0", 0.6)
+    hills(img, 140, 8, 110, 50, "6a9a72", "80ae84", "5a8a66", bushes=True, seed=12)
+    trees_on(img, (90, 300), 140, 8, 110, 50, h=18, leaf="5a8a60", leaf_l="6e9e70")
+    ground(img, GY, "5a9a52", "7a5034", flowers=False)
     village(img, GY, broken=True)
     rnd = random.Random(7)
     for _ in range(18):
@@ -311,16 +499,21 @@ def scene8():
     """The road out of the village, to the castles on the horizon."""
     img = new(W, H)
     sky(img, ["f8c078", "fad090", "fce0a8", "fdeec4"])
-    disc(img, 60, 96, 16, hexc("fff4a8"))
-    hills(img, 124, 12, 160, 0, "c8a0b8", "e0b8c8")
+    sun(img, 60, 96, 16, "fff4a8")
+    cloud(img, 130, 30, 1.1, "fde8c8")
+    cloud(img, 240, 18, 0.8, "fde8c8")
+    hills(img, 124, 12, 160, 0, "c8a0b8", "e0b8c8", "b890a8", seed=13)
     for x in (200, 250, 292):
         castle_far(img, x, 124, "8a6a8a", "a888a8")
-    hills(img, 140, 10, 106, 30, "7cc96a", "a8e46c")
+    hills(img, 140, 10, 106, 30, "7cc96a", "a8e46c", "64b056", bushes=True, seed=14)
+    trees_on(img, (56, 236), 140, 10, 106, 30, h=18)  # clear of the bunny and the chick mother
     ground(img, GY)
     px = img.load()
     for x in range(W):  # the road
         for y in range(GY, GY + 6):
             px[x, y] = hexc("e0c08a") if y > GY + 1 else px[x, y]
+        if x % 9 == 0:
+            put(img, x, GY + 3, hexc("c8a070"))
     hut(img, 6, GY, broken=True)
     return img
 

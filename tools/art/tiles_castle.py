@@ -19,6 +19,28 @@ PAL = {
     "fire": ("fff4a8", "ffb43f", "e8502a"), "banner": ("c83a4a", "8a2238", "ffd23f"),
 }
 
+# Each castle level's keep in its own stone (tools/art/tilesets.py writes one
+# tileset per look, same tiles and tags): the forest's mossy keep (level 9), the
+# Grub Knight's frozen hall (level 24) and the fire keep of the volcano (level 41).
+# King Corvus's tower (level 50) keeps the grey royal stone above.
+LOOKS = {
+    "castle_keep_moss": {
+        "stone": ("b0c0a4", "84987a", "62765a", "42543e"), "mortar": "222e22",
+        "flag": ("c8d4b8", "9cae8e", "708464"), "moss": ("9ad870", "4e8a46"), "moss_cover": 0.9,
+        "banner": ("3a8a4a", "245a30", "ffd23f"), "crack": "2e4a2a", "drip": ("4e8a46", "9ad870"),
+    },
+    "castle_keep_ice": {
+        "stone": ("e4eef8", "b4c6dc", "8aa0bc", "62789a"), "mortar": "283654",
+        "flag": ("ffffff", "d4e4f4", "a4bcd8"), "moss": ("ffffff", "c4dcf0"), "moss_cover": 0.7,
+        "banner": ("3a6ac8", "24408a", "ffd23f"), "crack": "9cc8f0", "drip": ("c4e4ff", "ffffff"),
+    },
+    "castle_keep_fire": {
+        "stone": ("a48078", "785852", "583c38", "3a2426"), "mortar": "1a0c10",
+        "flag": ("c4a094", "96766c", "6a4e4a"), "moss": ("ffd23f", "e8502a"), "moss_cover": 0.5,
+        "banner": ("e8602a", "a83a1a", "ffd23f"), "crack": "ff7a2a",
+    },
+}
+
 
 def ground(w, open_n, open_s, open_e, open_w, notch=None, variant=0, cap=True):
     """A block of dressed stone: courses 8 px high, blocks 8 or 16 px long and
@@ -52,11 +74,12 @@ def ground(w, open_n, open_s, open_e, open_w, notch=None, variant=0, cap=True):
                 c = dk
             px[x, y] = c
     if variant == 1:
+        crack = H(PAL.get("crack", PAL["mortar"]))
         for i, (x, y) in enumerate(((5, 2), (6, 3), (6, 4), (7, 5), (8, 5), (9, 6))):
-            put(img, x, y, mortar)
+            put(img, x, y, crack)
     if variant == 2:
         for x in range(T):
-            if _hash(x, 3, 21) < 0.55:
+            if _hash(x, 3, 21) < PAL.get("moss_cover", 0.55):
                 put(img, x, 8, md)
                 if _hash(x, 4, 21) < 0.4:
                     put(img, x, 9, ml)
@@ -77,6 +100,12 @@ def ground(w, open_n, open_s, open_e, open_w, notch=None, variant=0, cap=True):
             for x in range(T):
                 px[x, 1] = fm
         rim(px, out, open_w, open_e, rows=6)
+        drip = PAL.get("drip")  # what hangs from the walk's lip: icicles, ivy
+        if drip:
+            for x in range(1, T - 1):
+                n = int(_hash(x, variant, 29) * 5) - 1
+                for k in range(n):
+                    put(img, x, 6 + k, H(drip[0] if k < n - 1 else drip[1]))
     round_corners(px, out, open_n and open_w, open_n and open_e, open_s and open_w, open_s and open_e)
     inner_corner(px, notch, out, (fd, None), (None, None), size=3)
     return img

@@ -724,6 +724,11 @@ def main():
         write_tileset(i, w)
         background(i, w)
     write_tileset(None, KEEP)
+    grey = tiles_castle.PAL
+    for name, look in tiles_castle.LOOKS.items():  # the other castles' stone, same tiles and tags
+        tiles_castle.PAL = dict(grey, **look)
+        write_tileset(None, dict(KEEP, file=name))
+    tiles_castle.PAL = grey
 
 
 if __name__ == "__main__":

@@ -55,10 +55,10 @@ def chase(L, G):
 
 
 def build():
-    L = Level(9, world=1, width=DOOR + 120, height=20, title="The Iron Crow's keep", tileset="castle_keep",
-              backdrop=6)
+    L = Level(9, world=1, width=DOOR + 120, height=20, title="The Iron Crow's keep", tileset="castle_keep_moss",
+              backdrop=1)
     G = 3
-    L.sky = "#ff141a3a"  # the night at the top of the castle backdrop, for the dialogue's wide view
+    L.sky = "#ff5fb8c8"  # the top of the backdrop's sky, for the dialogue's wide view
     L.ground(0, L.W - 1, G)
     L.block(0, 0, G, 19)
     L.start(3, G)

@@ -44,10 +44,10 @@ def hall(L, G):
 
 
 def build():
-    L = Level(24, world=3, width=LOCK + 26, height=20, title="The Grub Knight's hall", tileset="castle_keep",
-              backdrop=6)
+    L = Level(24, world=3, width=LOCK + 26, height=20, title="The Grub Knight's hall", tileset="castle_keep_ice",
+              backdrop=3)
     G = 3
-    L.sky = "#ff141a3a"  # the night at the top of the castle backdrop
+    L.sky = "#ffa8c8f0"  # the top of the backdrop's sky, for the dialogue's wide view
     L.ground(0, L.W - 1, G)
     L.block(0, 0, G, 19)
     L.start(3, G)

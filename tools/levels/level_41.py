@@ -67,10 +67,10 @@ def chase(L, G):
 
 
 def build():
-    L = Level(41, world=5, width=DOOR + 118, height=20, title="The Crow's fire keep", tileset="castle_keep",
-              backdrop=6)
+    L = Level(41, world=5, width=DOOR + 118, height=20, title="The Crow's fire keep", tileset="castle_keep_fire",
+              backdrop=5)
     G = 3
-    L.sky = "#ff141a3a"  # the night at the top of the castle backdrop, for the dialogue's wide view
+    L.sky = "#ff3a1a28"  # the top of the backdrop's sky, for the dialogue's wide view
     L.floor_tag = True      # the gallery's fireballs burst on the walls
     L.ground(0, L.W - 1, G)
     L.block(0, 0, G, 19)
