@@ -203,7 +203,6 @@ constexpr Open kOpen[] = {
     {" map-settings ", "Button_Language/Caption", "the language name runs onto its button's border at 4:3"},
     {" map ", "Text_Timer_HUD", "the gift timer's digits run into its plate's edge"},
     {" map ", "empty band", "at 4:3 the map shows sky bands above and below"},
-    {" map-skins ", "empty band", "the skins panel's backdrop leaves a band at the bottom"},
     {" intro ", "empty band", "the intro's scenes do not cover the screen"},
     {" title ", "empty band", "the village's world is shorter than a 4:3 or 16:10 screen"},
     {" village", "empty band", "the village's world is shorter than a 4:3 or 16:10 screen"},
