@@ -50,9 +50,6 @@ using eng::uikit::text;
 constexpr const char* kWindowAnim = "ui/layouts/level_windows.anim.json";
 constexpr eng::uikit::FrameStyle kFrameStyle{"ui/ui_panel.json", "ui/ui_banner.json", kWindowAnim, 0.7f};
 
-// A term of the text table, or the English text while the table has no such term.
-std::string tr(const char* term, const char* english) { return eng::uikit::termOr(term, english); }
-
 // A button of the layout: its sheet, icon and caption.
 eng::Button& button(GameObject& parent, const eng::UiElement& e, std::function<void()> onClick) {
     return eng::uikit::button(parent, e, e.caption(), std::move(onClick));

@@ -10,6 +10,7 @@
 // value (a number of seconds, a whole number, or a name from a list), plus the
 // further keys that word needs ("by": "left" beside a "say"). A file that says
 // anything else is a content error naming the file and the step.
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -65,18 +66,7 @@ private:
 class TimelinePlayer {
 public:
     // The steps in order: waits are waited here, every other step is handed to `run`.
-    template <typename Run>
-    eng::Routine play(const Timeline& t, Run run) {
-        m_waits = 0;
-        for (const Step& s : t.steps) {
-            if (s.op == "wait") {
-                co_await eng::wait(s.seconds);
-                ++m_waits;
-            } else {
-                run(s);
-            }
-        }
-    }
+    eng::Routine play(const Timeline& t, std::function<void(const Step&)> run);
     int waitsDone() const { return m_waits; }  // how many of its waits have passed
 
 private:

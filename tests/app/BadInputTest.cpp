@@ -394,7 +394,9 @@ TEST(BadInput, TheStartAndTheCheckAgreeOnDamagedContent) {
             EXPECT_NE(check.err.find(c.message), std::string::npos) << check.err;
         } else {
             EXPECT_EQ(r.code, 0) << r.err;
-            if (c.logged) EXPECT_NE(read(box.data() / "carrot-trail.log").find(c.logged), std::string::npos) << r.err;
+            if (c.logged) {
+                EXPECT_NE(read(box.data() / "carrot-trail.log").find(c.logged), std::string::npos) << r.err;
+            }
             EXPECT_EQ(check.code, 0) << check.out << check.err;
             EXPECT_NE(check.err.find(std::string("warning: ") + c.message), std::string::npos) << check.err;
             EXPECT_NE(check.out.find("warning"), std::string::npos) << check.out;

@@ -201,7 +201,9 @@ TEST_F(SaveFileInterop, FloatsTheyWroteInACommaCultureReadAsTheSameNumber) {
             EXPECT_EQ(SaveSystem::floatParse(line), SaveSystem::floatParse(invariant)) << culture << " " << line;
         }
         EXPECT_EQ(read, floats.size()) << culture;
-        if (std::string(culture) != "en-US") EXPECT_GT(commas, floats.size() / 2) << culture << " writes no decimal comma";
+        if (std::string(culture) != "en-US") {
+            EXPECT_GT(commas, floats.size() / 2) << culture << " writes no decimal comma";
+        }
     }
 }
 

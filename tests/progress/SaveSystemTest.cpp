@@ -253,7 +253,9 @@ protected:
 };
 
 TEST_F(CommaLocale, NumbersAreWrittenAlikeInEveryLocaleAndReadInTheFormTheirTextShows) {
-    if (realLocale) EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+    if (realLocale) {
+        EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+    }
     SaveSystem::SetFloat("f", 30.78304f);
     SaveSystem::SetFloat("g", 1.5e-7f);
     SaveSystem::SetVector2("v", {0.5f, -2.25f});
