@@ -21,8 +21,8 @@ def build():
     L.oneway(14, 19, G + 2)
     L.coins(15, 18, G + 3)
     L.pit(21, 40)
-    L.oneway(21, 26, G + 4)
-    L.carrots(22, 25, G + 5)
+    L.oneway(20, 26, G + 3)
+    L.carrots(22, 25, G + 4)
     L.oneway(28, 33, G + 6)
     L.star(31, G + 8)
     L.oneway(35, 40, G + 4)
@@ -61,7 +61,7 @@ def build():
     L.carrots(119, 121, G + 1)
     L.coins(126, 130, G + 4)
     L.ground(132, 195, G)
-    L.checkpoint(136, G)
+    L.checkpoint(139, G)
 
     # A ladder up a cliff, then boards down over a last gap.
     L.wall_ladder(141, G, G + 6)
