@@ -193,8 +193,7 @@ struct Open {
     const char *where, *what, *why;
 };
 constexpr Open kOpen[] = {
-    {" furnishing ", "empty band", "the room's camera is not fitted to the screen: the room shows in a frame"},
-    {" furnishing ", "Button_Buy", "the price pills' captions sit on the pills' border, and at 4:3 the side pills are cut"},
+    {" furnishing ", "Button_Buy", "the price pills' captions sit on the pills' border"},
     {" map-crowns ", "/Name ", "the crown names are wider than their cards"},
     {" map-crowns ", "Button_Achievements", "the button lies on the frame under the bottom row: the grid needs a new pitch"},
     {" map-achievements ", "Button_Leaderboard", "the leaderboard button sits on the frame's bottom edge"},
