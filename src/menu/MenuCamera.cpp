@@ -23,12 +23,20 @@ void MenuCamera::onStart() {
     const eng::Vec3 p = transform().position();
     cameraPreShake = {p.x, p.y};
     if (bunny) CameraMovementInstant();
+    else if (ClampY(p.y) != p.y) transform().setPosition({p.x, ClampY(p.y), p.z});
 }
 
 void MenuCamera::CameraMovementInstant() {
     if (!bunny) return;
     const float x = ClampX(bunny->position().x);
-    transform().setPosition({x, camYPos, -10});
+    transform().setPosition({x, ClampY(camYPos), -10});
+}
+
+float MenuCamera::ClampY(float y) const {
+    if (!m_camera || !std::isfinite(viewTop)) return y;
+    const eng::Vec2 screen = eng::Canvas::screenSize();
+    const float half = screen.y * m_camera->viewport.size().y / float(m_camera->pixelScale(screen)) / 2;
+    return std::min(y, viewTop - half);
 }
 
 float MenuCamera::ClampX(float x) const {
@@ -75,6 +83,9 @@ void MenuCamera::onUpdate() {
             if (eng::Vec2::distance(next.xy(), endPos_button) < 0.1f) moveByButton = false;
         }
         Swipe();
+        // The screen may have changed shape (a turned phone, a resized window).
+        if (const eng::Vec3 p = transform().position(); !moveByButton && ClampY(p.y) != p.y)
+            transform().setPosition({p.x, ClampY(p.y), p.z});
         return;
     }
     Drag();
@@ -105,7 +116,7 @@ eng::Vec3 MenuCamera::PointerWorld() const {
 
 void MenuCamera::MoveAndClamp(float dx) {
     const float x = ClampX(transform().position().x + dx);
-    transform().setPosition({x, camYPos, -10});
+    transform().setPosition({x, ClampY(camYPos), -10});
 }
 
 void MenuCamera::Drag() {
@@ -158,13 +169,13 @@ void MenuCamera::StartMoveToPoint(bool left) {
         ++camPosPoint;
     }
     if (camPosPoint == before) return;
-    endPos_button = {cameraStep * float(camPosPoint), transform().position().y};
+    endPos_button = {cameraStep * float(camPosPoint), ClampY(transform().position().y)};
     moveByButton = true;
 }
 
 void MenuCamera::StartMoveToExactPoint(int point) {
     camPosPoint = point;
-    endPos_button = {cameraStep * float(point), transform().position().y};
+    endPos_button = {cameraStep * float(point), ClampY(transform().position().y)};
     moveByButton = true;
 }
 

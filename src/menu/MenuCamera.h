@@ -5,6 +5,8 @@
 // (the village): a swipe of more than 15 units glides to the next of the seven
 // points -3..3, cameraStep apart. Others lock it (introActive, skinPanelOpened),
 // order a glide (instantMove) or shake it.
+#include <limits>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -23,6 +25,10 @@ public:
     // the offsets were set for, the camera keeps its view on the map.
     float mapWidth = 0;
     float camYPos = 0;
+    // The highest world y the view may show (the top of the picture behind the
+    // camera); on a screen taller than the picture's shape the camera comes down
+    // so the view stays under it. Unset: no limit.
+    float viewTop = std::numeric_limits<float>::infinity();
     float cameraStep = 150;
     float SmoothTime = 0.5f;
     float swipeSpeed = 6;
@@ -59,6 +65,8 @@ public:
 
     // The camera's x held between the offsets, and its view on the map.
     float ClampX(float x) const;
+    // The camera's y held so the view's top stays at or under viewTop.
+    float ClampY(float y) const;
 
 private:
     void Drag();

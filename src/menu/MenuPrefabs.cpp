@@ -232,6 +232,7 @@ void buildMenuCamera(GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
     p.read("cameraOffsetLEFT", c.cameraOffsetLEFT);
     p.read("cameraOffsetRIGHT", c.cameraOffsetRIGHT);
     p.read("camYPos", c.camYPos);
+    if (p.has("viewTop")) p.read("viewTop", c.viewTop);
     p.read("cameraStep", c.cameraStep);
     p.read("SmoothTime", c.SmoothTime);
     p.read("swipeSpeed", c.swipeSpeed);

@@ -26,10 +26,7 @@ void BuildWindow::onDestroy() {
 
 void BuildWindow::SetWindow(HouseSite& house) {
     controller = &house;
-    const SavingScript* r = SavingScript::instance;
-    int price = house.upgrade_price;
-    if (house.idx == 0 && r && r->coins < price) price = std::max(0, r->coins);
-    if (text_button_buy) text_button_buy->setText(std::to_string(price) + " <sprite=0>");
+    if (text_button_buy) text_button_buy->setText(std::to_string(house.BuildPrice()) + " <sprite=0>");
     if (text_upgrade_chicks) text_upgrade_chicks->setText("+" + std::to_string(house.lvl + 1) + " <sprite=1>");
     if (text_upgrade_diamonds) text_upgrade_diamonds->setText("+" + std::to_string(house.lvl + 1) + " <sprite=2>");
     if (text_title) text_title->setText(house.displayName());

@@ -124,7 +124,13 @@ void HouseSite::CheckIfCanBuild() {
     show(button_plus, true);
     show(sign, true);
     if (image_icon_sign) image_icon_sign->sprite = locked ? sprite_icon_lock : sprite_icon_add;
-    setText(text_sign, locked ? withNumber("house_locked_sign", stagesToUnlock) : tr("Buy now"));
+    setText(text_sign, locked ? withNumber("house_locked_sign", stagesToUnlock) : withNumber("house_buy_sign", BuildPrice()));
+}
+
+int HouseSite::BuildPrice() const {
+    const SavingScript* r = SavingScript::instance;
+    if (idx == 0 && r && r->coins < upgrade_price) return std::max(0, r->coins);
+    return upgrade_price;
 }
 
 void HouseSite::ButtonNewBuilding() {

@@ -30,6 +30,8 @@ public:
     int lastMasterLvl = 1;
     int chicks = 0;
     int upgrade_price = 10;
+    // What building it costs the player now: the first house never asks more than the purse holds.
+    int BuildPrice() const;
     int chicks_capacity = 0;
     int carrots_per_cycle = 0;
     bool builded = false;

@@ -37,6 +37,7 @@
 #include "village/HouseSite.h"
 #include "village/HouseTouch.h"
 #include "village/RewardPopup.h"
+#include "village/RoomPicture.h"
 #include "village/VillageController.h"
 #include "village/VillageHooks.h"
 #include "village/VillageScreen.h"
@@ -331,6 +332,17 @@ void VillageBuilder::registerPrefabs() {
         r.sortingLayer = "Background";
         if (const eng::SpriteSheet* s = eng::SpriteSheet::image(image)) r.sprite = s->sprite(0);
         else throw eng::ContentError(image + ": the room picture cannot be read");
+        auto& room = o.addComponent<RoomPicture>();
+        room.sprite = r.sprite;
+        const eng::Vec2 size = r.sprite.size();
+        p.read("sideMargin", room.sideMargin);
+        p.read("wallHeight", room.wallHeight);
+        p.read("floorRepeat", room.floorRepeat);
+        p.read("period", room.period);
+        if (room.sideMargin < 0 || room.sideMargin >= size.x / 2) p.fail("sideMargin leaves nothing of the picture");
+        for (float v : {room.wallHeight, room.floorRepeat})
+            if (v < 1 || v > size.y) p.fail("wallHeight and floorRepeat lie within the picture's height");
+        if (room.period < 1 || room.period > size.x) p.fail("period lies within the picture's width");
     });
     eng::PrefabFactory::add("FurniturePiece", buildPiece);
 }
@@ -397,7 +409,7 @@ void VillageBuilder::buildFurnishingRoom(const std::filesystem::path& map) {
     for (size_t i = 0; i < pieces.size(); ++i)
         if (pieces[i].idx != int(i)) throw eng::ContentError(map.generic_string() + ": the pieces need idx 0 to 8, once each");
 
-    // The room fills one still view.
+    // A still view; the room's picture fits it to the screen (RoomPicture).
     GameObject& camera = GameObject::create("Main Camera");
     camera.setTag("MainCamera");
     auto& cam = camera.addComponent<eng::Camera>();

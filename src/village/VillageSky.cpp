@@ -1,6 +1,7 @@
 #include "village/VillageSky.h"
 
 #include <chrono>
+#include <string>
 
 #include "engine/Device.h"
 #include "engine/GameObject.h"
@@ -27,4 +28,12 @@ void VillageSky::onCreate() {
     if (!r) r = &gameObject().addComponent<eng::SpriteRenderer>();
     if (const eng::SpriteSheet* s = eng::SpriteSheet::image(folder + shown + ".png")) r->sprite = s->sprite(0);
     r->sortingLayer = "Background";
+    for (int i = 1; i <= groundCopies && r->sprite.valid(); ++i) {
+        eng::GameObject& copy = eng::GameObject::create("Ground_Continued" + std::to_string(i));
+        copy.transform().setParent(&transform(), false);
+        copy.transform().setLocalPosition({0, -groundRepeat * float(i), 0});
+        auto& c = copy.addComponent<eng::SpriteRenderer>(r->sprite);
+        c.sortingLayer = r->sortingLayer;
+        c.sortingOrder = r->sortingOrder - i;
+    }
 }

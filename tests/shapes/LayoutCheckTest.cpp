@@ -193,8 +193,7 @@ struct Open {
     const char *where, *what, *why;
 };
 constexpr Open kOpen[] = {
-    {" furnishing ", "empty band", "the room's camera is not fitted to the screen: the room shows in a frame"},
-    {" furnishing ", "Button_Buy", "the price pills' captions sit on the pills' border, and at 4:3 the side pills are cut"},
+    {" furnishing ", "Button_Buy", "the price pills' captions sit on the pills' border"},
     {" map-crowns ", "/Name ", "the crown names are wider than their cards"},
     {" map-crowns ", "Button_Achievements", "the button lies on the frame under the bottom row: the grid needs a new pitch"},
     {" map-achievements ", "Button_Leaderboard", "the leaderboard button sits on the frame's bottom edge"},
@@ -204,8 +203,7 @@ constexpr Open kOpen[] = {
     {" map ", "Text_Timer_HUD", "the gift timer's digits run into its plate's edge"},
     {" map ", "empty band", "at 4:3 the map shows sky bands above and below"},
     {" intro ", "empty band", "the intro's scenes do not cover the screen"},
-    {" title ", "empty band", "the village's world is shorter than a 4:3 or 16:10 screen"},
-    {" village", "empty band", "the village's world is shorter than a 4:3 or 16:10 screen"},
+    {" title ", "empty band", "at 4:3 and 16:10 the title's view passes over the top of its picture"},
     {" title ", "Button_Build", "the house panels' \"Buy now\" captions sit on their border"},
     {" village", "Button_Build", "the house panels' \"Buy now\" captions sit on their border"},
     {" village-food ", "Panel_Food/Text_Title", "the food panel's title runs onto its frame"},

@@ -423,6 +423,21 @@ TEST_F(VillageTest, HouseLevelAndLockSignInChinese) {
     ASSERT_GT(locked.stagesToUnlock, record().completedLvls);
     EXPECT_EQ(locked.text_sign->text(), "需 " + std::to_string(locked.stagesToUnlock) + " 关");
 }
+
+// A site the player may build on says what the house costs, in both languages.
+TEST_F(VillageTest, AnOpenSiteShowsTheHousePrice) {
+    for (auto [lang, sign] : {std::pair{eng::Language::English, "Buy "}, {eng::Language::SimplifiedChinese, "购买 "}}) {
+        eng::Localization::setLanguage(lang);
+        record().completedLvls = 60;
+        record().coins = 5000;
+        openVillage();
+        for (int i = 0; i < 8; ++i) {
+            HouseSite& h = house(i);
+            if (h.building_sprite && h.building_sprite->activeSelf()) continue;  // built: no sign
+            EXPECT_EQ(h.text_sign->text(), sign + std::to_string(h.upgrade_price)) << "house " << i;
+        }
+    }
+}
 }  // namespace
 
 #include "app/CommandLine.h"
