@@ -15,8 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/Routine.h"
-
 namespace story {
 
 struct Step {
@@ -59,28 +57,6 @@ public:
 
 private:
     static Timeline read(const std::string& file, const Vocabulary& words, std::vector<std::string>& faults);
-};
-
-// Plays a timeline inside a routine of the component that owns both.
-class TimelinePlayer {
-public:
-    // The steps in order: waits are waited here, every other step is handed to `run`.
-    template <typename Run>
-    eng::Routine play(const Timeline& t, Run run) {
-        m_waits = 0;
-        for (const Step& s : t.steps) {
-            if (s.op == "wait") {
-                co_await eng::wait(s.seconds);
-                ++m_waits;
-            } else {
-                run(s);
-            }
-        }
-    }
-    int waitsDone() const { return m_waits; }  // how many of its waits have passed
-
-private:
-    int m_waits = 0;
 };
 
 }  // namespace story
