@@ -35,8 +35,8 @@ std::string synopsisItem(const OptionInfo& o) {
     return s + "]";
 }
 
-// roff treats a leading '.' or '\'' as a request and '\' as an escape; '-' is a
-// hyphen unless escaped. Our texts hold no backslashes; dashes are escaped.
+// roff treats a leading '.' or '\'' as a request and '\' as an escape, and a bare
+// '-' as a hyphen: each is escaped so that the page shows the option as typed.
 std::string roff(std::string_view text) {
     std::string out;
     for (char c : text) {
@@ -77,7 +77,8 @@ std::string OptionTable::manPage(std::string_view version, std::string_view date
             "double\\-jumps, wall\\-jumps, ducks and climbs through 52 levels in seven worlds, frees chicks "
             "from cages and grows their village between levels.\n"
             ".PP\n"
-            "Without options the game opens in a window. Space, Up or a tap jumps; Escape is the back key; "
+            "Without options the game opens in a window. Space or a tap jumps; Up and Down climb ladders; "
+            "Escape is the back key; "
             "F11 toggles full screen. The options below are mostly for work without a person: tests, "
             "replays and screenshots.\n";
     page += ".SH OPTIONS\n";

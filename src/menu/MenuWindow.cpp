@@ -53,17 +53,6 @@ eng::Button* MenuWindow::FocusedButton() const {
     return at < 0 ? nullptr : focusButtons[size_t(at)];
 }
 
-void MenuWindow::MoveFocus(int step) {
-    const int n = int(focusButtons.size());
-    if (n == 0) return;
-    focus = std::max(focusIndex(), 0);
-    // Skips buttons that are switched off (a claim button while the gift waits).
-    for (int tries = 0; tries < n; ++tries) {
-        focus = ((focus + step) % n + n) % n;
-        if (eng::focusable(focusButtons[size_t(focus)])) return;
-    }
-}
-
 void MenuWindow::MoveFocusToward(eng::Vec2 direction) {
     eng::Button* from = FocusedButton();
     if (!from) return;

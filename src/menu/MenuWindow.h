@@ -26,7 +26,6 @@ public:
     std::vector<eng::Button*> focusButtons;
     int focus = 0;
     eng::Button* FocusedButton() const;
-    void MoveFocus(int step);
     // The arrows: the focus goes to the nearest button that way on screen.
     void MoveFocusToward(eng::Vec2 direction);
     // What the back key does with this window on top (close it, as its own close button does).

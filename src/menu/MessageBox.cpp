@@ -3,7 +3,6 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/ui/Text.h"
-#include "menu/WorldMap.h"
 
 void MessageBox::onCreate() {
     MenuWindow::onCreate();
@@ -20,7 +19,6 @@ void MessageBox::onStart() {
 }
 
 void MessageBox::ShowMessage(const std::string& header, const std::string& message, bool showExitButton) {
-    if (WorldMap::Instance) WorldMap::Instance->messagePanelOpen = true;
     if (exitButton) exitButton->setActive(showExitButton);
     ShowPanel();
     messageActive = true;
@@ -32,10 +30,6 @@ void MessageBox::ExitMessage() {
     if (!messageActive) return;
     messageActive = false;
     HidePanel();
-}
-
-void MessageBox::onHidden() {
-    if (WorldMap::Instance) WorldMap::Instance->messagePanelOpen = false;
 }
 
 void MessageBox::onUpdate() {

@@ -25,7 +25,4 @@ public:
     void onStart() override;
     void onUpdate() override;
     void onDestroy() override;
-
-protected:
-    void onHidden() override;
 };

@@ -95,7 +95,6 @@ void SettingsWindow::LanguageWindowClose() {
 }
 
 bool SettingsWindow::languageOpen() const { return languagePanel && languagePanel->isShown(); }
-MenuWindow* SettingsWindow::languageWindow() const { return languagePanel; }
 
 void SettingsWindow::OpenURL(const std::string& key) { eng::Device::openAddress(MenuLinks::get(key)); }
 void SettingsWindow::Mail() { OpenURL("mail"); }

@@ -32,7 +32,6 @@ public:
     void Mail();
     void Twitter();
     bool languageOpen() const;
-    MenuWindow* languageWindow() const;
 
     // The build's version, as the settings show it.
     static std::string Version();

@@ -67,7 +67,7 @@ public:
     bool canMove = true;
     bool unlockLvlWindowShowed = false, settingsWindowShowed = false, storeWindowShowed = false,
          achievementWindowShowed = false, timersWindowShowed = false, skinsPanelOpen = false, giftPanelOpen = false,
-         exitPanelOpen = false, messagePanelOpen = false;
+         exitPanelOpen = false;
 
     void UpdateCoinsText();
     void UpdateChicksText();

@@ -17,6 +17,7 @@
 #include "engine/Component.h"
 #include "engine/render/Sprite.h"
 #include "story/Timeline.h"
+#include "story/TimelinePlayer.h"
 
 namespace eng {
 class GameObject;

@@ -17,6 +17,7 @@
 #include "engine/Math.h"
 #include "engine/render/Sprite.h"
 #include "story/Timeline.h"
+#include "story/TimelinePlayer.h"
 
 namespace eng {
 class GameObject;

@@ -132,16 +132,4 @@ std::vector<std::string> Timeline::problems(const std::string& file, const Vocab
     return faults;
 }
 
-eng::Routine TimelinePlayer::play(const Timeline& t, std::function<void(const Step&)> run) {
-    m_waits = 0;
-    for (const Step& s : t.steps) {
-        if (s.op == "wait") {
-            co_await eng::wait(s.seconds);
-            ++m_waits;
-        } else {
-            run(s);
-        }
-    }
-}
-
 }  // namespace story

@@ -10,13 +10,10 @@
 // value (a number of seconds, a whole number, or a name from a list), plus the
 // further keys that word needs ("by": "left" beside a "say"). A file that says
 // anything else is a content error naming the file and the step.
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
-
-#include "engine/Routine.h"
 
 namespace story {
 
@@ -60,17 +57,6 @@ public:
 
 private:
     static Timeline read(const std::string& file, const Vocabulary& words, std::vector<std::string>& faults);
-};
-
-// Plays a timeline inside a routine of the component that owns both.
-class TimelinePlayer {
-public:
-    // The steps in order: waits are waited here, every other step is handed to `run`.
-    eng::Routine play(const Timeline& t, std::function<void(const Step&)> run);
-    int waitsDone() const { return m_waits; }  // how many of its waits have passed
-
-private:
-    int m_waits = 0;
 };
 
 }  // namespace story

@@ -16,6 +16,7 @@
 #include "engine/testing/TestWorld.h"
 #include "story/StoryFiles.h"
 #include "story/Timeline.h"
+#include "story/TimelinePlayer.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "engine/sdl/InputBindings.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FontList.h"
 
 namespace eng {
 
@@ -269,20 +270,9 @@ bool Presenter::Impl::init(bool hl, int w, int h, Presenter::Drawing drawing) {
 }
 
 void Presenter::Impl::openFont() {
-    std::vector<std::string> paths;
-    std::ifstream in(Assets::path("config/fonts.json"));
-    if (in) {
-        try {
-            const auto d = nlohmann::json::parse(in);
-            for (const auto& p : d.value("ui", nlohmann::json::array())) paths.push_back(p.get<std::string>());
-            fontPixels = d.value("pixelSize", 16);
-        } catch (const std::exception& e) {
-            Log::info(std::string("fonts.json is not readable: ") + e.what());
-        }
-    }
-    for (const std::string& p : paths) {
-        std::filesystem::path file = p;
-        if (file.is_relative()) file = Assets::path(p);
+    const FontList fonts = FontList::load();
+    fontPixels = fonts.pixelSize;
+    for (const std::filesystem::path& file : fonts.files) {
         if (!std::filesystem::exists(file)) continue;
         font = TTF_OpenFont(file.string().c_str(), fontPixels);
         if (font) return;

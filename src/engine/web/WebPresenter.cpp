@@ -23,6 +23,7 @@
 #include "engine/render/TextureRegistry.h"
 #include "engine/render/WorldDrawer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FontList.h"
 
 namespace eng {
 
@@ -236,20 +237,9 @@ bool WebPresenter::Impl::init(int w, int h) {
 }
 
 void WebPresenter::Impl::openFont() {
-    std::vector<std::string> paths;
-    std::ifstream in(Assets::path("config/fonts.json"));
-    if (in) {
-        try {
-            const auto d = nlohmann::json::parse(in);
-            for (const auto& p : d.value("ui", nlohmann::json::array())) paths.push_back(p.get<std::string>());
-            fontPixels = d.value("pixelSize", 16);
-        } catch (const std::exception& e) {
-            Log::info(std::string("fonts.json is not readable: ") + e.what());
-        }
-    }
-    for (const std::string& p : paths) {
-        std::filesystem::path file = p;
-        if (file.is_relative()) file = Assets::path(p);
+    const FontList fonts = FontList::load();
+    fontPixels = fonts.pixelSize;
+    for (const std::filesystem::path& file : fonts.files) {
         if (!readFile(file, fontBytes) || fontBytes.empty()) continue;
         const int offset = stbtt_GetFontOffsetForIndex(fontBytes.data(), 0);
         if (offset < 0 || !stbtt_InitFont(&font, fontBytes.data(), offset)) continue;
