@@ -21,7 +21,7 @@ file(GLOB_RECURSE CT_WEB_ASSETS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 target_link_options(carrot-trail-web PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
   -lopenal -lidbfs.js
-  "-sEXPORTED_FUNCTIONS=_main,_ct_background,_ct_kept" "-sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,addRunDependency,removeRunDependency"
+  "-sEXPORTED_FUNCTIONS=_main,_ct_background,_ct_kept,_ct_report" "-sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,addRunDependency,removeRunDependency"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${CT_WEB_FONT}@${CT_WEB_FONT}")
 set(CT_WEB_PAGE ${CMAKE_SOURCE_DIR}/browser/index.html ${CMAKE_SOURCE_DIR}/browser/page.js ${CMAKE_SOURCE_DIR}/browser/sw.js

@@ -1,5 +1,5 @@
 // The browser build's tests, in Debian's chromium driven by playwright-core:
-//   node browser/tests/run.js <repo> <build/web> <build/release>
+//   node browser/tests/run.js <repo> <build/web> <build/release> [words a test's name holds]
 // Each test plays the real page served from build/web/site on a local server.
 'use strict';
 const { chromium } = require('playwright-core');
@@ -8,7 +8,8 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 
-const [repo, webBuild, nativeBuild] = process.argv.slice(2).map((p) => path.resolve(p));
+const [repo, webBuild, nativeBuild] = process.argv.slice(2, 5).map((p) => path.resolve(p));
+const only = process.argv[5] || '';
 const site = path.join(webBuild, 'site');
 const game = path.join(nativeBuild, 'carrot-trail');
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'ct-web-'));
@@ -53,6 +54,7 @@ async function runPage(page, base, query, timeout = 120000) {
 
 const results = [];
 async function test(name, body) {
+  if (!name.includes(only)) return;
   const t0 = Date.now();
   try {
     await body();
@@ -257,6 +259,70 @@ print(sum(1 for p in ImageChops.difference(a, b).getdata() if max(p) > 2))`, png
         await context.close();
       });
     }
+
+    // Touch, as a phone gives it, on the windows test scene played by hand at 1280x720: taps at CSS pixels from
+    // the top left, where the layouts put the buttons (the pause button 64 px in from the top right corner, the
+    // revive offer's carrot button 40 px below the middle). The report between two frames tells what happened.
+    const touchPage = async () => {
+      const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, hasTouch: true });
+      const page = await context.newPage();
+      const report = () => page.evaluate(() => {
+        const p = window.Module && Module.calledRun && Module._ct_report();
+        return p ? JSON.parse(Module.UTF8ToString(p)) : null;
+      });
+      const until = async (what, ok, ms = 15000) => {
+        for (const end = Date.now() + ms; Date.now() < end; await page.waitForTimeout(50)) {
+          const r = await report();
+          if (r && ok(r)) return r;
+        }
+        throw new Error(`never ${what}: ${JSON.stringify(await report())}`);
+      };
+      await page.goto(base + 'index.html?scene=windows&frames=100000');
+      await until('the tap-to-start panel', (r) => r.panels.includes('tapToStart'), 60000);
+      return { context, page, report, until };
+    };
+    const tapToStart = async ({ page, until }) => {
+      await page.touchscreen.tap(640, 360);
+      return until('running after the tap', (r) => !r.panels.includes('tapToStart') && r.player.x > 60 && r.timer > 0);
+    };
+
+    await test('touch: a tap on the canvas starts the level, the next one jumps', async () => {
+      const t = await touchPage();
+      const started = await tapToStart(t);
+      expect(`the start tap jumped: y ${started.player.y}`, started.player.y === 55);
+      await t.page.touchscreen.tap(900, 500);
+      await t.until('a jump', (r) => r.player.y > started.player.y + 4 && !r.player.dead, 3000);
+      await t.context.close();
+    });
+
+    await test('touch: a tap on the pause button pauses', async () => {
+      const t = await touchPage();
+      await tapToStart(t);
+      await t.page.touchscreen.tap(1216, 64);
+      const paused = await t.until('paused', (r) => r.panels.includes('pause'), 3000);
+      await t.page.waitForTimeout(500);
+      const later = await t.report();
+      expect(`the bunny ran on in the pause: x ${paused.player.x} -> ${later.player.x}`,
+        later.panels.includes('pause') && later.player.x === paused.player.x);
+      await t.context.close();
+    });
+
+    await test('touch: a tap on the revive offer pays once, a second tap as it closes buys nothing', async () => {
+      const t = await touchPage();
+      await tapToStart(t);
+      // No jump: the bunny runs into the scene's pit and the offer opens (ten carrots; the record holds twelve).
+      const offered = await t.until('the revive offer', (r) => r.panels.includes('revive'), 10000);
+      expect(`carrots ${offered.record.carrots}`, offered.record.carrots === 12);
+      await t.page.waitForTimeout(300);
+      await t.page.touchscreen.tap(640, 400);
+      const paid = await t.until('revived', (r) => !r.panels.includes('revive') && !r.player.dead, 3000);
+      await t.page.touchscreen.tap(640, 400);
+      await t.page.waitForTimeout(400);
+      const after = await t.report();
+      expect(`carrots ${paid.record.carrots} then ${after.record.carrots}, revives bought ${after.spent.revives}`,
+        paid.record.carrots === 2 && after.record.carrots === 2 && after.spent.revives === 1 && !after.panels.includes('gameOver'));
+      await t.context.close();
+    });
 
     await test('offline: after one visit the page plays level 0 with the server stopped', async () => {
       const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });

@@ -161,6 +161,12 @@ bool writeScreenshot(const Options& o, Frontend* front, std::ostream& err) {
 }
 
 void writeReport(const Options& o, eng::World& world, int64_t frames) {
+    writeOutput(o.report, GameApp::report(world, frames).dump(2) + "\n", "report");
+}
+
+}  // namespace
+
+nlohmann::json GameApp::report(eng::World& world, int64_t frames) {
     nlohmann::json report = eng::Report::make();
     const eng::Scene& s = world.activeScene();
     report["scene"] = s.buildIndex();
@@ -170,8 +176,10 @@ void writeReport(const Options& o, eng::World& world, int64_t frames) {
     report["frames"] = frames;
     report["version"] = GameVersion::number();
     report["assets"] = eng::Assets::root().string();
-    writeOutput(o.report, report.dump(2) + "\n", "report");
+    return report;
 }
+
+namespace {
 
 // What a run that has quit writes: the replay it recorded, the screenshot, the report and
 // the state hash. Returns the exit code: 2 when the screenshot could not be written.

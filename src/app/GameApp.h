@@ -1,12 +1,19 @@
 #pragma once
 // One run of the game: set-up from the options, the frame loop, and what is
 // written at the end (replay, report, state hash, screenshot).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <ostream>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "app/CommandLine.h"
 #include "app/Frontend.h"
+
+namespace eng {
+class World;
+}
 
 namespace app {
 
@@ -23,6 +30,10 @@ public:
 
     // The scene a run starts in: --level, --scene-name, --scene, else the title.
     static int startScene(const Options& options);
+
+    // What --report writes: every section the game's parts add, the scene, the
+    // level and the frame count.
+    static nlohmann::json report(eng::World& world, int64_t frames);
 };
 
 // One run, frame by frame: what GameApp::run loops over, and what the browser's

@@ -92,6 +92,11 @@ void ReviveWindow::ReviveByCarrots() {
     if (!savingScript) savingScript = SavingScript::instance;
     const int price = Price();
     if (!savingScript || price < 0) return;
+    // Only an open offer sells, and only to a player who has more than the price:
+    // the closing window's button is still under the finger for its fade, and a
+    // second tap there must not buy again (at the risen price, into debt).
+    if (!level_UI) level_UI = LevelUi::Instance;
+    if (!level_UI || !level_UI->visible_revivePanel || price >= savingScript->carrots) return;
     savingScript->carrots -= price;
     ++paidThisRun;
     Revive();

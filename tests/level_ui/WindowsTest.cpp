@@ -154,6 +154,26 @@ TEST_F(WindowsTest, DeathOpensTheReviveOfferAndPaidRevivesCostOneThreeFiveTimesT
     EXPECT_EQ(player->moveX, 1);  // the spawn point has no checkpoint: to the right
 }
 
+TEST_F(WindowsTest, TappingTheCarrotButtonAgainAsTheOfferClosesBuysNothingMore) {
+    buildLevel(3);
+    record->revivePrice[3] = 10;
+    record->carrots = 12;
+    auto* revive = ReviveWindow::Instance;
+    tap();
+    seconds(0.5);
+    player->Die();
+    step();
+    ASSERT_TRUE(ui->visible_revivePanel);
+    tap(revive->button_reviveCarrots);
+    EXPECT_EQ(record->carrots, 2);
+    EXPECT_FALSE(ui->visible_revivePanel);
+    seconds(0.2);  // the window still fades out under the finger
+    tap(revive->button_reviveCarrots);
+    tap(revive->button_reviveCarrots);
+    EXPECT_EQ(record->carrots, 2);
+    EXPECT_EQ(revive->Price(), 30);
+}
+
 TEST_F(WindowsTest, TheCarrotButtonNeedsMoreCarrotsThanThePrice) {
     buildLevel(3);
     record->revivePrice[3] = 10;

@@ -14,9 +14,13 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/web/WebFrontend.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/web/WebStorage.h"
 
 namespace {
@@ -79,6 +83,15 @@ extern "C" {
 // The page calls this when the tab is hidden or left (true) and shown again (false).
 EMSCRIPTEN_KEEPALIVE void ct_background(int hidden) {
     if (page().front) page().front->setBackground(hidden != 0);
+}
+
+// The report as it stands between two frames (what --report would write if the run
+// ended now), for the page's tests to watch a run played by hand; null once it ended.
+EMSCRIPTEN_KEEPALIVE const char* ct_report() {
+    static std::string text;
+    if (!page().run) return nullptr;
+    text = app::GameApp::report(eng::World::current(), eng::Time::frameCount()).dump();
+    return text.c_str();
 }
 }
 
