@@ -29,8 +29,9 @@ public:
     Transform& transform() const;
     bool enabled() const { return m_enabled; }
     void setEnabled(bool enabled);
-    // Enabled and on an object that is active in its hierarchy.
-    bool isActiveAndEnabled() const;
+    // Enabled and on an object that is active in its hierarchy (read from the
+    // object's own flag, inline: the frame's loops ask it of every component).
+    bool isActiveAndEnabled() const { return m_enabled && !m_destroyed && m_objectActive && *m_objectActive; }
 
     // Lifecycle, all optional. The every-frame hooks below note when they run
     // as they are, so the world stops calling a hook that a component's class
@@ -81,6 +82,7 @@ private:
     friend class World;
     friend class Physics;
     GameObject* m_object = nullptr;
+    const bool* m_objectActive = nullptr;  // the object's in-hierarchy flag, set with m_object
     bool m_enabled = true;
     bool m_created = false;
     bool m_started = false;

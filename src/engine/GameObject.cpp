@@ -49,6 +49,7 @@ void GameObject::setActive(bool active) {
 void GameObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.m_object = this;
+    c.m_objectActive = &m_inHierarchy;
     if (auto* col = dynamic_cast<Collider*>(&c)) m_colliders.push_back(col);
     m_components.push_back(std::move(component));
     m_lookups.clear();

@@ -435,7 +435,13 @@ void Physics::forEachCandidate(const Rect& area, Fn&& fn, uint32_t layerMask, bo
                 }
             }
     }
+    forEachMoverCandidate(area, fn, layerMask, triggersOnly, touching);
+}
+
+template <typename Fn>
+void Physics::forEachMoverCandidate(const Rect& area, Fn&& fn, uint32_t layerMask, bool triggersOnly, bool touching) {
     if (!(layerMask & m_gridLayers)) return;
+    const int back = touching ? 1 : 0;
     int x0 = cellOf(area.minX, kCell) - back, x1 = cellOf(area.maxX, kCell);
     int y0 = cellOf(area.minY, kCell) - back, y1 = cellOf(area.maxY, kCell);
     m_dense.clampRange(x0, y0, x1, y1);
@@ -563,6 +569,19 @@ void Physics::overlapAreaAll(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask, std
             if (accepts(c, layerMask) && c.overlapsRect(area)) out.push_back(&c);
         },
         layerMask);
+    std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->m_id < b->m_id; });
+}
+
+void Physics::overlapMoversAll(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask, std::vector<Collider*>& out) {
+    const Rect area = Rect::fromCorners(cornerA, cornerB);
+    out.clear();
+    prepare();
+    ++m_stamp;
+    forEachMoverCandidate(
+        area, [&](Collider& c) {
+            if (accepts(c, layerMask) && c.overlapsRect(area)) out.push_back(&c);
+        },
+        layerMask, false, false);
     std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->m_id < b->m_id; });
 }
 

@@ -54,6 +54,9 @@ public:
     std::vector<Collider*> overlapAreaAll(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask);
     // The same list, written over `out` so that a caller can keep its memory.
     void overlapAreaAll(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask, std::vector<Collider*>& out);
+    // The same list among what moves only, leaving out the level's static pieces
+    // (a moving solid asking which actors ride or touch it: actors are never static).
+    void overlapMoversAll(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask, std::vector<Collider*>& out);
     Collider* overlapPoint(Vec2 point, uint32_t layerMask);
     std::vector<Collider*> overlapPointAll(Vec2 point, uint32_t layerMask);
 
@@ -147,6 +150,9 @@ private:
     // A query that also takes touching edges (a point on a box's edge) says so.
     template <typename Fn>
     void forEachCandidate(const Rect& area, Fn&& fn, uint32_t layerMask = ~0u, bool triggersOnly = false, bool touching = false);
+    // Its walk of the movers' grid; the caller has prepared and stamped.
+    template <typename Fn>
+    void forEachMoverCandidate(const Rect& area, Fn&& fn, uint32_t layerMask, bool triggersOnly, bool touching);
     // An actor's probe, answered from the table alone: no mover on the asked
     // layers, nothing waiting to be filed that could change that, and the area
     // inside one two by two block of tiles (`block`, an index of `near`). Its
