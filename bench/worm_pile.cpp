@@ -31,11 +31,14 @@ double cpuSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
+// Objects are made asleep and woken once built, as a map's are: a static box
+// joins the physics as static.
 void solid(const char* name, float left, float bottom, float w, float h) {
-    auto& o = eng::GameObject::create(name);
+    auto& o = eng::GameObject::create(name, false);
     o.setLayer(eng::Layers::nameToLayer("Solid"));
     o.transform().setPosition({left + w / 2, bottom + h / 2});
     o.addComponent<eng::BoxCollider>(eng::Vec2{w, h}).isStatic = true;
+    o.setActive(true);
 }
 
 // The floor, the pits' walls and the worms, worm i in pit i (spread) or pit 0 (pile).
@@ -46,7 +49,7 @@ std::vector<WormEnemy*> buildPits(bool pile) {
     for (int p = 0; p <= pits; ++p) solid("wall", step * float(p), kFloorTop, kWall, 64);
     std::vector<WormEnemy*> worms;
     for (int i = 0; i < kWorms; ++i) {
-        auto& o = eng::GameObject::create("worm");
+        auto& o = eng::GameObject::create("worm", false);
         const int pit = pile ? 0 : i;
         // Spread over the pit so that the pile's worms walk out of step.
         const float x = kWall + step * float(pit) + 8 + float(pile ? i % 32 : 16);
@@ -56,6 +59,7 @@ std::vector<WormEnemy*> buildPits(bool pile) {
         def.position = {x, kFloorTop + 4};
         eng::Properties props;
         eng::PrefabFactory::build(o, def, props);
+        o.setActive(true);
         worms.push_back(o.getComponent<WormEnemy>());
     }
     return worms;
