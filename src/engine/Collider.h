@@ -85,6 +85,11 @@ private:
     uint32_t m_stamp = 0;
     uint32_t m_layerBit = 0;  // the object's layer as a mask bit, as of the last layer change
     bool m_wasTrigger = false, m_wasStatic = false;  // as of the last contact diff
+    // Whose contacts its object's components want (see Component::contactTag): all,
+    // or those of objects with the heard tags (bits of the physics' tag list), and
+    // the bit of its own object's tag in that list. They only ever grow.
+    bool m_hearsAll = false;
+    uint32_t m_hearsTags = 0, m_tagBit = 0;
 };
 
 }  // namespace eng

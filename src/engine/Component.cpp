@@ -8,8 +8,6 @@ namespace eng {
 
 Transform& Component::transform() const { return m_object->transform(); }
 
-bool Component::isActiveAndEnabled() const { return m_enabled && !m_destroyed && m_object && m_object->activeInHierarchy(); }
-
 void Component::setEnabled(bool enabled) {
     if (enabled == m_enabled) return;
     m_enabled = enabled;

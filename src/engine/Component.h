@@ -29,8 +29,9 @@ public:
     Transform& transform() const;
     bool enabled() const { return m_enabled; }
     void setEnabled(bool enabled);
-    // Enabled and on an object that is active in its hierarchy.
-    bool isActiveAndEnabled() const;
+    // Enabled and on an object that is active in its hierarchy (read from the
+    // object's own flag, inline: the frame's loops ask it of every component).
+    bool isActiveAndEnabled() const { return m_enabled && !m_destroyed && m_objectActive && *m_objectActive; }
 
     // Lifecycle, all optional. The every-frame hooks below note when they run
     // as they are, so the world stops calling a hook that a component's class
@@ -45,6 +46,12 @@ public:
     virtual void onTriggerEnter(Collider&) {}
     virtual void onTriggerStay(Collider&) {}
     virtual void onTriggerExit(Collider&) {}
+    // A component whose trigger calls react only to objects with one tag names it
+    // here (a worm minds only the "Player"), so that the physics does not keep the
+    // contacts of two objects that both ignore each other. It is asked when the
+    // object's colliders join the physics and must not change. An object that
+    // takes the tag while touching starts that contact then (an enter call).
+    virtual std::string_view contactTag() const { return {}; }
     virtual void onAppPause(bool /*paused*/) {}
     virtual void onAppQuit() {}
     // Reads ahead what the component will need when it wakes (files, parsed
@@ -81,7 +88,11 @@ private:
     friend class World;
     friend class Physics;
     GameObject* m_object = nullptr;
+    const bool* m_objectActive = nullptr;  // the object's in-hierarchy flag, set with m_object
     bool m_enabled = true;
+    // Whether its class has trigger calls of its own (worked out where it is made
+    // with addComponent; a component attached otherwise counts as having them).
+    bool m_hearsContacts = true;
     bool m_created = false;
     bool m_started = false;
     bool m_enabledCalled = false;  // onEnable ran and onDisable has not yet

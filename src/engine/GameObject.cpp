@@ -26,6 +26,12 @@ void GameObject::refreshHierarchy() {
     for (Transform* child : m_transform.children()) child->gameObject().refreshHierarchy();
 }
 
+void GameObject::setTag(std::string tag) {
+    m_tag = std::move(tag);
+    // The physics keeps, beside each collider, whether some component minds its tag.
+    if (!m_colliders.empty() && World::exists()) World::current().physics().tagChanged(*this);
+}
+
 void GameObject::setLayer(int layer) {
     if (layer == m_layer) return;
     m_layer = layer;
@@ -49,9 +55,11 @@ void GameObject::setActive(bool active) {
 void GameObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.m_object = this;
+    c.m_objectActive = &m_inHierarchy;
     if (auto* col = dynamic_cast<Collider*>(&c)) m_colliders.push_back(col);
     m_components.push_back(std::move(component));
     m_lookups.clear();
+    if (c.m_hearsContacts && !m_colliders.empty() && World::exists()) World::current().physics().hearingChanged(*this);
     // Room for the types a component asks about when it wakes or updates, so that
     // an object waking mid-level does not grow its lookup list then.
     if (m_lookups.capacity() < kLookupsKept) m_lookups.reserve(kLookupsKept);

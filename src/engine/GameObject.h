@@ -18,6 +18,13 @@ class Scene;
 template <typename T>
 inline constexpr char kTypeKey = 0;
 
+// Whether a component class has a trigger call of its own (or a base between it
+// and Component has): then its member's type names that class, not Component.
+template <typename T>
+inline constexpr bool kHasTriggerCalls = !std::is_same_v<decltype(&T::onTriggerEnter), void (Component::*)(Collider&)> ||
+                                         !std::is_same_v<decltype(&T::onTriggerStay), void (Component::*)(Collider&)> ||
+                                         !std::is_same_v<decltype(&T::onTriggerExit), void (Component::*)(Collider&)>;
+
 class GameObject {
 public:
     explicit GameObject(std::string name);
@@ -31,7 +38,7 @@ public:
     const std::string& name() const { return m_name; }
     void setName(std::string name) { m_name = std::move(name); }
     const std::string& tag() const { return m_tag; }
-    void setTag(std::string tag) { m_tag = std::move(tag); }
+    void setTag(std::string tag);
     bool compareTag(const std::string& tag) const { return m_tag == tag; }
     int layer() const { return m_layer; }
     void setLayer(int layer);
@@ -51,6 +58,7 @@ public:
     T& addComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
+        c->m_hearsContacts = kHasTriggerCalls<T>;
         attach(std::move(c));
         return ref;
     }

@@ -5,6 +5,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <string>
+#include <string_view>
 
 #include "engine/Body.h"
 #include "engine/GameObject.h"
@@ -35,7 +38,7 @@ enum ContactKind { kEnter, kStay, kExit };
 // Room for the contacts and moved colliders of a busy level, so that the lists the
 // step works through do not grow mid-run when a few more pairs touch at once.
 Physics::Physics() {
-    for (std::vector<Pair>* list : {&m_now, &m_before, &m_contacts, &m_lostContacts, &m_lostNow}) list->reserve(kPairsKept);
+    for (std::vector<Pair>* list : {&m_now, &m_before, &m_merged, &m_contacts, &m_lostContacts, &m_lostNow}) list->reserve(kPairsKept);
     m_moved.reserve(kPairsKept);
     m_dirty.reserve(kPairsKept);
     m_targets.reserve(64);  // the components a contact is delivered to
@@ -54,6 +57,7 @@ void Physics::add(Collider& c) {
     c.m_wasStatic = c.isStatic;
     m_all.push_back(&c);
     m_byId[c.m_id] = &c;
+    listen(c);
     if (c.isStatic && fitsTable(c)) {
         c.m_inTable = true;
         m_tabled.push_back(&c);
@@ -84,13 +88,16 @@ void Physics::remove(Collider& c) {
         c.m_moved = false;
     }
     // The other side of every contact still gets its exit call at the next step.
-    for (auto it = m_contacts.begin(); it != m_contacts.end();) {
-        if (it->first == c.m_id || it->second == c.m_id) {
-            m_lostContacts.push_back(*it);
-            it = m_contacts.erase(it);
-        } else {
-            ++it;
-        }
+    // One pass keeps the rest in order.
+    size_t kept = 0;
+    for (size_t i = 0; i < m_contacts.size(); ++i) {
+        const Pair& p = m_contacts[i];
+        if (p.a == &c || p.b == &c) m_lostContacts.push_back(p);
+        else m_contacts[kept++] = p;
+    }
+    if (kept < m_contacts.size()) {
+        m_contacts.resize(kept);
+        ++m_contactCuts;
     }
     // The id stays known until the lost contacts are delivered; the memory stays
     // valid because destroyed objects are only freed with their scene.
@@ -103,6 +110,7 @@ void Physics::expect(Collider& c) {
 
 void Physics::forget(Collider& c) {
     remove(c);
+    ++m_forgets;
     m_byId.erase(c.m_id);
     std::erase_if(m_lostContacts, [&](const Pair& p) { return p.first == c.m_id || p.second == c.m_id; });
 }
@@ -141,6 +149,80 @@ void Physics::markDirty(GameObject& object) {
     }
 }
 
+void Physics::noteHearing(const Collider& c) {
+    const uint32_t bit = c.m_layerBit;
+    if (c.m_hearsAll) m_hearAllLayers |= bit;
+    for (uint32_t t = c.m_tagBit; t; t &= t - 1) m_taggedLayers[std::countr_zero(t)] |= bit;
+    for (uint32_t t = c.m_hearsTags; t; t &= t - 1) m_hearingLayers[std::countr_zero(t)] |= bit;
+}
+
+uint32_t Physics::heardLayers(const Collider& c) const {
+    if (c.m_hearsAll) return ~0u;
+    uint32_t layers = m_hearAllLayers;
+    for (uint32_t t = c.m_hearsTags; t; t &= t - 1) layers |= m_taggedLayers[std::countr_zero(t)];
+    for (uint32_t t = c.m_tagBit; t; t &= t - 1) layers |= m_hearingLayers[std::countr_zero(t)];
+    return layers;
+}
+
+uint32_t Physics::heardTagBit(const std::string& tag) const {
+    for (size_t i = 0; i < m_heardTags.size(); ++i)
+        if (m_heardTags[i] == tag) return 1u << i;
+    return 0;
+}
+
+// Grows what the collider's contacts are kept for to what its object's components
+// want now; a collider that heard nothing before and does now has its contacts
+// worked out again.
+void Physics::listen(Collider& c) {
+    const bool hearsAll = c.m_hearsAll;
+    const uint32_t hearsTags = c.m_hearsTags, tagBit = c.m_tagBit;
+    for (const auto& k : c.gameObject().components()) {
+        if (!k->m_hearsContacts) continue;
+        const std::string_view tag = k->contactTag();
+        if (tag.empty()) {
+            c.m_hearsAll = true;
+            continue;
+        }
+        uint32_t bit = 0;
+        for (size_t i = 0; i < m_heardTags.size() && !bit; ++i)
+            if (m_heardTags[i] == tag) bit = 1u << i;
+        if (!bit) {
+            if (m_heardTags.size() == 32) {  // more tags than bits: such a component hears everything
+                c.m_hearsAll = true;
+                continue;
+            }
+            m_heardTags.emplace_back(tag);
+            bit = 1u << (m_heardTags.size() - 1);
+            for (Collider* o : m_all)
+                if (o->gameObject().tag() == tag) {
+                    o->m_tagBit |= bit;
+                    noteHearing(*o);
+                    noteMoved(*o);
+                }
+        }
+        c.m_hearsTags |= bit;
+    }
+    c.m_tagBit |= heardTagBit(c.gameObject().tag());
+    noteHearing(c);
+    if (c.m_hearsAll != hearsAll || c.m_hearsTags != hearsTags || c.m_tagBit != tagBit) noteMoved(c);
+}
+
+void Physics::hearingChanged(GameObject& object) {
+    for (Collider* c : object.colliders())
+        if (c->m_registered) listen(*c);
+}
+
+void Physics::tagChanged(GameObject& object) {
+    const uint32_t bit = heardTagBit(object.tag());
+    if (!bit) return;
+    for (Collider* c : object.colliders())
+        if (c->m_registered && !(c->m_tagBit & bit)) {
+            c->m_tagBit |= bit;
+            noteHearing(*c);
+            noteMoved(*c);
+        }
+}
+
 void Physics::countGridLayer(uint32_t bit, int delta) {
     if (!bit) return;
     const int layer = std::countr_zero(bit);
@@ -157,6 +239,7 @@ void Physics::layerChanged(GameObject& object) {
         const bool filed = !c->m_inTable && c->m_cellMaxX >= c->m_cellMinX;
         if (filed) erase(*c);  // its nodes carry the layer
         c->m_layerBit = bit;
+        noteHearing(*c);
         if (filed) insert(*c);
         if (c->m_inTable) m_tableDirty = true;  // the table's entries carry the layer too
     }
@@ -435,7 +518,13 @@ void Physics::forEachCandidate(const Rect& area, Fn&& fn, uint32_t layerMask, bo
                 }
             }
     }
+    forEachMoverCandidate(area, fn, layerMask, triggersOnly, touching);
+}
+
+template <typename Fn>
+void Physics::forEachMoverCandidate(const Rect& area, Fn&& fn, uint32_t layerMask, bool triggersOnly, bool touching) {
     if (!(layerMask & m_gridLayers)) return;
+    const int back = touching ? 1 : 0;
     int x0 = cellOf(area.minX, kCell) - back, x1 = cellOf(area.maxX, kCell);
     int y0 = cellOf(area.minY, kCell) - back, y1 = cellOf(area.maxY, kCell);
     m_dense.clampRange(x0, y0, x1, y1);
@@ -566,6 +655,19 @@ void Physics::overlapAreaAll(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask, std
     std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->m_id < b->m_id; });
 }
 
+void Physics::overlapMoversAll(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask, std::vector<Collider*>& out) {
+    const Rect area = Rect::fromCorners(cornerA, cornerB);
+    out.clear();
+    prepare();
+    ++m_stamp;
+    forEachMoverCandidate(
+        area, [&](Collider& c) {
+            if (accepts(c, layerMask) && c.overlapsRect(area)) out.push_back(&c);
+        },
+        layerMask, false, false);
+    std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->m_id < b->m_id; });
+}
+
 Collider* Physics::overlapPoint(Vec2 point, uint32_t layerMask) {
     auto all = overlapPointAll(point, layerMask);
     return all.empty() ? nullptr : all.front();
@@ -626,49 +728,65 @@ void Physics::diffContacts() {
         noteMoved(*c);
     }
     flushDirty();
-    // A pair where neither side moved or changed is as it was; the rest is asked again.
-    std::vector<Pair>& now = m_now;
-    now.clear();
-    for (const Pair& p : m_contacts) {
-        auto a = m_byId.find(p.first), b = m_byId.find(p.second);
-        if (a != m_byId.end() && b != m_byId.end() && !a->second->m_moved && !b->second->m_moved) now.push_back(p);
-    }
+    // A pair where neither side moved or changed is as it was; the rest is asked
+    // again. The kept pairs stay in order, the new ones are sorted on their own and
+    // merged in. A pair neither side's components want is not kept at all.
+    std::vector<Pair>& found = m_now;
+    found.clear();
+    for (const Pair& p : m_contacts)
+        if (!p.a->m_moved && !p.b->m_moved) found.push_back(p);
+    const size_t kept = found.size();
     for (Collider* c : m_moved) {
+        const uint32_t layers = heardLayers(*c);
+        if (!layers) continue;  // nothing near could want a contact with it
         forEachCandidate(
             c->m_bounds,
             [&](Collider& o) {
                 if (&o == c || (c->isStatic && o.isStatic) || (!c->isTrigger && !o.isTrigger)) return;
                 if (o.m_moved && o.m_id < c->m_id) return;  // the pair is found from the other side
-                if (&o.gameObject() == &c->gameObject()) return;
-                if (c->overlaps(o)) now.emplace_back(std::min(c->m_id, o.m_id), std::max(c->m_id, o.m_id));
+                if (!heard(*c, o) || &o.gameObject() == &c->gameObject()) return;
+                if (!c->overlaps(o)) return;
+                if (c->m_id < o.m_id) found.push_back({c->m_id, o.m_id, c, &o});
+                else found.push_back({o.m_id, c->m_id, &o, c});
             },
-            ~0u, !c->isTrigger);
+            layers, !c->isTrigger);
     }
     for (Collider* c : m_moved) c->m_moved = false;
     m_moved.clear();
-    std::sort(now.begin(), now.end());
+    std::sort(found.begin() + std::ptrdiff_t(kept), found.end());
+    std::vector<Pair>& now = m_merged;
+    now.clear();
+    std::merge(found.begin(), found.begin() + std::ptrdiff_t(kept), found.begin() + std::ptrdiff_t(kept), found.end(),
+               std::back_inserter(now));
     now.erase(std::unique(now.begin(), now.end()), now.end());
 
     std::vector<Pair>& before = m_before;
     before.swap(m_contacts);
     m_contacts = now;
-    std::vector<Pair>& lost = m_lostNow;  // both lists keep their memory from step to step
+    std::vector<Pair>& lost = m_lostNow;  // the lists keep their memory from step to step
     lost.clear();
     lost.swap(m_lostContacts);
 
+    // The calls may take colliders out (their pairs leave m_contacts) or free one
+    // (it leaves the ids): only then are the lists asked again.
+    const uint64_t cuts = m_contactCuts, forgets = m_forgets;
     auto call = [&](const Pair& p, int kind) {
-        auto a = m_byId.find(p.first), b = m_byId.find(p.second);
-        if (a == m_byId.end() || b == m_byId.end()) return;
-        deliver(*a->second, *b->second, kind);
-        deliver(*b->second, *a->second, kind);
+        if (m_forgets != forgets && (!m_byId.count(p.first) || !m_byId.count(p.second))) return;
+        deliver(*p.a, *p.b, kind);
+        deliver(*p.b, *p.a, kind);
     };
     for (const Pair& p : lost) call(p, kExit);
-    for (const Pair& p : before)
-        if (!std::binary_search(now.begin(), now.end(), p)) call(p, kExit);
+    size_t j = 0;
+    for (const Pair& p : before) {
+        while (j < now.size() && now[j] < p) ++j;
+        if (j == now.size() || !(now[j] == p)) call(p, kExit);
+    }
+    size_t k = 0;
     for (const Pair& p : now) {
-        const bool still = std::binary_search(m_contacts.begin(), m_contacts.end(), p);
-        if (!still) continue;  // a collider of the pair went away during an earlier call
-        call(p, std::binary_search(before.begin(), before.end(), p) ? kStay : kEnter);
+        // A collider of the pair went away during an earlier call.
+        if (m_contactCuts != cuts && !std::binary_search(m_contacts.begin(), m_contacts.end(), p)) continue;
+        while (k < before.size() && before[k] < p) ++k;
+        call(p, k < before.size() && before[k] == p ? kStay : kEnter);
     }
     // A collider put to sleep keeps its id here (a pooled fireball waking again
     // then adds nothing); its memory going takes it out (forget).

@@ -13,6 +13,7 @@
 // same boxes shifted one pixel into each other do.
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -54,6 +55,9 @@ public:
     std::vector<Collider*> overlapAreaAll(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask);
     // The same list, written over `out` so that a caller can keep its memory.
     void overlapAreaAll(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask, std::vector<Collider*>& out);
+    // The same list among what moves only, leaving out the level's static pieces
+    // (a moving solid asking which actors ride or touch it: actors are never static).
+    void overlapMoversAll(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask, std::vector<Collider*>& out);
     Collider* overlapPoint(Vec2 point, uint32_t layerMask);
     std::vector<Collider*> overlapPointAll(Vec2 point, uint32_t layerMask);
 
@@ -79,12 +83,25 @@ public:
     // and a query does it first when the moves could change its answer.
     void sync() { prepare(); }
     void layerChanged(GameObject& object);
+    // A component with trigger calls joined the object, or its tag changed: what
+    // its colliders' contacts are kept for grows to match.
+    void hearingChanged(GameObject& object);
+    void tagChanged(GameObject& object);
     void addBody(Body& b);
     void removeBody(Body& b);
     size_t colliderCount() const { return m_all.size(); }
 
 private:
-    using Pair = std::pair<uint64_t, uint64_t>;  // collider ids, smaller first
+    // A contact: the two colliders' ids, smaller first, which order the lists, and
+    // the colliders (live while the pair is listed: a collider leaving takes its
+    // pairs out, one whose memory goes takes them out of the lost ones too).
+    struct Pair {
+        uint64_t first, second;
+        Collider* a;
+        Collider* b;
+        bool operator<(const Pair& o) const { return first < o.first || (first == o.first && second < o.second); }
+        bool operator==(const Pair& o) const { return first == o.first && second == o.second; }
+    };
     // Static colliders by tile, each tile's entries side by side: tile t owns
     // entries[start[t]] up to entries[start[t + 1]]. An entry carries what a query
     // tests first (box, layer bit, id), so a miss never touches the collider.
@@ -147,6 +164,9 @@ private:
     // A query that also takes touching edges (a point on a box's edge) says so.
     template <typename Fn>
     void forEachCandidate(const Rect& area, Fn&& fn, uint32_t layerMask = ~0u, bool triggersOnly = false, bool touching = false);
+    // Its walk of the movers' grid; the caller has prepared and stamped.
+    template <typename Fn>
+    void forEachMoverCandidate(const Rect& area, Fn&& fn, uint32_t layerMask, bool triggersOnly, bool touching);
     // An actor's probe, answered from the table alone: no mover on the asked
     // layers, nothing waiting to be filed that could change that, and the area
     // inside one two by two block of tiles (`block`, an index of `near`). Its
@@ -182,6 +202,23 @@ private:
     }
     void stepBodies(float dt);
     void diffContacts();
+    // Whether either side's components want the contact of the two.
+    static bool heard(const Collider& a, const Collider& b) {
+        return a.m_hearsAll || b.m_hearsAll || (a.m_hearsTags & b.m_tagBit) || (b.m_hearsTags & a.m_tagBit);
+    }
+    void listen(Collider& c);           // works out what c's contacts are kept for
+    // The layers a collider's wanted contacts can lie on, from what the layers hold
+    // (kept as supersets: they only grow): a collider nothing of its own hears
+    // looks only where something hears all or minds its tag, or holds a tag it minds.
+    uint32_t m_hearAllLayers = 0;
+    uint32_t m_taggedLayers[32] = {}, m_hearingLayers[32] = {};  // per bit of m_heardTags
+    void noteHearing(const Collider& c);
+    uint32_t heardLayers(const Collider& c) const;
+    uint32_t heardTagBit(const std::string& tag) const;
+    std::vector<std::string> m_heardTags;  // the tags components named, bit n for the n-th
+    uint64_t m_contactCuts = 0;  // pairs taken out of the contacts by a collider leaving
+    uint64_t m_forgets = 0;      // colliders whose memory went
+    std::vector<Pair> m_merged;  // the diff's merge of kept and new pairs, kept to reuse its memory
     void deliver(Collider& self, Collider& other, int kind);
 
     static constexpr float kCell = 32.0f;

@@ -145,6 +145,7 @@ void World::runStarts() {
         Component* c = m_unstarted[i];
         if (c->m_created && !c->m_started && c->isActiveAndEnabled()) {
             c->m_started = true;
+            m_passesStale = true;
             c->onStart();
         }
     }
@@ -154,7 +155,10 @@ void World::runUpdates() {
     const size_t n = m_updating.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = m_updating[i];
-        if (c->m_started && !c->m_noUpdate && c->isActiveAndEnabled()) c->onUpdate();
+        if (c->m_started && !c->m_noUpdate && c->isActiveAndEnabled()) {
+            c->onUpdate();
+            if (c->m_noUpdate) m_passesStale = true;
+        }
     }
 }
 
@@ -162,11 +166,18 @@ void World::runAfterUpdates() {
     const size_t n = m_afterUpdating.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = m_afterUpdating[i];
-        if (c->m_started && !c->m_noAfterUpdate && c->isActiveAndEnabled()) c->onAfterUpdate();
+        if (c->m_started && !c->m_noAfterUpdate && c->isActiveAndEnabled()) {
+            c->onAfterUpdate();
+            if (c->m_noAfterUpdate) m_passesStale = true;
+        }
     }
 }
 
 void World::compactPasses() {
+    // Only after a component started, was destroyed or turned out to have no such
+    // hook: the loops skip those anyway, the lists are only made shorter here.
+    if (!m_passesStale) return;
+    m_passesStale = false;
     // Destroyed components keep their memory until their scene goes, so their flags can be read here.
     std::erase_if(m_unstarted, [](Component* c) { return c->m_destroyed || c->m_started; });
     std::erase_if(m_updating, [](Component* c) { return c->m_destroyed || c->m_noUpdate; });
@@ -331,6 +342,7 @@ void World::registerComponent(Component& c) {
     m_unstarted.push_back(&c);
     m_updating.push_back(&c);
     m_afterUpdating.push_back(&c);
+    m_passesStale = true;
 }
 
 void World::cloneInto(const GameObject& original, GameObject& copy) {
@@ -427,6 +439,7 @@ void World::forgetComponent(Component& c) {
     }
     c.m_worldSlot = SIZE_MAX;
     m_componentHoles = true;
+    m_passesStale = true;
 }
 
 void World::compactComponents() {

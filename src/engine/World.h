@@ -161,6 +161,7 @@ private:
     // The same in creation order, each list only with what its pass may still call;
     // closed up at the end of the frame.
     std::vector<Component*> m_unstarted, m_updating, m_afterUpdating;
+    bool m_passesStale = false;  // one of them holds an entry compactPasses would take out
     std::vector<std::unique_ptr<RoutineEntry>> m_routines;
     std::vector<std::unique_ptr<RoutineEntry>> m_spareRoutines;  // ended, kept to be reused
     std::vector<Invocation> m_invocations;

@@ -22,3 +22,8 @@ void GridQuery::areaAll(eng::Vec2 cornerA, eng::Vec2 cornerB, uint32_t layerMask
     ++s_count;
     eng::World::current().physics().overlapAreaAll(cornerA, cornerB, layerMask, out);
 }
+
+void GridQuery::moversAll(eng::Vec2 cornerA, eng::Vec2 cornerB, uint32_t layerMask, std::vector<eng::Collider*>& out) {
+    ++s_count;
+    eng::World::current().physics().overlapMoversAll(cornerA, cornerB, layerMask, out);
+}

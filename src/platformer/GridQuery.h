@@ -17,6 +17,8 @@ public:
     static eng::Collider* areaExcept(eng::Vec2 cornerA, eng::Vec2 cornerB, uint32_t layerMask, const eng::Collider* ignore);
     static std::vector<eng::Collider*> areaAll(eng::Vec2 cornerA, eng::Vec2 cornerB, uint32_t layerMask);
     static void areaAll(eng::Vec2 cornerA, eng::Vec2 cornerB, uint32_t layerMask, std::vector<eng::Collider*>& out);
+    // The same among the colliders that move (not the level's static pieces).
+    static void moversAll(eng::Vec2 cornerA, eng::Vec2 cornerB, uint32_t layerMask, std::vector<eng::Collider*>& out);
 
     static uint64_t count() { return s_count; }
     static void resetCount() { s_count = 0; }

@@ -44,7 +44,9 @@ void SolidProbe::GetEntitiesOnDir(const eng::Collider* own, eng::Vec2 dir, uint3
     }();
     eng::Vec2 a, b;
     strip(own, dir, a, b);
-    GridQuery::areaAll(a, b, layer, found);
+    // Actors move, so only the movers are asked: the level's tiles on the same
+    // layers ("Solid", "Default") are never walked for a carry.
+    GridQuery::moversAll(a, b, layer, found);
     out.clear();
     if (out.capacity() < kCrowd) out.reserve(kCrowd);  // the caller's list, once
     for (eng::Collider* c : found)

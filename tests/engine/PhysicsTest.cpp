@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Body.h"
@@ -303,6 +304,55 @@ TEST_F(Physics, TriggerContactsEnterOnceStayEveryStepExitOnce) {
     world.step(2);
     EXPECT_EQ(coinLog.log.back(), "exit player");
     EXPECT_EQ(coinLog.log.size(), 3u);
+}
+
+// Minds only objects tagged "Player", as an enemy does.
+class PlayerContacts : public Contacts {
+public:
+    std::string_view contactTag() const override { return "Player"; }
+};
+
+TEST_F(Physics, ContactsAreKeptOnlyWhereAComponentWantsThem) {
+    // A guard minding the player, a rock and a bush that hear nothing, all on one spot.
+    auto& guard = box("guard", {0, 0}, {8, 8}, 0, true);
+    auto& guardLog = guard.addComponent<PlayerContacts>();
+    auto& rock = box("rock", {0, 0}, {8, 8}, 0, true);
+    auto& bush = box("bush", {2, 0}, {8, 8}, 0, true);
+    auto& bunny = box("bunny", {40, 0}, {8, 8});
+    bunny.setTag("Player");
+    world.step(2);
+    EXPECT_TRUE(guardLog.log.empty());  // the rock is no business of the guard's
+    bunny.transform().setPosition({2, 0, 0});
+    world.step(2);
+    EXPECT_EQ(guardLog.log, (std::vector<std::string>{"enter bunny", "stay bunny"}));
+    // The rock takes the tag while touching: its contact with the guard starts then
+    // (each step's calls go in the order the colliders were made).
+    guardLog.log.clear();
+    rock.setTag("Player");
+    world.step(2);
+    EXPECT_EQ(guardLog.log, (std::vector<std::string>{"enter rock", "stay bunny", "stay rock", "stay bunny"}));
+    // A component hearing everything joins the bush: its contacts start then.
+    auto& bushLog = bush.addComponent<Contacts>();
+    world.step(1);
+    EXPECT_EQ(bushLog.log, (std::vector<std::string>{"enter guard", "enter rock", "enter bunny"}));
+    bushLog.log.clear();
+    guardLog.log.clear();
+    bunny.transform().setPosition({40, 0, 0});
+    world.step(1);
+    EXPECT_EQ(bushLog.log, (std::vector<std::string>{"exit bunny", "stay guard", "stay rock"}));
+    // The bush's contact with the guard is kept for the bush, so the guard gets its calls too.
+    EXPECT_EQ(guardLog.log, (std::vector<std::string>{"exit bunny", "stay rock", "stay bush"}));
+}
+
+TEST_F(Physics, TheMoversQueryLeavesOutTheStaticPieces) {
+    auto& ground = GameObject::create("ground", false);
+    ground.addComponent<BoxCollider>(Vec2{64, 16}).isStatic = true;
+    ground.setActive(true);
+    auto& crate = box("crate", {0, 4}, {8, 8});
+    std::vector<eng::Collider*> found;
+    physics.overlapMoversAll({-4, -8}, {4, 8}, kAll, found);
+    EXPECT_EQ(found, (std::vector<eng::Collider*>{crate.getComponent<BoxCollider>()}));
+    EXPECT_EQ(physics.overlapAreaAll({-4, -8}, {4, 8}, kAll).size(), 2u);
 }
 
 TEST_F(Physics, ContactsEndWhenAColliderGoesAwayAndPauseWithTime) {

@@ -36,7 +36,8 @@ void Button::tapWhileOff() {
 void Button::onAfterUpdate() {
     if (!targetGraphic) return;
     Sprite look = normalSprite;
-    if (!isInteractable() && disabledSprite.valid()) look = disabledSprite;
+    // Asked only when there is a dull look to show: walking the groups above costs.
+    if (disabledSprite.valid() && !isInteractable()) look = disabledSprite;
     else if (m_pressed && pressedSprite.valid()) look = pressedSprite;
     if (look.valid()) targetGraphic->sprite = look;
 }

@@ -2,6 +2,7 @@
 // A crawler that clings to any solid surface and goes round outer and inner
 // corners without ever falling. Its surface state names where its top points.
 #include <string>
+#include <string_view>
 
 #include "engine/Math.h"
 #include "engine/PrefabBuild.h"
@@ -45,6 +46,8 @@ public:
     void onAfterUpdate() override;
     void onTriggerEnter(eng::Collider& other) override;
     void onTriggerStay(eng::Collider& other) override;
+    // Its contacts matter only with the bunny (see EnemyContact::StompOrKill).
+    std::string_view contactTag() const override { return "Player"; }
 
 private:
     void Normal_Update();

@@ -2,6 +2,7 @@
 // A worm that walks along floors, turns at walls and ledges and falls under
 // gravity. The bunny kills it by landing on it.
 #include <string>
+#include <string_view>
 
 #include "engine/Math.h"
 #include "engine/PrefabBuild.h"
@@ -50,6 +51,8 @@ public:
     void onAfterUpdate() override;
     void onTriggerEnter(eng::Collider& other) override;
     void onTriggerStay(eng::Collider& other) override;
+    // Its contacts matter only with the bunny (see EnemyContact::StompOrKill).
+    std::string_view contactTag() const override { return "Player"; }
 
 private:
     void Normal_Update();
