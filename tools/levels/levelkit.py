@@ -133,8 +133,8 @@ class Level:
         self.sky = None  # "#AARRGGBB": the colour beyond the backgrounds, for views that reach past them
         # How far ahead of the running bunny the camera aims (m_XOffset, pixels). It trails its
         # aim by about 48 px running right (24 px running left), so 80 keeps the bunny about 96 px
-        # from the trailing edge of a 256 px wide view and shows a pit or a spike about 0.6 s
-        # before the bunny reaches it; 32 had the bunny ahead of the view's middle.
+        # from the trailing edge of a 256 px wide view (77 px running left) and shows about 160 px
+        # ahead of it; 32 had the bunny ahead of the view's middle, 113 px from the leading edge.
         self.look_ahead = 80
 
     # ---- ground ----------------------------------------------------------
