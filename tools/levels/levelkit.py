@@ -131,6 +131,11 @@ class Level:
         # on. Without it a fireball flies on through everything until the pool runs dry.
         self.floor_tag = False
         self.sky = None  # "#AARRGGBB": the colour beyond the backgrounds, for views that reach past them
+        # How far ahead of the running bunny the camera aims (m_XOffset, pixels). It trails its
+        # aim by about 48 px running right (24 px running left), so 80 keeps the bunny about 96 px
+        # from the trailing edge of a 256 px wide view (77 px running left) and shows about 160 px
+        # ahead of it; 32 had the bunny ahead of the view's middle, 113 px from the leading edge.
+        self.look_ahead = 80
 
     # ---- ground ----------------------------------------------------------
     def fill(self, x0, x1, y0, y1, solid=True):
@@ -541,7 +546,7 @@ class Level:
         # A level whose view can widen past its backgrounds (a castle hall's wide view) names the
         # colour of the sky there; the others keep the camera's own.
         sky = {"backgroundColor": Color(self.sky)} if self.sky else {}
-        self.obj("PixelCameraController", 40, 120, 16, 16, "Camera", m_Target=self.player, m_XOffset=32,
+        self.obj("PixelCameraController", 40, 120, 16, 16, "Camera", m_Target=self.player, m_XOffset=self.look_ahead,
                  m_EnableBounds=True, m_MinX=134, m_MaxX=W * T - 134, m_MinY=75, m_MaxY=H * T - 75, **sky)
         for part, parallax, order in self.BACKGROUND:
             self.obj("ParallaxBackground", 0, 0, 16, 16, "background " + part,

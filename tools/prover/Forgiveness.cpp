@@ -31,6 +31,14 @@ constexpr int64_t kLateFrames = 180;      // a shifted run may reach the target 
 constexpr int64_t kReadingFrames = 40;    // a tutorial window is read this long before the tap that closes it
 const eng::Vec2 kScreen{1280, 720};
 
+// What a 1280 x 720 screen shows of the level this frame: the picture as the camera draws it (every
+// art pixel five screen pixels, so 256 x 144 of the level), from where it is drawn (the picture
+// glides a few pixels behind the whole-pixel camera while it scrolls).
+eng::Rect shownView(const eng::Camera& cam) {
+    const eng::Vec2 a = cam.screenToWorld({0, 0}, kScreen), b = cam.screenToWorld(kScreen, kScreen);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
 // The proven run, frame by frame (index = frame, the state after it).
 struct Frame {
     bool ground = false;
@@ -97,7 +105,7 @@ public:
         f.position = m_run.playerPosition();
         const float vx = m_run.playerSpeed().x;
         f.run = int8_t(vx > 0 ? 1 : vx < 0 ? -1 : 0);
-        if (const eng::Camera* cam = eng::Camera::main()) f.view = cam->worldView(kScreen);
+        if (const eng::Camera* cam = eng::Camera::main()) f.view = shownView(*cam);
         return f;
     }
 
