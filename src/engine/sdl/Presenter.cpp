@@ -147,6 +147,13 @@ struct Presenter::Impl {
     };
     std::unordered_map<uint32_t, Glyph> glyphs;
     SDL_Texture* glyphAtlas = nullptr;
+    // The software renderer maps a picture again (and allocates) whenever its colour or alpha
+    // starts or stops being modulated, or it is copied onto another surface: there each of those
+    // uses has its own copy of the atlas, made from the pixels kept here.
+    std::vector<Uint32> atlasPixels;
+    SDL_Texture* glyphUses[8] = {};
+    bool drawingToTarget = false;
+    uint32_t texturesLoaded = TextureRegistry::kWhite;  // every registered image below this number is loaded
     int atlasX = 0, atlasY = 0, atlasRow = 0;  // shelf packing
     bool warnedAtlasFull = false;
     std::vector<SDL_Texture*> targets;  // one per camera pass
@@ -169,6 +176,7 @@ struct Presenter::Impl {
     SDL_Texture* texture(uint32_t id, bool white);
     SDL_Texture* makeTexture(const Tex& t, int flip, bool white);
     Glyph* glyph(uint32_t cp);
+    SDL_Texture* glyphTexture(Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha);
     void render();
     void copyGrown(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip);
     void drawList(const DrawList& list);
@@ -189,6 +197,8 @@ Presenter::Impl::~Impl() {
                 if (m) SDL_DestroyTexture(m);
     }
     if (glyphAtlas) SDL_DestroyTexture(glyphAtlas);
+    for (SDL_Texture* t : glyphUses)
+        if (t) SDL_DestroyTexture(t);
     for (SDL_Texture* t : targets)
         if (t) SDL_DestroyTexture(t);
     for (SDL_GameController* p : pads) SDL_GameControllerClose(p);
@@ -364,6 +374,7 @@ Presenter::Impl::Glyph* Presenter::Impl::glyph(uint32_t cp) {
         SDL_SetTextureBlendMode(glyphAtlas, SDL_BLENDMODE_BLEND);
         std::vector<Uint32> clear(size_t(kAtlasSize) * kAtlasSize, 0);
         SDL_UpdateTexture(glyphAtlas, nullptr, clear.data(), kAtlasSize * 4);
+        if (!gl) atlasPixels = std::move(clear);
     }
     // Solid rendering keeps Unifont's pixels hard; colour comes from the colour mod.
     SDL_Surface* raw = TTF_RenderGlyph32_Solid(font, cp, SDL_Color{255, 255, 255, 255});
@@ -383,11 +394,31 @@ Presenter::Impl::Glyph* Presenter::Impl::glyph(uint32_t cp) {
     }
     g.at = {atlasX, atlasY, s->w, s->h};
     SDL_UpdateTexture(glyphAtlas, &g.at, s->pixels, s->pitch);
+    if (!atlasPixels.empty()) {
+        for (int y = 0; y < s->h; ++y)
+            std::memcpy(&atlasPixels[size_t(atlasY + y) * kAtlasSize + size_t(atlasX)],
+                        static_cast<const Uint8*>(s->pixels) + size_t(y) * size_t(s->pitch), size_t(s->w) * 4);
+        for (SDL_Texture* t : glyphUses)
+            if (t) SDL_UpdateTexture(t, &g.at, s->pixels, s->pitch);
+    }
     atlasX += s->w + 1;
     atlasRow = std::max(atlasRow, s->h);
     g.ok = true;
     SDL_FreeSurface(s);
     return &g;
+}
+
+SDL_Texture* Presenter::Impl::glyphTexture(Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha) {
+    if (gl || atlasPixels.empty()) return glyphAtlas;
+    const int use = (red != 255 || green != 255 || blue != 255 ? 1 : 0) | (alpha != 255 ? 2 : 0) | (drawingToTarget ? 4 : 0);
+    SDL_Texture*& t = glyphUses[use];
+    if (!t) {
+        t = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STATIC, kAtlasSize, kAtlasSize);
+        if (!t) return glyphAtlas;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_UpdateTexture(t, nullptr, atlasPixels.data(), kAtlasSize * 4);
+    }
+    return t;
 }
 
 void Presenter::Impl::fill(const SDL_FRect& r, Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha) {
@@ -483,14 +514,16 @@ void Presenter::Impl::drawList(const DrawList& list) {
         // Items of a batch share the texture; its colour and alpha are set only when they change.
         Uint32 mod = 0;
         bool modSet = false;
+        SDL_Texture* modTex = nullptr;
         for (uint32_t n = batch.first; n < batch.first + batch.count; ++n) {
             const DrawItem& it = items[n];
             SDL_Rect src{it.sx, it.sy, it.sw, it.sh};
             SDL_FRect dst{it.x, it.y, it.w, it.h};
             if (glyphs) {
                 Glyph* g = glyph(it.codepoint);
-                tex = glyphAtlas;
-                if (!g || !tex) continue;
+                if (!g) continue;
+                tex = glyphTexture(byte(it.color.r), byte(it.color.g), byte(it.color.b), byte(it.color.a));
+                if (!tex) continue;
                 src = g->at;
                 // Unifont's cells are fontPixels high: scale the cell to the glyph's size.
                 const float k = it.glyphSize / float(fontPixels);
@@ -500,11 +533,12 @@ void Presenter::Impl::drawList(const DrawList& list) {
             const Uint8 a = byte(it.color.a);
             const Uint32 want = Uint32(byte(it.color.r)) << 24 | Uint32(byte(it.color.g)) << 16 |
                                 Uint32(byte(it.color.b)) << 8 | a;
-            if (!modSet || want != mod) {
+            if (!modSet || want != mod || tex != modTex) {
                 SDL_SetTextureColorMod(tex, byte(it.color.r), byte(it.color.g), byte(it.color.b));
                 SDL_SetTextureAlphaMod(tex, a);
                 mod = want;
                 modSet = true;
+                modTex = tex;
             }
             // Large pieces are looked at once: one colour is filled, opaque art is copied without blending.
             const Area* look = !glyphs && it.angle == 0 && it.w * it.h >= 4096 ? &area(it.texture, src) : nullptr;
@@ -606,6 +640,9 @@ void Presenter::Impl::render() {
     updateSize();
     if (!World::exists()) return;
     drawer.build({float(width), float(height)});
+    // Images are loaded as soon as a scene names them, not at their first draw mid-scene.
+    for (const uint32_t n = TextureRegistry::count(); texturesLoaded < n; ++texturesLoaded)
+        if (texturesLoaded != TextureRegistry::kGlyphs) texture(texturesLoaded, false);
     SDL_SetRenderTarget(renderer, nullptr);
     // A first camera that paints its whole viewport over the whole screen leaves nothing to clear.
     const bool covered = drawer.cameraCount() > 0 && drawer.camera(0).clears && drawer.camera(0).clear.a >= 1 &&
@@ -635,7 +672,9 @@ void Presenter::Impl::render() {
         const Color c = pass.clears ? pass.clear : Color{0, 0, 0, 0};
         SDL_SetRenderDrawColor(renderer, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
         SDL_RenderClear(renderer);
+        drawingToTarget = true;
         drawList(pass.list);
+        drawingToTarget = false;
         SDL_SetRenderTarget(renderer, nullptr);
         const SDL_Rect clip{int(pass.clipRect.minX), int(pass.clipRect.minY), int(pass.clipRect.maxX - pass.clipRect.minX),
                             int(pass.clipRect.maxY - pass.clipRect.minY)};
