@@ -246,7 +246,8 @@ void createLongLivedObjects() {
     auto& record = eng::GameObject::create("SavingScript");
     record.addComponent<SavingScript>();
     eng::keepAcrossLoads(record);
-    eng::GameObject::create("AudioManager").addComponent<AudioManager>();
+    // Every effect is read before the first scene: none is decoded at its first play mid-level.
+    eng::GameObject::create("AudioManager").addComponent<AudioManager>().PreloadEffects();
     eng::GameObject::create("SoundManager").addComponent<SoundManager>();
     eng::Button::PressSound = [](bool live) { AudioHooks::sfx(live ? "button" : "button_dull"); };
     RecordReport::ensure();

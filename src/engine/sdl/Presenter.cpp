@@ -124,14 +124,22 @@ struct Presenter::Impl {
         uint64_t a, b;
         bool operator==(const PlainKey&) const = default;
     };
-    struct PlainHash {
-        size_t operator()(const PlainKey& k) const { return std::hash<uint64_t>()(k.a * 31 + k.b); }
-    };
     struct Area {
         Uint32 colour = 0;  // the one opaque colour, or 0
         bool opaque = false;
     };
-    std::unordered_map<PlainKey, Area, PlainHash> areas;
+    // Looked at once per piece, kept in one open table: a piece first seen mid-level
+    // (the camera reaching new ground) allocates nothing until thousands are known.
+    struct AreaSlot {
+        PlainKey key{0, 0};
+        Area area;
+        bool used = false;
+    };
+    std::vector<AreaSlot> areas = std::vector<AreaSlot>(8192);
+    size_t areaCount = 0;
+    static size_t slotOf(const PlainKey& k, size_t slots) {
+        return size_t(((k.a * 0x9E3779B97F4A7C15ull) ^ (k.b * 0xC2B2AE3D27D4EB4Full)) >> 20) & (slots - 1);
+    }
     const Area& area(uint32_t id, const SDL_Rect& src);
     void fill(const SDL_FRect& r, Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha);
     void blendOnScreen(const SDL_FRect& r, Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha);
@@ -295,7 +303,12 @@ void Presenter::Impl::openFont() {
         if (file.is_relative()) file = Assets::path(p);
         if (!std::filesystem::exists(file)) continue;
         font = TTF_OpenFont(file.string().c_str(), fontPixels);
-        if (font) return;
+        if (!font) continue;
+        // The printable ASCII set is in the atlas before any scene: a count or a
+        // timer showing a new digit mid-level renders nothing then.
+        glyphs.reserve(1024);
+        for (uint32_t cp = 32; cp < 127; ++cp) glyph(cp);
+        return;
     }
     Log::info("No UI font found (assets/config/fonts.json); texts are not drawn");
 }
@@ -461,8 +474,10 @@ void Presenter::Impl::blendOnScreen(const SDL_FRect& r, Uint8 red, Uint8 green, 
 
 const Presenter::Impl::Area& Presenter::Impl::area(uint32_t id, const SDL_Rect& src) {
     const PlainKey key{uint64_t(id) << 32 | uint32_t(src.x), uint64_t(uint32_t(src.y)) << 40 | uint64_t(src.w) << 20 | uint64_t(src.h)};
-    auto found = areas.find(key);
-    if (found != areas.end()) return found->second;
+    for (size_t i = slotOf(key, areas.size());; i = (i + 1) & (areas.size() - 1)) {
+        if (!areas[i].used) break;
+        if (areas[i].key == key) return areas[i].area;
+    }
     Area r;
     const Tex& t = textures[id];
     if (src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 && src.x + src.w <= t.w && src.y + src.h <= t.h) {
@@ -477,7 +492,21 @@ const Presenter::Impl::Area& Presenter::Impl::area(uint32_t id, const SDL_Rect& 
         r.opaque = opaque;
         r.colour = same && opaque ? first : 0;
     }
-    return areas.emplace(key, r).first->second;
+    if ((areaCount + 1) * 2 > areas.size()) {  // kept at most half full
+        std::vector<AreaSlot> old(areas.size() * 2);
+        old.swap(areas);
+        for (const AreaSlot& s : old)
+            if (s.used) {
+                size_t i = slotOf(s.key, areas.size());
+                while (areas[i].used) i = (i + 1) & (areas.size() - 1);
+                areas[i] = s;
+            }
+    }
+    size_t i = slotOf(key, areas.size());
+    while (areas[i].used) i = (i + 1) & (areas.size() - 1);
+    areas[i] = {key, r, true};
+    ++areaCount;
+    return areas[i].area;
 }
 
 void Presenter::Impl::fillRects(const std::vector<DrawItem>& items, const DrawBatch& batch) {
