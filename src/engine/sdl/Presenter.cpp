@@ -156,16 +156,17 @@ struct Presenter::Impl {
     std::unordered_map<uint32_t, Glyph> glyphs;
     SDL_Texture* glyphAtlas = nullptr;
     // The software renderer maps a picture again (and allocates) whenever its colour or alpha
-    // starts or stops being modulated, or it is copied onto another surface: there each of those
-    // uses has its own copy of the atlas, made from the pixels kept here.
+    // starts or stops being modulated, it starts or stops being stretched, or it is copied onto
+    // another surface: there each of those uses has its own copy of the atlas, made from the
+    // pixels kept here.
     std::vector<Uint32> atlasPixels;
-    SDL_Texture* glyphUses[8] = {};
+    SDL_Texture* glyphUses[16] = {};
     bool drawingToTarget = false;
     uint32_t texturesLoaded = TextureRegistry::kWhite;  // every registered image below this number is loaded
     int atlasX = 0, atlasY = 0, atlasRow = 0;  // shelf packing
     bool warnedAtlasFull = false;
     std::vector<SDL_Texture*> targets;  // one per camera pass
-    std::vector<SDL_Point> targetSizes;
+    std::vector<SDL_Point> targetSizes;  // what each target holds: it only grows, a camera zooming back and forth makes none
 
     InputBindings bindings;
     std::vector<SDL_GameController*> pads;
@@ -184,7 +185,7 @@ struct Presenter::Impl {
     SDL_Texture* texture(uint32_t id, bool white);
     SDL_Texture* makeTexture(const Tex& t, int flip, bool white);
     Glyph* glyph(uint32_t cp);
-    SDL_Texture* glyphTexture(Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha);
+    SDL_Texture* glyphTexture(Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha, bool stretched);
     void render();
     void copyGrown(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip);
     void drawList(const DrawList& list);
@@ -421,9 +422,10 @@ Presenter::Impl::Glyph* Presenter::Impl::glyph(uint32_t cp) {
     return &g;
 }
 
-SDL_Texture* Presenter::Impl::glyphTexture(Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha) {
+SDL_Texture* Presenter::Impl::glyphTexture(Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha, bool stretched) {
     if (gl || atlasPixels.empty()) return glyphAtlas;
-    const int use = (red != 255 || green != 255 || blue != 255 ? 1 : 0) | (alpha != 255 ? 2 : 0) | (drawingToTarget ? 4 : 0);
+    const int use = (red != 255 || green != 255 || blue != 255 ? 1 : 0) | (alpha != 255 ? 2 : 0) | (drawingToTarget ? 4 : 0) |
+                    (stretched ? 8 : 0);
     SDL_Texture*& t = glyphUses[use];
     if (!t) {
         t = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STATIC, kAtlasSize, kAtlasSize);
@@ -551,7 +553,8 @@ void Presenter::Impl::drawList(const DrawList& list) {
             if (glyphs) {
                 Glyph* g = glyph(it.codepoint);
                 if (!g) continue;
-                tex = glyphTexture(byte(it.color.r), byte(it.color.g), byte(it.color.b), byte(it.color.a));
+                tex = glyphTexture(byte(it.color.r), byte(it.color.g), byte(it.color.b), byte(it.color.a),
+                                   dst.w != float(src.w) || dst.h != float(src.h));
                 if (!tex) continue;
                 src = g->at;
                 // Unifont's cells are fontPixels high: scale the cell to the glyph's size.
@@ -688,10 +691,11 @@ void Presenter::Impl::render() {
     for (size_t i = 0; i < drawer.cameraCount(); ++i) {
         const CameraPass& pass = drawer.camera(i);
         // Each camera draws at its art pixel size, then grows by a whole number with nearest filtering.
-        if (!targets[i] || targetSizes[i].x != pass.targetW || targetSizes[i].y != pass.targetH) {
+        if (!targets[i] || targetSizes[i].x < pass.targetW || targetSizes[i].y < pass.targetH) {
             if (targets[i]) SDL_DestroyTexture(targets[i]);
-            targets[i] = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_TARGET, pass.targetW, pass.targetH);
-            targetSizes[i] = {pass.targetW, pass.targetH};
+            const SDL_Point size{std::max(targetSizes[i].x, pass.targetW), std::max(targetSizes[i].y, pass.targetH)};
+            targets[i] = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+            targetSizes[i] = targets[i] ? size : SDL_Point{0, 0};
         }
         if (!targets[i]) continue;
         // An opaque target is copied, not blended: the software renderer then stretches rows.
@@ -700,7 +704,13 @@ void Presenter::Impl::render() {
         SDL_SetRenderTarget(renderer, targets[i]);
         const Color c = pass.clears ? pass.clear : Color{0, 0, 0, 0};
         SDL_SetRenderDrawColor(renderer, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
-        SDL_RenderClear(renderer);
+        if (targetSizes[i].x == pass.targetW && targetSizes[i].y == pass.targetH) SDL_RenderClear(renderer);
+        else {  // only the part in use is cleared, and only it is copied to the screen
+            const SDL_Rect used{0, 0, pass.targetW, pass.targetH};
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer, &used);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        }
         drawingToTarget = true;
         drawList(pass.list);
         drawingToTarget = false;
