@@ -1,6 +1,7 @@
 #include "engine/sdl/Presenter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -162,6 +163,13 @@ struct Presenter::Impl {
     std::vector<Uint32> atlasPixels;
     SDL_Texture* glyphUses[16] = {};
     bool drawingToTarget = false;
+    SDL_Point drawSize{0, 0};  // the surface drawn on now (a camera's target or the screen)
+    // Turned pieces on the software renderer are turned here, into one picture kept for it:
+    // SDL would make two temporary pictures for every turned copy of every frame.
+    SDL_Texture* turned = nullptr;
+    SDL_Point turnedSize{0, 0};
+    bool copyTurned(const Tex& t, bool white, const SDL_Rect& src, const SDL_FRect& dst, double angle, SDL_FPoint centre,
+                    int flip, Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha);
     uint32_t texturesLoaded = TextureRegistry::kWhite;  // every registered image below this number is loaded
     int atlasX = 0, atlasY = 0, atlasRow = 0;  // shelf packing
     bool warnedAtlasFull = false;
@@ -206,6 +214,7 @@ Presenter::Impl::~Impl() {
                 if (m) SDL_DestroyTexture(m);
     }
     if (glyphAtlas) SDL_DestroyTexture(glyphAtlas);
+    if (turned) SDL_DestroyTexture(turned);
     for (SDL_Texture* t : glyphUses)
         if (t) SDL_DestroyTexture(t);
     for (SDL_Texture* t : targets)
@@ -511,6 +520,64 @@ const Presenter::Impl::Area& Presenter::Impl::area(uint32_t id, const SDL_Rect& 
     return areas[i].area;
 }
 
+bool Presenter::Impl::copyTurned(const Tex& t, bool white, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+                                 SDL_FPoint centre, int flip, Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha) {
+    if (gl || t.pixels.empty() || dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return false;
+    if (src.x < 0 || src.y < 0 || src.x + src.w > t.w || src.y + src.h > t.h) return false;
+    // Turned clockwise (y down) by `angle` degrees about `centre`, relative to the rectangle's corner.
+    const double rad = angle * 3.14159265358979323846 / 180.0, c = std::cos(rad), s = std::sin(rad);
+    const double ox = dst.x + centre.x, oy = dst.y + centre.y;
+    double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
+    for (const auto& [px, py] : {std::pair{0.0, 0.0}, {double(dst.w), 0.0}, {0.0, double(dst.h)}, {double(dst.w), double(dst.h)}}) {
+        const double qx = px - centre.x, qy = py - centre.y;
+        const double x = ox + c * qx - s * qy, y = oy + s * qx + c * qy;
+        minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+    const int bx = std::max(0, int(std::floor(minX))), by = std::max(0, int(std::floor(minY)));
+    const int ex = std::min(drawSize.x, int(std::ceil(maxX))), ey = std::min(drawSize.y, int(std::ceil(maxY)));
+    if (ex <= bx || ey <= by) return true;  // nothing of it is seen
+    const int bw = ex - bx, bh = ey - by;
+    if (!turned || turnedSize.x < bw || turnedSize.y < bh) {
+        if (turned) SDL_DestroyTexture(turned);
+        turnedSize = {std::max({bw, turnedSize.x, 128}), std::max({bh, turnedSize.y, 128})};
+        turned = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STREAMING, turnedSize.x, turnedSize.y);
+        if (!turned) {
+            turnedSize = {0, 0};
+            return false;
+        }
+        SDL_SetTextureBlendMode(turned, SDL_BLENDMODE_BLEND);
+    }
+    const SDL_Rect area{0, 0, bw, bh};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(turned, &area, &pixels, &pitch) != 0) return false;
+    const double kx = double(src.w) / dst.w, ky = double(src.h) / dst.h;
+    for (int y = 0; y < bh; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + size_t(y) * size_t(pitch));
+        const double qy = by + y + 0.5 - oy;
+        for (int x = 0; x < bw; ++x) {
+            const double qx = bx + x + 0.5 - ox;
+            // Back to the unturned rectangle, then to the source pixel (nearest).
+            const double u = c * qx + s * qy + centre.x, v = -s * qx + c * qy + centre.y;
+            Uint32 p = 0;
+            if (u >= 0 && v >= 0 && u < dst.w && v < dst.h) {
+                int sx = std::min(src.w - 1, int(u * kx)), sy = std::min(src.h - 1, int(v * ky));
+                if (flip & SDL_FLIP_HORIZONTAL) sx = src.w - 1 - sx;
+                if (flip & SDL_FLIP_VERTICAL) sy = src.h - 1 - sy;
+                p = t.pixels[size_t(src.y + sy) * size_t(t.w) + size_t(src.x + sx)];
+                if (white) p |= 0x00ffffffu;
+            }
+            row[x] = p;
+        }
+    }
+    SDL_UnlockTexture(turned);
+    SDL_SetTextureColorMod(turned, red, green, blue);
+    SDL_SetTextureAlphaMod(turned, alpha);
+    const SDL_Rect to{bx, by, bw, bh};
+    SDL_RenderCopy(renderer, turned, &area, &to);
+    return true;
+}
+
 void Presenter::Impl::fillRects(const std::vector<DrawItem>& items, const DrawBatch& batch) {
     // Plain rectangles (dimmers, bars, square particles) are filled, not copied from
     // a stretched 1x1 image: the software renderer fills whole rows at once.
@@ -522,6 +589,9 @@ void Presenter::Impl::fillRects(const std::vector<DrawItem>& items, const DrawBa
             const SDL_Rect src{0, 0, 1, 1};
             const SDL_FRect dst{it.x, it.y, it.w, it.h};
             const SDL_FPoint centre{it.cx, it.cy};
+            if (copyTurned(textures[it.texture], false, src, dst, it.angle, centre, SDL_FLIP_NONE, byte(it.color.r),
+                           byte(it.color.g), byte(it.color.b), byte(it.color.a)))
+                continue;
             SDL_SetTextureColorMod(tex, byte(it.color.r), byte(it.color.g), byte(it.color.b));
             SDL_SetTextureAlphaMod(tex, byte(it.color.a));
             SDL_RenderCopyExF(renderer, tex, &src, &dst, it.angle, &centre, SDL_FLIP_NONE);
@@ -603,7 +673,10 @@ void Presenter::Impl::drawList(const DrawList& list) {
                 }
                 if (copy && !plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
                 if (it.angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer, plain ? plain : tex, &src, &dst);
-                else SDL_RenderCopyExF(renderer, plain ? plain : tex, &src, &dst, it.angle, it.angle != 0 ? &centre : nullptr, flip);
+                else if (glyphs || it.angle == 0 ||
+                         !copyTurned(textures[it.texture], false, src, dst, it.angle, centre, flip, byte(it.color.r),
+                                     byte(it.color.g), byte(it.color.b), a))
+                    SDL_RenderCopyExF(renderer, plain ? plain : tex, &src, &dst, it.angle, it.angle != 0 ? &centre : nullptr, flip);
                 if (copy && !plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
             }
             if (it.flash > 0 && !glyphs) {
@@ -612,7 +685,10 @@ void Presenter::Impl::drawList(const DrawList& list) {
                     SDL_SetTextureColorMod(w, 255, 255, 255);
                     SDL_SetTextureAlphaMod(w, Uint8(std::clamp(it.flash, 0.0f, 1.0f) * float(a)));
                     if (mirror) SDL_RenderCopyF(renderer, w, &src, &dst);
-                    else SDL_RenderCopyExF(renderer, w, &src, &dst, it.angle, it.angle != 0 ? &centre : nullptr, flip);
+                    else if (it.angle == 0 ||
+                             !copyTurned(textures[it.texture], true, src, dst, it.angle, centre, flip, 255, 255, 255,
+                                         Uint8(std::clamp(it.flash, 0.0f, 1.0f) * float(a))))
+                        SDL_RenderCopyExF(renderer, w, &src, &dst, it.angle, it.angle != 0 ? &centre : nullptr, flip);
                 }
             }
         }
@@ -712,6 +788,7 @@ void Presenter::Impl::render() {
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         }
         drawingToTarget = true;
+        drawSize = {pass.targetW, pass.targetH};
         drawList(pass.list);
         drawingToTarget = false;
         SDL_SetRenderTarget(renderer, nullptr);
@@ -724,6 +801,7 @@ void Presenter::Impl::render() {
         SDL_RenderSetClipRect(renderer, nullptr);
     }
     screenSurface = softwareScreen;
+    drawSize = {width, height};
     drawList(drawer.ui());
     SDL_RenderFlush(renderer);
     screenSurface = nullptr;
