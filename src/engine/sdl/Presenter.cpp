@@ -168,6 +168,7 @@ struct Presenter::Impl {
     // SDL would make two temporary pictures for every turned copy of every frame.
     SDL_Texture* turned = nullptr;
     SDL_Point turnedSize{0, 0};
+    void copyPlain(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst);
     bool copyTurned(const Tex& t, bool white, const SDL_Rect& src, const SDL_FRect& dst, double angle, SDL_FPoint centre,
                     int flip, Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha);
     uint32_t texturesLoaded = TextureRegistry::kWhite;  // every registered image below this number is loaded
@@ -286,6 +287,16 @@ bool Presenter::Impl::init(bool hl, int w, int h, Presenter::Drawing drawing) {
         Log::info(std::string("No renderer: ") + SDL_GetError());
         return false;
     }
+    // SDL keeps the draw commands of a frame in a list that grows as a busy frame
+    // needs, and keeps what it made: room for a busy frame is made here, before any
+    // scene (copies cut to the screen's edge and crowds are many commands).
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    for (int i = 0; i < 8192; ++i) {
+        const SDL_Rect r{0, 0, 1, 1};
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, Uint8(i & 1));
+        SDL_RenderFillRect(renderer, &r);
+    }
+    SDL_RenderFlush(renderer);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     reportId = Report::addProvider([this](nlohmann::json& r) { r["renderer"] = gl ? "gl" : "software"; });
     softwareScreen = headless ? surface : nullptr;
@@ -578,6 +589,55 @@ bool Presenter::Impl::copyTurned(const Tex& t, bool white, const SDL_Rect& src, 
     return true;
 }
 
+namespace {
+// SDL's nearest stretch of one axis: destination pixel j shows source pixel
+// (inc / 2 + j * inc) >> 16, inc = (srcLen << 16) / dstLen. The visible span
+// [lo, hi) as runs of one source pixel each; -1 when they are too many.
+int sourceRuns(int src, int srcLen, int dst, int dstLen, int lo, int hi, std::array<SDL_Point, 64>& from,
+               std::array<SDL_Point, 64>& to) {
+    const int64_t inc = (int64_t(srcLen) << 16) / dstLen;
+    int n = 0;
+    for (int j = std::max(lo, dst) - dst, end = std::min(hi, dst + dstLen) - dst; j < end;) {
+        const int64_t s = (inc / 2 + j * inc) >> 16;
+        int k = j + 1;
+        while (k < end && ((inc / 2 + k * inc) >> 16) == s) ++k;
+        if (n == int(from.size())) return -1;
+        from[size_t(n)] = {src + int(s), 1};
+        to[size_t(n)] = {dst + j, k - j};
+        ++n;
+        j = k;
+    }
+    return n;
+}
+}  // namespace
+
+// SDL's software renderer stretches a copy that reaches past the surface's edge
+// into a temporary picture of its whole size first (two allocations, every
+// frame a window slides in): such a copy is cut to the visible runs of source
+// pixels, each stretched in place, the very pixels SDL would have shown.
+void Presenter::Impl::copyPlain(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst) {
+    const SDL_Rect d{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};  // as the software renderer rounds
+    const bool stretched = d.w != src.w || d.h != src.h;
+    const bool inside = d.x >= 0 && d.y >= 0 && d.x + d.w <= drawSize.x && d.y + d.h <= drawSize.y;
+    if (gl || !stretched || inside || d.w <= 0 || d.h <= 0 || src.w <= 0 || src.h <= 0) {
+        SDL_RenderCopyF(renderer, tex, &src, &dst);
+        return;
+    }
+    std::array<SDL_Point, 64> sx, dx, sy, dy;
+    const int nx = sourceRuns(src.x, src.w, d.x, d.w, 0, drawSize.x, sx, dx);
+    const int ny = nx < 0 ? -1 : sourceRuns(src.y, src.h, d.y, d.h, 0, drawSize.y, sy, dy);
+    if (nx < 0 || ny < 0) {
+        SDL_RenderCopyF(renderer, tex, &src, &dst);
+        return;
+    }
+    for (int y = 0; y < ny; ++y)
+        for (int x = 0; x < nx; ++x) {
+            const SDL_Rect s{sx[size_t(x)].x, sy[size_t(y)].x, 1, 1};
+            const SDL_Rect t{dx[size_t(x)].x, dy[size_t(y)].x, dx[size_t(x)].y, dy[size_t(y)].y};
+            SDL_RenderCopy(renderer, tex, &s, &t);
+        }
+}
+
 void Presenter::Impl::fillRects(const std::vector<DrawItem>& items, const DrawBatch& batch) {
     // Plain rectangles (dimmers, bars, square particles) are filled, not copied from
     // a stretched 1x1 image: the software renderer fills whole rows at once.
@@ -663,7 +723,7 @@ void Presenter::Impl::drawList(const DrawList& list) {
                 SDL_Texture* m = mirror->mirrored[0][flip - 1];
                 SDL_SetTextureColorMod(m, byte(it.color.r), byte(it.color.g), byte(it.color.b));
                 SDL_SetTextureAlphaMod(m, a);
-                SDL_RenderCopyF(renderer, m, &src, &dst);
+                copyPlain(m, src, dst);
             } else {
                 const bool copy = look && look->opaque && a == 255 && (mod >> 8) == 0xffffffu;
                 SDL_Texture* plain = copy ? textures[it.texture].opaque : nullptr;
@@ -672,7 +732,7 @@ void Presenter::Impl::drawList(const DrawList& list) {
                     SDL_SetTextureAlphaMod(plain, 255);
                 }
                 if (copy && !plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-                if (it.angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer, plain ? plain : tex, &src, &dst);
+                if (it.angle == 0 && flip == SDL_FLIP_NONE) copyPlain(plain ? plain : tex, src, dst);
                 else if (glyphs || it.angle == 0 ||
                          !copyTurned(textures[it.texture], false, src, dst, it.angle, centre, flip, byte(it.color.r),
                                      byte(it.color.g), byte(it.color.b), a))
@@ -684,7 +744,7 @@ void Presenter::Impl::drawList(const DrawList& list) {
                 if (w) {
                     SDL_SetTextureColorMod(w, 255, 255, 255);
                     SDL_SetTextureAlphaMod(w, Uint8(std::clamp(it.flash, 0.0f, 1.0f) * float(a)));
-                    if (mirror) SDL_RenderCopyF(renderer, w, &src, &dst);
+                    if (mirror) copyPlain(w, src, dst);
                     else if (it.angle == 0 ||
                              !copyTurned(textures[it.texture], true, src, dst, it.angle, centre, flip, 255, 255, 255,
                                          Uint8(std::clamp(it.flash, 0.0f, 1.0f) * float(a))))
