@@ -105,8 +105,11 @@ void setLevelMusic() {
     const int level = manager->levelNumber;
     const AudioSettings& audio = AudioSettings::get();
     for (BackgroundMusic* bgm : eng::findObjectsOfType<BackgroundMusic>(true)) bgm->clip = audio.levelMusic(level, bgm->clip);
+    // A fight's tune is read with the level, not when the dialogue calls for it mid-level.
     auto fight = [&](std::string& clip) {
-        if (!clip.empty()) clip = audio.fightMusic(level, clip);
+        if (clip.empty()) return;
+        clip = audio.fightMusic(level, clip);
+        AudioHooks::call(AudioHooks::LoadSFX, clip);
     };
     for (auto* d : eng::findObjectsOfType<ChaseCastleDialogue>(true)) fight(d->bossMusic);
     for (auto* d : eng::findObjectsOfType<WormCastleDialogue>(true)) fight(d->bossMusic);

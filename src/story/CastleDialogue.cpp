@@ -56,8 +56,6 @@ void CastleDialogue::loadStory() {
     if (m_loaded) return;
     m_timeline = story::Timeline::load(story, vocabulary());
     m_loaded = true;
-    // The boss's tune is read with the level, not when the dialogue calls for it.
-    if (!bossMusic.empty()) AudioHooks::call(AudioHooks::LoadSFX, bossMusic);
 }
 
 void CastleDialogue::listen() {
