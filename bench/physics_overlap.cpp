@@ -1,29 +1,31 @@
 // Area-overlap queries on a level-sized collider set: our physics against Box2D's
-// dynamic tree, fed the same boxes and asked the same rectangles in one run.
+// dynamic tree in its best arrangement for the same content, asked the same
+// rectangles.
 //
-// Two layouts of 16-pixel tiles, one box per tile (the worst case for us, since
-// our maps merge tile runs): "level" is a 400x40-tile level (ground of varying
+// Layouts of 16-pixel tiles, one box per tile (the worst case for us, since our
+// maps merge tile runs): "level" is a 400x40-tile level (ground of varying
 // height, floating platforms), "random" scatters as many tiles over the same
-// ground. 300 actor-sized boxes move one pixel per frame; each frame every mover
+// ground. 300 boxes move one pixel per frame; in "moving" ten of them are solid
+// too (moving platforms), so every query must see them. Each frame every mover
 // asks the four questions an actor asks when it moves: is there a solid one pixel
-// left, right, up and down of its shrunken box.
+// left, right, up and down of its shrunken box. The probes are actor-sized
+// (12x16) or 40x40.
 //
 // What is timed on each side is the index's work: bringing it up to date with the
 // frame's moves (our physics filing the moved colliders, as its step does; Box2D's
-// MoveProxy in the mixed tree) and the queries. The moves themselves (our game
-// objects' transforms, Box2D's plain boxes) are the game's work and happen before
-// the clock starts, on both sides alike.
+// MoveProxy) and the queries. The moves themselves happen before the clock starts.
 //
-// Box2D is measured in every arrangement it allows, each frame after ours:
-//   mixed    - tiles and movers in one tree, the movers moved in it every frame
-//   tiles    - a tree of the tiles alone, built by insertion (movers only ask)
-//   rebuilt  - the same tree after RebuildBottomUp, Box2D's strongest
-// The counters are millions of queries per second of thread CPU time, and how many
-// times faster ours is than each arrangement.
+// Box2D's best arrangement: the tiles alone in one tree after RebuildBottomUp,
+// the moving solids in a second tree moved every frame; a query asks the tiles'
+// tree, then the movers'. Each side runs its own loop of frames (one side's
+// tree is not left cold by the other's), five times; the counters are the
+// medians in nanoseconds a query of thread CPU time and how many times faster
+// ours is.
 #include <benchmark/benchmark.h>
 #include <box2d/b2_dynamic_tree.h>
 #include <time.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/BoxCollider.h"
@@ -82,12 +84,16 @@ struct Layout {
 
 const eng::Vec2 kProbes[4] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
 
-eng::Rect probe(eng::Vec2 c, eng::Vec2 p) { return {c.x - 5.9f + p.x, c.y - 7.9f + p.y, c.x + 5.9f + p.x, c.y + 7.9f + p.y}; }
+eng::Rect probe(eng::Vec2 c, eng::Vec2 p, eng::Vec2 half) {
+    return {c.x - half.x + p.x, c.y - half.y + p.y, c.x + half.x + p.x, c.y + half.y + p.y};
+}
 
 // Ours: tiles as static colliders, movers as colliders on moving objects.
 struct Ours {
     std::vector<eng::GameObject*> movers;
-    explicit Ours(const Layout& l) {
+    std::vector<const eng::Collider*> colliders;
+    const eng::Collider* self(int i) const { return colliders[size_t(i)]; }  // a moving solid does not find itself
+    Ours(const Layout& l, int movingSolids) {
         // As a map builds its solids: the static flag is set before the object wakes up.
         for (auto& t : l.tiles) {
             auto& o = eng::GameObject::create("tile", false);
@@ -97,9 +103,9 @@ struct Ours {
         }
         for (auto& m : l.movers) {
             auto& o = eng::GameObject::create("mover");
-            o.setLayer(11);
+            o.setLayer(int(movers.size()) < movingSolids ? 8 : 11);
             o.transform().setPosition({m.center().x, m.center().y, 0});
-            o.addComponent<eng::BoxCollider>(m.size());
+            colliders.push_back(&o.addComponent<eng::BoxCollider>(m.size()));
             movers.push_back(&o);
         }
     }
@@ -113,14 +119,15 @@ struct Ours {
             centres[size_t(i)] = t.position().xy();
         }
     }
-    int frame(int) {
+    int frame(int, eng::Vec2 half) {
         auto& physics = eng::World::current().physics();
         physics.sync();  // the frame's moves filed, as the game's physics step files them
         int hits = 0;
         for (int i = 0; i < kMovers; ++i)
             for (eng::Vec2 pr : kProbes) {
-                const eng::Rect q = probe(centres[size_t(i)], pr);
-                hits += physics.overlapArea({q.minX, q.minY}, {q.maxX, q.maxY}, kSolid) != nullptr;
+                const eng::Rect q = probe(centres[size_t(i)], pr, half);
+                const eng::Collider* c = physics.overlapArea({q.minX, q.minY}, {q.maxX, q.maxY}, kSolid, self(i));
+                hits += c != nullptr;
             }
         return hits;
     }
@@ -140,9 +147,10 @@ struct FirstHit {
     const b2DynamicTree* tree;
     eng::Rect area;
     bool hit = false;
+    const Box* self = nullptr;  // a moving solid does not find itself
     bool QueryCallback(int32 proxy) {
         auto* b = static_cast<const Box*>(tree->GetUserData(proxy));
-        if ((kSolid >> b->layer) & 1u && b->r.overlaps(area)) {
+        if (b != self && (kSolid >> b->layer) & 1u && b->r.overlaps(area)) {
             hit = true;
             return false;  // the first one is enough
         }
@@ -151,17 +159,18 @@ struct FirstHit {
 };
 
 struct Peer {
-    enum Kind { Mixed, Tiles, Rebuilt };
-    b2DynamicTree tree;
+    b2DynamicTree tiles, moving;  // the tiles' tree rebuilt; the moving solids' own
     std::vector<Box> movers;
-    std::vector<int32> proxies;
-    Kind kind;
-    Peer(const Layout& l, Kind k) : kind(k) {
-        for (auto& t : l.tiles) tree.CreateProxy(toAabb(t.r), const_cast<Box*>(&t));
-        for (auto& m : l.movers) movers.push_back({m, 11});
-        if (k == Mixed)
-            for (auto& m : movers) proxies.push_back(tree.CreateProxy(toAabb(m.r), &m));
-        if (k == Rebuilt) tree.RebuildBottomUp();
+    std::vector<int32> proxies;   // of the solid movers, in `moving`
+    std::vector<int> solid;       // which movers are solid
+    Peer(const Layout& l, int movingSolids) {
+        for (auto& t : l.tiles) tiles.CreateProxy(toAabb(t.r), const_cast<Box*>(&t));
+        tiles.RebuildBottomUp();
+        for (size_t i = 0; i < l.movers.size(); ++i) movers.push_back({l.movers[i], int(i) < movingSolids ? 8 : 11});
+        for (int i = 0; i < movingSolids; ++i) {
+            proxies.push_back(moving.CreateProxy(toAabb(movers[size_t(i)].r), &movers[size_t(i)]));
+            solid.push_back(i);
+        }
     }
     void move(int f) {
         for (int i = 0; i < kMovers; ++i) {
@@ -170,56 +179,83 @@ struct Peer {
             m.r = {m.r.minX + d.x, m.r.minY + d.y, m.r.maxX + d.x, m.r.maxY + d.y};
         }
     }
-    int frame(int f) {
-        if (kind == Mixed)
-            for (int i = 0; i < kMovers; ++i) {
-                const eng::Vec2 d = Layout::step(f, i);
-                tree.MoveProxy(proxies[size_t(i)], toAabb(movers[size_t(i)].r), b2Vec2(d.x * kScale, d.y * kScale));
-            }
+    int frame(int f, eng::Vec2 half) {
+        for (size_t k = 0; k < solid.size(); ++k) {
+            const int i = solid[k];
+            const eng::Vec2 d = Layout::step(f, i);
+            moving.MoveProxy(proxies[k], toAabb(movers[size_t(i)].r), b2Vec2(d.x * kScale, d.y * kScale));
+        }
         int hits = 0;
         for (const Box& m : movers)
             for (eng::Vec2 pr : kProbes) {
-                FirstHit q{&tree, probe(m.r.center(), pr)};
-                tree.Query(&q, toAabb(q.area));
+                const eng::Rect area = probe(m.r.center(), pr, half);
+                FirstHit q{&tiles, area};
+                tiles.Query(&q, toAabb(area));
+                if (!q.hit && !solid.empty()) {
+                    FirstHit mq{&moving, area, false, &m};
+                    moving.Query(&mq, toAabb(area));
+                    q.hit = mq.hit;
+                }
                 hits += q.hit;
             }
         return hits;
     }
 };
 
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// range(0): 0 level with moving solids, 1 static level, 2 random layout; range(1): probe size in pixels (0: actor)
 void BM_Overlap(benchmark::State& state) {
-    const Layout layout(state.range(0) == 1);
+    const int layoutKind = int(state.range(0));
+    const Layout layout(layoutKind == 2);
+    const int movingSolids = layoutKind == 0 ? 10 : 0;
+    const eng::Vec2 half = state.range(1) == 0 ? eng::Vec2{5.9f, 7.9f} : eng::Vec2{float(state.range(1)) * 0.5f - 0.1f, float(state.range(1)) * 0.5f - 0.1f};
+    constexpr int kReps = 5, kFrames = 300, kWarm = 60;
     eng::testing::TestWorld world;
-    Ours ours(layout);
-    Peer mixed(layout, Peer::Mixed), tiles(layout, Peer::Tiles), rebuilt(layout, Peer::Rebuilt);
-    double t[4] = {0, 0, 0, 0};
-    int frame = 0, hits[4] = {0, 0, 0, 0};
+    Ours ours(layout, movingSolids);
+    Peer peer(layout, movingSolids);
+    std::vector<double> oursT, peerT;
+    long hits[2] = {0, 0};
+    int frames[2] = {0, 0};
     for (auto _ : state) {
-        ++frame;
-        ours.move(frame);
-        double a = cpuSeconds();
-        hits[0] += ours.frame(frame);
-        double b = cpuSeconds();
-        t[0] += b - a;
-        Peer* peers[3] = {&mixed, &tiles, &rebuilt};
-        for (int p = 0; p < 3; ++p) {
-            peers[p]->move(frame);
-            a = cpuSeconds();
-            hits[p + 1] += peers[p]->frame(frame);
-            b = cpuSeconds();
-            t[p + 1] += b - a;
+        for (int rep = 0; rep <= kReps; ++rep) {
+            // Each side its own warm loop; the first round warms both and is not counted.
+            const int n = rep == 0 ? kWarm : kFrames;
+            double spent = 0;
+            for (int i = 0; i < n; ++i) {
+                ours.move(++frames[0]);
+                const double a = cpuSeconds();
+                const int h = ours.frame(frames[0], half);
+                spent += cpuSeconds() - a;
+                hits[0] += h;
+            }
+            if (rep > 0) oursT.push_back(spent);
+            spent = 0;
+            for (int i = 0; i < n; ++i) {
+                peer.move(++frames[1]);
+                const double a = cpuSeconds();
+                const int h = peer.frame(frames[1], half);
+                spent += cpuSeconds() - a;
+                hits[1] += h;
+            }
+            if (rep > 0) peerT.push_back(spent);
         }
     }
-    // Every peer must have seen the same level.
-    if (hits[0] != hits[1] || hits[0] != hits[2] || hits[0] != hits[3]) state.SkipWithError("the peers disagree on the hits");
-    const double queries = double(frame) * kMovers * 4;
-    const char* names[4] = {"ours_Mq/s", "box2d_mixed_Mq/s", "box2d_tiles_Mq/s", "box2d_rebuilt_Mq/s"};
-    for (int i = 0; i < 4; ++i) state.counters[names[i]] = queries / t[i] / 1e6;
-    state.counters["x_mixed"] = t[1] / t[0];
-    state.counters["x_tiles"] = t[2] / t[0];
-    state.counters["x_rebuilt"] = t[3] / t[0];
+    // Both sides must have seen the same level.
+    if (hits[0] != hits[1] || hits[0] == 0) state.SkipWithError("the peers disagree on the hits");
+    const double queries = double(kFrames) * kMovers * 4;
+    const double o = median(oursT), b = median(peerT);
+    state.counters["ours_ns/q"] = o / queries * 1e9;
+    state.counters["box2d_best_ns/q"] = b / queries * 1e9;
+    state.counters["x_box2d"] = b / o;
 }
-BENCHMARK(BM_Overlap)->ArgName("random")->Arg(0)->Arg(1)->MinTime(1.0);
+BENCHMARK(BM_Overlap)
+    ->ArgNames({"layout", "probe"})
+    ->Args({0, 0})->Args({1, 0})->Args({2, 0})->Args({0, 40})->Args({1, 40})->Args({2, 40})
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

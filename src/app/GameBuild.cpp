@@ -105,8 +105,11 @@ void setLevelMusic() {
     const int level = manager->levelNumber;
     const AudioSettings& audio = AudioSettings::get();
     for (BackgroundMusic* bgm : eng::findObjectsOfType<BackgroundMusic>(true)) bgm->clip = audio.levelMusic(level, bgm->clip);
+    // A fight's tune is read with the level, not when the dialogue calls for it mid-level.
     auto fight = [&](std::string& clip) {
-        if (!clip.empty()) clip = audio.fightMusic(level, clip);
+        if (clip.empty()) return;
+        clip = audio.fightMusic(level, clip);
+        AudioHooks::call(AudioHooks::LoadSFX, clip);
     };
     for (auto* d : eng::findObjectsOfType<ChaseCastleDialogue>(true)) fight(d->bossMusic);
     for (auto* d : eng::findObjectsOfType<WormCastleDialogue>(true)) fight(d->bossMusic);
@@ -246,7 +249,8 @@ void createLongLivedObjects() {
     auto& record = eng::GameObject::create("SavingScript");
     record.addComponent<SavingScript>();
     eng::keepAcrossLoads(record);
-    eng::GameObject::create("AudioManager").addComponent<AudioManager>();
+    // Every effect is read before the first scene: none is decoded at its first play mid-level.
+    eng::GameObject::create("AudioManager").addComponent<AudioManager>().PreloadEffects();
     eng::GameObject::create("SoundManager").addComponent<SoundManager>();
     eng::Button::PressSound = [](bool live) { AudioHooks::sfx(live ? "button" : "button_dull"); };
     RecordReport::ensure();

@@ -1,6 +1,8 @@
 #include "audio/AudioManager.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "audio/AudioHooks.h"
@@ -12,6 +14,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 
 AudioManager* AudioManager::Instance = nullptr;
@@ -47,7 +50,8 @@ void AudioManager::onCreate() {
                       {"muted", musicMuted},
                       {"volume", musicSource ? musicSource->volume() : 0.0f}};
         nlohmann::json sounds = nlohmann::json::object();
-        for (const auto& [name, count] : m_played) sounds[name] = count;
+        for (const auto& [name, count] : m_played)
+            if (count > 0) sounds[name] = count;
         r["sounds"] = sounds;
     });
 }
@@ -81,6 +85,15 @@ void AudioManager::InitializeAudioManager() {
     musicSource->setVolume(musicLevel());
 }
 
+void AudioManager::PreloadEffects() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(eng::Assets::path(AUDIO_RESOURCES_PATH), ec)) {
+        const std::filesystem::path& file = entry.path();
+        const std::string stem = file.stem().string();
+        if (file.extension() == ".wav" && stem.find('~') == std::string::npos) PreloadAudioClip(stem);
+    }
+}
+
 eng::AudioSource* AudioManager::CreateNewAudioSource() {
     eng::GameObject& o = eng::GameObject::create("PooledAudioSource");
     o.transform().setParent(sfxParent, false);
@@ -111,8 +124,17 @@ std::shared_ptr<const eng::AudioClip> AudioManager::GetAudioClip(const std::stri
 }
 
 void AudioManager::PreloadAudioClip(const std::string& clipName) {
-    if (audioClips.count(clipName)) return;
-    if (auto clip = LoadAudioClipFromResources(clipName)) audioClips.emplace(clipName, std::move(clip));
+    if (!audioClips.count(clipName)) {
+        auto clip = LoadAudioClipFromResources(clipName);
+        if (!clip) return;
+        audioClips.emplace(clipName, std::move(clip));
+    }
+    eng::AudioDevice::prepare(audioClips[clipName]);
+    for (int i = 1, n = FindVariants(clipName); i <= n; ++i)
+        eng::AudioDevice::prepare(audioClips[clipName + "~" + std::to_string(i)]);
+    m_played.try_emplace(clipName, 0);
+    m_voices.try_emplace(clipName, 0);
+    m_startFrame.try_emplace(clipName, std::numeric_limits<int64_t>::min());
 }
 
 float AudioManager::musicLevel() const { return musicMuted ? 0.0f : masterVolume * musicVolume; }
@@ -207,6 +229,13 @@ void AudioManager::PlaySFX(const std::string& clipName, float volume, float dela
 std::shared_ptr<const eng::AudioClip> AudioManager::PickVariant(const std::string& clipName) {
     auto base = GetAudioClip(clipName);
     if (!base) return nullptr;
+    const int variants = FindVariants(clipName);
+    if (variants == 0) return base;
+    const int pick = int(m_variantRandom() % unsigned(variants + 1));
+    return pick == 0 ? base : audioClips[clipName + "~" + std::to_string(pick)];
+}
+
+int AudioManager::FindVariants(const std::string& clipName) {
     auto [it, fresh] = m_variantCount.try_emplace(clipName, 0);
     if (fresh)
         for (int i = 1; i <= 4; ++i) {
@@ -216,9 +245,7 @@ std::shared_ptr<const eng::AudioClip> AudioManager::PickVariant(const std::strin
             audioClips.emplace(name, std::move(clip));
             it->second = i;
         }
-    if (it->second == 0) return base;
-    const int pick = int(m_variantRandom() % unsigned(it->second + 1));
-    return pick == 0 ? base : audioClips[clipName + "~" + std::to_string(pick)];
+    return it->second;
 }
 
 bool AudioManager::VoiceFree(const std::string& clipName) const {

@@ -50,7 +50,11 @@ public:
     std::shared_ptr<const eng::AudioClip> GetAudioClip(const std::string& clipName);
     // Puts a clip in the cache ahead of its first play; says nothing when it cannot
     // be read (its play then reports it, as ever).
+    // A clip read ahead of its first play, with its pitch variants, decoded by the
+    // sound device, its tallies made: playing it later reads no file and grows no table.
     void PreloadAudioClip(const std::string& clipName);
+    // Every sound effect of the game (the .wav files of the sound folder).
+    void PreloadEffects();
     // Sources made so far (idle and busy).
     int sourceCount() const { return m_sources; }
     // The music's target volume: master × music, 0 while muted.
@@ -79,6 +83,7 @@ private:
     // The clip to play for a request: the clip itself or one of its pitch variants
     // ("carrot~1", "carrot~2" beside "carrot"), drawn from the manager's own generator.
     std::shared_ptr<const eng::AudioClip> PickVariant(const std::string& clipName);
+    int FindVariants(const std::string& clipName);  // pitch variants beside a clip, looked for once
     // False when a clip with a voice limit already sounds that often, or started this frame.
     bool VoiceFree(const std::string& clipName) const;
     eng::AudioSource* GetAudioSourceFromPool();

@@ -1,5 +1,7 @@
 #include "engine/Body.h"
 
+#include <vector>
+
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
@@ -16,7 +18,10 @@ void Body::simulate(Vec2 gravity, float dt) {
     Collider* own = gameObject().getComponent<Collider>();
     if (!own || velocity.y > 0) return;
     Rect b = own->bounds();
-    for (Collider* floor : World::current().physics().overlapAreaAll({b.minX, b.minY}, {b.maxX, b.maxY}, floorMask)) {
+    // One list for every body's floor query: a crowd of bodies allocates nothing a frame.
+    static std::vector<Collider*> floors;
+    World::current().physics().overlapAreaAll({b.minX, b.minY}, {b.maxX, b.maxY}, floorMask, floors);
+    for (Collider* floor : floors) {
         if (floor == own || floor->isTrigger || &floor->gameObject() == &gameObject()) continue;
         Rect f = floor->bounds();
         if (b.minY < f.maxY && b.minY >= f.maxY - (-velocity.y * dt) - 1) {

@@ -12,6 +12,10 @@ std::unique_ptr<AudioDevice>& slot() {
     static std::unique_ptr<AudioDevice> d;
     return d;
 }
+std::vector<std::shared_ptr<const AudioClip>>& prepared() {
+    static std::vector<std::shared_ptr<const AudioClip>> clips;
+    return clips;
+}
 }  // namespace
 
 AudioDevice& AudioDevice::current() {
@@ -19,7 +23,19 @@ AudioDevice& AudioDevice::current() {
     return *slot();
 }
 
-void AudioDevice::install(std::unique_ptr<AudioDevice> device) { slot() = std::move(device); }
+void AudioDevice::install(std::unique_ptr<AudioDevice> device) {
+    slot() = std::move(device);
+    if (slot())
+        for (const auto& clip : prepared()) slot()->onPrepare(*clip);
+}
+
+void AudioDevice::prepare(std::shared_ptr<const AudioClip> clip) {
+    if (!clip) return;
+    auto& clips = prepared();
+    if (std::find(clips.begin(), clips.end(), clip) != clips.end()) return;
+    clips.push_back(clip);
+    current().onPrepare(*clip);
+}
 
 double AudioDevice::now() { return Time::realtimeSinceStartup(); }
 

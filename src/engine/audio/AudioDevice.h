@@ -24,6 +24,11 @@ public:
     static AudioDevice& current();
     static void install(std::unique_ptr<AudioDevice> device);
 
+    // A clip that must be ready before its first play (decoded by a back end that
+    // decodes): a scene's sound effects, so none is read from disk mid-level. A
+    // device installed later makes the clips asked for so far ready too.
+    static void prepare(std::shared_ptr<const AudioClip> clip);
+
     Voice play(std::shared_ptr<const AudioClip> clip, float volume, bool loop, bool music);
     void stop(Voice v);
     void setVolume(Voice v, float volume);
@@ -47,6 +52,7 @@ protected:
         int channel = -1;      // back end's channel
     };
     // Hooks for a back end that makes sound; the silent device does nothing.
+    virtual void onPrepare(const AudioClip&) {}
     virtual void onStart(VoiceState&) {}
     virtual void onStop(VoiceState&) {}
     virtual void onVolume(VoiceState&) {}

@@ -1,6 +1,7 @@
 #include "engine/sdl/Presenter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -125,14 +126,22 @@ struct Presenter::Impl {
         uint64_t a, b;
         bool operator==(const PlainKey&) const = default;
     };
-    struct PlainHash {
-        size_t operator()(const PlainKey& k) const { return std::hash<uint64_t>()(k.a * 31 + k.b); }
-    };
     struct Area {
         Uint32 colour = 0;  // the one opaque colour, or 0
         bool opaque = false;
     };
-    std::unordered_map<PlainKey, Area, PlainHash> areas;
+    // Looked at once per piece, kept in one open table: a piece first seen mid-level
+    // (the camera reaching new ground) allocates nothing until thousands are known.
+    struct AreaSlot {
+        PlainKey key{0, 0};
+        Area area;
+        bool used = false;
+    };
+    std::vector<AreaSlot> areas = std::vector<AreaSlot>(8192);
+    size_t areaCount = 0;
+    static size_t slotOf(const PlainKey& k, size_t slots) {
+        return size_t(((k.a * 0x9E3779B97F4A7C15ull) ^ (k.b * 0xC2B2AE3D27D4EB4Full)) >> 20) & (slots - 1);
+    }
     const Area& area(uint32_t id, const SDL_Rect& src);
     void fill(const SDL_FRect& r, Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha);
     void blendOnScreen(const SDL_FRect& r, Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha);
@@ -148,10 +157,26 @@ struct Presenter::Impl {
     };
     std::unordered_map<uint32_t, Glyph> glyphs;
     SDL_Texture* glyphAtlas = nullptr;
+    // The software renderer maps a picture again (and allocates) whenever its colour or alpha
+    // starts or stops being modulated, it starts or stops being stretched, or it is copied onto
+    // another surface: there each of those uses has its own copy of the atlas, made from the
+    // pixels kept here.
+    std::vector<Uint32> atlasPixels;
+    SDL_Texture* glyphUses[16] = {};
+    bool drawingToTarget = false;
+    SDL_Point drawSize{0, 0};  // the surface drawn on now (a camera's target or the screen)
+    // Turned pieces on the software renderer are turned here, into one picture kept for it:
+    // SDL would make two temporary pictures for every turned copy of every frame.
+    SDL_Texture* turned = nullptr;
+    SDL_Point turnedSize{0, 0};
+    void copyPlain(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst);
+    bool copyTurned(const Tex& t, bool white, const SDL_Rect& src, const SDL_FRect& dst, double angle, SDL_FPoint centre,
+                    int flip, Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha);
+    uint32_t texturesLoaded = TextureRegistry::kWhite;  // every registered image below this number is loaded
     int atlasX = 0, atlasY = 0, atlasRow = 0;  // shelf packing
     bool warnedAtlasFull = false;
     std::vector<SDL_Texture*> targets;  // one per camera pass
-    std::vector<SDL_Point> targetSizes;
+    std::vector<SDL_Point> targetSizes;  // what each target holds: it only grows, a camera zooming back and forth makes none
 
     InputBindings bindings;
     std::vector<SDL_GameController*> pads;
@@ -170,6 +195,7 @@ struct Presenter::Impl {
     SDL_Texture* texture(uint32_t id, bool white);
     SDL_Texture* makeTexture(const Tex& t, int flip, bool white);
     Glyph* glyph(uint32_t cp);
+    SDL_Texture* glyphTexture(Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha, bool stretched);
     void render();
     void copyGrown(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip);
     void drawList(const DrawList& list);
@@ -190,6 +216,9 @@ Presenter::Impl::~Impl() {
                 if (m) SDL_DestroyTexture(m);
     }
     if (glyphAtlas) SDL_DestroyTexture(glyphAtlas);
+    if (turned) SDL_DestroyTexture(turned);
+    for (SDL_Texture* t : glyphUses)
+        if (t) SDL_DestroyTexture(t);
     for (SDL_Texture* t : targets)
         if (t) SDL_DestroyTexture(t);
     for (SDL_GameController* p : pads) SDL_GameControllerClose(p);
@@ -259,6 +288,16 @@ bool Presenter::Impl::init(bool hl, int w, int h, Presenter::Drawing drawing) {
         Log::info(std::string("No renderer: ") + SDL_GetError());
         return false;
     }
+    // SDL keeps the draw commands of a frame in a list that grows as a busy frame
+    // needs, and keeps what it made: room for a busy frame is made here, before any
+    // scene (copies cut to the screen's edge and crowds are many commands).
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    for (int i = 0; i < 8192; ++i) {
+        const SDL_Rect r{0, 0, 1, 1};
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, Uint8(i & 1));
+        SDL_RenderFillRect(renderer, &r);
+    }
+    SDL_RenderFlush(renderer);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     reportId = Report::addProvider([this](nlohmann::json& r) { r["renderer"] = gl ? "gl" : "software"; });
     softwareScreen = headless ? surface : nullptr;
@@ -275,7 +314,12 @@ void Presenter::Impl::openFont() {
     for (const std::filesystem::path& file : fonts.files) {
         if (!std::filesystem::exists(file)) continue;
         font = TTF_OpenFont(file.string().c_str(), fontPixels);
-        if (font) return;
+        if (!font) continue;
+        // The printable ASCII set is in the atlas before any scene: a count or a
+        // timer showing a new digit mid-level renders nothing then.
+        glyphs.reserve(1024);
+        for (uint32_t cp = 32; cp < 127; ++cp) glyph(cp);
+        return;
     }
     Log::info("No UI font found (assets/config/fonts.json); texts are not drawn");
 }
@@ -354,6 +398,7 @@ Presenter::Impl::Glyph* Presenter::Impl::glyph(uint32_t cp) {
         SDL_SetTextureBlendMode(glyphAtlas, SDL_BLENDMODE_BLEND);
         std::vector<Uint32> clear(size_t(kAtlasSize) * kAtlasSize, 0);
         SDL_UpdateTexture(glyphAtlas, nullptr, clear.data(), kAtlasSize * 4);
+        if (!gl) atlasPixels = std::move(clear);
     }
     // Solid rendering keeps Unifont's pixels hard; colour comes from the colour mod.
     SDL_Surface* raw = TTF_RenderGlyph32_Solid(font, cp, SDL_Color{255, 255, 255, 255});
@@ -373,11 +418,32 @@ Presenter::Impl::Glyph* Presenter::Impl::glyph(uint32_t cp) {
     }
     g.at = {atlasX, atlasY, s->w, s->h};
     SDL_UpdateTexture(glyphAtlas, &g.at, s->pixels, s->pitch);
+    if (!atlasPixels.empty()) {
+        for (int y = 0; y < s->h; ++y)
+            std::memcpy(&atlasPixels[size_t(atlasY + y) * kAtlasSize + size_t(atlasX)],
+                        static_cast<const Uint8*>(s->pixels) + size_t(y) * size_t(s->pitch), size_t(s->w) * 4);
+        for (SDL_Texture* t : glyphUses)
+            if (t) SDL_UpdateTexture(t, &g.at, s->pixels, s->pitch);
+    }
     atlasX += s->w + 1;
     atlasRow = std::max(atlasRow, s->h);
     g.ok = true;
     SDL_FreeSurface(s);
     return &g;
+}
+
+SDL_Texture* Presenter::Impl::glyphTexture(Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha, bool stretched) {
+    if (gl || atlasPixels.empty()) return glyphAtlas;
+    const int use = (red != 255 || green != 255 || blue != 255 ? 1 : 0) | (alpha != 255 ? 2 : 0) | (drawingToTarget ? 4 : 0) |
+                    (stretched ? 8 : 0);
+    SDL_Texture*& t = glyphUses[use];
+    if (!t) {
+        t = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STATIC, kAtlasSize, kAtlasSize);
+        if (!t) return glyphAtlas;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_UpdateTexture(t, nullptr, atlasPixels.data(), kAtlasSize * 4);
+    }
+    return t;
 }
 
 void Presenter::Impl::fill(const SDL_FRect& r, Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha) {
@@ -420,8 +486,10 @@ void Presenter::Impl::blendOnScreen(const SDL_FRect& r, Uint8 red, Uint8 green, 
 
 const Presenter::Impl::Area& Presenter::Impl::area(uint32_t id, const SDL_Rect& src) {
     const PlainKey key{uint64_t(id) << 32 | uint32_t(src.x), uint64_t(uint32_t(src.y)) << 40 | uint64_t(src.w) << 20 | uint64_t(src.h)};
-    auto found = areas.find(key);
-    if (found != areas.end()) return found->second;
+    for (size_t i = slotOf(key, areas.size());; i = (i + 1) & (areas.size() - 1)) {
+        if (!areas[i].used) break;
+        if (areas[i].key == key) return areas[i].area;
+    }
     Area r;
     const Tex& t = textures[id];
     if (src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 && src.x + src.w <= t.w && src.y + src.h <= t.h) {
@@ -436,7 +504,128 @@ const Presenter::Impl::Area& Presenter::Impl::area(uint32_t id, const SDL_Rect& 
         r.opaque = opaque;
         r.colour = same && opaque ? first : 0;
     }
-    return areas.emplace(key, r).first->second;
+    if ((areaCount + 1) * 2 > areas.size()) {  // kept at most half full
+        std::vector<AreaSlot> old(areas.size() * 2);
+        old.swap(areas);
+        for (const AreaSlot& s : old)
+            if (s.used) {
+                size_t i = slotOf(s.key, areas.size());
+                while (areas[i].used) i = (i + 1) & (areas.size() - 1);
+                areas[i] = s;
+            }
+    }
+    size_t i = slotOf(key, areas.size());
+    while (areas[i].used) i = (i + 1) & (areas.size() - 1);
+    areas[i] = {key, r, true};
+    ++areaCount;
+    return areas[i].area;
+}
+
+bool Presenter::Impl::copyTurned(const Tex& t, bool white, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+                                 SDL_FPoint centre, int flip, Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha) {
+    if (gl || t.pixels.empty() || dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return false;
+    if (src.x < 0 || src.y < 0 || src.x + src.w > t.w || src.y + src.h > t.h) return false;
+    // Turned clockwise (y down) by `angle` degrees about `centre`, relative to the rectangle's corner.
+    const double rad = angle * 3.14159265358979323846 / 180.0, c = std::cos(rad), s = std::sin(rad);
+    const double ox = dst.x + centre.x, oy = dst.y + centre.y;
+    double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
+    for (const auto& [px, py] : {std::pair{0.0, 0.0}, {double(dst.w), 0.0}, {0.0, double(dst.h)}, {double(dst.w), double(dst.h)}}) {
+        const double qx = px - centre.x, qy = py - centre.y;
+        const double x = ox + c * qx - s * qy, y = oy + s * qx + c * qy;
+        minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+    const int bx = std::max(0, int(std::floor(minX))), by = std::max(0, int(std::floor(minY)));
+    const int ex = std::min(drawSize.x, int(std::ceil(maxX))), ey = std::min(drawSize.y, int(std::ceil(maxY)));
+    if (ex <= bx || ey <= by) return true;  // nothing of it is seen
+    const int bw = ex - bx, bh = ey - by;
+    if (!turned || turnedSize.x < bw || turnedSize.y < bh) {
+        if (turned) SDL_DestroyTexture(turned);
+        turnedSize = {std::max({bw, turnedSize.x, 128}), std::max({bh, turnedSize.y, 128})};
+        turned = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STREAMING, turnedSize.x, turnedSize.y);
+        if (!turned) {
+            turnedSize = {0, 0};
+            return false;
+        }
+        SDL_SetTextureBlendMode(turned, SDL_BLENDMODE_BLEND);
+    }
+    const SDL_Rect area{0, 0, bw, bh};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(turned, &area, &pixels, &pitch) != 0) return false;
+    const double kx = double(src.w) / dst.w, ky = double(src.h) / dst.h;
+    for (int y = 0; y < bh; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + size_t(y) * size_t(pitch));
+        const double qy = by + y + 0.5 - oy;
+        for (int x = 0; x < bw; ++x) {
+            const double qx = bx + x + 0.5 - ox;
+            // Back to the unturned rectangle, then to the source pixel (nearest).
+            const double u = c * qx + s * qy + centre.x, v = -s * qx + c * qy + centre.y;
+            Uint32 p = 0;
+            if (u >= 0 && v >= 0 && u < dst.w && v < dst.h) {
+                int sx = std::min(src.w - 1, int(u * kx)), sy = std::min(src.h - 1, int(v * ky));
+                if (flip & SDL_FLIP_HORIZONTAL) sx = src.w - 1 - sx;
+                if (flip & SDL_FLIP_VERTICAL) sy = src.h - 1 - sy;
+                p = t.pixels[size_t(src.y + sy) * size_t(t.w) + size_t(src.x + sx)];
+                if (white) p |= 0x00ffffffu;
+            }
+            row[x] = p;
+        }
+    }
+    SDL_UnlockTexture(turned);
+    SDL_SetTextureColorMod(turned, red, green, blue);
+    SDL_SetTextureAlphaMod(turned, alpha);
+    const SDL_Rect to{bx, by, bw, bh};
+    SDL_RenderCopy(renderer, turned, &area, &to);
+    return true;
+}
+
+namespace {
+// SDL's nearest stretch of one axis: destination pixel j shows source pixel
+// (inc / 2 + j * inc) >> 16, inc = (srcLen << 16) / dstLen. The visible span
+// [lo, hi) as runs of one source pixel each; -1 when they are too many.
+int sourceRuns(int src, int srcLen, int dst, int dstLen, int lo, int hi, std::array<SDL_Point, 64>& from,
+               std::array<SDL_Point, 64>& to) {
+    const int64_t inc = (int64_t(srcLen) << 16) / dstLen;
+    int n = 0;
+    for (int j = std::max(lo, dst) - dst, end = std::min(hi, dst + dstLen) - dst; j < end;) {
+        const int64_t s = (inc / 2 + j * inc) >> 16;
+        int k = j + 1;
+        while (k < end && ((inc / 2 + k * inc) >> 16) == s) ++k;
+        if (n == int(from.size())) return -1;
+        from[size_t(n)] = {src + int(s), 1};
+        to[size_t(n)] = {dst + j, k - j};
+        ++n;
+        j = k;
+    }
+    return n;
+}
+}  // namespace
+
+// SDL's software renderer stretches a copy that reaches past the surface's edge
+// into a temporary picture of its whole size first (two allocations, every
+// frame a window slides in): such a copy is cut to the visible runs of source
+// pixels, each stretched in place, the very pixels SDL would have shown.
+void Presenter::Impl::copyPlain(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst) {
+    const SDL_Rect d{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};  // as the software renderer rounds
+    const bool stretched = d.w != src.w || d.h != src.h;
+    const bool inside = d.x >= 0 && d.y >= 0 && d.x + d.w <= drawSize.x && d.y + d.h <= drawSize.y;
+    if (gl || !stretched || inside || d.w <= 0 || d.h <= 0 || src.w <= 0 || src.h <= 0) {
+        SDL_RenderCopyF(renderer, tex, &src, &dst);
+        return;
+    }
+    std::array<SDL_Point, 64> sx, dx, sy, dy;
+    const int nx = sourceRuns(src.x, src.w, d.x, d.w, 0, drawSize.x, sx, dx);
+    const int ny = nx < 0 ? -1 : sourceRuns(src.y, src.h, d.y, d.h, 0, drawSize.y, sy, dy);
+    if (nx < 0 || ny < 0) {
+        SDL_RenderCopyF(renderer, tex, &src, &dst);
+        return;
+    }
+    for (int y = 0; y < ny; ++y)
+        for (int x = 0; x < nx; ++x) {
+            const SDL_Rect s{sx[size_t(x)].x, sy[size_t(y)].x, 1, 1};
+            const SDL_Rect t{dx[size_t(x)].x, dy[size_t(y)].x, dx[size_t(x)].y, dy[size_t(y)].y};
+            SDL_RenderCopy(renderer, tex, &s, &t);
+        }
 }
 
 void Presenter::Impl::fillRects(const std::vector<DrawItem>& items, const DrawBatch& batch) {
@@ -450,6 +639,9 @@ void Presenter::Impl::fillRects(const std::vector<DrawItem>& items, const DrawBa
             const SDL_Rect src{0, 0, 1, 1};
             const SDL_FRect dst{it.x, it.y, it.w, it.h};
             const SDL_FPoint centre{it.cx, it.cy};
+            if (copyTurned(textures[it.texture], false, src, dst, it.angle, centre, SDL_FLIP_NONE, byte(it.color.r),
+                           byte(it.color.g), byte(it.color.b), byte(it.color.a)))
+                continue;
             SDL_SetTextureColorMod(tex, byte(it.color.r), byte(it.color.g), byte(it.color.b));
             SDL_SetTextureAlphaMod(tex, byte(it.color.a));
             SDL_RenderCopyExF(renderer, tex, &src, &dst, it.angle, &centre, SDL_FLIP_NONE);
@@ -473,14 +665,17 @@ void Presenter::Impl::drawList(const DrawList& list) {
         // Items of a batch share the texture; its colour and alpha are set only when they change.
         Uint32 mod = 0;
         bool modSet = false;
+        SDL_Texture* modTex = nullptr;
         for (uint32_t n = batch.first; n < batch.first + batch.count; ++n) {
             const DrawItem& it = items[n];
             SDL_Rect src{it.sx, it.sy, it.sw, it.sh};
             SDL_FRect dst{it.x, it.y, it.w, it.h};
             if (glyphs) {
                 Glyph* g = glyph(it.codepoint);
-                tex = glyphAtlas;
-                if (!g || !tex) continue;
+                if (!g) continue;
+                tex = glyphTexture(byte(it.color.r), byte(it.color.g), byte(it.color.b), byte(it.color.a),
+                                   dst.w != float(src.w) || dst.h != float(src.h));
+                if (!tex) continue;
                 src = g->at;
                 // Unifont's cells are fontPixels high: scale the cell to the glyph's size.
                 const float k = it.glyphSize / float(fontPixels);
@@ -490,11 +685,12 @@ void Presenter::Impl::drawList(const DrawList& list) {
             const Uint8 a = byte(it.color.a);
             const Uint32 want = Uint32(byte(it.color.r)) << 24 | Uint32(byte(it.color.g)) << 16 |
                                 Uint32(byte(it.color.b)) << 8 | a;
-            if (!modSet || want != mod) {
+            if (!modSet || want != mod || tex != modTex) {
                 SDL_SetTextureColorMod(tex, byte(it.color.r), byte(it.color.g), byte(it.color.b));
                 SDL_SetTextureAlphaMod(tex, a);
                 mod = want;
                 modSet = true;
+                modTex = tex;
             }
             // Large pieces are looked at once: one colour is filled, opaque art is copied without blending.
             const Area* look = !glyphs && it.angle == 0 && it.w * it.h >= 4096 ? &area(it.texture, src) : nullptr;
@@ -517,7 +713,7 @@ void Presenter::Impl::drawList(const DrawList& list) {
                 SDL_Texture* m = mirror->mirrored[0][flip - 1];
                 SDL_SetTextureColorMod(m, byte(it.color.r), byte(it.color.g), byte(it.color.b));
                 SDL_SetTextureAlphaMod(m, a);
-                SDL_RenderCopyF(renderer, m, &src, &dst);
+                copyPlain(m, src, dst);
             } else {
                 const bool copy = look && look->opaque && a == 255 && (mod >> 8) == 0xffffffu;
                 SDL_Texture* plain = copy ? textures[it.texture].opaque : nullptr;
@@ -526,8 +722,11 @@ void Presenter::Impl::drawList(const DrawList& list) {
                     SDL_SetTextureAlphaMod(plain, 255);
                 }
                 if (copy && !plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-                if (it.angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer, plain ? plain : tex, &src, &dst);
-                else SDL_RenderCopyExF(renderer, plain ? plain : tex, &src, &dst, it.angle, it.angle != 0 ? &centre : nullptr, flip);
+                if (it.angle == 0 && flip == SDL_FLIP_NONE) copyPlain(plain ? plain : tex, src, dst);
+                else if (glyphs || it.angle == 0 ||
+                         !copyTurned(textures[it.texture], false, src, dst, it.angle, centre, flip, byte(it.color.r),
+                                     byte(it.color.g), byte(it.color.b), a))
+                    SDL_RenderCopyExF(renderer, plain ? plain : tex, &src, &dst, it.angle, it.angle != 0 ? &centre : nullptr, flip);
                 if (copy && !plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
             }
             if (it.flash > 0 && !glyphs) {
@@ -535,8 +734,11 @@ void Presenter::Impl::drawList(const DrawList& list) {
                 if (w) {
                     SDL_SetTextureColorMod(w, 255, 255, 255);
                     SDL_SetTextureAlphaMod(w, Uint8(std::clamp(it.flash, 0.0f, 1.0f) * float(a)));
-                    if (mirror) SDL_RenderCopyF(renderer, w, &src, &dst);
-                    else SDL_RenderCopyExF(renderer, w, &src, &dst, it.angle, it.angle != 0 ? &centre : nullptr, flip);
+                    if (mirror) copyPlain(w, src, dst);
+                    else if (it.angle == 0 ||
+                             !copyTurned(textures[it.texture], true, src, dst, it.angle, centre, flip, 255, 255, 255,
+                                         Uint8(std::clamp(it.flash, 0.0f, 1.0f) * float(a))))
+                        SDL_RenderCopyExF(renderer, w, &src, &dst, it.angle, it.angle != 0 ? &centre : nullptr, flip);
                 }
             }
         }
@@ -596,6 +798,9 @@ void Presenter::Impl::render() {
     updateSize();
     if (!World::exists()) return;
     drawer.build({float(width), float(height)});
+    // Images are loaded as soon as a scene names them, not at their first draw mid-scene.
+    for (const uint32_t n = TextureRegistry::count(); texturesLoaded < n; ++texturesLoaded)
+        if (texturesLoaded != TextureRegistry::kGlyphs) texture(texturesLoaded, false);
     SDL_SetRenderTarget(renderer, nullptr);
     // A first camera that paints its whole viewport over the whole screen leaves nothing to clear.
     const bool covered = drawer.cameraCount() > 0 && drawer.camera(0).clears && drawer.camera(0).clear.a >= 1 &&
@@ -612,10 +817,11 @@ void Presenter::Impl::render() {
     for (size_t i = 0; i < drawer.cameraCount(); ++i) {
         const CameraPass& pass = drawer.camera(i);
         // Each camera draws at its art pixel size, then grows by a whole number with nearest filtering.
-        if (!targets[i] || targetSizes[i].x != pass.targetW || targetSizes[i].y != pass.targetH) {
+        if (!targets[i] || targetSizes[i].x < pass.targetW || targetSizes[i].y < pass.targetH) {
             if (targets[i]) SDL_DestroyTexture(targets[i]);
-            targets[i] = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_TARGET, pass.targetW, pass.targetH);
-            targetSizes[i] = {pass.targetW, pass.targetH};
+            const SDL_Point size{std::max(targetSizes[i].x, pass.targetW), std::max(targetSizes[i].y, pass.targetH)};
+            targets[i] = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+            targetSizes[i] = targets[i] ? size : SDL_Point{0, 0};
         }
         if (!targets[i]) continue;
         // An opaque target is copied, not blended: the software renderer then stretches rows.
@@ -624,8 +830,17 @@ void Presenter::Impl::render() {
         SDL_SetRenderTarget(renderer, targets[i]);
         const Color c = pass.clears ? pass.clear : Color{0, 0, 0, 0};
         SDL_SetRenderDrawColor(renderer, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
-        SDL_RenderClear(renderer);
+        if (targetSizes[i].x == pass.targetW && targetSizes[i].y == pass.targetH) SDL_RenderClear(renderer);
+        else {  // only the part in use is cleared, and only it is copied to the screen
+            const SDL_Rect used{0, 0, pass.targetW, pass.targetH};
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer, &used);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        }
+        drawingToTarget = true;
+        drawSize = {pass.targetW, pass.targetH};
         drawList(pass.list);
+        drawingToTarget = false;
         SDL_SetRenderTarget(renderer, nullptr);
         const SDL_Rect clip{int(pass.clipRect.minX), int(pass.clipRect.minY), int(pass.clipRect.maxX - pass.clipRect.minX),
                             int(pass.clipRect.maxY - pass.clipRect.minY)};
@@ -636,6 +851,7 @@ void Presenter::Impl::render() {
         SDL_RenderSetClipRect(renderer, nullptr);
     }
     screenSurface = softwareScreen;
+    drawSize = {width, height};
     drawList(drawer.ui());
     SDL_RenderFlush(renderer);
     screenSurface = nullptr;

@@ -28,7 +28,8 @@ SdlAudioDevice::~SdlAudioDevice() {
 }
 
 Mix_Chunk* SdlAudioDevice::chunkFor(const AudioClip& clip) {
-    const std::string key = clip.file().string();
+    // Looked up by the path's own text: a sound starting builds no string.
+    const std::string& key = clip.file().native();
     auto it = m_chunks.find(key);
     if (it != m_chunks.end()) return it->second;
     Mix_Chunk* c = Mix_LoadWAV(key.c_str());
@@ -36,6 +37,8 @@ Mix_Chunk* SdlAudioDevice::chunkFor(const AudioClip& clip) {
     m_chunks[key] = c;
     return c;
 }
+
+void SdlAudioDevice::onPrepare(const AudioClip& clip) { chunkFor(clip); }
 
 void SdlAudioDevice::onStart(VoiceState& v) {
     Mix_Chunk* c = chunkFor(*v.clip);

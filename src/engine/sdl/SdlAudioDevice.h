@@ -17,6 +17,7 @@ public:
     ~SdlAudioDevice() override;
 
 protected:
+    void onPrepare(const AudioClip& clip) override;
     void onStart(VoiceState& v) override;
     void onStop(VoiceState& v) override;
     void onVolume(VoiceState& v) override;
@@ -24,7 +25,7 @@ protected:
 
 private:
     Mix_Chunk* chunkFor(const AudioClip& clip);
-    std::map<std::string, Mix_Chunk*> m_chunks;
+    std::map<std::string, Mix_Chunk*, std::less<>> m_chunks;
 };
 
 }  // namespace eng

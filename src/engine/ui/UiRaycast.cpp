@@ -41,7 +41,10 @@ void visit(GameObject& o, Vec2 parentSize, const UiXform& parentX, bool blocks, 
 Graphic* UiRaycast::hit(Vec2 screen) {
     static std::vector<Canvas*> order;
     order.assign(Canvas::all().begin(), Canvas::all().end());
-    std::stable_sort(order.begin(), order.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder > b->sortingOrder; });
+    // Highest order first, equal orders as made. Sorted in place (a handful of canvases):
+    // std::stable_sort would take a buffer from the heap at every tap.
+    for (size_t i = 1; i < order.size(); ++i)
+        for (size_t j = i; j > 0 && order[j - 1]->sortingOrder < order[j]->sortingOrder; --j) std::swap(order[j - 1], order[j]);
     for (Canvas* c : order) {
         if (!c->isActiveAndEnabled()) continue;
         // A canvas nested in another is drawn by its parent's walk.
