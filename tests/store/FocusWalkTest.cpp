@@ -63,11 +63,11 @@ protected:
         std::set<eng::Button*> want, seen;
         for (eng::Button* b : top->focusButtons)
             if (eng::focusable(b)) want.insert(b);
-        std::vector<eng::Button*> todo{WorldMap::Instance->FocusedButton()};
-        ASSERT_NE(todo[0], nullptr) << "no focus when the window opens";
-        while (!todo.empty()) {
-            eng::Button* b = todo.back();
-            todo.pop_back();
+        std::vector<eng::Button*> toVisit{WorldMap::Instance->FocusedButton()};
+        ASSERT_NE(toVisit[0], nullptr) << "no focus when the window opens";
+        while (!toVisit.empty()) {
+            eng::Button* b = toVisit.back();
+            toVisit.pop_back();
             if (!seen.insert(b).second) continue;
             EXPECT_TRUE(inside(b->gameObject(), top->gameObject())) << b->gameObject().name() << " is not in the top window";
             EXPECT_TRUE(eng::focusable(b)) << b->gameObject().name();
@@ -77,7 +77,7 @@ protected:
                 step();
                 EXPECT_TRUE(framed(b)) << b->gameObject().name() << " has the focus but no frame";
                 press(dir);
-                todo.push_back(WorldMap::Instance->FocusedButton());
+                toVisit.push_back(WorldMap::Instance->FocusedButton());
             }
         }
         for (eng::Button* b : want) EXPECT_TRUE(seen.count(b)) << b->gameObject().name() << " cannot be reached";
