@@ -162,12 +162,17 @@ print(sum(1 for p in ImageChops.difference(a, b).getdata() if max(p) > 2))`, png
     await test('a save, then a reload at once: the reloaded page has the progress the game said it saved', async () => {
       const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
       const page = await context.newPage();
-      // The first session goes on after level 0 is won; the moment the game says the win is saved, the page is reloaded.
-      let winSaid = false, won = false;
+      // The first session goes on after level 0 is won; the moment the game says the win is saved, the page is
+      // reloaded. The first "saved" after the win may answer a copy that began before it (each answer covers what
+      // was written before its copy began), so the reload waits for the second: that one holds the win's saves.
+      let winSaid = false, won = false, savedSinceWin = 0;
       const reloaded = new Promise((resolve) => page.on('console', (m) => {
         const t = m.text();
         if (/level 0 complete/.test(t)) won = true;
-        else if (won && !winSaid && t.startsWith(saved)) { winSaid = true; resolve(page.goto(base + 'index.html?frames=30&report=1')); }
+        else if (won && !winSaid && t.startsWith(saved) && ++savedSinceWin === 2) {
+          winSaid = true;
+          resolve(page.goto(base + 'index.html?frames=30&report=1'));
+        }
       }));
       await page.goto(base + 'index.html?scene=0&input=test-replays/first_session.replay&report=1');
       await Promise.race([reloaded, new Promise((_, no) => setTimeout(() => no(new Error('the win was never said saved')), 240000))]);
