@@ -19,6 +19,7 @@
 #include "level/LevelContentHooks.h"
 #include "platformer/GameHooks.h"
 #include "platformer/Player.h"
+#include "../platformer/LevelTestKit.h"
 
 class LevelFixture : public ::testing::Test {
 public:
@@ -26,12 +27,7 @@ public:
 
 protected:
     LevelFixture() {
-        eng::Layers::load(CT_SOURCE_DIR "/assets/config/layers.json");
-        eng::Log::setQuiet(true);
-        eng::Log::clearRecent();
-        eng::Input::reset();
-        eng::Time::setTimeScale(1);
-        eng::Random::seed(7);
+        testkit::resetEngine();
         world.setInputHook([] { eng::Input::beginFrame({}); });
     }
     ~LevelFixture() override {
@@ -90,6 +86,16 @@ protected:
             if (!o->destroyed() && !o->transform().parent()) eng::destroyImmediate(*o);
     }
 
+    // The bunny sent down at 100 px/s onto what lies under it: true once it bounces
+    // up (a stomp) within a second, while it lives.
+    bool stompBounces(Player& p) {
+        p.Speed = {0, -100};
+        for (int f = 0; f < 60 && !p.playerDead; ++f) {
+            step();
+            if (p.Speed.y > 100) return true;
+        }
+        return false;
+    }
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) world.step();
     }

@@ -8,12 +8,17 @@
 #include <memory>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "../platformer/LevelTestKit.h"
 #include "../progress/SaveStoreFixture.h"
 #include "audio/AudioHooks.h"
 #include "engine/BoxCollider.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Layers.h"
+#include "engine/PrefabFactory.h"
+#include "engine/Properties.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
@@ -85,22 +90,7 @@ protected:
         world->step();
     }
 
-    Player& makePlayer(float left, float bottom) {
-        auto& o = eng::GameObject::create("bunny");
-        o.setTag("Player");
-        o.transform().setPosition({left + 5, bottom + 7, 0});
-        auto& normal = o.addComponent<eng::BoxCollider>(eng::Vec2{10, 14});
-        auto& ducking = o.addComponent<eng::BoxCollider>(eng::Vec2{10, 8}, eng::Vec2{0, -3});
-        ducking.setEnabled(false);
-        auto& p = o.addComponent<Player>();
-        p.myNormalCollider = &normal;
-        p.myDuckingCollider = &ducking;
-        p.solid_layer = eng::Layers::mask({"Solid"});
-        p.oneway_layer = eng::Layers::mask({"OneWay"});
-        p.ladder_layer = eng::Layers::mask({"Ladder"});
-        p.player_layer = eng::Layers::mask({"Default"});
-        return p;
-    }
+    Player& makePlayer(float left, float bottom) { return testkit::bunny(left, bottom); }
 
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) world->step();
@@ -133,6 +123,17 @@ protected:
         step();
         input.submit = false;
         step();
+    }
+    // A tutorial window as a map places one (no text of its own), built by the
+    // level's prefabs; the caller shows it as a sign would.
+    eng::GameObject& tutorialWindow() {
+        registerLevelUiPrefabs();
+        auto& o = eng::GameObject::create("Tutorial");
+        eng::Properties props(nlohmann::json::array(), "test");
+        eng::ObjectDef def;
+        def.className = "TutorialWindow";
+        eng::PrefabFactory::build(o, def, props);
+        return o;
     }
     // The record as the save file holds it: a fresh store read from disk.
     int savedInt(const char* key) {

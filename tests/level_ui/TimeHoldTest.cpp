@@ -47,12 +47,7 @@ TEST_F(TimeHoldTest, PauseDuringACagesHitStopStaysPausedWhenTheHitStopEnds) {
 
 TEST_F(TimeHoldTest, ACagesHitStopEndingUnderATutorialWindowKeepsTheWindowsStop) {
     buildLevel(3);
-    registerLevelUiPrefabs();
-    auto& o = eng::GameObject::create("Tutorial");
-    eng::Properties props(nlohmann::json::array(), "test");
-    eng::ObjectDef def;
-    def.className = "TutorialWindow";
-    eng::PrefabFactory::build(o, def, props);
+    auto& o = tutorialWindow();
     tap();
     seconds(1);
     breakCage();

@@ -65,12 +65,7 @@ TEST_F(TutorialTest, SignShowsTheWindowUntilTheNextTapAndThePauseKeyWaits) {
 
 TEST_F(TutorialTest, TheBackKeyClosesTheWindowAndDoesNotPauseBehindIt) {
     buildLevel(3);
-    registerLevelUiPrefabs();
-    auto& o = eng::GameObject::create("Tutorial");
-    eng::Properties props(nlohmann::json::array(), "test");
-    eng::ObjectDef def;
-    def.className = "TutorialWindow";
-    eng::PrefabFactory::build(o, def, props);
+    auto& o = tutorialWindow();
     tap();
     seconds(0.5);
     LevelContentHooks::ShowTutorialWindow(o);
@@ -86,12 +81,7 @@ TEST_F(TutorialTest, TheBackKeyClosesTheWindowAndDoesNotPauseBehindIt) {
 
 TEST_F(TutorialTest, TheTapThatRanIntoTheSignDoesNotCloseTheWindow) {
     buildLevel(3);
-    registerLevelUiPrefabs();
-    auto& o = eng::GameObject::create("Tutorial");
-    eng::Properties props(nlohmann::json::array(), "test");
-    eng::ObjectDef def;
-    def.className = "TutorialWindow";
-    eng::PrefabFactory::build(o, def, props);
+    auto& o = tutorialWindow();
     step();
     tap();
     // The window opens in a frame whose pointer is down.

@@ -21,7 +21,20 @@
 
 namespace {
 
-using WindowsTest = LevelUiFixture;
+class WindowsTest : public LevelUiFixture {
+protected:
+    // Level 3 with a base revive price of 10 and this purse: the run started, then a death.
+    ReviveWindow* dieWithCarrots(int carrots) {
+        buildLevel(3);
+        record->revivePrice[3] = 10;
+        record->carrots = carrots;
+        tap();
+        seconds(0.5);
+        player->Die();
+        step();
+        return ReviveWindow::Instance;
+    }
+};
 
 bool shown(eng::GameObject* panel) { return panel->getComponent<eng::CanvasGroup>()->alpha > 0; }
 
@@ -116,14 +129,7 @@ TEST_F(WindowsTest, HomeFromPauseSavesAndGoesToTheWorldMap) {
 }
 
 TEST_F(WindowsTest, DeathOpensTheReviveOfferAndPaidRevivesCostOneThreeFiveTimesTheBasePrice) {
-    buildLevel(3);
-    record->revivePrice[3] = 10;
-    record->carrots = 200;
-    auto* revive = ReviveWindow::Instance;
-    tap();
-    seconds(0.5);
-    player->Die();
-    step();
+    auto* revive = dieWithCarrots(200);
     ASSERT_TRUE(ui->visible_revivePanel);
     EXPECT_FALSE(timer->timerStarted);
 
@@ -155,14 +161,7 @@ TEST_F(WindowsTest, DeathOpensTheReviveOfferAndPaidRevivesCostOneThreeFiveTimesT
 }
 
 TEST_F(WindowsTest, TappingTheCarrotButtonAgainAsTheOfferClosesBuysNothingMore) {
-    buildLevel(3);
-    record->revivePrice[3] = 10;
-    record->carrots = 12;
-    auto* revive = ReviveWindow::Instance;
-    tap();
-    seconds(0.5);
-    player->Die();
-    step();
+    auto* revive = dieWithCarrots(12);
     ASSERT_TRUE(ui->visible_revivePanel);
     tap(revive->button_reviveCarrots);
     EXPECT_EQ(record->carrots, 2);

@@ -16,16 +16,12 @@
 #include "engine/World.h"
 #include "platformer/GameHooks.h"
 #include "platformer/Player.h"
+#include "LevelTestKit.h"
 
 class PlatformerFixture : public ::testing::Test {
 protected:
     PlatformerFixture() {
-        eng::Layers::load(CT_SOURCE_DIR "/assets/config/layers.json");
-        eng::Log::setQuiet(true);
-        eng::Log::clearRecent();
-        eng::Input::reset();
-        eng::Time::setTimeScale(1);
-        eng::Random::seed(7);
+        testkit::resetEngine();
         world.setInputHook([this] { eng::Input::beginFrame(input); });
     }
     ~PlatformerFixture() override {
@@ -36,19 +32,7 @@ protected:
 
     // The bunny: a 10 x 14 standing box and a 10 x 8 ducking box, bottom-left at (left, bottom).
     Player& player(float left, float bottom) {
-        auto& o = eng::GameObject::create("bunny");
-        o.setTag("Player");
-        o.transform().setPosition(centre(left, bottom, 10, 14));
-        auto& normal = o.addComponent<eng::BoxCollider>(eng::Vec2{10, 14});
-        auto& ducking = o.addComponent<eng::BoxCollider>(eng::Vec2{10, 8}, eng::Vec2{0, -3});
-        ducking.setEnabled(false);
-        auto& p = o.addComponent<Player>();
-        p.myNormalCollider = &normal;
-        p.myDuckingCollider = &ducking;
-        p.solid_layer = mask("Solid");
-        p.oneway_layer = mask("OneWay");
-        p.ladder_layer = mask("Ladder");
-        p.player_layer = mask("Default");
+        Player& p = testkit::bunny(left, bottom);
         p.canPushBlock = true;
         return p;
     }

@@ -3,6 +3,7 @@
 // load with a line that names it.
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 
 #include <nlohmann/json.hpp>
 
@@ -115,14 +116,14 @@ TEST_F(CastleMapTest, TheDoorFindsItsWaitingBossAndADialogueWithItsOwnPanel) {
     EXPECT_FALSE(dialogue->text_dialogue->text().empty());
 }
 
-TEST_F(CastleMapTest, EveryLineOfTheChaseCastlesFitsThePanelsBoxInBothLanguages) {
-    const eng::TiledMap& m = loadScene();
-    eng::Text& text = *m.objectById(4)->getComponent<ChaseCastleDialogue>()->text_dialogue;
+// Each dialogue line of these castles (lines 0-3 under each prefix), in both languages, fits
+// the text's box with every character laid out.
+void expectLinesFit(eng::Text& text, std::initializer_list<const char*> prefixes) {
     const eng::Vec2 box = text.gameObject().getComponent<eng::RectTransform>()->sizeDelta;
     ASSERT_GT(box.x, 0);
     for (auto language : {eng::Language::English, eng::Language::SimplifiedChinese}) {
         eng::Localization::setLanguage(language);
-        for (const char* prefix : {"cutscene_boss_1_", "cutscene_boss_3_"})
+        for (const char* prefix : prefixes)
             for (int i = 0; i < 4; ++i) {
                 const std::string key = prefix + std::to_string(i);
                 ASSERT_TRUE(eng::Localization::has(key)) << key;
@@ -133,6 +134,13 @@ TEST_F(CastleMapTest, EveryLineOfTheChaseCastlesFitsThePanelsBoxInBothLanguages)
                 EXPECT_EQ(int(lay.glyphs().size()), story::characterCount(text.text())) << key << ": every character is laid out";
             }
     }
+    eng::Localization::setLanguage(eng::Language::English);
+}
+
+TEST_F(CastleMapTest, EveryLineOfTheChaseCastlesFitsThePanelsBoxInBothLanguages) {
+    const eng::TiledMap& m = loadScene();
+    expectLinesFit(*m.objectById(4)->getComponent<ChaseCastleDialogue>()->text_dialogue,
+                   {"cutscene_boss_1_", "cutscene_boss_3_"});
 }
 
 TEST_F(CastleMapTest, ACastleWithAPieceMissingIsAContentErrorNamingIt) {
@@ -327,13 +335,7 @@ TEST_F(LavaCastleMapTest, TheMapsBossCanBeStompedAndKillsFromTheSide) {
     const float top = boss->transform().position().y + 20;
     Player& p = bunny(boss->transform().position().x, top + 30);
     p.gameObject().setLayer(0);  // where a map's bunny is
-    p.Speed = {0, -100};
-    bool bounced = false;
-    for (int f = 0; f < 60 && !bounced && !p.playerDead; ++f) {
-        step();
-        bounced = p.Speed.y > 100;
-    }
-    EXPECT_TRUE(bounced);
+    EXPECT_TRUE(stompBounces(p));
     EXPECT_FALSE(p.playerDead);
     EXPECT_EQ(health->health, 2);
     clearLevel();
@@ -352,22 +354,7 @@ TEST_F(LavaCastleMapTest, TheMapsBossCanBeStompedAndKillsFromTheSide) {
 // The panel with two portraits has the narrower box: the last castle's lines fit it too.
 TEST_F(LavaCastleMapTest, EveryLineFitsTheTwoPortraitPanelsBoxInBothLanguages) {
     const eng::TiledMap& m = loadScene();
-    eng::Text& text = *m.objectById(6)->getComponent<LavaCastleDialogue>()->text_dialogue;
-    const eng::Vec2 box = text.gameObject().getComponent<eng::RectTransform>()->sizeDelta;
-    ASSERT_GT(box.x, 0);
-    for (auto language : {eng::Language::English, eng::Language::SimplifiedChinese}) {
-        eng::Localization::setLanguage(language);
-        for (int i = 0; i < 4; ++i) {
-            const std::string key = "cutscene_boss_4_" + std::to_string(i);
-            ASSERT_TRUE(eng::Localization::has(key)) << key;
-            text.setText(eng::Localization::get(key));
-            const eng::TextLayout& lay = text.layoutFor(box);
-            EXPECT_LE(lay.contentSize().y, box.y) << key << " in " << eng::Localization::languageCode();
-            EXPECT_LE(lay.contentSize().x, box.x) << key;
-            EXPECT_EQ(int(lay.glyphs().size()), story::characterCount(text.text())) << key;
-        }
-    }
-    eng::Localization::setLanguage(eng::Language::English);
+    expectLinesFit(*m.objectById(6)->getComponent<LavaCastleDialogue>()->text_dialogue, {"cutscene_boss_4_"});
 }
 
 TEST_F(LavaCastleMapTest, TheFirstEntryStartsTheDialogueAndAnEntryAfterARevivesSetsTheLavaGoingAgain) {

@@ -83,13 +83,7 @@ TEST_F(WalkingBossTest, AStompDealsDamageFromPlayerAndATouchFromTheSideKills) {
     Player& p = bunny(695, 60);
     step(2);
     const int before = h.health;
-    p.Speed = {0, -100};
-    bool bounced = false;
-    for (int f = 0; f < 60 && !bounced && !p.playerDead; ++f) {
-        step();
-        bounced = p.Speed.y > 100;
-    }
-    EXPECT_TRUE(bounced);
+    EXPECT_TRUE(stompBounces(p));
     EXPECT_FALSE(p.playerDead);
     EXPECT_EQ(before - h.health, 1) << "one stomp, damageFromPlayer of it";
     EXPECT_FALSE(h.dead);
