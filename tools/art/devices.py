@@ -455,7 +455,12 @@ def cage():
     sh = Sheet("chick", 16, 16)
     sh.tag("idle", [(_cell(chick(0), 16, 16, 4, 5), 300), (_cell(chick(1), 16, 16, 4, 4), 300)])
     sh.save(pivot=(0.5, 0.5))
-    write_anim("chick", sh, "Idle", {"Idle": state("idle")})
+    # The story's chicks hop (the idle frames, quicker) while they walk on the ground.
+    write_anim("chick", sh, "Idle", {"Idle": state("idle"), "Hop": state("idle", speed=3.0)},
+               params={"fly": "bool"}, transitions=[
+                   {"from": "Idle", "to": "Hop", "when": [{"param": "fly", "value": False}]},
+                   {"from": "Hop", "to": "Idle", "when": [{"param": "fly", "value": True}]},
+               ])
 
 
 # ---- enemies ----------------------------------------------------------------------------

@@ -277,6 +277,17 @@ def blend_disc(img, cx, cy, r, c):
     for dx, dy in circle_mask(r):
         blend(img, cx + dx, cy + dy, c)
 
+def write_sheet(img, name, folder, frames, meta):
+    """Writes a sheet's picture and its frame table as assets/<folder>/<name>.png and .json."""
+    out = os.path.join(ASSETS, folder)
+    os.makedirs(out, exist_ok=True)
+    img.save(os.path.join(out, name + ".png"), optimize=True)
+    with open(os.path.join(out, name + ".json"), "w", encoding="utf-8") as fp:
+        json.dump({"frames": frames, "meta": meta}, fp, indent=1, ensure_ascii=False)
+        fp.write("\n")
+    return img
+
+
 class Sheet:
     """Frames of one size packed in a grid, written in the json-array layout."""
 
@@ -324,13 +335,7 @@ class Sheet:
                 "scale": "1", "frameTags": self.tags,
                 "pivot": {"x": pivot[0], "y": pivot[1]}}
         meta.update(self.extra)
-        out = os.path.join(ASSETS, folder)
-        os.makedirs(out, exist_ok=True)
-        img.save(os.path.join(out, self.name + ".png"), optimize=True)
-        with open(os.path.join(out, self.name + ".json"), "w", encoding="utf-8") as fp:
-            json.dump({"frames": frames, "meta": meta}, fp, indent=1, ensure_ascii=False)
-            fp.write("\n")
-        return img
+        return write_sheet(img, self.name, folder, frames, meta)
 
 
 def state(clip, loop=True, speed=1.0, next=None):
@@ -393,10 +398,4 @@ class SizedSheet:
             y += h
         meta = {"image": self.name + ".png", "size": {"w": img.size[0], "h": img.size[1]},
                 "scale": "1", "frameTags": tags, "pivot": {"x": pivot[0], "y": pivot[1]}}
-        out = os.path.join(ASSETS, folder)
-        os.makedirs(out, exist_ok=True)
-        img.save(os.path.join(out, self.name + ".png"), optimize=True)
-        with open(os.path.join(out, self.name + ".json"), "w", encoding="utf-8") as fp:
-            json.dump({"frames": frames, "meta": meta}, fp, indent=1, ensure_ascii=False)
-            fp.write("\n")
-        return img
+        return write_sheet(img, self.name, folder, frames, meta)

@@ -64,7 +64,7 @@ def village():
     objs = [
         obj("Main Camera", "MenuCamera", 0, H + 40, {
             "moveSmoothly": False, "cameraOffsetLEFT": -450.0, "cameraOffsetRIGHT": 450.0, "camYPos": -40.0,
-            "cameraStep": 150.0, "swipeSpeed": 6.0, "backgroundColor": "#ff8ecae6"}),
+            "viewTop": 80.0, "cameraStep": 150.0, "swipeSpeed": 6.0, "backgroundColor": "#ff8ecae6"}),
         obj("Sky", "VillageSky", 0, H + 32),
         obj("Floor", "VillageFloor", -640, H + 120, w=1280, h=30, point=False),
         obj("Village", "VillageController", 0, H + 114.5, {
