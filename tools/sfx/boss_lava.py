@@ -11,9 +11,8 @@ Run: /usr/bin/python3 tools/sfx/boss_lava.py
 """
 import os
 import random
-import tempfile
 
-from sfx import OUT, Mix, freq_of, hat, kick, midi_freq, parse_bar, snare, tone, to_ogg
+from sfx import OUT, Mix, freq_of, hat, kick, midi_freq, parse_bar, snare, tone, write_ogg
 
 BPM = 132
 CHORDS = {"Dm": [2, 5, 9], "Bb": [10, 14, 17], "A": [9, 13, 16], "Gm": [7, 10, 14], "C": [0, 4, 7],
@@ -73,10 +72,7 @@ def march():
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    with tempfile.TemporaryDirectory() as tmp:
-        wav = os.path.join(tmp, "boss_lava.wav")
-        march().write_wav(wav, peak=0.8)
-        to_ogg(wav, os.path.join(OUT, "boss_lava.ogg"))
+    write_ogg(march(), "boss_lava.ogg", peak=0.8)
 
 
 if __name__ == "__main__":

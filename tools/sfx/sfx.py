@@ -357,18 +357,20 @@ def to_ogg(wav_path, ogg_path):
     subprocess.run([sox, wav_path, "--comment", stamp, "-C", "3", ogg_path], check=True)
 
 
+def write_ogg(mix, name, peak):
+    """Renders a piece into a scratch WAV and encodes it as OUT/name (see to_ogg)."""
+    with tempfile.TemporaryDirectory() as tmp:
+        wav = os.path.join(tmp, "piece.wav")
+        mix.write_wav(wav, peak=peak)
+        to_ogg(wav, os.path.join(OUT, name))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     jump_sound().write_wav(os.path.join(OUT, "跳跃.wav"), peak=0.7)
     coin_sound().write_wav(os.path.join(OUT, "获得金币2.wav"), peak=0.7)
-    m = song()
-    with tempfile.TemporaryDirectory() as tmp:
-        wav = os.path.join(tmp, "music.wav")
-        m.write_wav(wav, peak=0.8)
-        to_ogg(wav, os.path.join(OUT, "休闲战斗.ogg"))
-        boss = os.path.join(tmp, "boss.wav")
-        boss_song().write_wav(boss, peak=0.8)
-        to_ogg(boss, os.path.join(OUT, "boss_chase.ogg"))
+    write_ogg(song(), "休闲战斗.ogg", peak=0.8)
+    write_ogg(boss_song(), "boss_chase.ogg", peak=0.8)
 
 
 if __name__ == "__main__":

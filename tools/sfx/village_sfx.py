@@ -10,9 +10,8 @@ Run: /usr/bin/python3 tools/sfx/village_sfx.py
 """
 import os
 import random
-import tempfile
 
-from sfx import OUT, Mix, freq_of, midi_freq, tone, kick, to_ogg
+from sfx import OUT, Mix, freq_of, midi_freq, tone, kick, write_ogg
 
 
 def claim_sound():
@@ -84,10 +83,7 @@ def main():
     build_sound().write_wav(os.path.join(OUT, "village_build.wav"), peak=0.6)
     upgrade_sound().write_wav(os.path.join(OUT, "village_upgrade.wav"), peak=0.6)
     purchase_sound().write_wav(os.path.join(OUT, "village_purchase.wav"), peak=0.6)
-    with tempfile.TemporaryDirectory() as tmp:
-        wav = os.path.join(tmp, "theme.wav")
-        theme().write_wav(wav, peak=0.7)
-        to_ogg(wav, os.path.join(OUT, "village_theme.ogg"))
+    write_ogg(theme(), "village_theme.ogg", peak=0.7)
 
 
 if __name__ == "__main__":
