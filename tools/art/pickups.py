@@ -441,6 +441,16 @@ def butterfly(wing, body, wing_d, x, y, flap):
     return outline(img, OUT)
 
 
+def unlock_anim(name, sh, waiting, unlock, after):
+    """A checkpoint piece: each of (state, clip) - it waits, plays its unlock once when the
+    checkpoint is reached, then loops what comes after."""
+    write_anim(name, sh, waiting[0], {
+        waiting[0]: state(waiting[1]),
+        unlock[0]: state(unlock[1], loop=False, next=after[0]),
+        after[0]: state(after[1]),
+    })
+
+
 def checkpoint():
     sh = Sheet("checkpoint_flower", 16, 32)
     sh.tag("closed", [(flower_frame(0, 0), 600), (flower_frame(0, 1), 600)])
@@ -448,11 +458,8 @@ def checkpoint():
     sh.tag("open", [(flower_frame(4, 0), 400), (flower_frame(4, 1), 400), (flower_frame(4, 0), 400),
                     (flower_frame(4, -1), 400)])
     sh.save(pivot=(0.5, 1.0))
-    write_anim("checkpoint_flower", sh, "checkpoint_closed", {
-        "checkpoint_closed": state("closed"),
-        "checkpoint_new_unlock": state("unlock", loop=False, next="checkpoint_open"),
-        "checkpoint_open": state("open"),
-    })
+    unlock_anim("checkpoint_flower", sh, ("checkpoint_closed", "closed"), ("checkpoint_new_unlock", "unlock"),
+                ("checkpoint_open", "open"))
 
     # b1 rests on the closed flower and lifts off when the checkpoint is reached
     w1 = (hexc("ffe066"), hexc("3b2131"), hexc("f0a41c"))
@@ -463,11 +470,8 @@ def checkpoint():
     loop = [(int(16 + 6 * math.cos(t * math.pi / 4)), int(9 + 3 * math.sin(t * math.pi / 4))) for t in range(8)]
     sh.tag("fly", [(butterfly(w1[0], w1[1], w1[2], x, y, k % 2), 90) for k, (x, y) in enumerate(loop)])
     sh.save(pivot=(0.5, 0.5))
-    write_anim("checkpoint_b1", sh, "checkpoint_b1_rest", {
-        "checkpoint_b1_rest": state("rest"),
-        "checkpoint_new_b1_unlock": state("unlock", loop=False, next="checkpoint_b1_fly"),
-        "checkpoint_b1_fly": state("fly"),
-    })
+    unlock_anim("checkpoint_b1", sh, ("checkpoint_b1_rest", "rest"), ("checkpoint_new_b1_unlock", "unlock"),
+                ("checkpoint_b1_fly", "fly"))
 
     # b2 is hidden in the grass until the checkpoint is reached, then flutters round
     w2 = (hexc("9cf6ff"), hexc("2a2440"), hexc("4aa3ff"))
