@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/InputFile.h"
 #include "engine/Log.h"
 
 namespace eng {
@@ -77,31 +78,12 @@ InputBindings InputBindings::load(const std::filesystem::path& file, std::vector
     }
     try {
         const nlohmann::json d = nlohmann::json::parse(in);
-        const auto buttons = d.value("buttons", nlohmann::json::object());
-        if (buttons.contains("Jump")) readButton(buttons["Jump"], b.jump);
-        if (buttons.contains("DoubleJump")) readButton(buttons["DoubleJump"], b.doubleJump);
-        if (buttons.contains("Submit")) readButton(buttons["Submit"], b.submit);
-        if (d.contains("back")) readButton(d["back"], b.back);
-        const auto axes = d.value("axes", nlohmann::json::object());
-        if (axes.contains("Vertical")) {
-            const auto& v = axes["Vertical"];
-            readButton(v, b.up, "positive", "gamepadPositive");
-            readButton(v, b.down, "negative", "gamepadNegative");
-            if (v.contains("gamepadAxis")) {
-                const auto ax = SDL_GameControllerGetAxisFromString(v["gamepadAxis"].get<std::string>().c_str());
-                if (ax != SDL_CONTROLLER_AXIS_INVALID) b.axis = ax;
-            }
-            b.deadZone = v.value("deadZone", b.deadZone);
-        }
-        if (axes.contains("Horizontal")) {
-            const auto& h = axes["Horizontal"];
-            readButton(h, b.right, "positive", "gamepadPositive");
-            readButton(h, b.left, "negative", "gamepadNegative");
-            if (h.contains("gamepadAxis")) {
-                const auto ax = SDL_GameControllerGetAxisFromString(h["gamepadAxis"].get<std::string>().c_str());
-                if (ax != SDL_CONTROLLER_AXIS_INVALID) b.axisX = ax;
-            }
-        }
+        readInputFile(d, b, [](const nlohmann::json& j, InputBindings::Button& btn, const char* keys, const char* pad) {
+            readButton(j, btn, keys, pad);
+        }, [](const std::string& name) {
+            const auto ax = SDL_GameControllerGetAxisFromString(name.c_str());
+            return ax == SDL_CONTROLLER_AXIS_INVALID ? -1 : int(ax);
+        });
     } catch (const std::exception& e) {
         problem("input.json is not readable (" + std::string(e.what()) + "); using the built-in bindings",
                 "not readable (" + std::string(e.what()) + "); the built-in bindings are used");

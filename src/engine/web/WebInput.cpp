@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/InputFile.h"
 #include "engine/Log.h"
 
 namespace eng {
@@ -97,27 +98,9 @@ WebInput WebInput::load(const std::filesystem::path& file) {
     }
     try {
         const nlohmann::json d = nlohmann::json::parse(in);
-        const auto buttons = d.value("buttons", nlohmann::json::object());
-        if (buttons.contains("Jump")) readButton(buttons["Jump"], b.jump);
-        if (buttons.contains("DoubleJump")) readButton(buttons["DoubleJump"], b.doubleJump);
-        if (buttons.contains("Submit")) readButton(buttons["Submit"], b.submit);
-        if (d.contains("back")) readButton(d["back"], b.back);
-        const auto axes = d.value("axes", nlohmann::json::object());
-        if (axes.contains("Vertical")) {
-            const auto& v = axes["Vertical"];
-            readButton(v, b.up, "positive", "gamepadPositive");
-            readButton(v, b.down, "negative", "gamepadNegative");
-            if (v.contains("gamepadAxis"))
-                if (const int ax = padAxisOf(v["gamepadAxis"].get<std::string>()); ax >= 0) b.axis = ax;
-            b.deadZone = v.value("deadZone", b.deadZone);
-        }
-        if (axes.contains("Horizontal")) {
-            const auto& h = axes["Horizontal"];
-            readButton(h, b.right, "positive", "gamepadPositive");
-            readButton(h, b.left, "negative", "gamepadNegative");
-            if (h.contains("gamepadAxis"))
-                if (const int ax = padAxisOf(h["gamepadAxis"].get<std::string>()); ax >= 0) b.axisX = ax;
-        }
+        readInputFile(d, b, [](const nlohmann::json& j, WebInput::Button& btn, const char* keys, const char* pad) {
+            readButton(j, btn, keys, pad);
+        }, [](const std::string& name) { return WebInput::padAxisOf(name); });
     } catch (const std::exception& e) {
         Log::info("input.json is not readable (" + std::string(e.what()) + "); using the built-in bindings");
         return defaults();
