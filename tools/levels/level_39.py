@@ -42,17 +42,19 @@ def build():
     L.checkpoint(77, G)
 
     # A portal up onto a basalt slab; its lever opens the door past a lava pit, a wheel over the pit.
-    L.portals((84, G), (91, G + 6))
-    L.block(89, 100, G + 5, G + 5)
+    # The pit is four tiles wide, five on from the slab's foot, and the slab low enough
+    # that the bunny coming down from it has the lava in view.
+    L.portals((84, G), (91, G + 4))
+    L.block(89, 100, G + 3, G + 3)
     d = L.door(113, G)
     L.block(113, 113, G + 2, 23)
-    L.lever(97, G + 6, d)
-    L.coins(92, 95, G + 6)
+    L.lever(97, G + 4, d)
+    L.coins(92, 95, G + 4)
     L.carrots(86, 88, G)
-    L.star(99, G + 9)
-    L.pit(104, 108)
-    L.fire_wheel(106, G + 6, arms=2, length=2, speed=70)
-    L.arc("carrot", 103, G + 1, [0, 1, 1, 1, 1, 1, 0])
+    L.star(99, G + 7)
+    L.pit(106, 109)
+    L.fire_wheel(108, G + 6, arms=2, length=2, speed=70)
+    L.arc("carrot", 105, G + 1, [0, 1, 1, 1, 1, 0])
     L.cage(116, G)
     L.checkpoint(121, G)
 
@@ -71,8 +73,9 @@ def build():
     L.checkpoint(163, G)
 
     # A lever on a basalt pillar in the lava, a wheel turning low over it: the door is past the far shore.
-    L.pit(168, 178)
-    L.ground(172, 174, G + 2)
+    # The pillar is four tiles wide with three of lava either side.
+    L.pit(168, 177)
+    L.ground(171, 174, G + 2)
     d = L.door(186, G)
     L.block(186, 186, G + 2, 23)
     L.lever(174, G + 2, d)

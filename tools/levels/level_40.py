@@ -35,13 +35,15 @@ def build():
     L.checkpoint(41, G)
 
     # Rafts over lava under a cannon's lane: the cannon sits on a slab over the far shore.
+    # The rafts drift in step, five tiles wide with four between them, so the jump from
+    # one to the other is the same wherever they are; each touches its shore at one end.
     L.pit(47, 62)
-    L.moving(48, G - 1, 3, 4, 0, speed=35)
-    L.moving(56, G - 1, 3, 4, 0, speed=35)
+    L.moving(47, G - 1, 5, 2, 0, speed=35)
+    L.moving(56, G - 1, 5, 2, 0, speed=35)
     L.block(67, 75, G + 2, G + 2)
     L.cannon(67, G + 3, direction=-1, cool_down=2.4)
-    L.carrots(49, 51, G + 1)
-    L.carrots(57, 59, G + 1)
+    L.carrots(49, 52, G + 1)
+    L.carrots(57, 60, G + 1)
     L.coin(53, G + 6)
     L.coins(64, 75, G, step=2)
     L.checkpoint(80, G)
@@ -94,7 +96,7 @@ def build():
     L.block(214, 222, G + 7, G + 7)
     L.cannon(214, G + 8, direction=-1, cool_down=2.6)
     L.arc("carrot", 188, G + 7, [0, 1, 1])
-    L.star(195, G + 7)
+    L.star(196, G + 6)                 # at the top of the bounce off the second bumper
     L.arc("carrot", 202, G + 5, [0, 1, 1])
     L.coins(211, 218, G + 3)
     L.arc("carrot", 224, G + 3, [1, 2, 2, 1])

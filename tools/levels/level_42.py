@@ -66,28 +66,30 @@ def build():
     L.checkpoint(82, G)
 
     # A lever that lifts a gate far beyond a portal, with a crumbling plank over a
-    # short pit between the portal's exit and the gate.
-    d = gate(L, 124, G, TOP)
+    # short spiked trench between the portal's exit and the gate, far enough past the
+    # exit that the view has caught up with the bunny before it has to jump.
+    d = gate(L, 127, G, TOP)
     L.lever(88, G, d)
     L.ground(96, 104, G + 9)
     L.block(96, 104, G + 10, TOP)
     L.portals((93, G), (108, G))
     L.carrots(89, 91, G)
-    L.pit(113, 118)
-    L.falling(115, G + 1)
-    L.coins(115, 116, G + 2)
-    L.arc("carrot", 110, G, [1, 2])
-    L.arc("carrot", 119, G, [1, 0])
-    L.coins(120, 122, G)
-    L.cage(128, G)
-    L.checkpoint(134, G)
+    L.clear(120, 123, 1, G - 1)
+    L.spikes(120, 123, 1)
+    L.falling(121, G + 1)
+    L.coins(121, 122, G + 2)
+    L.arc("carrot", 117, G, [1, 2])
+    L.arc("carrot", 124, G, [1, 0])
+    L.coins(125, 126, G)
+    L.cage(130, G)
+    L.checkpoint(135, G)
 
     # A lever on a stone in a spike bed: land on the stone, run over the lever and
     # jump on over the spikes to the gate it lifted. The star waits over the spikes.
     d = gate(L, 156, G, TOP)
-    L.spikes(141, 143, G)
+    L.spikes(141, 142, G)
     L.spikes(147, 151, G)
-    L.block(144, 146, G, G)
+    L.block(143, 146, G, G)
     L.lever(146, G + 1, d)
     L.arc("coin", 141, G, [2, 3])
     L.arc("carrot", 147, G + 1, [2, 3, 3, 2])

@@ -28,15 +28,16 @@ def build():
     # A flower before the moat, so a slip on the merlon stones costs the moat and no more.
     L.checkpoint(35, G)
 
-    # A chain of four gates over the moat, a spike on each merlon stone between them.
+    # A chain of four gates over the moat, a spike on each merlon stone between them,
+    # two tiles past the gate it comes out of, so it is in view before the jump into that gate.
     L.pit(41, 74)
     L.ground(40, 40, G + 5)
     L.portals((39, G), (43, G + 2))
     for i, (x0, top) in enumerate(((43, G + 2), (53, G + 4), (63, G + 2))):
         L.ground(x0, x0 + 6, top)
         L.ground(x0 + 7, x0 + 7, top + 3)
-        L.spikes(x0 + 3, x0 + 3, top)
-        L.arc("carrot", x0 + 2, top + 1, [1, 2, 1])
+        L.spikes(x0 + 2, x0 + 2, top)
+        L.arc("carrot", x0 + 1, top + 1, [1, 2, 1])
         nxt = (53, G + 4) if i == 0 else (63, G + 2) if i == 1 else (77, G)
         L.portals((x0 + 6, top), nxt)
     L.star(56, G + 8)

@@ -35,18 +35,21 @@ def build():
 
     # Springs and dropping planks over a spiked trench, a fire wheel over the planks
     # for a bunny that jumps too high. The planks are three tiles long, so a jump
-    # taken a little late, near a plank's end, still reaches the next one.
+    # taken a little late, near a plank's end, still reaches the next one (two tiles
+    # apart: a held jump, with room to spare); the spring's pillar is three tiles wide,
+    # so a short landing still runs onto the spring, and the plank past it is low and
+    # long enough that the spring's own throw lands on it.
     L.spring(50, G, 1.2)
     L.trench(52, 80, G - 2)
     L.falling(58, G + 2, w=3)
-    L.falling(64, G + 3, w=3)
-    L.ground(69, 69, G)
+    L.falling(63, G + 3, w=3)
+    L.ground(67, 69, G)
     L.spring(69, G, 1.2)
-    L.falling(75, G + 3, w=3)
-    L.fire_wheel(61, G + 7, arms=2, length=2, speed=70)
+    L.falling(73, G + 2, w=4)
+    L.fire_wheel(61, G + 8, arms=2, length=2, speed=70)
     L.carrots(58, 59, G + 2)
-    L.carrots(64, 65, G + 3)
-    L.carrots(75, 76, G + 3)
+    L.carrots(63, 64, G + 3)
+    L.carrots(74, 75, G + 2)
     L.coins(82, 86, G)
     L.checkpoint(88, G)
 
@@ -85,8 +88,9 @@ def build():
     L.checkpoint(194, G)
 
     # The last chain over the moat: a gate onto a stone with a spring, a far stone with
-    # a spike and a gate against its merlon, and dropping planks to the shore.
-    L.pit(201, 234)
+    # a spike and a gate against its merlon, and dropping planks to the shore. The moat
+    # is lined with spikes two tiles down, in view from the stones above it.
+    L.trench(201, 234, G - 2)
     L.ground(200, 200, G + 5)
     L.portals((199, G), (203, G + 2))
     L.ground(203, 207, G + 2)
@@ -98,7 +102,7 @@ def build():
     L.arc("carrot", 217, G + 4, [1, 2, 1])
     L.portals((221, G + 3), (226, G + 5))
     L.falling(226, G + 5, w=3)
-    L.falling(231, G + 4)
+    L.falling(231, G + 4, w=3)
     L.carrots(227, 228, G + 5)
     L.carrots(231, 232, G + 4)
     L.ground(235, 261, G)
