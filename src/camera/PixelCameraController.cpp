@@ -131,6 +131,15 @@ void PixelCameraController::jumpTo(eng::Vec2 p) {
     if (camera) camera->drawOffset = {};
 }
 
+void PixelCameraController::cutBy(eng::Vec2 d) {
+    eng::Vec2 p = cameraPreShake + d;
+    if (m_EnableBounds) {
+        p.x = std::clamp(p.x, float(m_MinX), float(m_MaxX));
+        p.y = std::clamp(p.y, float(m_MinY), float(m_MaxY));
+    }
+    jumpTo(p);
+}
+
 void PixelCameraController::Shake(float time) {
     shakeTimer = std::max(shakeTimer, time);
     shakeDirection = {0, 0};

@@ -39,6 +39,9 @@ public:
     void StopShake() { shakeTimer = 0; }
     // Puts the view at `p` at once (a cutscene's cut); following goes on from there.
     void jumpTo(eng::Vec2 p);
+    // The view moved at once by d, as far as its bounds let it: what it follows was carried
+    // off (a portal), and a pan after it would hide what waits at the other end.
+    void cutBy(eng::Vec2 d);
 
     eng::Vec2 shake() const { return shakeVector; }
     eng::Vec2 restingPosition() const { return cameraPreShake; }  // where the camera is without its shake

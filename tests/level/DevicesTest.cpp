@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "level/devices/Door.h"
 #include "level/devices/LeverController.h"
+#include "camera/PixelCameraController.h"
 #include "level/devices/PortalController.h"
 #include "level/devices/TutorialSign.h"
 #include "level/pickups/Cage.h"
@@ -41,6 +42,30 @@ TEST_F(DevicesTest, APortalSendsTheBunnyToItsPairWithAKickAndThePairIgnoresItFor
     EXPECT_EQ(p.transform().position().xy(), b.transform().position().xy());  // not sent back
     step(35);
     EXPECT_FALSE(b.disabled);
+}
+
+TEST_F(DevicesTest, ThePortalCutsTheViewThatFollowsTheBunnyToTheExitWithinItsBounds) {
+    struct Case { bool follows; bool bounded; float expectX; };
+    // The bunny is carried 199 px right; a view with bounds stops at its right edge (150).
+    for (Case c : {Case{true, false, 199}, Case{true, true, 150}, Case{false, false, 0}}) {
+        PortalController& a = portal(0, 1);
+        PortalController& b = portal(200, -1);
+        a.secondPortal = &b.gameObject();
+        a.secondPortalController = &b;
+        Player& p = stillBunny(400, 0);
+        auto& camera = eng::GameObject::create("camera");
+        auto& view = camera.addComponent<PixelCameraController>();
+        auto& elsewhere = eng::GameObject::create("something else");
+        view.m_Target = c.follows ? &p.transform() : &elsewhere.transform();
+        view.m_EnableBounds = c.bounded;
+        view.m_MinX = -1000, view.m_MaxX = 150, view.m_MinY = -1000, view.m_MaxY = 1000;
+        step();
+        view.jumpTo({0, 0});
+        p.transform().setPosition(centre(1, 2, 10, 14));
+        step();
+        EXPECT_NEAR(view.restingPosition().x, c.expectX, 1.5f) << c.follows << c.bounded;
+        clearLevel();
+    }
 }
 
 TEST_F(DevicesTest, ALeverTurnsOnlyAgainstItsDirectionAndEachTurnTogglesTheDoor) {

@@ -1,6 +1,7 @@
 #include "level/devices/PortalController.h"
 
 #include "audio/AudioHooks.h"
+#include "camera/PixelCameraController.h"
 #include "engine/Collider.h"
 #include "engine/FieldTable.h"
 #include "engine/GameObject.h"
@@ -40,7 +41,10 @@ void PortalController::onTriggerEnter(eng::Collider& other) {
         secondPortalController->DisablePortalForSec();
     }
     const eng::Vec3 exit = secondPortal->transform().position();
+    const eng::Vec3 from = player->transform().position();
     player->transform().setPosition({exit.x, exit.y, 0});
+    if (PixelCameraController* view = PixelCameraController::instance; view && view->m_Target == &player->transform())
+        view->cutBy({exit.x - from.x, exit.y - from.y});
     player->moveX = secondPortalController ? secondPortalController->direction : player->moveX;
     player->Speed += eng::Vec2{float(direction) * 50, 50};
 }
