@@ -194,8 +194,7 @@ struct Open {
 };
 constexpr Open kOpen[] = {
     {" furnishing ", "Button_Buy", "the price pills' captions sit on the pills' border"},
-    {" map-crowns ", "/Name ", "the crown names are wider than their cards"},
-    {" map-crowns ", "Button_Achievements", "the button lies on the frame under the bottom row: the grid needs a new pitch"},
+    {" map-crowns", "Crown_27/Name ", "at 4:3 \"King Bunny's\" alone is wider than a card: the name takes three lines"},
     {" map-achievements ", "Button_Leaderboard", "the leaderboard button sits on the frame's bottom edge"},
     {" map-store ", "Button_Video", "the free-video buttons hang over their packs' frames on 21:9"},
     {" map-rate ", "Title/Text", "\"ENJOYING THE GAME?\" touches its ribbon's ends"},
@@ -314,6 +313,18 @@ protected:
             {"map-rate", -1, nullptr, map([] { WorldMap::Instance->rateWindow->ShowWindow(); })},
             {"map-store", -1, nullptr, map([] { StoreWindow::Instance->ShowStore(); })},
             {"map-crowns", -1, nullptr, map([] { CrownBoard::Instance->ShowWindow(); })},
+            {"map-crowns-claim", -1, nullptr, [this] {
+                 // Every third crown found, every other of those claimed: the pills, the
+                 // "claimed" labels and the locks side by side.
+                 openMap([](SavingScript& r) {
+                     progressed(r);
+                     r.crownsUnlocked.assign(28, 0);
+                     r.crownsCollected.assign(28, 0);
+                     for (int i = 0; i < 28; i += 3) r.crownsUnlocked[size_t(i)] = 1, r.crownsCollected[size_t(i)] = (i / 3) % 2;
+                 });
+                 CrownBoard::Instance->ShowWindow();
+                 seconds(2);
+             }},
             {"map-achievements", -1, nullptr, map([] { AchievementsScreen::Instance->Show(); })},
             {"map-leaderboard", -1, nullptr, map([] { LeaderboardScreen::Instance->Show(0); })},
             {"map-skins", -1, nullptr, map([] { SkinsPanel::Instance->OpenSkinsPanel(); })},
