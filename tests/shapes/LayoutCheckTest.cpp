@@ -83,6 +83,7 @@ std::string str(const eng::Rect& r) {
 class Collector {
 public:
     std::vector<Piece> pieces;
+    std::vector<std::string> blockers;  // full-screen layers that leave part of the screen uncovered
 
     void run(eng::Vec2 screen) {
         m_screen = screen;
@@ -91,6 +92,7 @@ public:
         for (eng::Canvas* c : order) {
             if (!c->isActiveAndEnabled()) continue;
             if (c->transform().parent() && c->transform().parent()->gameObject().getComponentInParent<eng::Canvas>()) continue;
+            m_reference = c->referenceResolution * c->scale();
             visit(c->gameObject(), c->gameObject().name(), 1, nullptr);
         }
     }
@@ -119,6 +121,11 @@ private:
             if (shownImage && img->raycastTarget && r.minX <= 1 && r.minY <= 1 && r.maxX >= m_screen.x - 1 &&
                 r.maxY >= m_screen.y - 1 && img->color.a * alpha > 0.3f)
                 pieces.clear();  // a full-screen blocker: what was drawn before is under it
+            else if (shownImage && img->raycastTarget && !img->sprite.valid() && img->color.a * alpha > 0.3f &&
+                     r.size().x >= m_reference.x - 1 && r.size().y >= m_reference.y - 1)
+                // A plain layer as large as the whole layout is a window's dim: it must
+                // reach every edge, or the screen's sides stay bright and take taps.
+                blockers.push_back(path + " blocks only " + str(r) + " of the screen");
             if (shownImage && img->type == eng::Image::Type::Sliced && img->sprite.valid() && img->sprite.sheet->slice().present) {
                 const eng::NineSlice& n = img->sprite.sheet->slice();
                 const float px = std::max(1.0f, std::round(img->pixelsPerUnit * x.sx));
@@ -164,7 +171,7 @@ private:
         for (eng::Transform* child : o.transform().children())
             visit(child->gameObject(), path + "/" + child->gameObject().name(), alpha, childPanel);
     }
-    eng::Vec2 m_screen;
+    eng::Vec2 m_screen, m_reference;
 };
 
 // Whether the outermost column (or row) of the picture, and the one 6 pixels
@@ -223,6 +230,7 @@ protected:
         Collector c;
         c.run(screen);
         std::vector<std::string> out;
+        for (const std::string& b : c.blockers) out.push_back(where + " " + b);
         const eng::Rect whole{0, 0, screen.x, screen.y};
         for (size_t i = 0; i < c.pieces.size(); ++i) {
             const Piece& p = c.pieces[i];
