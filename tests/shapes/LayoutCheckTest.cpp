@@ -19,6 +19,7 @@
 #include "../menu/MenuFixture.h"
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/sdl/Presenter.h"
 #include "engine/ui/Button.h"
@@ -211,6 +212,8 @@ constexpr Open kOpen[] = {
     {" title ", "Button_Build", "the house panels' \"Buy now\" captions sit on their border"},
     {" village", "Button_Build", "the house panels' \"Buy now\" captions sit on their border"},
     {" village-food ", "Panel_Food/Text_Title", "the food panel's title runs onto its frame"},
+    {" village-built ", "/Panel_Info/", "a built house's panel: its texts and buttons lie on its border, the outer houses' panels pass the "
+                                           "screen's edge at 4:3, and the village's arrows stand on them at 16:9 and 16:10"},
 };
 
 class LayoutCheck : public MenuFixture {
@@ -258,7 +261,29 @@ protected:
                     out.push_back(self + " covers the text " + q.path + " " + str(p.rect) + " " + str(q.ink));
             }
         }
+        // The village's houses are drawn in the world: no button may stand on one
+        // (on its whole picture, the room the largest house of the site takes).
+        if (VillageController::Instance && eng::Camera::main())
+            for (const HouseSite* h : VillageController::Instance->buildings) {
+                if (!h->builded || !h->building_sprite || !h->building_sprite->activeInHierarchy()) continue;
+                const auto* sr = h->building_sprite->getComponent<eng::SpriteRenderer>();
+                if (!sr) continue;
+                const eng::Rect house = onScreen(sr->bounds(), screen);
+                for (const Piece& p : c.pieces)  // (a house's own panel floats over it on purpose)
+                    if (p.button && p.path.find("/Houses/") == std::string::npos && covers(p.rect, house))
+                        out.push_back(where + " " + p.path + " stands on the house of site " + std::to_string(h->idx) + " " +
+                                      str(p.rect) + " " + str(house));
+            }
         return out;
+    }
+
+    // A world rectangle where the main camera draws it, in screen pixels (origin bottom-left).
+    static eng::Rect onScreen(const eng::Rect& world, eng::Vec2 screen) {
+        const eng::PixelView pv = eng::Camera::main()->pixelView(screen);
+        const float k = float(pv.scale) * float(pv.targetW) / pv.world.size().x;
+        const float x0 = pv.screenX + (world.minX - pv.world.minX) * k, x1 = pv.screenX + (world.maxX - pv.world.minX) * k;
+        const float top = pv.screenY + (pv.world.maxY - world.maxY) * k, bottom = pv.screenY + (pv.world.maxY - world.minY) * k;
+        return {x0, screen.y - bottom, x1, screen.y - top};
     }
 
     void openMap(const std::function<void(SavingScript&)>& setUp) {
@@ -335,6 +360,19 @@ protected:
             {"map-leaderboard", -1, nullptr, map([] { LeaderboardScreen::Instance->Show(0); })},
             {"map-skins", -1, nullptr, map([] { SkinsPanel::Instance->OpenSkinsPanel(); })},
             {"village", -1, nullptr, village(nullptr)},
+            {"village-built", -1, nullptr, [this] {
+                 // Every house built: the houses stand where the view starts, under the buttons.
+                 load(1);
+                 progressed(record());
+                 record().openMenuFromAnim = false;
+                 record().SaveAllData();
+                 load(1);
+                 for (HouseSite* h : VillageController::Instance->buildings) {
+                     record().SaveInt(1, "B1" + std::to_string(h->idx));
+                     h->Load();
+                 }
+                 seconds(4);
+             }},
             {"village-food", -1, nullptr, village([] { VillageScreen::Instance->foodTray->ShowPanel(); })},
             {"village-build", -1, nullptr, village([] {
                  HouseSite& h = *VillageController::Instance->buildings[0];
