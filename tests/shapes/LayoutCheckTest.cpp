@@ -208,7 +208,6 @@ constexpr Open kOpen[] = {
     {" map-settings ", "Button_Language/Caption", "the language name runs onto its button's border at 4:3"},
     {" map ", "empty band", "at 4:3 the map shows sky bands above and below"},
     {" intro ", "empty band", "the intro's scenes do not cover the screen"},
-    {" title ", "empty band", "at 4:3 and 16:10 the title's view passes over the top of its picture"},
     {" title ", "Button_Build", "the house panels' \"Buy now\" captions sit on their border"},
     {" village", "Button_Build", "the house panels' \"Buy now\" captions sit on their border"},
     {" village-food ", "Panel_Food/Text_Title", "the food panel's title runs onto its frame"},

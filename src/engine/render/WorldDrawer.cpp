@@ -319,9 +319,15 @@ void addImage(const UiContext& u, const Image& img, Vec2 size, const UiXform& x,
     if (f.w > 0 && f.h > 0 && x.sx > 0 && x.sy > 0) {
         const float kx = size.x * x.sx / float(f.w), ky = size.y * x.sy / float(f.h);
         const bool sameShape = img.preserveAspect || std::abs(kx / std::max(ky, 1e-6f) - 1) < 0.25f;
-        const float k = std::max(1.0f, std::round(std::min(kx, ky)));
-        w = float(f.w) * (sameShape ? k : std::max(1.0f, std::round(kx))) / x.sx;
-        h = float(f.h) * (sameShape ? k : std::max(1.0f, std::round(ky))) / x.sy;
+        if (img.cover && img.type == Image::Type::Simple) {
+            const float k = std::max(1.0f, std::ceil(std::max(kx, ky) - 1e-3f));
+            w = float(f.w) * k / x.sx;
+            h = float(f.h) * k / x.sy;
+        } else {
+            const float k = std::max(1.0f, std::round(std::min(kx, ky)));
+            w = float(f.w) * (sameShape ? k : std::max(1.0f, std::round(kx))) / x.sx;
+            h = float(f.h) * (sameShape ? k : std::max(1.0f, std::round(ky))) / x.sy;
+        }
     }
     const float ox = (size.x - w) / 2, oy = (size.y - h) / 2;
     int sw = f.w, shh = f.h, sy = f.y;

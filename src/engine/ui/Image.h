@@ -20,6 +20,10 @@ public:
     FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1;
     bool preserveAspect = false;
+    // Simple art drawn at the least whole scale that covers its whole box, centred:
+    // a full-screen picture that leaves no band on any screen shape (what passes
+    // the box's sides is cut off by the screen).
+    bool cover = false;
     // Pixel art scale of slice borders (canvas units per sprite pixel).
     float pixelsPerUnit = 4;
 
