@@ -675,7 +675,10 @@ void buildWorldMapScene(const std::filesystem::path& path) {
     }
     if (MenuCamera* cam = eng::findObjectOfType<MenuCamera>(true); cam && cam->gameObject().name().find("bunny") != std::string::npos)
         cam->bunny = &bunny->transform();
-    if (MenuCamera* cam = eng::findObjectOfType<MenuCamera>(true)) cam->mapWidth = data.map().sizePixels().x;
+    if (MenuCamera* cam = eng::findObjectOfType<MenuCamera>(true)) {
+        cam->mapWidth = data.map().sizePixels().x;
+        cam->mapHeight = data.map().sizePixels().y;
+    }
     buildMapCanvas(*map);
 }
 
