@@ -85,6 +85,7 @@ class Collector {
 public:
     std::vector<Piece> pieces;
     std::vector<std::string> blockers;  // full-screen layers that leave part of the screen uncovered
+    std::vector<eng::Rect> opaque;      // plain layers drawn fully opaque (a cutscene's black bars)
 
     void run(eng::Vec2 screen) {
         m_screen = screen;
@@ -119,6 +120,7 @@ private:
             auto* txt = o.getComponent<eng::Text>();
             auto* btn = o.getComponent<eng::Button>();
             const bool shownImage = img && img->enabled() && img->color.a * alpha > 0.01f;
+            if (shownImage && !img->sprite.valid() && img->color.a * alpha > 0.99f) opaque.push_back(r);
             if (shownImage && img->raycastTarget && r.minX <= 1 && r.minY <= 1 && r.maxX >= m_screen.x - 1 &&
                 r.maxY >= m_screen.y - 1 && img->color.a * alpha > 0.3f)
                 pieces.clear();  // a full-screen blocker: what was drawn before is under it
@@ -206,7 +208,6 @@ constexpr Open kOpen[] = {
     {" map-achievements ", "Button_Leaderboard", "the leaderboard button sits on the frame's bottom edge"},
     {" map-store ", "Button_Video", "the free-video buttons hang over their packs' frames on 21:9"},
     {" map-settings ", "Button_Language/Caption", "the language name runs onto its button's border at 4:3"},
-    {" intro ", "empty band", "the intro's scenes do not cover the screen"},
     {" title ", "Button_Build", "the house panels' \"Buy now\" captions sit on their border"},
     {" village", "Button_Build", "the house panels' \"Buy now\" captions sit on their border"},
     {" village-food ", "Panel_Food/Text_Title", "the food panel's title runs onto its frame"},
@@ -228,6 +229,7 @@ protected:
     std::vector<std::string> check(const std::string& where, eng::Vec2 screen) {
         Collector c;
         c.run(screen);
+        m_opaque = c.opaque;
         std::vector<std::string> out;
         for (const std::string& b : c.blockers) out.push_back(where + " " + b);
         const eng::Rect whole{0, 0, screen.x, screen.y};
@@ -298,6 +300,21 @@ protected:
         r.activeLvl = 2;
         r.coins = 500;
     }
+    // Whether a plain opaque layer lies along the whole of that edge of the screen
+    // (its colour may be the camera's clear colour: it is drawn all the same).
+    bool edgeDrawn(const char* edge, eng::Vec2 screen) const {
+        for (const eng::Rect& r : m_opaque) {
+            const bool across = r.minX <= 1 && r.maxX >= screen.x - 1, along = r.minY <= 1 && r.maxY >= screen.y - 1;
+            if ((edge == std::string("top") && across && r.maxY >= screen.y - 1 && r.minY <= screen.y - 7) ||
+                (edge == std::string("bottom") && across && r.minY <= 1 && r.maxY >= 7) ||
+                (edge == std::string("left") && along && r.minX <= 1 && r.maxX >= 7) ||
+                (edge == std::string("right") && along && r.maxX >= screen.x - 1 && r.minX <= screen.x - 7))
+                return true;
+        }
+        return false;
+    }
+    std::vector<eng::Rect> m_opaque;  // of the screen checked last
+
     int sceneIndex(const char* name) { return eng::SceneRegistry::findByName(name)->buildIndex; }
 
     std::vector<State> states() {
@@ -415,7 +432,7 @@ TEST_F(LayoutCheck, EveryScreenIsWholeAtEveryShapeInBothLanguages) {
                 SDL_Surface* png = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
                 SDL_FreeSurface(raw);
                 for (auto [column, far, edge] : {std::tuple{true, false, "left"}, {true, true, "right"}, {false, false, "top"}, {false, true, "bottom"}})
-                    if (emptyBand(png, column, far, clearColour(png))) problems.push_back(where + " shows an empty band at the " + edge + " edge");
+                    if (!edgeDrawn(edge, screen) && emptyBand(png, column, far, clearColour(png))) problems.push_back(where + " shows an empty band at the " + edge + " edge");
                 SDL_FreeSurface(png);
             }
         }
