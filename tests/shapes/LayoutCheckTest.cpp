@@ -86,6 +86,7 @@ public:
     std::vector<Piece> pieces;
     std::vector<std::string> blockers;  // full-screen layers that leave part of the screen uncovered
     std::vector<eng::Rect> opaque;      // plain layers drawn fully opaque (a cutscene's black bars)
+    std::vector<std::string> offGrid;   // pictures drawn at another pixel scale than their canvas's UI
 
     void run(eng::Vec2 screen) {
         m_screen = screen;
@@ -95,6 +96,7 @@ public:
             if (!c->isActiveAndEnabled()) continue;
             if (c->transform().parent() && c->transform().parent()->gameObject().getComponentInParent<eng::Canvas>()) continue;
             m_reference = c->referenceResolution * c->scale();
+            m_pixel = float(c->pixelScale());
             visit(c->gameObject(), c->gameObject().name(), 1, nullptr);
         }
     }
@@ -121,6 +123,16 @@ private:
             auto* btn = o.getComponent<eng::Button>();
             const bool shownImage = img && img->enabled() && img->color.a * alpha > 0.01f;
             if (shownImage && !img->sprite.valid() && img->color.a * alpha > 0.99f) opaque.push_back(r);
+            // One pixel grid: every picture of the UI is drawn at the canvas's UI scale
+            // (a backdrop that covers the screen is a picture of the scene, not of the UI).
+            if (shownImage && img->sprite.valid() && !img->cover && covers(r, {0, 0, m_screen.x, m_screen.y})) {
+                const eng::Vec2 k = img->drawnPixel(rt->size(), x);
+                if (k.x != m_pixel || k.y != m_pixel) {
+                    char b[64];
+                    std::snprintf(b, sizeof b, " is drawn at %gx%g screen pixels an art pixel, the UI at %g", k.x, k.y, m_pixel);
+                    offGrid.push_back(path + b);
+                }
+            }
             if (shownImage && img->raycastTarget && r.minX <= 1 && r.minY <= 1 && r.maxX >= m_screen.x - 1 &&
                 r.maxY >= m_screen.y - 1 && img->color.a * alpha > 0.3f)
                 pieces.clear();  // a full-screen blocker: what was drawn before is under it
@@ -175,6 +187,7 @@ private:
             visit(child->gameObject(), path + "/" + child->gameObject().name(), alpha, childPanel);
     }
     eng::Vec2 m_screen, m_reference;
+    float m_pixel = 1;  // screen pixels per art pixel of the canvas being read
 };
 
 // Whether the outermost column (or row) of the picture, and the one 6 pixels
@@ -203,6 +216,18 @@ struct Open {
     const char *where, *what, *why;
 };
 constexpr Open kOpen[] = {
+    // Pictures sized to their boxes rather than to whole art pixels at the UI's scale.
+    {" map", "/Dot is drawn at", "the map buttons' reminder dots are smaller than their art at the UI's scale"},
+    {" ", "/Icon is drawn at", "button icons (close, arrows, trophy, leaderboard) are sized to their buttons, not to the UI's scale"},
+    {" map-crowns", "/Crown is drawn at", "the crown cards' crowns are smaller than their art at the UI's scale"},
+    {" map-crowns", "/Label_Disabled is drawn at", "the crown cards' locks are smaller than their art at the UI's scale"},
+    {" map-skins ", "is drawn at", "the skins panel's logo and check mark are sized to their boxes"},
+    {" map-store ", "/Picture is drawn at", "the store packs' pictures are sized to their frames"},
+    {" map-gift ", "/Img_Gift is drawn at", "the gift window's picture is sized to its box"},
+    {" map-bestTimes ", "/Scroll_Down is drawn at", "the best-times board's scroll arrow is sized to its box"},
+    {" level-victory ", "/Badge_Best is drawn at", "the victory window's best-time badge is drawn at 3 units an art pixel"},
+    {" intro ", "button_skip is drawn at", "the intro's skip button is sized to its box"},
+    {" ", "Icon_Sign is drawn at", "the house sites' signs are sized to their buttons"},
     {" furnishing ", "Button_Buy", "the price pills' captions sit on the pills' border"},
     {" map-crowns", "Crown_27/Name ", "at 4:3 \"King Bunny's\" alone is wider than a card: the name takes three lines"},
     {" map-achievements ", "Button_Leaderboard", "the leaderboard button sits on the frame's bottom edge"},
@@ -232,6 +257,7 @@ protected:
         m_opaque = c.opaque;
         std::vector<std::string> out;
         for (const std::string& b : c.blockers) out.push_back(where + " " + b);
+        for (const std::string& g : c.offGrid) out.push_back(where + " " + g);
         const eng::Rect whole{0, 0, screen.x, screen.y};
         for (size_t i = 0; i < c.pieces.size(); ++i) {
             const Piece& p = c.pieces[i];
