@@ -3,8 +3,9 @@
 // laid-out screen rectangles read back. What the player sees on top (everything
 // drawn after the last full-screen blocker) must be whole: each button and text
 // on screen and inside its panel, no two buttons on one another, no button over
-// a text that is not its own, every text inside its box, and no screen edge
-// showing an empty band.
+// a text that is not its own, every text inside its box, no screen edge
+// showing an empty band, a window's dim reaching every edge, no button on a
+// village house, and every UI picture drawn at its canvas's one pixel scale.
 #include <SDL.h>
 #include <SDL_image.h>
 
