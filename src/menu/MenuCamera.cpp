@@ -39,6 +39,17 @@ float MenuCamera::ClampY(float y) const {
     return std::min(y, viewTop - half);
 }
 
+void MenuCamera::fitScaleToMap(float orthographicSize) {
+    auto* cam = gameObject().getComponent<eng::Camera>();
+    if (!cam) return;
+    cam->orthographicSize = orthographicSize;
+    if (mapHeight <= 0) return;
+    const eng::Vec2 screen = eng::Canvas::screenSize();
+    const float shown = screen.y * cam->viewport.size().y;
+    const int least = int(std::ceil(shown / mapHeight - 1e-3f));
+    if (cam->pixelScale(screen) < least) cam->orthographicSize = shown / (2.0f * float(least));
+}
+
 float MenuCamera::ClampX(float x) const {
     float lo = cameraOffsetLEFT, hi = cameraOffsetRIGHT;
     if (m_camera && mapWidth > 0) {

@@ -24,6 +24,9 @@ public:
     // The map's width from its left edge at 0 (0: unknown). On a screen wider than
     // the offsets were set for, the camera keeps its view on the map.
     float mapWidth = 0;
+    // The map's height from its bottom at 0 (0: unknown): fitScaleToMap takes the
+    // next whole scale up where the view would be taller than the map.
+    float mapHeight = 0;
     float camYPos = 0;
     // The highest world y the view may show (the top of the picture behind the
     // camera); on a screen taller than the picture's shape the camera comes down
@@ -65,6 +68,10 @@ public:
 
     // The camera's x held between the offsets, and its view on the map.
     float ClampX(float x) const;
+    // Sets the camera's size to `orthographicSize`, or smaller where the screen
+    // would then show more than the map is tall (bands of the clear colour above
+    // and below it): the least whole pixel scale that keeps the view on the map.
+    void fitScaleToMap(float orthographicSize);
     // The camera's y held so the view's top stays at or under viewTop.
     float ClampY(float y) const;
 

@@ -550,7 +550,9 @@ void buildTitle(GameObject& titleObject, GameObject* idleScreen) {
     auto full = [&](const std::string& name, const std::string& sheet) -> GameObject& {
         GameObject& o = child(parent, name);
         fill(o);
-        image(o, sheet, false, 1).raycastTarget = false;
+        eng::Image& img = image(o, sheet, false, 1);
+        img.raycastTarget = false;
+        img.cover = true;  // the whole screen at any shape, cut at the sides it passes
         return o;
     };
     t.background = &full("Background", "ui/menu/title_background.json");
@@ -673,7 +675,10 @@ void buildWorldMapScene(const std::filesystem::path& path) {
     }
     if (MenuCamera* cam = eng::findObjectOfType<MenuCamera>(true); cam && cam->gameObject().name().find("bunny") != std::string::npos)
         cam->bunny = &bunny->transform();
-    if (MenuCamera* cam = eng::findObjectOfType<MenuCamera>(true)) cam->mapWidth = data.map().sizePixels().x;
+    if (MenuCamera* cam = eng::findObjectOfType<MenuCamera>(true)) {
+        cam->mapWidth = data.map().sizePixels().x;
+        cam->mapHeight = data.map().sizePixels().y;
+    }
     buildMapCanvas(*map);
 }
 

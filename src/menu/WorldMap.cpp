@@ -119,7 +119,8 @@ void WorldMap::onStart() {
     if (hand2) hand2->setActive(r->completedLvls == 2 && (r->unlockedLocks.size() < 2 || r->unlockedLocks[1] == 0));
     if (SoundManager::Instance) SoundManager::Instance->musicToPlay = 1;
     if (r->activeLvl == -1) ShowPlayButton(false);
-    if (eng::Camera* cam = eng::Camera::main()) cam->orthographicSize = OrthographicSize(screenAspect());
+    if (MenuCamera::Instance) MenuCamera::Instance->fitScaleToMap(OrthographicSize(screenAspect()));
+    else if (eng::Camera* cam = eng::Camera::main()) cam->orthographicSize = OrthographicSize(screenAspect());
     const bool villageOpen = r->completedLvls > kVillageOpensAfter;
     setSprite(button_home ? &button_home->transform().children()[0]->gameObject() : nullptr,
               villageOpen ? "home_n" : "home_d");

@@ -258,7 +258,9 @@ CrownBoard& buildCrownBoard(GameObject& canvas) {
         slot.sprite_crown_unactive = off;
         slot.ren_crown = &picture(slotObject, L.at("Crown/Crown"));
         const std::string name = "crown_name_" + std::to_string(i);
-        label(slotObject, L.at("Crown/Name"), tr(name)).gameObject().addComponent<TermText>().term = name;
+        eng::Text& crownName = label(slotObject, L.at("Crown/Name"), tr(name));
+        crownName.wrap = true;  // a long name takes two lines rather than the card's border
+        crownName.gameObject().addComponent<TermText>().term = name;
         CrownSlot* c = &slot;
         eng::Button& claim = button(slotObject, L.at("Crown/Label"), [c] { c->CollectCrown(); });
         slot.label = &claim.gameObject();

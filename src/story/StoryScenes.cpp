@@ -1,5 +1,6 @@
 #include "story/StoryScenes.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/BoxCollider.h"
@@ -30,6 +31,7 @@ using eng::GameObject, eng::Vec2;
 // The intro's stage lies far from anything a village draws, under its own camera.
 constexpr Vec2 kStage{-4000, -4000};
 constexpr float kGround = -60;  // the pictures' ground line, from the stage's centre
+constexpr Vec2 kPictureSize{320, 180};  // each scene's picture (sprites/intro_scenes)
 eng::RectTransform& rectOf(GameObject& o, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size) {
     auto& rt = o.addComponent<eng::RectTransform>();
     rt.setAnchors(anchor);
@@ -183,9 +185,14 @@ void stageOf(CutsceneIntro& intro) {
     lastScene(*intro.scenes[8], intro);
     // The view shows the pictures' lower 150 rows: the ground line sits just above the bottom bar.
     GameObject& view = child(stage, "Cutscene_intro_camera");
-    view.transform().setLocalPosition({0, -15, 0});
     auto& cam = view.addComponent<eng::Camera>();
     cam.orthographicSize = 75;
+    // A screen wider than the pictures at that scale (21:9) takes the next whole
+    // scale up, so they reach both edges; the view keeps the pictures' bottom row.
+    const Vec2 screen = eng::Canvas::screenSize();
+    const int least = int(std::ceil(screen.x / kPictureSize.x - 1e-3f));
+    if (cam.pixelScale(screen) < least) cam.orthographicSize = screen.y / (2.0f * float(least));
+    view.transform().setLocalPosition({0, cam.orthographicSize - kPictureSize.y / 2, 0});
     cam.depth = 50;
     cam.backgroundColor = {0.04f, 0.03f, 0.06f, 1};
     intro.view = &view;

@@ -3,8 +3,9 @@
 // laid-out screen rectangles read back. What the player sees on top (everything
 // drawn after the last full-screen blocker) must be whole: each button and text
 // on screen and inside its panel, no two buttons on one another, no button over
-// a text that is not its own, every text inside its box, and no screen edge
-// showing an empty band.
+// a text that is not its own, every text inside its box, no screen edge
+// showing an empty band, a window's dim reaching every edge, no button on a
+// village house, and every UI picture drawn at its canvas's one pixel scale.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -19,6 +20,7 @@
 #include "../menu/MenuFixture.h"
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/sdl/Presenter.h"
 #include "engine/ui/Button.h"
@@ -83,6 +85,9 @@ std::string str(const eng::Rect& r) {
 class Collector {
 public:
     std::vector<Piece> pieces;
+    std::vector<std::string> blockers;  // full-screen layers that leave part of the screen uncovered
+    std::vector<eng::Rect> opaque;      // plain layers drawn fully opaque (a cutscene's black bars)
+    std::vector<std::string> offGrid;   // pictures drawn at another pixel scale than their canvas's UI
 
     void run(eng::Vec2 screen) {
         m_screen = screen;
@@ -91,6 +96,8 @@ public:
         for (eng::Canvas* c : order) {
             if (!c->isActiveAndEnabled()) continue;
             if (c->transform().parent() && c->transform().parent()->gameObject().getComponentInParent<eng::Canvas>()) continue;
+            m_reference = c->referenceResolution * c->scale();
+            m_pixel = float(c->pixelScale());
             visit(c->gameObject(), c->gameObject().name(), 1, nullptr);
         }
     }
@@ -116,9 +123,25 @@ private:
             auto* txt = o.getComponent<eng::Text>();
             auto* btn = o.getComponent<eng::Button>();
             const bool shownImage = img && img->enabled() && img->color.a * alpha > 0.01f;
+            if (shownImage && !img->sprite.valid() && img->color.a * alpha > 0.99f) opaque.push_back(r);
+            // One pixel grid: every picture of the UI is drawn at the canvas's UI scale
+            // (a backdrop that covers the screen is a picture of the scene, not of the UI).
+            if (shownImage && img->sprite.valid() && !img->cover && covers(r, {0, 0, m_screen.x, m_screen.y})) {
+                const eng::Vec2 k = img->drawnPixel(rt->size(), x);
+                if (k.x != m_pixel || k.y != m_pixel) {
+                    char b[64];
+                    std::snprintf(b, sizeof b, " is drawn at %gx%g screen pixels an art pixel, the UI at %g", k.x, k.y, m_pixel);
+                    offGrid.push_back(path + b);
+                }
+            }
             if (shownImage && img->raycastTarget && r.minX <= 1 && r.minY <= 1 && r.maxX >= m_screen.x - 1 &&
                 r.maxY >= m_screen.y - 1 && img->color.a * alpha > 0.3f)
                 pieces.clear();  // a full-screen blocker: what was drawn before is under it
+            else if (shownImage && img->raycastTarget && !img->sprite.valid() && img->color.a * alpha > 0.3f &&
+                     r.size().x >= m_reference.x - 1 && r.size().y >= m_reference.y - 1)
+                // A plain layer as large as the whole layout is a window's dim: it must
+                // reach every edge, or the screen's sides stay bright and take taps.
+                blockers.push_back(path + " blocks only " + str(r) + " of the screen");
             if (shownImage && img->type == eng::Image::Type::Sliced && img->sprite.valid() && img->sprite.sheet->slice().present) {
                 const eng::NineSlice& n = img->sprite.sheet->slice();
                 const float px = std::max(1.0f, std::round(img->pixelsPerUnit * x.sx));
@@ -164,7 +187,8 @@ private:
         for (eng::Transform* child : o.transform().children())
             visit(child->gameObject(), path + "/" + child->gameObject().name(), alpha, childPanel);
     }
-    eng::Vec2 m_screen;
+    eng::Vec2 m_screen, m_reference;
+    float m_pixel = 1;  // screen pixels per art pixel of the canvas being read
 };
 
 // Whether the outermost column (or row) of the picture, and the one 6 pixels
@@ -193,20 +217,28 @@ struct Open {
     const char *where, *what, *why;
 };
 constexpr Open kOpen[] = {
+    // Pictures sized to their boxes rather than to whole art pixels at the UI's scale.
+    {" map", "/Dot is drawn at", "the map buttons' reminder dots are smaller than their art at the UI's scale"},
+    {" ", "/Icon is drawn at", "button icons (close, arrows, trophy, leaderboard) are sized to their buttons, not to the UI's scale"},
+    {" map-crowns", "/Crown is drawn at", "the crown cards' crowns are smaller than their art at the UI's scale"},
+    {" map-crowns", "/Label_Disabled is drawn at", "the crown cards' locks are smaller than their art at the UI's scale"},
+    {" map-skins ", "is drawn at", "the skins panel's logo and check mark are sized to their boxes"},
+    {" map-store ", "/Picture is drawn at", "the store packs' pictures are sized to their frames"},
+    {" map-gift ", "/Img_Gift is drawn at", "the gift window's picture is sized to its box"},
+    {" map-bestTimes ", "/Scroll_Down is drawn at", "the best-times board's scroll arrow is sized to its box"},
+    {" level-victory ", "/Badge_Best is drawn at", "the victory window's best-time badge is drawn at 3 units an art pixel"},
+    {" intro ", "button_skip is drawn at", "the intro's skip button is sized to its box"},
+    {" ", "Icon_Sign is drawn at", "the house sites' signs are sized to their buttons"},
     {" furnishing ", "Button_Buy", "the price pills' captions sit on the pills' border"},
-    {" map-crowns ", "/Name ", "the crown names are wider than their cards"},
-    {" map-crowns ", "Button_Achievements", "the button lies on the frame under the bottom row: the grid needs a new pitch"},
+    {" map-crowns", "Crown_27/Name ", "at 4:3 \"King Bunny's\" alone is wider than a card: the name takes three lines"},
     {" map-achievements ", "Button_Leaderboard", "the leaderboard button sits on the frame's bottom edge"},
     {" map-store ", "Button_Video", "the free-video buttons hang over their packs' frames on 21:9"},
-    {" map-rate ", "Title/Text", "\"ENJOYING THE GAME?\" touches its ribbon's ends"},
     {" map-settings ", "Button_Language/Caption", "the language name runs onto its button's border at 4:3"},
-    {" map ", "Text_Timer_HUD", "the gift timer's digits run into its plate's edge"},
-    {" map ", "empty band", "at 4:3 the map shows sky bands above and below"},
-    {" intro ", "empty band", "the intro's scenes do not cover the screen"},
-    {" title ", "empty band", "at 4:3 and 16:10 the title's view passes over the top of its picture"},
     {" title ", "Button_Build", "the house panels' \"Buy now\" captions sit on their border"},
     {" village", "Button_Build", "the house panels' \"Buy now\" captions sit on their border"},
     {" village-food ", "Panel_Food/Text_Title", "the food panel's title runs onto its frame"},
+    {" village-built ", "/Panel_Info/", "a built house's panel: its texts and buttons lie on its border, the outer houses' panels pass the "
+                                           "screen's edge at 4:3, and the village's arrows stand on them at 16:9 and 16:10"},
 };
 
 class LayoutCheck : public MenuFixture {
@@ -223,7 +255,10 @@ protected:
     std::vector<std::string> check(const std::string& where, eng::Vec2 screen) {
         Collector c;
         c.run(screen);
+        m_opaque = c.opaque;
         std::vector<std::string> out;
+        for (const std::string& b : c.blockers) out.push_back(where + " " + b);
+        for (const std::string& g : c.offGrid) out.push_back(where + " " + g);
         const eng::Rect whole{0, 0, screen.x, screen.y};
         for (size_t i = 0; i < c.pieces.size(); ++i) {
             const Piece& p = c.pieces[i];
@@ -253,7 +288,29 @@ protected:
                     out.push_back(self + " covers the text " + q.path + " " + str(p.rect) + " " + str(q.ink));
             }
         }
+        // The village's houses are drawn in the world: no button may stand on one
+        // (on its whole picture, the room the largest house of the site takes).
+        if (VillageController::Instance && eng::Camera::main())
+            for (const HouseSite* h : VillageController::Instance->buildings) {
+                if (!h->builded || !h->building_sprite || !h->building_sprite->activeInHierarchy()) continue;
+                const auto* sr = h->building_sprite->getComponent<eng::SpriteRenderer>();
+                if (!sr) continue;
+                const eng::Rect house = onScreen(sr->bounds(), screen);
+                for (const Piece& p : c.pieces)  // (a house's own panel floats over it on purpose)
+                    if (p.button && p.path.find("/Houses/") == std::string::npos && covers(p.rect, house))
+                        out.push_back(where + " " + p.path + " stands on the house of site " + std::to_string(h->idx) + " " +
+                                      str(p.rect) + " " + str(house));
+            }
         return out;
+    }
+
+    // A world rectangle where the main camera draws it, in screen pixels (origin bottom-left).
+    static eng::Rect onScreen(const eng::Rect& world, eng::Vec2 screen) {
+        const eng::PixelView pv = eng::Camera::main()->pixelView(screen);
+        const float k = float(pv.scale) * float(pv.targetW) / pv.world.size().x;
+        const float x0 = pv.screenX + (world.minX - pv.world.minX) * k, x1 = pv.screenX + (world.maxX - pv.world.minX) * k;
+        const float top = pv.screenY + (pv.world.maxY - world.maxY) * k, bottom = pv.screenY + (pv.world.maxY - world.minY) * k;
+        return {x0, screen.y - bottom, x1, screen.y - top};
     }
 
     void openMap(const std::function<void(SavingScript&)>& setUp) {
@@ -270,6 +327,21 @@ protected:
         r.activeLvl = 2;
         r.coins = 500;
     }
+    // Whether a plain opaque layer lies along the whole of that edge of the screen
+    // (its colour may be the camera's clear colour: it is drawn all the same).
+    bool edgeDrawn(const char* edge, eng::Vec2 screen) const {
+        for (const eng::Rect& r : m_opaque) {
+            const bool across = r.minX <= 1 && r.maxX >= screen.x - 1, along = r.minY <= 1 && r.maxY >= screen.y - 1;
+            if ((edge == std::string("top") && across && r.maxY >= screen.y - 1 && r.minY <= screen.y - 7) ||
+                (edge == std::string("bottom") && across && r.minY <= 1 && r.maxY >= 7) ||
+                (edge == std::string("left") && along && r.minX <= 1 && r.maxX >= 7) ||
+                (edge == std::string("right") && along && r.maxX >= screen.x - 1 && r.minX <= screen.x - 7))
+                return true;
+        }
+        return false;
+    }
+    std::vector<eng::Rect> m_opaque;  // of the screen checked last
+
     int sceneIndex(const char* name) { return eng::SceneRegistry::findByName(name)->buildIndex; }
 
     std::vector<State> states() {
@@ -314,10 +386,35 @@ protected:
             {"map-rate", -1, nullptr, map([] { WorldMap::Instance->rateWindow->ShowWindow(); })},
             {"map-store", -1, nullptr, map([] { StoreWindow::Instance->ShowStore(); })},
             {"map-crowns", -1, nullptr, map([] { CrownBoard::Instance->ShowWindow(); })},
+            {"map-crowns-claim", -1, nullptr, [this] {
+                 // Every third crown found, every other of those claimed: the pills, the
+                 // "claimed" labels and the locks side by side.
+                 openMap([](SavingScript& r) {
+                     progressed(r);
+                     r.crownsUnlocked.assign(28, 0);
+                     r.crownsCollected.assign(28, 0);
+                     for (int i = 0; i < 28; i += 3) r.crownsUnlocked[size_t(i)] = 1, r.crownsCollected[size_t(i)] = (i / 3) % 2;
+                 });
+                 CrownBoard::Instance->ShowWindow();
+                 seconds(2);
+             }},
             {"map-achievements", -1, nullptr, map([] { AchievementsScreen::Instance->Show(); })},
             {"map-leaderboard", -1, nullptr, map([] { LeaderboardScreen::Instance->Show(0); })},
             {"map-skins", -1, nullptr, map([] { SkinsPanel::Instance->OpenSkinsPanel(); })},
             {"village", -1, nullptr, village(nullptr)},
+            {"village-built", -1, nullptr, [this] {
+                 // Every house built: the houses stand where the view starts, under the buttons.
+                 load(1);
+                 progressed(record());
+                 record().openMenuFromAnim = false;
+                 record().SaveAllData();
+                 load(1);
+                 for (HouseSite* h : VillageController::Instance->buildings) {
+                     record().SaveInt(1, "B1" + std::to_string(h->idx));
+                     h->Load();
+                 }
+                 seconds(4);
+             }},
             {"village-food", -1, nullptr, village([] { VillageScreen::Instance->foodTray->ShowPanel(); })},
             {"village-build", -1, nullptr, village([] {
                  HouseSite& h = *VillageController::Instance->buildings[0];
@@ -362,7 +459,7 @@ TEST_F(LayoutCheck, EveryScreenIsWholeAtEveryShapeInBothLanguages) {
                 SDL_Surface* png = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
                 SDL_FreeSurface(raw);
                 for (auto [column, far, edge] : {std::tuple{true, false, "left"}, {true, true, "right"}, {false, false, "top"}, {false, true, "bottom"}})
-                    if (emptyBand(png, column, far, clearColour(png))) problems.push_back(where + " shows an empty band at the " + edge + " edge");
+                    if (!edgeDrawn(edge, screen) && emptyBand(png, column, far, clearColour(png))) problems.push_back(where + " shows an empty band at the " + edge + " edge");
                 SDL_FreeSurface(png);
             }
         }

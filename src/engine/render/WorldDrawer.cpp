@@ -247,10 +247,6 @@ struct UiContext {
     int64_t key;
 };
 
-// Screen pixels per art pixel for UI art drawn at `unitsPerPixel` canvas units
-// per art pixel under a transform of `scale` screen pixels per unit: whole, never 0.
-float wholePixel(float unitsPerPixel, float scale) { return std::max(1.0f, std::round(unitsPerPixel * scale)); }
-
 void addQuad(const UiContext& u, uint32_t tex, int sx, int sy, int sw, int sh, float x0, float y0, float x1, float y1,
              Color c, float flash, bool keepSize = false) {
     // (x0, y0)-(x1, y1) in screen pixels, origin bottom-left. Pieces that meet
@@ -296,7 +292,8 @@ void addImage(const UiContext& u, const Image& img, Vec2 size, const UiXform& x,
         const NineSlice& n = sh.slice();
         // Border pixels keep their art size, a whole number of screen pixels each
         // (the same on every element of a canvas); only the middle stretches.
-        const float px = wholePixel(img.pixelsPerUnit, x.sx) / x.sx, py = wholePixel(img.pixelsPerUnit, x.sy) / x.sy;
+        const Vec2 art = img.drawnPixel(size, x);
+        const float px = art.x / x.sx, py = art.y / x.sy;
         const float bl = std::min(n.left * px, size.x / 2), br = std::min(n.right * px, size.x / 2);
         const float bb = std::min(n.bottom * py, size.y / 2), bt = std::min(n.top * py, size.y / 2);
         const float xs[4] = {0, bl, size.x - br, size.x};
@@ -317,11 +314,9 @@ void addImage(const UiContext& u, const Image& img, Vec2 size, const UiXform& x,
     // in a box of another shape keeps that shape, each side on whole pixels.
     float w = size.x, h = size.y;
     if (f.w > 0 && f.h > 0 && x.sx > 0 && x.sy > 0) {
-        const float kx = size.x * x.sx / float(f.w), ky = size.y * x.sy / float(f.h);
-        const bool sameShape = img.preserveAspect || std::abs(kx / std::max(ky, 1e-6f) - 1) < 0.25f;
-        const float k = std::max(1.0f, std::round(std::min(kx, ky)));
-        w = float(f.w) * (sameShape ? k : std::max(1.0f, std::round(kx))) / x.sx;
-        h = float(f.h) * (sameShape ? k : std::max(1.0f, std::round(ky))) / x.sy;
+        const Vec2 art = img.drawnPixel(size, x);
+        w = float(f.w) * art.x / x.sx;
+        h = float(f.h) * art.y / x.sy;
     }
     const float ox = (size.x - w) / 2, oy = (size.y - h) / 2;
     int sw = f.w, shh = f.h, sy = f.y;

@@ -4,6 +4,7 @@
 // right or bottom to top). No sprite draws a plain rectangle in `color`.
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace eng {
 
@@ -20,8 +21,18 @@ public:
     FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1;
     bool preserveAspect = false;
+    // Simple art drawn at the least whole scale that covers its whole box, centred:
+    // a full-screen picture that leaves no band on any screen shape (what passes
+    // the box's sides is cut off by the screen).
+    bool cover = false;
     // Pixel art scale of slice borders (canvas units per sprite pixel).
     float pixelsPerUnit = 4;
+
+    // Screen pixels per art pixel, across and up, that the sprite is drawn at in a
+    // box of `size` units under `x`: a sliced panel's borders at pixelsPerUnit, other
+    // art at the whole scale nearest its box (the least that covers it for `cover`).
+    // Whole numbers, never 0; (0, 0) without a sprite.
+    Vec2 drawnPixel(Vec2 size, const UiXform& x) const;
 
 };
 
