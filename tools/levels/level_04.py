@@ -10,6 +10,9 @@ from levelkit import Level
 def build():
     L = Level(4, world=1, width=200, height=24, title="Bouncy hollow")
     G = 3
+    # The view looks further ahead than most: springs throw the bunny fast and far, and the
+    # tall wall after the first one is then seen from the sign, before the jump onto the spring.
+    L.look_ahead = 112
     L.ground(0, 199, G)
     L.block(0, 0, G, 23)
     L.start(3, G)
