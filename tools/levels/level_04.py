@@ -44,7 +44,8 @@ def build():
     L.checkpoint(92, G)                     # on the floor past the landing (a tile up, it hung in the air and no bunny touched it)
     L.ground(95, 199, G)
 
-    # A spring under a high ledge: the star waits on top.
+    # A spring under a high ledge: the star waits on top. Three springs wide, so the throw meets the ledge early or late.
+    L.spring(99, G, 1.6)
     L.spring(100, G, 1.6)
     L.spring(101, G, 1.6)
     L.block(103, 112, G + 6, G + 8)
@@ -60,7 +61,8 @@ def build():
     L.ground(131, 132, G + 1)
     L.spring(131, G + 1, 1.2)
     L.spring(132, G + 1, 1.2)
-    L.ground(140, 141, G + 1)
+    L.ground(139, 141, G + 1)               # the middle pad three springs wide: the first spring's throw lands on it early or late
+    L.spring(139, G + 1, 1.5)
     L.spring(140, G + 1, 1.5)
     L.spring(141, G + 1, 1.5)
     L.arc("carrot", 133, G + 5, [1, 2, 3, 3, 2, 1])
