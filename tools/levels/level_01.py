@@ -30,21 +30,22 @@ def build():
     L.checkpoint(52, G)
 
     # A staircase of tall steps up to a lookout, and down again.
-    L.ground(58, 65, G + 3)
-    L.ground(66, 73, G + 6)
-    L.arc("coin", 63, G + 4, [1, 2, 3])
-    L.carrots(67, 72, G + 6)
-    L.ground(74, 80, G + 4)
-    L.coins(75, 79, G + 4)
+    # The last step is low and long, so the pit after it is seen, bottom and all, before the jump.
+    L.ground(58, 63, G + 3)
+    L.ground(64, 69, G + 6)
+    L.arc("coin", 61, G + 4, [1, 2, 3])
+    L.carrots(65, 68, G + 6)
+    L.ground(70, 72, G + 4)
+    L.ground(73, 80, G + 1)
+    L.coins(74, 79, G + 1)
 
     # Wide gaps with an island between them.
     L.pit(81, 86)
     L.ground(87, 90, G + 2)
     L.arc("carrot", 82, G + 4, [1, 2, 2, 2, 1])
-    L.pit(91, 96)
-    L.arc("coin", 91, G + 3, [1, 2, 2, 2, 1, 0])
-    L.block(100, 102, G + 2, G + 2)
-    L.star(101, G + 3)
+    L.pit(91, 97)                           # too wide for one jump even with the drop: a single hop that only just made it is no way for a beginner
+    L.arc("coin", 91, G + 3, [1, 2, 2, 2, 2, 1, 0])
+    L.star(101, G + 3)                      # in the open, for a double jump on the way: no block whose side turns the bunny home
     L.coins(104, 108, G)
     L.checkpoint(112, G)
 
@@ -52,14 +53,15 @@ def build():
     L.ground(118, 124, G + 3)
     L.block(121, 124, G + 8, G + 9)
     L.crown(123, G + 7, 1)
-    L.ground(125, 131, G + 5)
-    L.carrots(126, 130, G + 5)
-    L.checkpoint(127, G + 5)                # on the ledge between the ceilings: the way back for the star and the crown is not played again
-    L.pit(132, 137)
-    L.ground(138, 145, G + 3)
-    L.arc("coin", 132, G + 5, [1, 1, 1, 0, 0, 0])
-    L.pit(146, 149)
-    L.ground(150, 156, G + 5)
+    # A low ledge past the ceiling, so the pit after it shows its bottom before the jump.
+    L.ground(125, 131, G + 2)
+    L.carrots(126, 130, G + 2)
+    L.checkpoint(127, G + 2)                # on the ledge past the ceiling: a miss at the pits after it does not play the crown again
+    L.pit(132, 138)                         # as the island's gap: a double jump, not a single hop that only just reaches
+    L.ground(139, 145, G + 3)
+    L.arc("coin", 132, G + 4, [1, 1, 1, 0, 0, 0])
+    L.pit(146, 148)
+    L.ground(149, 156, G + 5)               # a wide top to land on after the late second jump
     L.checkpoint(151, G + 5)                # half way up the late jumps: a miss after it is not the whole climb again
     L.star(154, G + 8)
     L.ground(157, 165, G + 2)

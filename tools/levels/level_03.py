@@ -65,15 +65,16 @@ def build():
 
     # A ladder up a cliff, then boards down over a last gap.
     L.wall_ladder(141, G, G + 6)
-    L.ground(142, 150, G + 7)
+    # The cliff's top is short, so the gap beyond it is seen, bottom and all, from the ladder's foot.
+    L.ground(142, 146, G + 7)
     L.carrot(141, G + 3)
     L.carrot(141, G + 5)
-    L.coins(143, 149, G + 7)
-    L.pit(151, 168)
-    L.oneway(152, 155, G + 6)
-    L.oneway(158, 161, G + 4)
-    L.oneway(164, 167, G + 2)
-    L.arc("carrot", 151, G + 8, [0, 0, -1, -1, -1, -2, -2, -3, -3, -3, -4, -4, -5, -5, -5, -6])
+    L.coins(143, 145, G + 7)
+    L.pit(147, 164)
+    L.oneway(148, 151, G + 6)
+    L.oneway(154, 157, G + 4)
+    L.oneway(160, 163, G + 2)
+    L.arc("carrot", 147, G + 8, [0, 0, -1, -1, -1, -2, -2, -3, -3, -3, -4, -4, -5, -5, -5, -6])
     L.coins(171, 176, G)
     L.finish(184, G)
     L.block(195, 195, G, 21)

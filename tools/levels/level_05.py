@@ -39,20 +39,21 @@ def build():
     L.falling(68, G + 2)
     L.falling(72, G + 4)
     L.falling(76, G + 6)
-    L.ground(80, 90, G + 7)
+    L.ground(80, 88, G + 7)
     L.carrots(68, 69, G + 3)
     L.carrots(72, 73, G + 5)
     L.carrots(76, 77, G + 7)
-    L.coins(81, 89, G + 7)
-    L.ground(91, 205, G)
+    L.coins(81, 87, G + 7)
+    L.ground(89, 205, G)
     L.checkpoint(94, G)
 
-    # A raft going to and fro across a wide gap.
-    L.pit(99, 108)
-    L.moving(101, G - 1, 2, 3, 0, speed=40)
-    L.arc("coin", 98, G + 1, [0, 1, 1])
-    L.star(100, G + 3)
-    L.carrots(106, 108, G + 2)
+    # A raft going to and fro across a wide gap, far enough past the ledge for the view to come
+    # down and show the gap before the jump.
+    L.pit(101, 110)
+    L.moving(103, G - 1, 2, 3, 0, speed=40)
+    L.arc("coin", 100, G + 1, [0, 1, 1])
+    L.star(102, G + 3)
+    L.carrots(108, 110, G + 2)
     L.checkpoint(124, G)
 
     # Two lifts in a row, then crumbling planks to the flag.

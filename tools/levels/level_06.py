@@ -45,9 +45,10 @@ def build():
     L.carrots(97, 102, G + 4)
     L.checkpoint(105, G + 4)
 
-    # A cannon across a gap: jump the gap over the fireball, or between two.
-    L.pit(112, 116)
-    L.ground(117, 199, G + 4)
+    # A cannon across a gap: jump the gap over the fireball, or between two. The gap is a
+    # shallow ditch of brambles, seen from the ledge before the jump (a pit's bottom was out of view).
+    L.clear(112, 116, G + 2, G + 3)
+    L.brambles(112, 116, G + 2)
     L.cannon(130, G + 4, direction=-1, cool_down=2.4)
     L.block(131, 131, G + 4, G + 6)
     L.arc("coin", 111, G + 5, [1, 2, 2, 2, 1, 0])

@@ -50,10 +50,12 @@ def build():
     L.arc("coin", 72, G + 1, [1, 2, 2, 1])
 
     # A moving platform over a pit, a worm waiting on the island.
-    L.pit(78, 85)
-    L.moving(79, G + 1, 2, 3, 0, speed=35)
+    # The platform is three tiles wide over a gap of seven, so a jump onto it or off it
+    # a little early or late still lands.
+    L.pit(78, 84)
+    L.moving(79, G + 1, 3, 2, 0, speed=35)
     L.arc("carrot", 78, G + 3, [0, 1, 1, 1])
-    L.ground(86, 93, G + 1)
+    L.ground(85, 93, G + 1)
     L.worm(90, G + 1, speed=30)
     L.coins(87, 89, G + 1)
 
@@ -89,8 +91,8 @@ def build():
     L.crawler(162, G + 3, direction=-1, speed=30)
     L.crown(162, G + 7, 7)
     L.arc("coin", 158, G + 1, [1, 2, 3, 4])
-    L.ground(168, 173, G + 2)
-    L.worm(171, G + 2, speed=30)
+    L.ground(168, 173, G + 1)               # a low mound: a hop onto it early or late still lands on it
+    L.worm(171, G + 1, speed=30)
     L.star(166, G + 5)
     L.carrots(174, 177, G)
     L.coins(181, 187, G)

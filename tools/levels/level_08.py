@@ -12,16 +12,18 @@ from levelkit import Level, T
 def build():
     L = Level(8, world=1, width=214, height=20, title="Chick rescue")
     G = 3
+    L.look_ahead = 112                      # a long look ahead: the spring's perch and the gaps after it come into view sooner
     L.ground(0, 213, G)
     L.block(0, 0, G, 19)
     L.start(3, G)
     L.sign(7, G, "Cages", "A chick is locked in the cage. Land on top of it to set the chick free.")
-    L.coins(9, 11, G)
+    L.coins(9, 10, G)
 
-    # The first cage, alone on the path: jump, come down on it, bounce off.
-    L.arc("coin", 12, G, [1, 2, 2])
-    L.cage(15, G)
-    L.arc("carrot", 17, G, [2, 1, 0, 0])
+    # The first cage, alone on the path: jump, come down on it, bounce off. It stands well
+    # before the worm's ledge, so the bounce lands on the path and the ledge is a jump of its own.
+    L.arc("coin", 10, G, [1, 2, 2])
+    L.cage(13, G)
+    L.arc("carrot", 15, G, [2, 1, 0, 0])
 
     # A worm walks the ledge in front of the second cage.
     L.ground(24, 35, G + 2)
@@ -32,7 +34,7 @@ def build():
 
     # A pit with a moving platform; the cage waits on the island behind it, a star above the pit.
     L.pit(36, 45)
-    L.moving(38, G + 1, 2, 3, 0, speed=35)
+    L.moving(38, G + 1, 3, 2, 0, speed=35)  # three tiles wide: a jump on or off a little early or late still lands
     L.arc("carrot", 36, G + 3, [0, 1, 1, 1])
     L.star(44, G + 5)
     L.ground(46, 52, G + 1)
@@ -49,7 +51,7 @@ def build():
     L.carrots(79, 82, G + 3)
     L.cannon(86, G + 3, direction=-1, cool_down=2.5)
     L.star(73, G + 6)
-    L.pit(87, 89)
+    L.spikes(87, 89, G)                     # a spike bed below the ledge's end, in view from it (a pit's bottom was not)
     L.arc("carrot", 87, G + 2, [1, 1, 0])
 
     # A crawler circles a pillar with a cage on the ground behind it.
@@ -60,22 +62,24 @@ def build():
     L.coins(104, 106, G)
     L.checkpoint(110, G)
 
-    # A spring up to a high perch, a cage on it, and the crown above a tree gap.
-    L.spring(117, G)
+    # A spring up to a high perch, a cage on it, and the crown high over the perch.
+    L.spring(116, G, 1.5)                   # a strong spring two wide: its throw clears the perch's edge with room to spare
+    L.spring(117, G, 1.5)
     L.arc("coin", 114, G, [1, 1, 2])
     L.ground(121, 130, G + 5)
     L.carrots(122, 124, G + 5)
     L.cage(127, G + 5)
     L.coins(128, 130, G + 7)
-    L.crown(133, G + 8, 8)
-    L.ground(136, 139, G + 5)
+    L.crown(132, G + 8, 8)
+    L.ground(131, 139, G + 5)               # the perch runs on under the crown (a gap there trapped a bunny that fell in)
     L.ground(140, 146, G + 3)
     L.worm(143, G + 3, facing="Left", speed=30)
     L.carrots(141, 142, G + 3)
 
-    # Platforms over a long pit, each one meetable wherever it is; the last cage sits on a pillar in the middle.
-    L.pit(147, 170)
-    L.moving(148, G + 2, 3, 3, 0, speed=40)
+    # Platforms over a long spike bed (in view from the ledge before it, where a pit's bottom
+    # was not), each one meetable wherever it is; the last cage sits on a pillar in the middle.
+    L.spikes(147, 170, G)
+    L.moving(148, G + 2, 4, 2, 0, speed=40)  # four tiles wide and a short run: met from the ledge wherever it is
     L.ground(155, 156, G + 4)
     L.cage(155, G + 4)
     L.star(156, G + 8)
@@ -84,9 +88,8 @@ def build():
     L.arc("carrot", 149, G + 4, [0, 1, 1, 1, 0])
     L.arc("coin", 171, G, [2, 1, 0])
     L.checkpoint(174, G)                    # past the long pit: a miss at the last worm does not play the platforms again
-    # A last worm on a mound, kept away from the flag where the bunny stops.
-    L.ground(178, 184, G + 1)
-    L.worm(181, G + 1, speed=30)
+    # A last worm on the path, kept away from the flag where the bunny stops.
+    L.worm(181, G, speed=30)
     L.carrots(179, 180, G + 1)
     L.coins(186, 192, G)
     L.finish(200, G)

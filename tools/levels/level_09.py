@@ -31,8 +31,10 @@ def chase(L, G):
     L.arc("coin", DOOR + 18, G, [1, 2, 2, 1])
     L.ground(DOOR + 24, DOOR + 27, G + 2)
     L.ground(DOOR + 28, DOOR + 31, G + 5)
-    # The ledges over the keep's pit: every gap wants its jump on time, with the crow close behind.
-    L.pit(DOOR + 32, DOOR + 60)
+    # The ledges over the keep's spike pit: every gap wants its jump on time, with the crow close
+    # behind. The spikes stand two tiles up, in view from the ledges (a kill zone far below was not).
+    L.ground(DOOR + 32, DOOR + 60, G + 2)
+    L.spikes(DOOR + 32, DOOR + 60, G + 2)
     L.block(DOOR + 34, DOOR + 38, G + 4, G + 4)
     L.block(DOOR + 43, DOOR + 47, G + 4, G + 4)
     L.block(DOOR + 53, DOOR + 56, G + 4, G + 4)
@@ -42,8 +44,8 @@ def chase(L, G):
     L.coins(DOOR + 53, DOOR + 56, G + 5)
     L.ground(DOOR + 61, DOOR + 64, G + 6)
     L.ground(DOOR + 65, DOOR + 68, G + 3)
-    # Down again: a pit to clear, spikes, and a last pit before the flag.
-    L.pit(DOOR + 69, DOOR + 72)
+    # Down again: a spike bed to clear (seen from the ledge above it), spikes, and a last pit before the flag.
+    L.spikes(DOOR + 69, DOOR + 72, G)
     L.arc("carrot", DOOR + 69, G + 3, [1, 1, 0, -1])
     L.coins(DOOR + 76, DOOR + 80, G)
     L.checkpoint(DOOR + 75, G)              # past the ledges: a miss at the last spikes is not the whole chase again
@@ -91,9 +93,11 @@ def build():
     L.carrots(79, 83, G + 5)
     L.crown(85, G + 8, 9)
     L.spikes(85, 85, G + 5)
-    L.arc("coin", 93, G + 5, [0, -1, -2, -3, -4])
+    L.ground(93, 96, G + 1)                 # the step down from the wall walk is level with the spikes' floor
+    L.arc("coin", 93, G + 5, [0, -1, -2, -3])
     L.falling(98, G + 2)
-    L.pit(97, 103)
+    L.spikes(97, 103, G + 1)                # on a floor a tile up, in view from the wall walk (a pit's kill zone was not)
+    L.ground(97, 103, G + 1)
     L.carrots(98, 99, G + 3)
     L.star(106, G + 4)
     L.worm(112, G, facing="Left", speed=30)
