@@ -104,7 +104,12 @@ void Physics::remove(Collider& c) {
 }
 
 void Physics::expect(Collider& c) {
-    m_byId.try_emplace(c.m_id, &c);
+    const bool fresh = m_byId.try_emplace(c.m_id, &c).second;
+    // Room in its layer's list of movers too, should it wake as one.
+    if (const uint32_t bit = layerBitOf(c.gameObject()); fresh && bit) {
+        MoverList& l = m_movers[std::countr_zero(bit)];
+        l.reserve(l.colliders.size() + 1);
+    }
     if (m_all.capacity() < m_byId.size()) m_all.reserve(std::max(m_byId.size(), 2 * m_all.capacity()));
 }
 
@@ -229,7 +234,54 @@ void Physics::countGridLayer(uint32_t bit, int delta) {
     m_gridLayerCount[layer] += delta;
     if (m_gridLayerCount[layer] > 0) m_gridLayers |= bit;
     else m_gridLayers &= ~bit;
-    refreshSlowLayers();
+    if (m_gridLayerCount[layer] > 0 && m_gridLayerCount[layer] <= kFewMovers) m_fewLayers |= bit;
+    else m_fewLayers &= ~bit;
+}
+
+namespace {
+constexpr float kNoEdge = __builtin_nanf("");  // a free lane: overlaps nothing
+}
+
+void Physics::MoverList::reserve(size_t n) {
+    const size_t groups = (n + 3) / 4;
+    if (colliders.capacity() >= groups * 4) return;
+    const size_t room = (std::max(groups * 4, 2 * colliders.capacity()) + 3) / 4 * 4;
+    colliders.reserve(room);
+    triggers.reserve(room);
+    for (std::vector<Lanes>* v : {&minX, &minY, &maxX, &maxY}) v->reserve(room / 4);
+}
+
+void Physics::MoverList::add(Collider& c) {
+    const size_t i = colliders.size();
+    if (i % 4 == 0) {
+        reserve(i + 1);
+        for (std::vector<Lanes>* v : {&minX, &minY, &maxX, &maxY}) v->push_back(Lanes{kNoEdge, kNoEdge, kNoEdge, kNoEdge});
+    }
+    c.m_listSlot = uint32_t(i);
+    colliders.push_back(&c);
+    triggers.push_back(c.isTrigger);
+    place(i, c.m_bounds);
+}
+
+void Physics::MoverList::take(Collider& c) {
+    const size_t i = c.m_listSlot, last = colliders.size() - 1;
+    if (i != last) {
+        Collider* moved = colliders[last];
+        colliders[i] = moved;
+        triggers[i] = triggers[last];
+        minX[i / 4][i % 4] = minX[last / 4][last % 4];
+        minY[i / 4][i % 4] = minY[last / 4][last % 4];
+        maxX[i / 4][i % 4] = maxX[last / 4][last % 4];
+        maxY[i / 4][i % 4] = maxY[last / 4][last % 4];
+        moved->m_listSlot = uint32_t(i);
+    }
+    colliders.pop_back();
+    triggers.pop_back();
+    if (last % 4 == 0) {
+        for (std::vector<Lanes>* v : {&minX, &minY, &maxX, &maxY}) v->pop_back();
+    } else {
+        place(last, {kNoEdge, kNoEdge, kNoEdge, kNoEdge});
+    }
 }
 
 void Physics::layerChanged(GameObject& object) {
@@ -310,6 +362,7 @@ void Physics::insert(Collider& c) {
     m_dense.clampRange(x0, y0, x1, y1);
     for (int x = x0; x <= x1; ++x)
         for (int y = y0; y <= y1; ++y) cellInsert(x, y, c);
+    if (c.m_layerBit) m_movers[std::countr_zero(c.m_layerBit)].add(c);
     countGridLayer(c.m_layerBit, +1);
 }
 
@@ -319,6 +372,7 @@ void Physics::erase(Collider& c) {
     m_dense.clampRange(x0, y0, x1, y1);
     for (int x = x0; x <= x1; ++x)
         for (int y = y0; y <= y1; ++y) cellErase(x, y, c);
+    if (c.m_layerBit) m_movers[std::countr_zero(c.m_layerBit)].take(c);
     countGridLayer(c.m_layerBit, -1);
     c.m_cellMaxX = c.m_cellMinX - 1;
 }
@@ -484,8 +538,10 @@ void Physics::flushDirty() {
         const Rect& b = c->m_bounds;
         const Rect& span = c->m_cellSpan;
         if (c->m_cellMaxX >= c->m_cellMinX && b.minX >= span.minX && b.minY >= span.minY && b.maxX <= span.maxX &&
-            b.maxY <= span.maxY)
+            b.maxY <= span.maxY) {
+            if (c->m_layerBit) m_movers[std::countr_zero(c->m_layerBit)].place(c->m_listSlot, b);
             continue;
+        }
         erase(*c);
         insert(*c);
     }
@@ -522,8 +578,32 @@ void Physics::forEachCandidate(const Rect& area, Fn&& fn, uint32_t layerMask, bo
 }
 
 template <typename Fn>
+void Physics::forEachListed(uint32_t layers, const Rect& area, bool touching, Fn&& fn) const {
+    using Lanes = StaticTable::Lanes;
+    using Halves = long long __attribute__((vector_size(16)));
+    const Lanes aMinX = {area.minX, area.minX, area.minX, area.minX}, aMaxX = {area.maxX, area.maxX, area.maxX, area.maxX};
+    const Lanes aMinY = {area.minY, area.minY, area.minY, area.minY}, aMaxY = {area.maxY, area.maxY, area.maxY, area.maxY};
+    for (; layers; layers &= layers - 1) {
+        const MoverList& l = m_movers[std::countr_zero(layers)];
+        const size_t groups = l.minX.size();
+        for (size_t g = 0; g < groups; ++g) {
+            const auto hit = touching ? (l.minX[g] <= aMaxX) & (aMinX <= l.maxX[g]) & (l.minY[g] <= aMaxY) & (aMinY <= l.maxY[g])
+                                      : (l.minX[g] < aMaxX) & (aMinX < l.maxX[g]) & (l.minY[g] < aMaxY) & (aMinY < l.maxY[g]);
+            const Halves h = Halves(hit);
+            if (!(h[0] | h[1])) continue;
+            for (size_t k = 0; k < 4; ++k)
+                if (hit[k]) fn(g * 4 + k, l);
+        }
+    }
+}
+
+template <typename Fn>
 void Physics::forEachMoverCandidate(const Rect& area, Fn&& fn, uint32_t layerMask, bool triggersOnly, bool touching) {
-    if (!(layerMask & m_gridLayers)) return;
+    forEachListed(layerMask & m_fewLayers, area, touching, [&](size_t i, const MoverList& l) {
+        if (!triggersOnly || l.triggers[i]) fn(*l.colliders[i]);
+    });
+    layerMask &= m_gridLayers & ~m_fewLayers;
+    if (!layerMask) return;
     const int back = touching ? 1 : 0;
     int x0 = cellOf(area.minX, kCell) - back, x1 = cellOf(area.maxX, kCell);
     int y0 = cellOf(area.minY, kCell) - back, y1 = cellOf(area.maxY, kCell);
@@ -604,38 +684,51 @@ Collider* Physics::firstOverlap(Rect area, uint32_t layerMask, const Collider* i
         for (int y = ty0; y <= ty1; ++y)
             for (int x = tx0; x <= tx1; ++x) firstInTile(size_t(y) * size_t(t.w) + size_t(x), area, layerMask, ignore, best, bestId);
     }
-    // The movers' grid only when some mover is on an asked layer (actors asking
-    // for solids skip it in a level without moving solids).
-    if (!(layerMask & m_gridLayers)) return best;
+    if (layerMask & m_gridLayers) firstMover(area, layerMask, ignore, best, bestId);
+    return best;
+}
+
+Collider* Physics::firstMoverFrom(const Rect& area, uint32_t layerMask, const Collider* ignore, Collider* best) {
+    prepare();
+    uint64_t bestId = best ? best->m_id : UINT64_MAX;
+    firstMover(area, layerMask, ignore, best, bestId);
+    return best;
+}
+
+// The movers' part of a first-overlap query; the caller has prepared.
+void Physics::firstMover(const Rect& area, uint32_t layerMask, const Collider* ignore, Collider*& best, uint64_t& bestId) {
+    const bool triggers = queriesHitTriggers;
+    auto consider = [&](Collider* c) {
+        if (c->m_id >= bestId || c == ignore) return;
+        if (!triggers && c->isTrigger) return;
+        if (!c->m_exact && !c->overlapsRect(area)) return;
+        best = c;
+        bestId = c->m_id;
+    };
+    forEachListed(layerMask & m_fewLayers, area, false, [&](size_t i, const MoverList& l) { consider(l.colliders[i]); });
+    layerMask &= m_gridLayers & ~m_fewLayers;
+    if (!layerMask) return;
     int x0 = cellOf(area.minX, kCell), x1 = cellOf(area.maxX, kCell);
     int y0 = cellOf(area.minY, kCell), y1 = cellOf(area.maxY, kCell);
     m_dense.clampRange(x0, y0, x1, y1);
     const DenseCells& d = m_dense;
-    const bool triggers = queriesHitTriggers;
-    auto consider = [&](Collider* c, const Rect& box, uint32_t layerBit, bool exact, uint64_t id) {
-        if (!(layerBit & layerMask) || id >= bestId || !box.overlaps(area) || c == ignore) return;
-        if (!triggers && c->isTrigger) return;
-        if (!exact && !c->overlapsRect(area)) return;
-        best = c;
-        bestId = id;
+    auto considerFiled = [&](Collider* c) {
+        if ((c->m_layerBit & layerMask) && c->m_bounds.overlaps(area)) consider(c);
     };
     for (int x = x0; x <= x1; ++x)
         for (int y = y0; y <= y1; ++y) {
             if (d.holds(x, y)) {
                 for (uint32_t n = d.head[size_t(y - d.y0) * size_t(d.w) + size_t(x - d.x0)]; n; n = d.nodes[n - 1].next) {
                     const DenseCells::Node& node = d.nodes[n - 1];
-                    if (!(node.layerBit & layerMask)) continue;
-                    Collider* c = node.collider;
-                    consider(c, c->m_bounds, c->m_layerBit, c->m_exact, c->m_id);
+                    if (node.layerBit & layerMask) considerFiled(node.collider);
                 }
                 continue;
             }
             if (!hashedMayHold(x, y)) continue;
             auto it = m_grid.find(cellKey(x, y));
             if (it == m_grid.end()) continue;
-            for (Collider* c : it->second) consider(c, c->m_bounds, c->m_layerBit, c->m_exact, c->m_id);
+            for (Collider* c : it->second) considerFiled(c);
         }
-    return best;
 }
 
 std::vector<Collider*> Physics::overlapAreaAll(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask) {

@@ -49,8 +49,9 @@ public:
         const float minX = std::min(cornerA.x, cornerB.x), maxX = std::max(cornerA.x, cornerB.x);
         const float minY = std::min(cornerA.y, cornerB.y), maxY = std::max(cornerA.y, cornerB.y);
         size_t block;
-        if (!inOneBlock(minX, minY, maxX, maxY, layerMask, block)) return firstOverlap({minX, minY, maxX, maxY}, layerMask, ignore);
-        return m_table.near[block] & layerMask ? blockFirst({minX, minY, maxX, maxY}, layerMask, ignore) : nullptr;
+        if (!inOneBlock(minX, minY, maxX, maxY, block)) return firstOverlap({minX, minY, maxX, maxY}, layerMask, ignore);
+        Collider* best = m_table.near[block] & layerMask ? blockFirst({minX, minY, maxX, maxY}, layerMask, ignore) : nullptr;
+        return layerMask & m_gridLayers ? firstMoverFrom({minX, minY, maxX, maxY}, layerMask, ignore, best) : best;
     }
     std::vector<Collider*> overlapAreaAll(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask);
     // The same list, written over `out` so that a caller can keep its memory.
@@ -167,15 +168,19 @@ private:
     // Its walk of the movers' grid; the caller has prepared and stamped.
     template <typename Fn>
     void forEachMoverCandidate(const Rect& area, Fn&& fn, uint32_t layerMask, bool triggersOnly, bool touching);
-    // An actor's probe, answered from the table alone: no mover on the asked
-    // layers, nothing waiting to be filed that could change that, and the area
-    // inside one two by two block of tiles (`block`, an index of `near`). Its
-    // layers there are the usual answer, "nothing", found inline with one load.
-    bool inOneBlock(float minX, float minY, float maxX, float maxY, uint32_t layerMask, size_t& block) const {
-        if (layerMask & m_slowLayers) return false;
+    // An actor's probe whose tiles are answered from the table alone: the table up
+    // to date, nothing of it waiting to be filed, and the area inside one two by two
+    // block of tiles (`block`, an index of `near`). Its layers there are the usual
+    // answer, "nothing", found inline with one load; the movers are asked on their own.
+    bool inOneBlock(float minX, float minY, float maxX, float maxY, size_t& block) const {
+        if (m_slowLayers) return false;
         const StaticTable& t = m_table;
         return t.blockAt(minX, minY, maxX, maxY, block);
     }
+    // The lowest-id collider among the movers overlapping the area, `best` (from the
+    // tiles) if none has a lower id.
+    Collider* firstMoverFrom(const Rect& area, uint32_t layerMask, const Collider* ignore, Collider* best);
+    void firstMover(const Rect& area, uint32_t layerMask, const Collider* ignore, Collider*& best, uint64_t& bestId);
     // The first overlap among the entries of the tiles of an area inside one block.
     Collider* blockFirst(Rect area, uint32_t layerMask, const Collider* ignore) const;
     // Keeps in best / bestId the lowest-id collider of one tile's entries that the area overlaps.
@@ -259,6 +264,31 @@ private:
     void countGridLayer(uint32_t bit, int delta);
     int m_gridLayerCount[32] = {};
     uint32_t m_gridLayers = 0;
+    // The movers of each layer side by side as well, their boxes' edges in lanes of
+    // four (NaN past the last one, which overlaps nothing): a query on a layer with
+    // few movers (moving solids, the player) tests them all at once instead of
+    // walking the grid's cells, where they sit among the many of other layers.
+    struct MoverList {
+        using Lanes = StaticTable::Lanes;
+        std::vector<Lanes> minX, minY, maxX, maxY;  // movers 4g to 4g + 3 in group g
+        std::vector<Collider*> colliders;
+        std::vector<uint8_t> triggers;  // as the collider was when it was listed
+        void place(size_t i, const Rect& b) {
+            minX[i / 4][i % 4] = b.minX;
+            minY[i / 4][i % 4] = b.minY;
+            maxX[i / 4][i % 4] = b.maxX;
+            maxY[i / 4][i % 4] = b.maxY;
+        }
+        void add(Collider& c);
+        void take(Collider& c);
+        void reserve(size_t n);
+    };
+    static constexpr int kFewMovers = 16;  // up to this many on a layer, its list answers for it
+    MoverList m_movers[32];
+    uint32_t m_fewLayers = 0;  // layers with movers, at most kFewMovers of them
+    // Each listed mover overlapping the area (touching edges too, for a point query).
+    template <typename Fn>
+    void forEachListed(uint32_t layers, const Rect& area, bool touching, Fn&& fn) const;
     void cellInsert(int x, int y, Collider& c);
     void cellErase(int x, int y, Collider& c);
     void fitGridTo(int x0, int y0, int x1, int y1);
@@ -280,11 +310,11 @@ private:
     void closeBodyHoles();
     std::vector<Collider*> m_dirty;
     bool m_dirtyTabled = false;  // a collider of the table is among the dirty ones
-    // The layers whose probes cannot be answered from the table alone: every layer
-    // while the table is out of date or a piece of it is waiting to be filed,
-    // otherwise those of the grid's movers.
+    // The layers whose probes cannot be answered from the table's blocks: every
+    // layer while the table is out of date or a piece of it is waiting to be filed,
+    // otherwise none.
     uint32_t m_slowLayers = ~0u;
-    void refreshSlowLayers() { m_slowLayers = m_tableDirty || m_dirtyTabled || m_table.w <= 0 ? ~0u : m_gridLayers; }
+    void refreshSlowLayers() { m_slowLayers = m_tableDirty || m_dirtyTabled || m_table.w <= 0 ? ~0u : 0u; }
     std::unordered_map<uint64_t, Collider*> m_byId;
     std::vector<Pair> m_contacts;      // sorted
     std::vector<Pair> m_lostContacts;  // contacts whose collider went away since the last step
