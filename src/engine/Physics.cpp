@@ -320,9 +320,10 @@ void Physics::cellInsert(int x, int y, Collider& c) {
         d.nodes.push_back({});
         node = uint32_t(d.nodes.size());
     }
-    uint32_t& head = d.headOf(x, y);
-    d.nodes[node - 1] = {&c, head, c.m_layerBit, c.isTrigger};
-    head = node;
+    const size_t cell = d.cellAt(x, y);
+    d.nodes[node - 1] = {&c, d.head[cell], c.m_layerBit, c.isTrigger};
+    d.head[cell] = node;
+    d.layers[cell] |= c.m_layerBit;
 }
 
 void Physics::cellErase(int x, int y, Collider& c) {
@@ -337,18 +338,28 @@ void Physics::cellErase(int x, int y, Collider& c) {
         }
         return;
     }
-    for (uint32_t* link = &d.headOf(x, y); *link; link = &d.nodes[*link - 1].next) {
+    const size_t cell = d.cellAt(x, y);
+    for (uint32_t* link = &d.head[cell]; *link; link = &d.nodes[*link - 1].next) {
         DenseCells::Node& n = d.nodes[*link - 1];
         if (n.collider != &c) continue;
         const uint32_t node = *link;
         *link = n.next;
         n = {nullptr, d.freeNodes, 0, false};
         d.freeNodes = node;
+        uint32_t layers = 0;
+        for (uint32_t k = d.head[cell]; k; k = d.nodes[k - 1].next) layers |= d.nodes[k - 1].layerBit;
+        d.layers[cell] = layers;
         return;
     }
 }
 
 void Physics::insert(Collider& c) {
+    fileCells(c);
+    if (c.m_layerBit) m_movers[std::countr_zero(c.m_layerBit)].add(c);
+    countGridLayer(c.m_layerBit, +1);
+}
+
+void Physics::fileCells(Collider& c) {
     // Filed with some slack round the box, so that an actor stepping back and
     // forth near a cell line stays in the same cells.
     const Rect& b = c.m_bounds;
@@ -362,16 +373,18 @@ void Physics::insert(Collider& c) {
     m_dense.clampRange(x0, y0, x1, y1);
     for (int x = x0; x <= x1; ++x)
         for (int y = y0; y <= y1; ++y) cellInsert(x, y, c);
-    if (c.m_layerBit) m_movers[std::countr_zero(c.m_layerBit)].add(c);
-    countGridLayer(c.m_layerBit, +1);
 }
 
-void Physics::erase(Collider& c) {
+void Physics::unfileCells(Collider& c) {
     int x0 = c.m_cellMinX, y0 = c.m_cellMinY, x1 = c.m_cellMaxX, y1 = c.m_cellMaxY;
-    if (x1 < x0) return;  // not in the grid
     m_dense.clampRange(x0, y0, x1, y1);
     for (int x = x0; x <= x1; ++x)
         for (int y = y0; y <= y1; ++y) cellErase(x, y, c);
+}
+
+void Physics::erase(Collider& c) {
+    if (c.m_cellMaxX < c.m_cellMinX) return;  // not in the grid
+    unfileCells(c);
     if (c.m_layerBit) m_movers[std::countr_zero(c.m_layerBit)].take(c);
     countGridLayer(c.m_layerBit, -1);
     c.m_cellMaxX = c.m_cellMinX - 1;
@@ -394,6 +407,7 @@ void Physics::fitGridTo(int x0, int y0, int x1, int y1) {
     m_dense.w = x1 - x0 + 1;
     m_dense.h = y1 - y0 + 1;
     m_dense.head.assign(size_t(m_dense.w) * size_t(m_dense.h), 0);
+    m_dense.layers.assign(size_t(m_dense.w) * size_t(m_dense.h), 0);
     m_dense.nodes.clear();
     m_dense.freeNodes = 0;
     for (Collider* c : moving) insert(*c);
@@ -419,6 +433,9 @@ void Physics::rebuildTable() {
     t.entries.clear();
     t.layers.clear();
     t.triggers.clear();
+    for (uint32_t l = t.rowLayers; l; l &= l - 1) t.rows[std::countr_zero(l)].clear();
+    t.rowLayers = 0;
+    t.rowWords = 0;
     t.near.assign(4, 0);
     t.nearW = t.nearH = 2;
     t.lowest = StaticTable::Lanes{-1, -1, -1, -1};
@@ -473,6 +490,15 @@ void Physics::rebuildTable() {
             t.triggers[tile] |= uint8_t(e.trigger);
         });
     }
+    t.rowWords = size_t(t.w + 63) / 64 + 1;
+    for (int y = 0; y < t.h; ++y)
+        for (int x = 0; x < t.w; ++x)
+            for (uint32_t l = t.layers[size_t(y) * size_t(t.w) + size_t(x)]; l; l &= l - 1) {
+                std::vector<uint64_t>& row = t.rows[std::countr_zero(l)];
+                if (row.empty()) row.assign(t.rowWords * size_t(t.h), 0);
+                row[size_t(y) * t.rowWords + size_t(x >> 6)] |= uint64_t(1) << (x & 63);
+                t.rowLayers |= l & -l;
+            }
     // Block (c, r) takes the tiles (c - 1, r - 1) to (c, r) of the table, so a
     // tile goes into the blocks (x, y) to (x + 1, y + 1).
     t.nearW = t.w + 2;
@@ -517,6 +543,10 @@ void Physics::flushDirty() {
     Collider* const* dirty = m_dirty.data();
     const size_t n = m_dirty.size();
     for (size_t i = 0; i < n; ++i) {
+        // Movers lie all over the heap: the next ones' colliders and objects are
+        // asked for while this one is worked out.
+        if (i + 8 < n) __builtin_prefetch(dirty[i + 8]);
+        if (i + 4 < n) __builtin_prefetch(dirty[i + 4]->m_transform);
         Collider* c = dirty[i];
         if (!c->m_registered || !c->m_dirty) continue;
         c->m_dirty = false;
@@ -542,8 +572,14 @@ void Physics::flushDirty() {
             if (c->m_layerBit) m_movers[std::countr_zero(c->m_layerBit)].place(c->m_listSlot, b);
             continue;
         }
-        erase(*c);
-        insert(*c);
+        if (c->m_cellMaxX < c->m_cellMinX) {
+            insert(*c);
+            continue;
+        }
+        // Off the ground of its cells: filed again, keeping its place in its list.
+        unfileCells(*c);
+        fileCells(*c);
+        if (c->m_layerBit) m_movers[std::countr_zero(c->m_layerBit)].place(c->m_listSlot, b);
     }
     m_dirty.clear();
     refreshSlowLayers();
@@ -612,7 +648,9 @@ void Physics::forEachMoverCandidate(const Rect& area, Fn&& fn, uint32_t layerMas
     for (int x = x0; x <= x1; ++x)
         for (int y = y0; y <= y1; ++y) {
             if (d.holds(x, y)) {
-                for (uint32_t n = d.head[size_t(y - d.y0) * size_t(d.w) + size_t(x - d.x0)]; n; n = d.nodes[n - 1].next) {
+                const size_t cell = d.cellAt(x, y);
+                if (!(d.layers[cell] & layerMask)) continue;
+                for (uint32_t n = d.head[cell]; n; n = d.nodes[n - 1].next) {
                     const DenseCells::Node& node = d.nodes[n - 1];
                     if (!(node.layerBit & layerMask) || (triggersOnly && !node.trigger)) continue;
                     Collider* c = node.collider;
@@ -681,8 +719,12 @@ Collider* Physics::firstOverlap(Rect area, uint32_t layerMask, const Collider* i
     if (t.w > 0) {
         const int tx0 = std::max(cellOf(area.minX, kTile) - t.x0, 0), tx1 = std::min(cellOf(area.maxX, kTile) - t.x0, t.w - 1);
         const int ty0 = std::max(cellOf(area.minY, kTile) - t.y0, 0), ty1 = std::min(cellOf(area.maxY, kTile) - t.y0, t.h - 1);
-        for (int y = ty0; y <= ty1; ++y)
-            for (int x = tx0; x <= tx1; ++x) firstInTile(size_t(y) * size_t(t.w) + size_t(x), area, layerMask, ignore, best, bestId);
+        // Only the tiles holding an asked layer, from the rows of bits.
+        if (const uint32_t layers = layerMask & t.rowLayers)
+            for (int y = ty0; y <= ty1; ++y)
+                for (int a = tx0; a <= tx1; a += 64)
+                    for (uint64_t bits = t.rowBits(layers, size_t(y), a, tx1 - a + 1); bits; bits &= bits - 1)
+                        firstInTile(size_t(y) * size_t(t.w) + size_t(a + std::countr_zero(bits)), area, layerMask, ignore, best, bestId);
     }
     if (layerMask & m_gridLayers) firstMover(area, layerMask, ignore, best, bestId);
     return best;
@@ -718,7 +760,9 @@ void Physics::firstMover(const Rect& area, uint32_t layerMask, const Collider* i
     for (int x = x0; x <= x1; ++x)
         for (int y = y0; y <= y1; ++y) {
             if (d.holds(x, y)) {
-                for (uint32_t n = d.head[size_t(y - d.y0) * size_t(d.w) + size_t(x - d.x0)]; n; n = d.nodes[n - 1].next) {
+                const size_t cell = d.cellAt(x, y);
+                if (!(d.layers[cell] & layerMask)) continue;
+                for (uint32_t n = d.head[cell]; n; n = d.nodes[n - 1].next) {
                     const DenseCells::Node& node = d.nodes[n - 1];
                     if (node.layerBit & layerMask) considerFiled(node.collider);
                 }

@@ -12,6 +12,7 @@
 // Overlap is strict: two boxes that only share an edge do not overlap, the
 // same boxes shifted one pixel into each other do.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -124,6 +125,24 @@ private:
         // Whether a tile holds a trigger: the contact diff of a solid mover
         // looks at the tiles with one only.
         std::vector<uint8_t> triggers;
+        // Each layer's tiles again as rows of bits (bit x of row y: tile x0 + x,
+        // y0 + y holds an entry on that layer), for the layers the table holds: a
+        // query wider than a block reads a row of its tiles with a shift or two.
+        // A row has a spare word at its end, so a run of bits never reads past it.
+        uint32_t rowLayers = 0;
+        size_t rowWords = 0;
+        std::vector<uint64_t> rows[32];
+        // Up to 64 bits of a row of the asked layers from bit `a` on.
+        uint64_t rowBits(uint32_t layers, size_t y, int a, int n) const {
+            const size_t word = y * rowWords + size_t(a >> 6);
+            const int shift = a & 63;
+            uint64_t bits = 0;
+            for (; layers; layers &= layers - 1) {
+                const uint64_t* r = rows[std::countr_zero(layers)].data() + word;
+                bits |= shift ? (r[0] >> shift) | (r[1] << (64 - shift)) : r[0];
+            }
+            return n >= 64 ? bits : bits & ((uint64_t(1) << n) - 1);
+        }
         // The same layers ORed over each two by two block of tiles, on a table one
         // empty tile wider on every side: block (c, r) covers tiles x0 + c - 1 and
         // x0 + c, y0 + r - 1 and y0 + r. A rectangle inside one block is answered
@@ -189,8 +208,10 @@ private:
     void flushDirty();
     static void newBounds(Collider& c);
     static void shapeBounds(Collider& c);
-    void insert(Collider& c);
+    void insert(Collider& c);  // into the grid and its layer's list
     void erase(Collider& c);
+    void fileCells(Collider& c);  // the grid's part alone
+    void unfileCells(Collider& c);
     bool fitsTable(const Collider& c) const;
     void rebuildTable();
     void noteMoved(Collider& c) {
@@ -246,6 +267,9 @@ private:
         };
         int x0 = 0, y0 = 0, w = 0, h = 0;  // in cells
         std::vector<uint32_t> head;         // 1 + the first node of each cell, or 0
+        // The layers of each cell's nodes, ORed: a walk passes a cell of other layers
+        // (a moving solid's own cells, for a layer its list answers) unread.
+        std::vector<uint32_t> layers;
         std::vector<Node> nodes;
         uint32_t freeNodes = 0;             // 1 + the first unused node, or 0
         bool holds(int x, int y) const { return x >= x0 && y >= y0 && x < x0 + w && y < y0 + h; }
@@ -258,7 +282,7 @@ private:
             ay = std::clamp(ay, y0, y0 + h - 1);
             by = std::clamp(by, y0, y0 + h - 1);
         }
-        uint32_t& headOf(int x, int y) { return head[size_t(y - y0) * size_t(w) + size_t(x - x0)]; }
+        size_t cellAt(int x, int y) const { return size_t(y - y0) * size_t(w) + size_t(x - x0); }
     };
     // Layers present among the grid's colliders, counted per layer.
     void countGridLayer(uint32_t bit, int delta);
