@@ -408,6 +408,8 @@ void Physics::fitGridTo(int x0, int y0, int x1, int y1) {
     m_dense.h = y1 - y0 + 1;
     m_dense.head.assign(size_t(m_dense.w) * size_t(m_dense.h), 0);
     m_dense.layers.assign(size_t(m_dense.w) * size_t(m_dense.h), 0);
+    m_dense.lowest = StaticTable::Lanes{float(x0), float(y0), float(x0), float(y0)};
+    m_dense.highest = StaticTable::Lanes{float(x1), float(y1), float(x1), float(y1)};
     m_dense.nodes.clear();
     m_dense.freeNodes = 0;
     for (Collider* c : moving) insert(*c);
@@ -490,13 +492,13 @@ void Physics::rebuildTable() {
             t.triggers[tile] |= uint8_t(e.trigger);
         });
     }
-    t.rowWords = size_t(t.w + 63) / 64 + 1;
+    t.rowWords = size_t(t.w + 2 + 63) / 64 + 1;
     for (int y = 0; y < t.h; ++y)
         for (int x = 0; x < t.w; ++x)
             for (uint32_t l = t.layers[size_t(y) * size_t(t.w) + size_t(x)]; l; l &= l - 1) {
                 std::vector<uint64_t>& row = t.rows[std::countr_zero(l)];
-                if (row.empty()) row.assign(t.rowWords * size_t(t.h), 0);
-                row[size_t(y) * t.rowWords + size_t(x >> 6)] |= uint64_t(1) << (x & 63);
+                if (row.empty()) row.assign(t.rowWords * size_t(t.h + 3), 0);
+                row[size_t(y + 1) * t.rowWords + size_t((x + 1) >> 6)] |= uint64_t(1) << ((x + 1) & 63);
                 t.rowLayers |= l & -l;
             }
     // Block (c, r) takes the tiles (c - 1, r - 1) to (c, r) of the table, so a
@@ -635,15 +637,18 @@ void Physics::forEachListed(uint32_t layers, const Rect& area, bool touching, Fn
 
 template <typename Fn>
 void Physics::forEachMoverCandidate(const Rect& area, Fn&& fn, uint32_t layerMask, bool triggersOnly, bool touching) {
-    forEachListed(layerMask & m_fewLayers, area, touching, [&](size_t i, const MoverList& l) {
-        if (!triggersOnly || l.triggers[i]) fn(*l.colliders[i]);
-    });
-    layerMask &= m_gridLayers & ~m_fewLayers;
+    layerMask &= m_gridLayers;
     if (!layerMask) return;
     const int back = touching ? 1 : 0;
     int x0 = cellOf(area.minX, kCell) - back, x1 = cellOf(area.maxX, kCell);
     int y0 = cellOf(area.minY, kCell) - back, y1 = cellOf(area.maxY, kCell);
     m_dense.clampRange(x0, y0, x1, y1);
+    layerMask &= layersNear(x0, y0, x1, y1);
+    forEachListed(layerMask & m_fewLayers, area, touching, [&](size_t i, const MoverList& l) {
+        if (!triggersOnly || l.triggers[i]) fn(*l.colliders[i]);
+    });
+    layerMask &= ~m_fewLayers;
+    if (!layerMask) return;
     const DenseCells& d = m_dense;
     for (int x = x0; x <= x1; ++x)
         for (int y = y0; y <= y1; ++y) {
@@ -670,6 +675,15 @@ void Physics::forEachMoverCandidate(const Rect& area, Fn&& fn, uint32_t layerMas
                 fn(*c);
             }
         }
+}
+
+uint32_t Physics::layersNear(int x0, int y0, int x1, int y1) const {
+    const DenseCells& d = m_dense;
+    if (d.w <= 0) return ~0u;  // no flat cells yet: the hashed ones are not summed up
+    uint32_t layers = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) layers |= d.layers[d.cellAt(x, y)];
+    return layers;
 }
 
 bool Physics::accepts(const Collider& c, uint32_t layerMask) const {
@@ -723,7 +737,7 @@ Collider* Physics::firstOverlap(Rect area, uint32_t layerMask, const Collider* i
         if (const uint32_t layers = layerMask & t.rowLayers)
             for (int y = ty0; y <= ty1; ++y)
                 for (int a = tx0; a <= tx1; a += 64)
-                    for (uint64_t bits = t.rowBits(layers, size_t(y), a, tx1 - a + 1); bits; bits &= bits - 1)
+                    for (uint64_t bits = t.rowBits(layers, size_t(y) + 1, a + 1, tx1 - a + 1); bits; bits &= bits - 1)
                         firstInTile(size_t(y) * size_t(t.w) + size_t(a + std::countr_zero(bits)), area, layerMask, ignore, best, bestId);
     }
     if (layerMask & m_gridLayers) firstMover(area, layerMask, ignore, best, bestId);
@@ -732,6 +746,19 @@ Collider* Physics::firstOverlap(Rect area, uint32_t layerMask, const Collider* i
 
 Collider* Physics::firstMoverFrom(const Rect& area, uint32_t layerMask, const Collider* ignore, Collider* best) {
     prepare();
+    // An area within two by two cells (an actor's probe) asks their layers first:
+    // usually no mover on an asked layer is near, and that is the answer.
+    if (const DenseCells& d = m_dense; d.w > 0) {
+        const int x0 = std::clamp(cellOf(area.minX, kCell), d.x0, d.x0 + d.w - 1) - d.x0;
+        const int x1 = std::clamp(cellOf(area.maxX, kCell), d.x0, d.x0 + d.w - 1) - d.x0;
+        const int y0 = std::clamp(cellOf(area.minY, kCell), d.y0, d.y0 + d.h - 1) - d.y0;
+        const int y1 = std::clamp(cellOf(area.maxY, kCell), d.y0, d.y0 + d.h - 1) - d.y0;
+        if (x1 - x0 <= 1 && y1 - y0 <= 1) {
+            const uint32_t* low = d.layers.data() + size_t(y0) * size_t(d.w);
+            const uint32_t* high = d.layers.data() + size_t(y1) * size_t(d.w);
+            if (!((low[x0] | low[x1] | high[x0] | high[x1]) & layerMask)) return best;
+        }
+    }
     uint64_t bestId = best ? best->m_id : UINT64_MAX;
     firstMover(area, layerMask, ignore, best, bestId);
     return best;
@@ -747,12 +774,13 @@ void Physics::firstMover(const Rect& area, uint32_t layerMask, const Collider* i
         best = c;
         bestId = c->m_id;
     };
-    forEachListed(layerMask & m_fewLayers, area, false, [&](size_t i, const MoverList& l) { consider(l.colliders[i]); });
-    layerMask &= m_gridLayers & ~m_fewLayers;
-    if (!layerMask) return;
     int x0 = cellOf(area.minX, kCell), x1 = cellOf(area.maxX, kCell);
     int y0 = cellOf(area.minY, kCell), y1 = cellOf(area.maxY, kCell);
     m_dense.clampRange(x0, y0, x1, y1);
+    layerMask &= m_gridLayers & layersNear(x0, y0, x1, y1);
+    forEachListed(layerMask & m_fewLayers, area, false, [&](size_t i, const MoverList& l) { consider(l.colliders[i]); });
+    layerMask &= ~m_fewLayers;
+    if (!layerMask) return;
     const DenseCells& d = m_dense;
     auto considerFiled = [&](Collider* c) {
         if ((c->m_layerBit & layerMask) && c->m_bounds.overlaps(area)) consider(c);

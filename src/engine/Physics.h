@@ -52,7 +52,10 @@ public:
         size_t block;
         if (!inOneBlock(minX, minY, maxX, maxY, block)) return firstOverlap({minX, minY, maxX, maxY}, layerMask, ignore);
         Collider* best = m_table.near[block] & layerMask ? blockFirst({minX, minY, maxX, maxY}, layerMask, ignore) : nullptr;
-        return layerMask & m_gridLayers ? firstMoverFrom({minX, minY, maxX, maxY}, layerMask, ignore, best) : best;
+        if (!(layerMask & m_gridLayers)) return best;
+        if (!m_dirty.empty()) flushDirty();  // the table waits on none of them (inOneBlock)
+        if (!m_dense.mayHold(minX, minY, maxX, maxY, layerMask)) return best;
+        return firstMoverFrom({minX, minY, maxX, maxY}, layerMask, ignore, best);
     }
     std::vector<Collider*> overlapAreaAll(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask);
     // The same list, written over `out` so that a caller can keep its memory.
@@ -125,9 +128,10 @@ private:
         // Whether a tile holds a trigger: the contact diff of a solid mover
         // looks at the tiles with one only.
         std::vector<uint8_t> triggers;
-        // Each layer's tiles again as rows of bits (bit x of row y: tile x0 + x,
-        // y0 + y holds an entry on that layer), for the layers the table holds: a
-        // query wider than a block reads a row of its tiles with a shift or two.
+        // Each layer's tiles again as rows of bits, for the layers the table holds:
+        // bit x + 1 of row y + 1 says whether tile x0 + x, y0 + y holds an entry on
+        // that layer (an empty tile borders the table on every side, as in `near`).
+        // A query wider than a block reads a row of its tiles with a shift or two.
         // A row has a spare word at its end, so a run of bits never reads past it.
         uint32_t rowLayers = 0;
         size_t rowWords = 0;
@@ -270,6 +274,26 @@ private:
         // The layers of each cell's nodes, ORed: a walk passes a cell of other layers
         // (a moving solid's own cells, for a layer its list answers) unread.
         std::vector<uint32_t> layers;
+        // The flat cells' extent as a probe reads it (min x, min y, max x, max y).
+        StaticTable::Lanes lowest = {0, 0, 0, 0}, highest = {0, 0, 0, 0};
+        // Whether a mover on an asked layer may be filed in the cells of an area: for
+        // one within two by two cells (an actor's probe) the layers of those cells,
+        // all four edges worked out at once as the table's blocks are; otherwise yes.
+        bool mayHold(float minX, float minY, float maxX, float maxY, uint32_t layerMask) const {
+            using Lanes = StaticTable::Lanes;
+            using IntLanes = StaticTable::IntLanes;
+            if (w <= 0) return true;
+            Lanes q = Lanes{minX, minY, maxX, maxY} * (1.0f / kCell);
+            q = q > lowest ? q : lowest;  // a NaN lands on the border, as the walk's clamp puts it
+            q = q < highest ? q : highest;
+            IntLanes i = __builtin_convertvector(q, IntLanes);
+            i += q < __builtin_convertvector(i, Lanes);
+            i -= IntLanes{x0, y0, x0, y0};
+            if (i[2] - i[0] > 1 || i[3] - i[1] > 1) return true;
+            const uint32_t* low = layers.data() + size_t(i[1]) * size_t(w);
+            const uint32_t* high = layers.data() + size_t(i[3]) * size_t(w);
+            return (low[i[0]] | low[i[2]] | high[i[0]] | high[i[2]]) & layerMask;
+        }
         std::vector<Node> nodes;
         uint32_t freeNodes = 0;             // 1 + the first unused node, or 0
         bool holds(int x, int y) const { return x >= x0 && y >= y0 && x < x0 + w && y < y0 + h; }
@@ -313,6 +337,9 @@ private:
     // Each listed mover overlapping the area (touching edges too, for a point query).
     template <typename Fn>
     void forEachListed(uint32_t layers, const Rect& area, bool touching, Fn&& fn) const;
+    // The layers of the movers filed in the cells (x0, y0) to (x1, y1) (clamped to
+    // the flat cells): a list is only scanned where its layer has a mover near.
+    uint32_t layersNear(int x0, int y0, int x1, int y1) const;
     void cellInsert(int x, int y, Collider& c);
     void cellErase(int x, int y, Collider& c);
     void fitGridTo(int x0, int y0, int x1, int y1);
