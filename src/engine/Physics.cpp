@@ -740,8 +740,22 @@ Collider* Physics::firstOverlap(Rect area, uint32_t layerMask, const Collider* i
                     for (uint64_t bits = t.rowBits(layers, size_t(y) + 1, a + 1, tx1 - a + 1); bits; bits &= bits - 1)
                         firstInTile(size_t(y) * size_t(t.w) + size_t(a + std::countr_zero(bits)), area, layerMask, ignore, best, bestId);
     }
-    if (layerMask & m_gridLayers) firstMover(area, layerMask, ignore, best, bestId);
+    if ((layerMask & m_gridLayers) && moversMayBeIn(area, layerMask)) firstMover(area, layerMask, ignore, best, bestId);
     return best;
+}
+
+bool Physics::moversMayBeIn(const Rect& area, uint32_t layerMask) const {
+    const DenseCells& d = m_dense;
+    if (d.w <= 0) return true;
+    const StaticTable::IntLanes i = d.cellsOf(area.minX, area.minY, area.maxX, area.maxY);
+    const int across = i[2] - i[0];
+    if (across > 2 || i[3] - i[1] > 2) return true;
+    uint32_t near = 0;
+    for (int y = i[1]; y <= i[3]; ++y) {
+        const uint32_t* row = d.layers.data() + size_t(y) * size_t(d.w);
+        near |= row[i[0]] | row[i[0] + (across > 0)] | row[i[2]];
+    }
+    return near & layerMask;
 }
 
 Collider* Physics::firstMoverFrom(const Rect& area, uint32_t layerMask, const Collider* ignore, Collider* best) {

@@ -276,19 +276,25 @@ private:
         std::vector<uint32_t> layers;
         // The flat cells' extent as a probe reads it (min x, min y, max x, max y).
         StaticTable::Lanes lowest = {0, 0, 0, 0}, highest = {0, 0, 0, 0};
-        // Whether a mover on an asked layer may be filed in the cells of an area: for
-        // one within two by two cells (an actor's probe) the layers of those cells,
-        // all four edges worked out at once as the table's blocks are; otherwise yes.
-        bool mayHold(float minX, float minY, float maxX, float maxY, uint32_t layerMask) const {
+        // The cells of an area's edges (min x, min y, max x, max y) from the first
+        // flat cell, clamped to them as the walks clamp; all four worked out at once,
+        // as the table's blocks are. Only while there are flat cells.
+        StaticTable::IntLanes cellsOf(float minX, float minY, float maxX, float maxY) const {
             using Lanes = StaticTable::Lanes;
             using IntLanes = StaticTable::IntLanes;
-            if (w <= 0) return true;
             Lanes q = Lanes{minX, minY, maxX, maxY} * (1.0f / kCell);
             q = q > lowest ? q : lowest;  // a NaN lands on the border, as the walk's clamp puts it
             q = q < highest ? q : highest;
             IntLanes i = __builtin_convertvector(q, IntLanes);
             i += q < __builtin_convertvector(i, Lanes);
-            i -= IntLanes{x0, y0, x0, y0};
+            return i - IntLanes{x0, y0, x0, y0};
+        }
+        // Whether a mover on an asked layer may be filed in the cells of an area: for
+        // one within two by two cells (an actor's probe) the layers of those cells;
+        // otherwise yes (moversMayBeIn does the same for up to three by three).
+        bool mayHold(float minX, float minY, float maxX, float maxY, uint32_t layerMask) const {
+            if (w <= 0) return true;
+            const StaticTable::IntLanes i = cellsOf(minX, minY, maxX, maxY);
             if (i[2] - i[0] > 1 || i[3] - i[1] > 1) return true;
             const uint32_t* low = layers.data() + size_t(i[1]) * size_t(w);
             const uint32_t* high = layers.data() + size_t(i[3]) * size_t(w);
@@ -340,6 +346,8 @@ private:
     // The layers of the movers filed in the cells (x0, y0) to (x1, y1) (clamped to
     // the flat cells): a list is only scanned where its layer has a mover near.
     uint32_t layersNear(int x0, int y0, int x1, int y1) const;
+    // mayHold for an area up to three by three cells (a probe up to 64 pixels wide).
+    bool moversMayBeIn(const Rect& area, uint32_t layerMask) const;
     void cellInsert(int x, int y, Collider& c);
     void cellErase(int x, int y, Collider& c);
     void fitGridTo(int x0, int y0, int x1, int y1);
