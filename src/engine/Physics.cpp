@@ -924,7 +924,8 @@ void Physics::diffContacts() {
                 if (&o == c || (c->isStatic && o.isStatic) || (!c->isTrigger && !o.isTrigger)) return;
                 if (o.m_moved && o.m_id < c->m_id) return;  // the pair is found from the other side
                 if (!heard(*c, o) || &o.gameObject() == &c->gameObject()) return;
-                if (!c->overlaps(o)) return;
+                // Two plain boxes overlap as their bounds do; other shapes are tested edge by edge.
+                if (!c->m_bounds.overlaps(o.m_bounds) || (!(c->m_exact && o.m_exact) && !c->overlaps(o))) return;
                 if (c->m_id < o.m_id) found.push_back({c->m_id, o.m_id, c, &o});
                 else found.push_back({o.m_id, c->m_id, &o, c});
             },
