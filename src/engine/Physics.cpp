@@ -492,13 +492,13 @@ void Physics::rebuildTable() {
             t.triggers[tile] |= uint8_t(e.trigger);
         });
     }
-    t.rowWords = size_t(t.w + 2 + 63) / 64 + 1;
+    t.rowWords = size_t(t.w + 63) / 64 + 1;
     for (int y = 0; y < t.h; ++y)
         for (int x = 0; x < t.w; ++x)
             for (uint32_t l = t.layers[size_t(y) * size_t(t.w) + size_t(x)]; l; l &= l - 1) {
                 std::vector<uint64_t>& row = t.rows[std::countr_zero(l)];
-                if (row.empty()) row.assign(t.rowWords * size_t(t.h + 3), 0);
-                row[size_t(y + 1) * t.rowWords + size_t((x + 1) >> 6)] |= uint64_t(1) << ((x + 1) & 63);
+                if (row.empty()) row.assign(t.rowWords * size_t(t.h), 0);
+                row[size_t(y) * t.rowWords + size_t(x >> 6)] |= uint64_t(1) << (x & 63);
                 t.rowLayers |= l & -l;
             }
     // Block (c, r) takes the tiles (c - 1, r - 1) to (c, r) of the table, so a
@@ -545,10 +545,6 @@ void Physics::flushDirty() {
     Collider* const* dirty = m_dirty.data();
     const size_t n = m_dirty.size();
     for (size_t i = 0; i < n; ++i) {
-        // Movers lie all over the heap: the next ones' colliders and objects are
-        // asked for while this one is worked out.
-        if (i + 8 < n) __builtin_prefetch(dirty[i + 8]);
-        if (i + 4 < n) __builtin_prefetch(dirty[i + 4]->m_transform);
         Collider* c = dirty[i];
         if (!c->m_registered || !c->m_dirty) continue;
         c->m_dirty = false;
@@ -737,7 +733,7 @@ Collider* Physics::firstOverlap(Rect area, uint32_t layerMask, const Collider* i
         if (const uint32_t layers = layerMask & t.rowLayers)
             for (int y = ty0; y <= ty1; ++y)
                 for (int a = tx0; a <= tx1; a += 64)
-                    for (uint64_t bits = t.rowBits(layers, size_t(y) + 1, a + 1, tx1 - a + 1); bits; bits &= bits - 1)
+                    for (uint64_t bits = t.rowBits(layers, size_t(y), a, tx1 - a + 1); bits; bits &= bits - 1)
                         firstInTile(size_t(y) * size_t(t.w) + size_t(a + std::countr_zero(bits)), area, layerMask, ignore, best, bestId);
     }
     if ((layerMask & m_gridLayers) && moversMayBeIn(area, layerMask)) firstMover(area, layerMask, ignore, best, bestId);

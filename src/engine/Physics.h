@@ -6,7 +6,10 @@
 // the tiles a rectangle covers, and a second table of the layers of every two by
 // two block of tiles answers an actor-sized probe with one load. Everything else
 // lives in a uniform grid, each mover filed with some slack round its box and
-// brought up to date lazily, so a query after a move costs a few cell lookups.
+// brought up to date lazily, so a query after a move costs a few cell lookups;
+// each cell knows its movers' layers, and the movers of a layer are also listed
+// side by side, so that a layer with few of them (moving solids, the player) is
+// tested from its list and a probe with no mover of its layers near stops at once.
 // Trigger contacts are worked out again only for colliders that moved or changed.
 //
 // Overlap is strict: two boxes that only share an edge do not overlap, the
@@ -129,9 +132,8 @@ private:
         // looks at the tiles with one only.
         std::vector<uint8_t> triggers;
         // Each layer's tiles again as rows of bits, for the layers the table holds:
-        // bit x + 1 of row y + 1 says whether tile x0 + x, y0 + y holds an entry on
-        // that layer (an empty tile borders the table on every side, as in `near`).
-        // A query wider than a block reads a row of its tiles with a shift or two.
+        // bit x of row y says whether tile x0 + x, y0 + y holds an entry on that
+        // layer. A query wider than a block reads a row of its tiles with a shift or two.
         // A row has a spare word at its end, so a run of bits never reads past it.
         uint32_t rowLayers = 0;
         size_t rowWords = 0;
