@@ -234,7 +234,15 @@ void Physics::countGridLayer(uint32_t bit, int delta) {
     m_gridLayerCount[layer] += delta;
     if (m_gridLayerCount[layer] > 0) m_gridLayers |= bit;
     else m_gridLayers &= ~bit;
-    if (m_gridLayerCount[layer] > 0 && m_gridLayerCount[layer] <= kFewMovers) m_fewLayers |= bit;
+    const bool few = m_gridLayerCount[layer] > 0 && m_gridLayerCount[layer] <= kFewMovers;
+    if (few && !(m_fewLayers & bit)) {
+        // The boxes of a crowded layer's list are not kept up: brought up to date
+        // as its list starts answering for it (movers still waiting to be filed
+        // write theirs when they are).
+        MoverList& l = m_movers[layer];
+        for (size_t i = 0; i < l.colliders.size(); ++i) l.place(i, l.colliders[i]->m_bounds);
+    }
+    if (few) m_fewLayers |= bit;
     else m_fewLayers &= ~bit;
 }
 
@@ -567,7 +575,7 @@ void Physics::flushDirty() {
         const Rect& span = c->m_cellSpan;
         if (c->m_cellMaxX >= c->m_cellMinX && b.minX >= span.minX && b.minY >= span.minY && b.maxX <= span.maxX &&
             b.maxY <= span.maxY) {
-            if (c->m_layerBit) m_movers[std::countr_zero(c->m_layerBit)].place(c->m_listSlot, b);
+            if (c->m_layerBit & m_fewLayers) m_movers[std::countr_zero(c->m_layerBit)].place(c->m_listSlot, b);
             continue;
         }
         if (c->m_cellMaxX < c->m_cellMinX) {
@@ -577,7 +585,7 @@ void Physics::flushDirty() {
         // Off the ground of its cells: filed again, keeping its place in its list.
         unfileCells(*c);
         fileCells(*c);
-        if (c->m_layerBit) m_movers[std::countr_zero(c->m_layerBit)].place(c->m_listSlot, b);
+        if (c->m_layerBit & m_fewLayers) m_movers[std::countr_zero(c->m_layerBit)].place(c->m_listSlot, b);
     }
     m_dirty.clear();
     refreshSlowLayers();

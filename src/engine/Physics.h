@@ -323,7 +323,8 @@ private:
     // The movers of each layer side by side as well, their boxes' edges in lanes of
     // four (NaN past the last one, which overlaps nothing): a query on a layer with
     // few movers (moving solids, the player) tests them all at once instead of
-    // walking the grid's cells, where they sit among the many of other layers.
+    // walking the grid's cells, where they sit among the many of other layers. The
+    // boxes are kept up only while the list answers for its layer.
     struct MoverList {
         using Lanes = StaticTable::Lanes;
         std::vector<Lanes> minX, minY, maxX, maxY;  // movers 4g to 4g + 3 in group g
