@@ -82,6 +82,7 @@ private:
     void placeBox() { m_box = {m_offset.x - m_boxHalf.x, m_offset.y - m_boxHalf.y, m_offset.x + m_boxHalf.x, m_offset.y + m_boxHalf.y}; }
     uint64_t m_id;
     int m_cellMinX = 0, m_cellMinY = 0, m_cellMaxX = -1, m_cellMaxY = -1;  // cells it sits in
+    uint32_t m_listSlot = 0;  // its place in its layer's list of movers
     uint32_t m_stamp = 0;
     uint32_t m_layerBit = 0;  // the object's layer as a mask bit, as of the last layer change
     bool m_wasTrigger = false, m_wasStatic = false;  // as of the last contact diff

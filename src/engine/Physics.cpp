@@ -104,7 +104,12 @@ void Physics::remove(Collider& c) {
 }
 
 void Physics::expect(Collider& c) {
-    m_byId.try_emplace(c.m_id, &c);
+    const bool fresh = m_byId.try_emplace(c.m_id, &c).second;
+    // Room in its layer's list of movers too, should it wake as one.
+    if (const uint32_t bit = layerBitOf(c.gameObject()); fresh && bit) {
+        MoverList& l = m_movers[std::countr_zero(bit)];
+        l.reserve(l.colliders.size() + 1);
+    }
     if (m_all.capacity() < m_byId.size()) m_all.reserve(std::max(m_byId.size(), 2 * m_all.capacity()));
 }
 
@@ -229,7 +234,62 @@ void Physics::countGridLayer(uint32_t bit, int delta) {
     m_gridLayerCount[layer] += delta;
     if (m_gridLayerCount[layer] > 0) m_gridLayers |= bit;
     else m_gridLayers &= ~bit;
-    refreshSlowLayers();
+    const bool few = m_gridLayerCount[layer] > 0 && m_gridLayerCount[layer] <= kFewMovers;
+    if (few && !(m_fewLayers & bit)) {
+        // The boxes of a crowded layer's list are not kept up: brought up to date
+        // as its list starts answering for it (movers still waiting to be filed
+        // write theirs when they are).
+        MoverList& l = m_movers[layer];
+        for (size_t i = 0; i < l.colliders.size(); ++i) l.place(i, l.colliders[i]->m_bounds);
+    }
+    if (few) m_fewLayers |= bit;
+    else m_fewLayers &= ~bit;
+}
+
+namespace {
+constexpr float kNoEdge = __builtin_nanf("");  // a free lane: overlaps nothing
+}
+
+void Physics::MoverList::reserve(size_t n) {
+    const size_t groups = (n + 3) / 4;
+    if (colliders.capacity() >= groups * 4) return;
+    const size_t room = (std::max(groups * 4, 2 * colliders.capacity()) + 3) / 4 * 4;
+    colliders.reserve(room);
+    triggers.reserve(room);
+    for (std::vector<Lanes>* v : {&minX, &minY, &maxX, &maxY}) v->reserve(room / 4);
+}
+
+void Physics::MoverList::add(Collider& c) {
+    const size_t i = colliders.size();
+    if (i % 4 == 0) {
+        reserve(i + 1);
+        for (std::vector<Lanes>* v : {&minX, &minY, &maxX, &maxY}) v->push_back(Lanes{kNoEdge, kNoEdge, kNoEdge, kNoEdge});
+    }
+    c.m_listSlot = uint32_t(i);
+    colliders.push_back(&c);
+    triggers.push_back(c.isTrigger);
+    place(i, c.m_bounds);
+}
+
+void Physics::MoverList::take(Collider& c) {
+    const size_t i = c.m_listSlot, last = colliders.size() - 1;
+    if (i != last) {
+        Collider* moved = colliders[last];
+        colliders[i] = moved;
+        triggers[i] = triggers[last];
+        minX[i / 4][i % 4] = minX[last / 4][last % 4];
+        minY[i / 4][i % 4] = minY[last / 4][last % 4];
+        maxX[i / 4][i % 4] = maxX[last / 4][last % 4];
+        maxY[i / 4][i % 4] = maxY[last / 4][last % 4];
+        moved->m_listSlot = uint32_t(i);
+    }
+    colliders.pop_back();
+    triggers.pop_back();
+    if (last % 4 == 0) {
+        for (std::vector<Lanes>* v : {&minX, &minY, &maxX, &maxY}) v->pop_back();
+    } else {
+        place(last, {kNoEdge, kNoEdge, kNoEdge, kNoEdge});
+    }
 }
 
 void Physics::layerChanged(GameObject& object) {
@@ -268,9 +328,10 @@ void Physics::cellInsert(int x, int y, Collider& c) {
         d.nodes.push_back({});
         node = uint32_t(d.nodes.size());
     }
-    uint32_t& head = d.headOf(x, y);
-    d.nodes[node - 1] = {&c, head, c.m_layerBit, c.isTrigger};
-    head = node;
+    const size_t cell = d.cellAt(x, y);
+    d.nodes[node - 1] = {&c, d.head[cell], c.m_layerBit, c.isTrigger};
+    d.head[cell] = node;
+    d.layers[cell] |= c.m_layerBit;
 }
 
 void Physics::cellErase(int x, int y, Collider& c) {
@@ -285,18 +346,28 @@ void Physics::cellErase(int x, int y, Collider& c) {
         }
         return;
     }
-    for (uint32_t* link = &d.headOf(x, y); *link; link = &d.nodes[*link - 1].next) {
+    const size_t cell = d.cellAt(x, y);
+    for (uint32_t* link = &d.head[cell]; *link; link = &d.nodes[*link - 1].next) {
         DenseCells::Node& n = d.nodes[*link - 1];
         if (n.collider != &c) continue;
         const uint32_t node = *link;
         *link = n.next;
         n = {nullptr, d.freeNodes, 0, false};
         d.freeNodes = node;
+        uint32_t layers = 0;
+        for (uint32_t k = d.head[cell]; k; k = d.nodes[k - 1].next) layers |= d.nodes[k - 1].layerBit;
+        d.layers[cell] = layers;
         return;
     }
 }
 
 void Physics::insert(Collider& c) {
+    fileCells(c);
+    if (c.m_layerBit) m_movers[std::countr_zero(c.m_layerBit)].add(c);
+    countGridLayer(c.m_layerBit, +1);
+}
+
+void Physics::fileCells(Collider& c) {
     // Filed with some slack round the box, so that an actor stepping back and
     // forth near a cell line stays in the same cells.
     const Rect& b = c.m_bounds;
@@ -310,15 +381,19 @@ void Physics::insert(Collider& c) {
     m_dense.clampRange(x0, y0, x1, y1);
     for (int x = x0; x <= x1; ++x)
         for (int y = y0; y <= y1; ++y) cellInsert(x, y, c);
-    countGridLayer(c.m_layerBit, +1);
 }
 
-void Physics::erase(Collider& c) {
+void Physics::unfileCells(Collider& c) {
     int x0 = c.m_cellMinX, y0 = c.m_cellMinY, x1 = c.m_cellMaxX, y1 = c.m_cellMaxY;
-    if (x1 < x0) return;  // not in the grid
     m_dense.clampRange(x0, y0, x1, y1);
     for (int x = x0; x <= x1; ++x)
         for (int y = y0; y <= y1; ++y) cellErase(x, y, c);
+}
+
+void Physics::erase(Collider& c) {
+    if (c.m_cellMaxX < c.m_cellMinX) return;  // not in the grid
+    unfileCells(c);
+    if (c.m_layerBit) m_movers[std::countr_zero(c.m_layerBit)].take(c);
     countGridLayer(c.m_layerBit, -1);
     c.m_cellMaxX = c.m_cellMinX - 1;
 }
@@ -340,6 +415,9 @@ void Physics::fitGridTo(int x0, int y0, int x1, int y1) {
     m_dense.w = x1 - x0 + 1;
     m_dense.h = y1 - y0 + 1;
     m_dense.head.assign(size_t(m_dense.w) * size_t(m_dense.h), 0);
+    m_dense.layers.assign(size_t(m_dense.w) * size_t(m_dense.h), 0);
+    m_dense.lowest = StaticTable::Lanes{float(x0), float(y0), float(x0), float(y0)};
+    m_dense.highest = StaticTable::Lanes{float(x1), float(y1), float(x1), float(y1)};
     m_dense.nodes.clear();
     m_dense.freeNodes = 0;
     for (Collider* c : moving) insert(*c);
@@ -365,6 +443,9 @@ void Physics::rebuildTable() {
     t.entries.clear();
     t.layers.clear();
     t.triggers.clear();
+    for (uint32_t l = t.rowLayers; l; l &= l - 1) t.rows[std::countr_zero(l)].clear();
+    t.rowLayers = 0;
+    t.rowWords = 0;
     t.near.assign(4, 0);
     t.nearW = t.nearH = 2;
     t.lowest = StaticTable::Lanes{-1, -1, -1, -1};
@@ -419,6 +500,15 @@ void Physics::rebuildTable() {
             t.triggers[tile] |= uint8_t(e.trigger);
         });
     }
+    t.rowWords = size_t(t.w + 63) / 64 + 1;
+    for (int y = 0; y < t.h; ++y)
+        for (int x = 0; x < t.w; ++x)
+            for (uint32_t l = t.layers[size_t(y) * size_t(t.w) + size_t(x)]; l; l &= l - 1) {
+                std::vector<uint64_t>& row = t.rows[std::countr_zero(l)];
+                if (row.empty()) row.assign(t.rowWords * size_t(t.h), 0);
+                row[size_t(y) * t.rowWords + size_t(x >> 6)] |= uint64_t(1) << (x & 63);
+                t.rowLayers |= l & -l;
+            }
     // Block (c, r) takes the tiles (c - 1, r - 1) to (c, r) of the table, so a
     // tile goes into the blocks (x, y) to (x + 1, y + 1).
     t.nearW = t.w + 2;
@@ -484,10 +574,18 @@ void Physics::flushDirty() {
         const Rect& b = c->m_bounds;
         const Rect& span = c->m_cellSpan;
         if (c->m_cellMaxX >= c->m_cellMinX && b.minX >= span.minX && b.minY >= span.minY && b.maxX <= span.maxX &&
-            b.maxY <= span.maxY)
+            b.maxY <= span.maxY) {
+            if (c->m_layerBit & m_fewLayers) m_movers[std::countr_zero(c->m_layerBit)].place(c->m_listSlot, b);
             continue;
-        erase(*c);
-        insert(*c);
+        }
+        if (c->m_cellMaxX < c->m_cellMinX) {
+            insert(*c);
+            continue;
+        }
+        // Off the ground of its cells: filed again, keeping its place in its list.
+        unfileCells(*c);
+        fileCells(*c);
+        if (c->m_layerBit & m_fewLayers) m_movers[std::countr_zero(c->m_layerBit)].place(c->m_listSlot, b);
     }
     m_dirty.clear();
     refreshSlowLayers();
@@ -522,17 +620,46 @@ void Physics::forEachCandidate(const Rect& area, Fn&& fn, uint32_t layerMask, bo
 }
 
 template <typename Fn>
+void Physics::forEachListed(uint32_t layers, const Rect& area, bool touching, Fn&& fn) const {
+    using Lanes = StaticTable::Lanes;
+    using Halves = long long __attribute__((vector_size(16)));
+    const Lanes aMinX = {area.minX, area.minX, area.minX, area.minX}, aMaxX = {area.maxX, area.maxX, area.maxX, area.maxX};
+    const Lanes aMinY = {area.minY, area.minY, area.minY, area.minY}, aMaxY = {area.maxY, area.maxY, area.maxY, area.maxY};
+    for (; layers; layers &= layers - 1) {
+        const MoverList& l = m_movers[std::countr_zero(layers)];
+        const size_t groups = l.minX.size();
+        for (size_t g = 0; g < groups; ++g) {
+            const auto hit = touching ? (l.minX[g] <= aMaxX) & (aMinX <= l.maxX[g]) & (l.minY[g] <= aMaxY) & (aMinY <= l.maxY[g])
+                                      : (l.minX[g] < aMaxX) & (aMinX < l.maxX[g]) & (l.minY[g] < aMaxY) & (aMinY < l.maxY[g]);
+            const Halves h = Halves(hit);
+            if (!(h[0] | h[1])) continue;
+            for (size_t k = 0; k < 4; ++k)
+                if (hit[k]) fn(g * 4 + k, l);
+        }
+    }
+}
+
+template <typename Fn>
 void Physics::forEachMoverCandidate(const Rect& area, Fn&& fn, uint32_t layerMask, bool triggersOnly, bool touching) {
-    if (!(layerMask & m_gridLayers)) return;
+    layerMask &= m_gridLayers;
+    if (!layerMask) return;
     const int back = touching ? 1 : 0;
     int x0 = cellOf(area.minX, kCell) - back, x1 = cellOf(area.maxX, kCell);
     int y0 = cellOf(area.minY, kCell) - back, y1 = cellOf(area.maxY, kCell);
     m_dense.clampRange(x0, y0, x1, y1);
+    layerMask &= layersNear(x0, y0, x1, y1);
+    forEachListed(layerMask & m_fewLayers, area, touching, [&](size_t i, const MoverList& l) {
+        if (!triggersOnly || l.triggers[i]) fn(*l.colliders[i]);
+    });
+    layerMask &= ~m_fewLayers;
+    if (!layerMask) return;
     const DenseCells& d = m_dense;
     for (int x = x0; x <= x1; ++x)
         for (int y = y0; y <= y1; ++y) {
             if (d.holds(x, y)) {
-                for (uint32_t n = d.head[size_t(y - d.y0) * size_t(d.w) + size_t(x - d.x0)]; n; n = d.nodes[n - 1].next) {
+                const size_t cell = d.cellAt(x, y);
+                if (!(d.layers[cell] & layerMask)) continue;
+                for (uint32_t n = d.head[cell]; n; n = d.nodes[n - 1].next) {
                     const DenseCells::Node& node = d.nodes[n - 1];
                     if (!(node.layerBit & layerMask) || (triggersOnly && !node.trigger)) continue;
                     Collider* c = node.collider;
@@ -552,6 +679,15 @@ void Physics::forEachMoverCandidate(const Rect& area, Fn&& fn, uint32_t layerMas
                 fn(*c);
             }
         }
+}
+
+uint32_t Physics::layersNear(int x0, int y0, int x1, int y1) const {
+    const DenseCells& d = m_dense;
+    if (d.w <= 0) return ~0u;  // no flat cells yet: the hashed ones are not summed up
+    uint32_t layers = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) layers |= d.layers[d.cellAt(x, y)];
+    return layers;
 }
 
 bool Physics::accepts(const Collider& c, uint32_t layerMask) const {
@@ -601,41 +737,88 @@ Collider* Physics::firstOverlap(Rect area, uint32_t layerMask, const Collider* i
     if (t.w > 0) {
         const int tx0 = std::max(cellOf(area.minX, kTile) - t.x0, 0), tx1 = std::min(cellOf(area.maxX, kTile) - t.x0, t.w - 1);
         const int ty0 = std::max(cellOf(area.minY, kTile) - t.y0, 0), ty1 = std::min(cellOf(area.maxY, kTile) - t.y0, t.h - 1);
-        for (int y = ty0; y <= ty1; ++y)
-            for (int x = tx0; x <= tx1; ++x) firstInTile(size_t(y) * size_t(t.w) + size_t(x), area, layerMask, ignore, best, bestId);
+        // Only the tiles holding an asked layer, from the rows of bits.
+        if (const uint32_t layers = layerMask & t.rowLayers)
+            for (int y = ty0; y <= ty1; ++y)
+                for (int a = tx0; a <= tx1; a += 64)
+                    for (uint64_t bits = t.rowBits(layers, size_t(y), a, tx1 - a + 1); bits; bits &= bits - 1)
+                        firstInTile(size_t(y) * size_t(t.w) + size_t(a + std::countr_zero(bits)), area, layerMask, ignore, best, bestId);
     }
-    // The movers' grid only when some mover is on an asked layer (actors asking
-    // for solids skip it in a level without moving solids).
-    if (!(layerMask & m_gridLayers)) return best;
+    if ((layerMask & m_gridLayers) && moversMayBeIn(area, layerMask)) firstMover(area, layerMask, ignore, best, bestId);
+    return best;
+}
+
+bool Physics::moversMayBeIn(const Rect& area, uint32_t layerMask) const {
+    const DenseCells& d = m_dense;
+    if (d.w <= 0) return true;
+    const StaticTable::IntLanes i = d.cellsOf(area.minX, area.minY, area.maxX, area.maxY);
+    const int across = i[2] - i[0];
+    if (across > 2 || i[3] - i[1] > 2) return true;
+    uint32_t near = 0;
+    for (int y = i[1]; y <= i[3]; ++y) {
+        const uint32_t* row = d.layers.data() + size_t(y) * size_t(d.w);
+        near |= row[i[0]] | row[i[0] + (across > 0)] | row[i[2]];
+    }
+    return near & layerMask;
+}
+
+Collider* Physics::firstMoverFrom(const Rect& area, uint32_t layerMask, const Collider* ignore, Collider* best) {
+    prepare();
+    // An area within two by two cells (an actor's probe) asks their layers first:
+    // usually no mover on an asked layer is near, and that is the answer.
+    if (const DenseCells& d = m_dense; d.w > 0) {
+        const int x0 = std::clamp(cellOf(area.minX, kCell), d.x0, d.x0 + d.w - 1) - d.x0;
+        const int x1 = std::clamp(cellOf(area.maxX, kCell), d.x0, d.x0 + d.w - 1) - d.x0;
+        const int y0 = std::clamp(cellOf(area.minY, kCell), d.y0, d.y0 + d.h - 1) - d.y0;
+        const int y1 = std::clamp(cellOf(area.maxY, kCell), d.y0, d.y0 + d.h - 1) - d.y0;
+        if (x1 - x0 <= 1 && y1 - y0 <= 1) {
+            const uint32_t* low = d.layers.data() + size_t(y0) * size_t(d.w);
+            const uint32_t* high = d.layers.data() + size_t(y1) * size_t(d.w);
+            if (!((low[x0] | low[x1] | high[x0] | high[x1]) & layerMask)) return best;
+        }
+    }
+    uint64_t bestId = best ? best->m_id : UINT64_MAX;
+    firstMover(area, layerMask, ignore, best, bestId);
+    return best;
+}
+
+// The movers' part of a first-overlap query; the caller has prepared.
+void Physics::firstMover(const Rect& area, uint32_t layerMask, const Collider* ignore, Collider*& best, uint64_t& bestId) {
+    const bool triggers = queriesHitTriggers;
+    auto consider = [&](Collider* c) {
+        if (c->m_id >= bestId || c == ignore) return;
+        if (!triggers && c->isTrigger) return;
+        if (!c->m_exact && !c->overlapsRect(area)) return;
+        best = c;
+        bestId = c->m_id;
+    };
     int x0 = cellOf(area.minX, kCell), x1 = cellOf(area.maxX, kCell);
     int y0 = cellOf(area.minY, kCell), y1 = cellOf(area.maxY, kCell);
     m_dense.clampRange(x0, y0, x1, y1);
+    layerMask &= m_gridLayers & layersNear(x0, y0, x1, y1);
+    forEachListed(layerMask & m_fewLayers, area, false, [&](size_t i, const MoverList& l) { consider(l.colliders[i]); });
+    layerMask &= ~m_fewLayers;
+    if (!layerMask) return;
     const DenseCells& d = m_dense;
-    const bool triggers = queriesHitTriggers;
-    auto consider = [&](Collider* c, const Rect& box, uint32_t layerBit, bool exact, uint64_t id) {
-        if (!(layerBit & layerMask) || id >= bestId || !box.overlaps(area) || c == ignore) return;
-        if (!triggers && c->isTrigger) return;
-        if (!exact && !c->overlapsRect(area)) return;
-        best = c;
-        bestId = id;
+    auto considerFiled = [&](Collider* c) {
+        if ((c->m_layerBit & layerMask) && c->m_bounds.overlaps(area)) consider(c);
     };
     for (int x = x0; x <= x1; ++x)
         for (int y = y0; y <= y1; ++y) {
             if (d.holds(x, y)) {
-                for (uint32_t n = d.head[size_t(y - d.y0) * size_t(d.w) + size_t(x - d.x0)]; n; n = d.nodes[n - 1].next) {
+                const size_t cell = d.cellAt(x, y);
+                if (!(d.layers[cell] & layerMask)) continue;
+                for (uint32_t n = d.head[cell]; n; n = d.nodes[n - 1].next) {
                     const DenseCells::Node& node = d.nodes[n - 1];
-                    if (!(node.layerBit & layerMask)) continue;
-                    Collider* c = node.collider;
-                    consider(c, c->m_bounds, c->m_layerBit, c->m_exact, c->m_id);
+                    if (node.layerBit & layerMask) considerFiled(node.collider);
                 }
                 continue;
             }
             if (!hashedMayHold(x, y)) continue;
             auto it = m_grid.find(cellKey(x, y));
             if (it == m_grid.end()) continue;
-            for (Collider* c : it->second) consider(c, c->m_bounds, c->m_layerBit, c->m_exact, c->m_id);
+            for (Collider* c : it->second) considerFiled(c);
         }
-    return best;
 }
 
 std::vector<Collider*> Physics::overlapAreaAll(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask) {
@@ -745,7 +928,8 @@ void Physics::diffContacts() {
                 if (&o == c || (c->isStatic && o.isStatic) || (!c->isTrigger && !o.isTrigger)) return;
                 if (o.m_moved && o.m_id < c->m_id) return;  // the pair is found from the other side
                 if (!heard(*c, o) || &o.gameObject() == &c->gameObject()) return;
-                if (!c->overlaps(o)) return;
+                // Two plain boxes overlap as their bounds do; other shapes are tested edge by edge.
+                if (!c->m_bounds.overlaps(o.m_bounds) || (!(c->m_exact && o.m_exact) && !c->overlaps(o))) return;
                 if (c->m_id < o.m_id) found.push_back({c->m_id, o.m_id, c, &o});
                 else found.push_back({o.m_id, c->m_id, &o, c});
             },

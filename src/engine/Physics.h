@@ -6,12 +6,16 @@
 // the tiles a rectangle covers, and a second table of the layers of every two by
 // two block of tiles answers an actor-sized probe with one load. Everything else
 // lives in a uniform grid, each mover filed with some slack round its box and
-// brought up to date lazily, so a query after a move costs a few cell lookups.
+// brought up to date lazily, so a query after a move costs a few cell lookups;
+// each cell knows its movers' layers, and the movers of a layer are also listed
+// side by side, so that a layer with few of them (moving solids, the player) is
+// tested from its list and a probe with no mover of its layers near stops at once.
 // Trigger contacts are worked out again only for colliders that moved or changed.
 //
 // Overlap is strict: two boxes that only share an edge do not overlap, the
 // same boxes shifted one pixel into each other do.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -49,8 +53,12 @@ public:
         const float minX = std::min(cornerA.x, cornerB.x), maxX = std::max(cornerA.x, cornerB.x);
         const float minY = std::min(cornerA.y, cornerB.y), maxY = std::max(cornerA.y, cornerB.y);
         size_t block;
-        if (!inOneBlock(minX, minY, maxX, maxY, layerMask, block)) return firstOverlap({minX, minY, maxX, maxY}, layerMask, ignore);
-        return m_table.near[block] & layerMask ? blockFirst({minX, minY, maxX, maxY}, layerMask, ignore) : nullptr;
+        if (!inOneBlock(minX, minY, maxX, maxY, block)) return firstOverlap({minX, minY, maxX, maxY}, layerMask, ignore);
+        Collider* best = m_table.near[block] & layerMask ? blockFirst({minX, minY, maxX, maxY}, layerMask, ignore) : nullptr;
+        if (!(layerMask & m_gridLayers)) return best;
+        if (!m_dirty.empty()) flushDirty();  // the table waits on none of them (inOneBlock)
+        if (!m_dense.mayHold(minX, minY, maxX, maxY, layerMask)) return best;
+        return firstMoverFrom({minX, minY, maxX, maxY}, layerMask, ignore, best);
     }
     std::vector<Collider*> overlapAreaAll(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask);
     // The same list, written over `out` so that a caller can keep its memory.
@@ -123,6 +131,24 @@ private:
         // Whether a tile holds a trigger: the contact diff of a solid mover
         // looks at the tiles with one only.
         std::vector<uint8_t> triggers;
+        // Each layer's tiles again as rows of bits, for the layers the table holds:
+        // bit x of row y says whether tile x0 + x, y0 + y holds an entry on that
+        // layer. A query wider than a block reads a row of its tiles with a shift or two.
+        // A row has a spare word at its end, so a run of bits never reads past it.
+        uint32_t rowLayers = 0;
+        size_t rowWords = 0;
+        std::vector<uint64_t> rows[32];
+        // Up to 64 bits of a row of the asked layers from bit `a` on.
+        uint64_t rowBits(uint32_t layers, size_t y, int a, int n) const {
+            const size_t word = y * rowWords + size_t(a >> 6);
+            const int shift = a & 63;
+            uint64_t bits = 0;
+            for (; layers; layers &= layers - 1) {
+                const uint64_t* r = rows[std::countr_zero(layers)].data() + word;
+                bits |= shift ? (r[0] >> shift) | (r[1] << (64 - shift)) : r[0];
+            }
+            return n >= 64 ? bits : bits & ((uint64_t(1) << n) - 1);
+        }
         // The same layers ORed over each two by two block of tiles, on a table one
         // empty tile wider on every side: block (c, r) covers tiles x0 + c - 1 and
         // x0 + c, y0 + r - 1 and y0 + r. A rectangle inside one block is answered
@@ -167,15 +193,19 @@ private:
     // Its walk of the movers' grid; the caller has prepared and stamped.
     template <typename Fn>
     void forEachMoverCandidate(const Rect& area, Fn&& fn, uint32_t layerMask, bool triggersOnly, bool touching);
-    // An actor's probe, answered from the table alone: no mover on the asked
-    // layers, nothing waiting to be filed that could change that, and the area
-    // inside one two by two block of tiles (`block`, an index of `near`). Its
-    // layers there are the usual answer, "nothing", found inline with one load.
-    bool inOneBlock(float minX, float minY, float maxX, float maxY, uint32_t layerMask, size_t& block) const {
-        if (layerMask & m_slowLayers) return false;
+    // An actor's probe whose tiles are answered from the table alone: the table up
+    // to date, nothing of it waiting to be filed, and the area inside one two by two
+    // block of tiles (`block`, an index of `near`). Its layers there are the usual
+    // answer, "nothing", found inline with one load; the movers are asked on their own.
+    bool inOneBlock(float minX, float minY, float maxX, float maxY, size_t& block) const {
+        if (m_slowLayers) return false;
         const StaticTable& t = m_table;
         return t.blockAt(minX, minY, maxX, maxY, block);
     }
+    // The lowest-id collider among the movers overlapping the area, `best` (from the
+    // tiles) if none has a lower id.
+    Collider* firstMoverFrom(const Rect& area, uint32_t layerMask, const Collider* ignore, Collider* best);
+    void firstMover(const Rect& area, uint32_t layerMask, const Collider* ignore, Collider*& best, uint64_t& bestId);
     // The first overlap among the entries of the tiles of an area inside one block.
     Collider* blockFirst(Rect area, uint32_t layerMask, const Collider* ignore) const;
     // Keeps in best / bestId the lowest-id collider of one tile's entries that the area overlaps.
@@ -184,8 +214,10 @@ private:
     void flushDirty();
     static void newBounds(Collider& c);
     static void shapeBounds(Collider& c);
-    void insert(Collider& c);
+    void insert(Collider& c);  // into the grid and its layer's list
     void erase(Collider& c);
+    void fileCells(Collider& c);  // the grid's part alone
+    void unfileCells(Collider& c);
     bool fitsTable(const Collider& c) const;
     void rebuildTable();
     void noteMoved(Collider& c) {
@@ -241,6 +273,35 @@ private:
         };
         int x0 = 0, y0 = 0, w = 0, h = 0;  // in cells
         std::vector<uint32_t> head;         // 1 + the first node of each cell, or 0
+        // The layers of each cell's nodes, ORed: a walk passes a cell of other layers
+        // (a moving solid's own cells, for a layer its list answers) unread.
+        std::vector<uint32_t> layers;
+        // The flat cells' extent as a probe reads it (min x, min y, max x, max y).
+        StaticTable::Lanes lowest = {0, 0, 0, 0}, highest = {0, 0, 0, 0};
+        // The cells of an area's edges (min x, min y, max x, max y) from the first
+        // flat cell, clamped to them as the walks clamp; all four worked out at once,
+        // as the table's blocks are. Only while there are flat cells.
+        StaticTable::IntLanes cellsOf(float minX, float minY, float maxX, float maxY) const {
+            using Lanes = StaticTable::Lanes;
+            using IntLanes = StaticTable::IntLanes;
+            Lanes q = Lanes{minX, minY, maxX, maxY} * (1.0f / kCell);
+            q = q > lowest ? q : lowest;  // a NaN lands on the border, as the walk's clamp puts it
+            q = q < highest ? q : highest;
+            IntLanes i = __builtin_convertvector(q, IntLanes);
+            i += q < __builtin_convertvector(i, Lanes);
+            return i - IntLanes{x0, y0, x0, y0};
+        }
+        // Whether a mover on an asked layer may be filed in the cells of an area: for
+        // one within two by two cells (an actor's probe) the layers of those cells;
+        // otherwise yes (moversMayBeIn does the same for up to three by three).
+        bool mayHold(float minX, float minY, float maxX, float maxY, uint32_t layerMask) const {
+            if (w <= 0) return true;
+            const StaticTable::IntLanes i = cellsOf(minX, minY, maxX, maxY);
+            if (i[2] - i[0] > 1 || i[3] - i[1] > 1) return true;
+            const uint32_t* low = layers.data() + size_t(i[1]) * size_t(w);
+            const uint32_t* high = layers.data() + size_t(i[3]) * size_t(w);
+            return (low[i[0]] | low[i[2]] | high[i[0]] | high[i[2]]) & layerMask;
+        }
         std::vector<Node> nodes;
         uint32_t freeNodes = 0;             // 1 + the first unused node, or 0
         bool holds(int x, int y) const { return x >= x0 && y >= y0 && x < x0 + w && y < y0 + h; }
@@ -253,12 +314,43 @@ private:
             ay = std::clamp(ay, y0, y0 + h - 1);
             by = std::clamp(by, y0, y0 + h - 1);
         }
-        uint32_t& headOf(int x, int y) { return head[size_t(y - y0) * size_t(w) + size_t(x - x0)]; }
+        size_t cellAt(int x, int y) const { return size_t(y - y0) * size_t(w) + size_t(x - x0); }
     };
     // Layers present among the grid's colliders, counted per layer.
     void countGridLayer(uint32_t bit, int delta);
     int m_gridLayerCount[32] = {};
     uint32_t m_gridLayers = 0;
+    // The movers of each layer side by side as well, their boxes' edges in lanes of
+    // four (NaN past the last one, which overlaps nothing): a query on a layer with
+    // few movers (moving solids, the player) tests them all at once instead of
+    // walking the grid's cells, where they sit among the many of other layers. The
+    // boxes are kept up only while the list answers for its layer.
+    struct MoverList {
+        using Lanes = StaticTable::Lanes;
+        std::vector<Lanes> minX, minY, maxX, maxY;  // movers 4g to 4g + 3 in group g
+        std::vector<Collider*> colliders;
+        std::vector<uint8_t> triggers;  // as the collider was when it was listed
+        void place(size_t i, const Rect& b) {
+            minX[i / 4][i % 4] = b.minX;
+            minY[i / 4][i % 4] = b.minY;
+            maxX[i / 4][i % 4] = b.maxX;
+            maxY[i / 4][i % 4] = b.maxY;
+        }
+        void add(Collider& c);
+        void take(Collider& c);
+        void reserve(size_t n);
+    };
+    static constexpr int kFewMovers = 16;  // up to this many on a layer, its list answers for it
+    MoverList m_movers[32];
+    uint32_t m_fewLayers = 0;  // layers with movers, at most kFewMovers of them
+    // Each listed mover overlapping the area (touching edges too, for a point query).
+    template <typename Fn>
+    void forEachListed(uint32_t layers, const Rect& area, bool touching, Fn&& fn) const;
+    // The layers of the movers filed in the cells (x0, y0) to (x1, y1) (clamped to
+    // the flat cells): a list is only scanned where its layer has a mover near.
+    uint32_t layersNear(int x0, int y0, int x1, int y1) const;
+    // mayHold for an area up to three by three cells (a probe up to 64 pixels wide).
+    bool moversMayBeIn(const Rect& area, uint32_t layerMask) const;
     void cellInsert(int x, int y, Collider& c);
     void cellErase(int x, int y, Collider& c);
     void fitGridTo(int x0, int y0, int x1, int y1);
@@ -280,11 +372,11 @@ private:
     void closeBodyHoles();
     std::vector<Collider*> m_dirty;
     bool m_dirtyTabled = false;  // a collider of the table is among the dirty ones
-    // The layers whose probes cannot be answered from the table alone: every layer
-    // while the table is out of date or a piece of it is waiting to be filed,
-    // otherwise those of the grid's movers.
+    // The layers whose probes cannot be answered from the table's blocks: every
+    // layer while the table is out of date or a piece of it is waiting to be filed,
+    // otherwise none.
     uint32_t m_slowLayers = ~0u;
-    void refreshSlowLayers() { m_slowLayers = m_tableDirty || m_dirtyTabled || m_table.w <= 0 ? ~0u : m_gridLayers; }
+    void refreshSlowLayers() { m_slowLayers = m_tableDirty || m_dirtyTabled || m_table.w <= 0 ? ~0u : 0u; }
     std::unordered_map<uint64_t, Collider*> m_byId;
     std::vector<Pair> m_contacts;      // sorted
     std::vector<Pair> m_lostContacts;  // contacts whose collider went away since the last step

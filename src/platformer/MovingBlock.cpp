@@ -13,10 +13,7 @@ void MovingBlock::onCreate() {
 }
 
 void MovingBlock::onAfterUpdate() {
-    SolidProbe::GetEntitiesOnDir(myCollider, {0, 1}, entities_layer, EntitiesOnTop);
-    SolidProbe::GetEntitiesOnDir(myCollider, {0, -1}, entities_layer, EntitiesOnBot);
-    SolidProbe::GetEntitiesOnDir(myCollider, {-1, 0}, entities_layer, EntitiesOnLeft);
-    SolidProbe::GetEntitiesOnDir(myCollider, {1, 0}, entities_layer, EntitiesOnRight);
+    SolidProbe::GetEntitiesOnSides(myCollider, entities_layer, EntitiesOnTop, EntitiesOnBot, EntitiesOnLeft, EntitiesOnRight);
     const float dt = eng::Time::deltaTime();
     if (Speed.x != 0 && MoveHPlatform(Speed.x * dt)) Speed.x = -Speed.x;
     if (Speed.y != 0 && MoveVPlatform(Speed.y * dt)) Speed.y = -Speed.y;

@@ -20,8 +20,14 @@ public:
     static std::vector<Actor*> GetEntitiesOnDir(const eng::Collider* own, eng::Vec2 dir, uint32_t layer);
     // The same, written over `out`: a platform asking every frame keeps its list's memory.
     static void GetEntitiesOnDir(const eng::Collider* own, eng::Vec2 dir, uint32_t layer, std::vector<Actor*>& out);
+    // The four strips at once (above, below, left, right), each list as GetEntitiesOnDir
+    // writes it: one query round the whole solid, its colliders then sorted by strip.
+    static void GetEntitiesOnSides(const eng::Collider* own, uint32_t layer, std::vector<Actor*>& top, std::vector<Actor*>& bot,
+                                   std::vector<Actor*>& left, std::vector<Actor*>& right);
 
 private:
     static constexpr size_t kCrowd = 16;  // room kept for the actors in one strip
     static void strip(const eng::Collider* own, eng::Vec2 dir, eng::Vec2& a, eng::Vec2& b);
+    static std::vector<eng::Collider*>& found();  // a strip's colliders, the memory kept between frames
+    static void keepActors(const std::vector<eng::Collider*>& found, const eng::Rect* strip, std::vector<Actor*>& out);
 };

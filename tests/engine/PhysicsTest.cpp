@@ -1,6 +1,8 @@
 // Overlap queries and trigger contacts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -241,6 +243,101 @@ TEST(PhysicsTable, ProbesAnswerAsAWalkOverEveryColliderWould) {
                 (!expected || c->colliderId() < expected->colliderId()))
                 expected = c;
         ASSERT_EQ(ph.overlapArea({x, y}, {x + w, y + h}, mask), expected) << x << "," << y << " " << w << "x" << h;
+    }
+}
+
+// Movers are kept twice: in the grid's cells and side by side per layer, a layer
+// with few of them answered from its list. After each change a mover can go
+// through (moves, a sleep and a wake, a collider turned off and on, a layer or
+// trigger change, an object destroyed mid-frame, a crowd growing past what a list
+// answers for and shrinking again) every query answers as a walk over all would.
+TEST(PhysicsTable, MoversAnswerAsAWalkOverEveryColliderWouldThroughEveryChange) {
+    TestWorld world;
+    eng::Physics& ph = world.physics();
+    const uint32_t solids = eng::Layers::bit(8), actors = eng::Layers::bit(11), crowd = eng::Layers::bit(14);
+    std::vector<GameObject*> objects;
+    for (int x = 0; x < 20; ++x) objects.push_back(&solid("tile", {x * 16.0f + 8, 8}, {16, 16}, true, 8));
+    for (int i = 0; i < 4; ++i) objects.push_back(&solid("platform", {40.0f + 70 * i, 60}, {48, 16}, false, 8));
+    for (int i = 0; i < 3; ++i) objects.push_back(&solid("actor", {30.0f + 90 * i, 30}, {12, 16}, false, 11));
+    std::vector<GameObject*> walkers;  // the crowded layer, on both sides of a list's reach
+    GameObject* leftTiles = nullptr;   // a static piece that moved: a mover from then on
+    for (int i = 0; i < 14; ++i) {
+        walkers.push_back(&solid("walker", {20.0f + 21 * i, 40.0f + 5 * (i % 4)}, {10, 10}, false, 14));
+        objects.push_back(walkers.back());
+    }
+    uint32_t seed = 99;
+    auto next = [&](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return int((seed >> 8) % uint32_t(n));
+    };
+    auto live = [&](GameObject* o) -> eng::Collider* {
+        auto* c = o->getComponent<BoxCollider>();
+        return c && !o->destroyed() && c->isActiveAndEnabled() ? c : nullptr;
+    };
+    auto check = [&](const char* what) {
+        const uint32_t masks[] = {solids, actors, crowd, solids | actors | crowd, actors | crowd};
+        for (int n = 0; n < 300; ++n) {
+            const float x = float(next(360) - 20), y = float(next(110) - 10);
+            const float w = float(next(50)) + 0.5f, h = float(next(30)) + 0.5f;
+            const uint32_t mask = masks[next(5)];
+            const eng::Rect area{x, y, x + w, y + h};
+            std::vector<eng::Collider*> all, movers, atPoint;
+            for (GameObject* o : objects) {
+                eng::Collider* c = live(o);
+                if (!c || !(mask >> o->layer() & 1u)) continue;
+                if (c->overlapsRect(area)) all.push_back(c);
+                if (c->overlapsRect(area) && (!c->isStatic || o == leftTiles)) movers.push_back(c);
+                if (c->containsPoint({x, y})) atPoint.push_back(c);
+            }
+            auto byId = [](eng::Collider* a, eng::Collider* b) { return a->colliderId() < b->colliderId(); };
+            std::sort(all.begin(), all.end(), byId);
+            std::sort(movers.begin(), movers.end(), byId);
+            std::sort(atPoint.begin(), atPoint.end(), byId);
+            const std::string where = std::string(what) + " at " + std::to_string(x) + "," + std::to_string(y);
+            ASSERT_EQ(ph.overlapArea({x, y}, {x + w, y + h}, mask), all.empty() ? nullptr : all.front()) << where;
+            ASSERT_EQ(ph.overlapAreaAll({x, y}, {x + w, y + h}, mask), all) << where;
+            std::vector<eng::Collider*> found;
+            ph.overlapMoversAll({x, y}, {x + w, y + h}, mask, found);
+            ASSERT_EQ(found, movers) << where;
+            ASSERT_EQ(ph.overlapPointAll({x, y}, mask), atPoint) << where;
+        }
+    };
+    auto moveAll = [&] {
+        for (GameObject* o : objects)
+            if (o->name() != "tile") o->transform().translate(float(next(9) - 4) * (next(5) ? 1.0f : 11.0f), float(next(5) - 2));
+    };
+    check("as built");
+    moveAll();
+    check("after a move");
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    } changes[] = {
+        {"a platform asleep", [&] { objects[20]->setActive(false); }},
+        {"the platform awake where it went", [&] { objects[20]->transform().translate(33, 7), objects[20]->setActive(true); }},
+        {"an actor's collider off", [&] { objects[24]->getComponent<BoxCollider>()->setEnabled(false); }},
+        {"the collider on again", [&] { objects[24]->getComponent<BoxCollider>()->setEnabled(true); }},
+        {"an actor turned solid", [&] { objects[25]->setLayer(8); }},
+        {"a platform turned actor", [&] { objects[21]->setLayer(11); }},
+        {"a walker turned trigger", [&] { walkers[3]->getComponent<BoxCollider>()->isTrigger = true, world.step(1); }},
+        {"the crowd past a list's reach", [&] {
+             for (int i = 0; i < 6; ++i) {
+                 walkers.push_back(&solid("walker", {25.0f + 40 * i, 50}, {10, 10}, false, 14));
+                 objects.push_back(walkers.back());
+             }
+         }},
+        {"a walker destroyed mid-frame", [&] { eng::destroy(*walkers[0]); }},
+        {"after the frame", [&] { world.step(1); }},
+        {"the crowd back within a list's reach", [&] {
+             for (int i = 1; i < 6; ++i) walkers[size_t(i)]->setActive(false);
+         }},
+        {"a static piece that moves after all", [&] { objects[5]->transform().translate(3, 40), leftTiles = objects[5]; }},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        check(c.what);
+        moveAll();
+        check(c.what);
     }
 }
 
