@@ -3,7 +3,7 @@
 A ledge of ice holds the bunny for a moment and then drops; the running
 bunny never stands still on one, so the way across is a rhythm of hops. The
 level shows three ledges over solid snow first, then a short pit, a climb
-up a cliff over spikes, a long pit with a crown above the chain, spikes
+up a cliff over spikes, a long spike bed with a crown above the chain, spikes
 under an icy ceiling and a last climb to a star (the flag on the snow
 below it, so a bunny that misses the ledges still runs home).
 """
@@ -56,8 +56,10 @@ def build():
     L.arc("carrot", 93, G + 4, [0, -1, -2, -3])
     L.checkpoint(100, G)
 
-    # A long pit: a chain of ledges at changing heights; a crown high over the middle.
-    L.pit(106, 135)
+    # A long spike bed: a chain of ledges at changing heights; a crown high over the middle.
+    # The spikes lie on the snow just under the ledges, where a bunny on the chain sees
+    # them (a pit's floor lay under the bottom of the view).
+    L.spikes(106, 132, G)   # the last ledge stands over the snow
     # The ledge after the high one is long: a double jump for the crown lands on it.
     # Three tiles a ledge, two-tile gaps: a hop a little early or late still lands.
     for x, h, w in ((107, 1, 3), (112, 2, 3), (117, 1, 3), (122, 3, 3), (127, 2, 4), (133, 1, 2)):
