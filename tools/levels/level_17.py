@@ -39,11 +39,12 @@ def build():
 
     # Up a cliff over spikes, ledge by ledge.
     L.spikes(62, 74, G)
-    # Four ledges a tile apart and a tile up each: a held jump from one to the next.
-    L.falling(63, G + 1)
-    L.falling(66, G + 2)
-    L.falling(69, G + 3)
-    L.falling(72, G + 4)
+    # Four ledges of three tiles side by side, a tile up each: a stair, a hop from one to
+    # the next, and a hop a little early or late still lands on a step.
+    L.falling(63, G + 1, 3)
+    L.falling(66, G + 2, 3)
+    L.falling(69, G + 3, 3)
+    L.falling(72, G + 4, 3)
     L.ground(75, 92, G + 5)
     L.carrot(63, G + 2)
     L.carrot(66, G + 3)
@@ -60,12 +61,13 @@ def build():
     # The spikes lie on the snow just under the ledges, where a bunny on the chain sees
     # them (a pit's floor lay under the bottom of the view).
     L.spikes(106, 132, G)   # the last ledge stands over the snow
-    # The ledge after the high one is long: a double jump for the crown lands on it.
+    # The ledge after the crown's is long: a double jump for the crown lands on it.
     # Three tiles a ledge, two-tile gaps: a hop a little early or late still lands.
-    for x, h, w in ((107, 1, 3), (112, 2, 3), (117, 1, 3), (122, 3, 3), (127, 2, 4), (133, 1, 2)):
+    # No step between them is more than a tile up: a held jump makes each with room.
+    for x, h, w in ((107, 1, 3), (112, 2, 3), (117, 1, 3), (122, 2, 3), (127, 2, 4), (133, 1, 2)):
         L.falling(x, G + h, w)
         L.carrot(x, G + h + 1)
-    L.crown(124, G + 7, 17)
+    L.crown(124, G + 6, 17)
     L.coins(108, 134, G + 5, step=4)
     L.coins(139, 144, G)
     L.checkpoint(148, G)
