@@ -74,9 +74,11 @@ def build():
     L.checkpoint(162, G + 5)
 
     # Crumbling ledges across a pit, wheels over every gap; the last star over the middle.
-    # A spiked trench three tiles under the ledges, not a pit whose floor lay under the
-    # bottom of the view: the bunny on the ledges sees what it must not fall into.
-    L.trench(168, 190, G + 2)
+    # A spiked trench two tiles under the ledges, not a pit whose floor lay under the
+    # bottom of the view: the bunny on the ledges sees what it must not fall into. Its far
+    # end, under the jump to the rim, is a tile deeper, room for a late double jump.
+    L.trench(168, 186, G + 3)
+    L.trench(187, 190, G + 2)
     L.falling(169, G + 5)
     L.falling(174, G + 6)
     L.falling(179, G + 6)
