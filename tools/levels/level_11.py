@@ -39,13 +39,13 @@ def build():
     L.checkpoint(74, G)
 
     # A chimney with a brick lid: wall-jump up, break the lid, out over the wall.
-    # A doorway four tiles high into it, and a chimney of ten: two kicks fewer than fourteen.
-    L.block(82, 82, G + 4, G + 10)
-    bricks(L, 83, 85, G + 7)
-    L.ground(86, 95, G + 10)
-    L.carrot(84, G + 5)
-    L.star(84, G + 9)
-    L.coins(87, 94, G + 10)
+    # A doorway four tiles high into it, and a chimney of eight: a few kicks, not many.
+    L.block(82, 82, G + 4, G + 8)
+    bricks(L, 83, 85, G + 6)
+    L.ground(86, 95, G + 8)
+    L.carrot(84, G + 4)
+    L.star(84, G + 7)
+    L.coins(87, 94, G + 8)
     L.ground(96, 110, G + 5)
     L.arc("coin", 96, G + 6, [1, 2, 2, 1])
     L.ground(111, 231, G)
