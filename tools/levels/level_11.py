@@ -51,10 +51,9 @@ def build():
     L.ground(111, 231, G)
     L.checkpoint(116, G)
 
-    # Spikes under a brick ceiling hung from the rock: no way over the top, and a jump
-    # too high breaks a brick and stops dead over the spikes. No double jumps.
-    # The bricks hang three tiles over the sand: a held jump passes under them, a double
-    # jump breaks one. One spike each: a jump clears it with room either side.
+    # Spikes under a brick ceiling hung from the rock: no way over the top, and a double
+    # jump breaks a brick and stops dead over the spikes. The bricks hang three tiles over
+    # the sand, so a held jump passes under them; one spike each, cleared with room either side.
     L.block(120, 142, G + 5, G + 9)
     bricks(L, 121, 141, G + 4)
     L.spikes(125, 125, G)

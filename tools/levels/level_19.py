@@ -23,8 +23,8 @@ def build():
     L.sign(7, G + 4, "Lifts", "Missed the lift? The walls turn you round: wait for it and hop on.")
     L.coins(9, 13, G + 4)
 
-    # A pen on safe snow: the lift rises against the cliff to the ledge, which stands
-    # two tiles over the lift's top, so a jump off it clears the cliff at any point of the ride.
+    # A pen on safe snow: the lift rises against the cliff to the ledge, which stands one
+    # to three tiles over the lift's top, so a jump off it clears the cliff at any point of the ride.
     L.carrots(17, 25, G)
     L.moving(27, G + 1, 3, 0, 2, speed=25)
     L.ground(30, 44, G + 5)
