@@ -47,6 +47,8 @@ def build():
     L.carrots(76, 86, G + 4)
     L.coins(101, 104, G + 9)
     L.cage(91, G + 4)
+    # A flower on the dune, where the way through the portal and the way over it meet.
+    L.checkpoint(105, G + 9)
     L.arc("coin", 106, G + 8, [1, 0, -1, -2, -3])
     L.checkpoint(116, G + 4)
 
