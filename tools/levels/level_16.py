@@ -57,6 +57,9 @@ def build():
     L.ground(109, 235, G)
     L.checkpoint(105, G + 6)                # on the ledge: on the floor below, the drop from it flew over the flower
 
+    # A flower on the sand before the lifts, wherever the drop from the ledge came down.
+    L.checkpoint(118, G)
+
     # Lifts over spikes, with a cannon firing along the far rim.
     L.spikes(120, 131, G)
     L.moving_block(122, G, 2, 1, 0, 2, speed=30)
