@@ -39,25 +39,26 @@ def build():
     L.checkpoint(74, G)
 
     # A chimney with a brick lid: wall-jump up, break the lid, out over the wall.
-    L.block(82, 82, G + 3, G + 14)
-    bricks(L, 83, 85, G + 10)
-    L.ground(86, 95, G + 14)
+    # A doorway four tiles high into it, and a chimney of eight: a few kicks, not many.
+    L.block(82, 82, G + 4, G + 8)
+    bricks(L, 83, 85, G + 6)
+    L.ground(86, 95, G + 8)
     L.carrot(84, G + 4)
-    L.carrot(84, G + 7)
-    L.star(84, G + 12)
-    L.coins(87, 94, G + 14)
+    L.star(84, G + 7)
+    L.coins(87, 94, G + 8)
     L.ground(96, 110, G + 5)
     L.arc("coin", 96, G + 6, [1, 2, 2, 1])
     L.ground(111, 231, G)
     L.checkpoint(116, G)
 
-    # Spikes under a brick ceiling hung from the rock: no way over the top, and a jump
-    # too high breaks a brick and stops dead over the spikes. Low hops only.
-    L.block(120, 142, G + 4, G + 8)
-    bricks(L, 121, 141, G + 3)
-    L.spikes(124, 125, G)
-    L.spikes(130, 131, G)
-    L.spikes(136, 137, G)
+    # Spikes under a brick ceiling hung from the rock: no way over the top, and a double
+    # jump breaks a brick and stops dead over the spikes. The bricks hang three tiles over
+    # the sand, so a held jump passes under them; one spike each, cleared with room either side.
+    L.block(120, 142, G + 5, G + 9)
+    bricks(L, 121, 141, G + 4)
+    L.spikes(125, 125, G)
+    L.spikes(131, 131, G)
+    L.spikes(137, 137, G)
     L.arc("carrot", 123, G, [1, 2, 2, 1])
     L.arc("carrot", 129, G, [1, 2, 2, 1])
     L.arc("carrot", 135, G, [1, 2, 2, 1])
@@ -70,7 +71,7 @@ def build():
     bricks(L, 158, 162, G + 2)
     bricks(L, 158, 162, G + 6)
     L.block(163, 170, G + 2, G + 2)
-    L.star(160, G + 4)
+    L.star(160, G + 3)   # just over the lower shelf: the jump through its broken brick takes it
     L.coins(158, 162, G + 8)
     L.carrots(164, 170, G + 3)
     L.arc("coin", 172, G + 3, [0, -1, -2])

@@ -47,13 +47,17 @@ def build():
     L.carrots(76, 86, G + 4)
     L.coins(101, 104, G + 9)
     L.cage(91, G + 4)
+    # A flower on the dune, where the way through the portal and the way over it meet.
+    L.checkpoint(105, G + 9)
     L.arc("coin", 106, G + 8, [1, 0, -1, -2, -3])
     L.checkpoint(116, G + 4)
 
     # Two cannons face each other over a pit; springs on either rim.
     L.cannon(122, G + 4, direction=1, cool_down=2.6)
     L.spring(125, G + 4, 1.5)
-    L.pit(127, 136)
+    # Spikes two tiles down between the rims, not a pit whose floor lay under the bottom
+    # of the view: the bunny sees what the spring has to throw it over.
+    L.trench(127, 136, G + 2)
     L.ground(137, 150, G + 4)
     L.cannon(150, G + 4, direction=-1, cool_down=2.3)
     L.arc("carrot", 126, G + 7, [1, 2, 2, 2, 1, 0])

@@ -11,6 +11,9 @@ from levelkit import Level
 
 def build():
     L = Level(15, world=2, width=230, height=22, title="Fire temple")
+    # The camera looks further ahead than the kit's 80: the sand past the high wheel,
+    # where the jump for the first star comes down, is in view before the jump.
+    L.look_ahead = 108
     G = 3
     L.ground(0, 229, G)
     L.block(0, 0, G, 21)
@@ -53,10 +56,10 @@ def build():
     L.cage(108, G)
     L.checkpoint(114, G)
 
-    # Three low wheels in a row, a spike under each: a small hop passes under the
-    # lowest fireball whenever the bunny gets there, a full jump may meet it.
+    # Three wheels in a row, a spike under each: a held jump clears the spike and passes
+    # under the lowest fireball whenever the bunny gets there.
     for x in (127, 136, 145):
-        L.fire_wheel(x, G + 4, arms=2, length=2, speed=90)
+        L.fire_wheel(x, G + 6, arms=2, length=2, speed=90)
         L.spikes(x, x, G)
     L.carrots(123, 126, G)
     L.carrots(129, 134, G)
@@ -66,10 +69,11 @@ def build():
 
     # Crumbling ledges over a pit, a wheel over each gap; a coin above, for the bold.
     L.pit(162, 182)
-    L.falling(163, G)
-    L.falling(168, G + 1)
-    L.falling(173, G + 1)
-    L.falling(178, G)
+    # Three tiles a ledge, two-tile gaps: a hop a little early or late still lands.
+    L.falling(163, G, 3)
+    L.falling(168, G + 1, 3)
+    L.falling(173, G + 1, 3)
+    L.falling(178, G, 3)
     L.fire_wheel(166, G + 6, arms=1, length=3, speed=80)
     L.fire_wheel(176, G + 6, arms=1, length=3, speed=80, direction=-1)
     L.coin(171, G + 5)

@@ -10,6 +10,9 @@ from levelkit import Level
 
 def build():
     L = Level(16, world=2, width=236, height=24, title="Pharaoh's gate")
+    # The camera looks further ahead than the kit's 80, so past the second portal's exit
+    # it has the low wheel's spike in view before the hop over it.
+    L.look_ahead = 112
     L.floor_tag = True
     G = 3
     L.ground(0, 235, G)
@@ -54,6 +57,9 @@ def build():
     L.ground(109, 235, G)
     L.checkpoint(105, G + 6)                # on the ledge: on the floor below, the drop from it flew over the flower
 
+    # A flower on the sand before the lifts, wherever the drop from the ledge came down.
+    L.checkpoint(118, G)
+
     # Lifts over spikes, with a cannon firing along the far rim.
     L.spikes(120, 131, G)
     L.moving_block(122, G, 2, 1, 0, 2, speed=30)
@@ -71,7 +77,11 @@ def build():
     L.checkpoint(162, G + 5)
 
     # Crumbling ledges across a pit, wheels over every gap; the last star over the middle.
-    L.pit(168, 190)
+    # A spiked trench two tiles under the ledges, not a pit whose floor lay under the
+    # bottom of the view: the bunny on the ledges sees what it must not fall into. Its far
+    # end, under the jump to the rim, is a tile deeper, room for a late double jump.
+    L.trench(168, 186, G + 3)
+    L.trench(187, 190, G + 2)
     L.falling(169, G + 5)
     L.falling(174, G + 6)
     L.falling(179, G + 6)

@@ -3,7 +3,7 @@
 A ledge of ice holds the bunny for a moment and then drops; the running
 bunny never stands still on one, so the way across is a rhythm of hops. The
 level shows three ledges over solid snow first, then a short pit, a climb
-up a cliff over spikes, a long pit with a crown above the chain, spikes
+up a cliff over spikes, a long spike bed with a crown above the chain, spikes
 under an icy ceiling and a last climb to a star (the flag on the snow
 below it, so a bunny that misses the ledges still runs home).
 """
@@ -39,11 +39,12 @@ def build():
 
     # Up a cliff over spikes, ledge by ledge.
     L.spikes(62, 74, G)
-    # Four ledges a tile apart and a tile up each: a held jump from one to the next.
-    L.falling(63, G + 1)
-    L.falling(66, G + 2)
-    L.falling(69, G + 3)
-    L.falling(72, G + 4)
+    # Four ledges of three tiles side by side, a tile up each: a stair, a hop from one to
+    # the next, and a hop a little early or late still lands on a step.
+    L.falling(63, G + 1, 3)
+    L.falling(66, G + 2, 3)
+    L.falling(69, G + 3, 3)
+    L.falling(72, G + 4, 3)
     L.ground(75, 92, G + 5)
     L.carrot(63, G + 2)
     L.carrot(66, G + 3)
@@ -56,14 +57,17 @@ def build():
     L.arc("carrot", 93, G + 4, [0, -1, -2, -3])
     L.checkpoint(100, G)
 
-    # A long pit: a chain of ledges at changing heights; a crown high over the middle.
-    L.pit(106, 135)
-    # The ledge after the high one is long: a double jump for the crown lands on it.
+    # A long spike bed: a chain of ledges at changing heights; a crown high over the middle.
+    # The spikes lie on the snow just under the ledges, where a bunny on the chain sees
+    # them (a pit's floor lay under the bottom of the view).
+    L.spikes(106, 132, G)   # the last ledge stands over the snow
+    # The ledge after the crown's is long: a double jump for the crown lands on it.
     # Three tiles a ledge, two-tile gaps: a hop a little early or late still lands.
-    for x, h, w in ((107, 1, 3), (112, 2, 3), (117, 1, 3), (122, 3, 3), (127, 2, 4), (133, 1, 2)):
+    # No step between them is more than a tile up: a held jump makes each with room.
+    for x, h, w in ((107, 1, 3), (112, 2, 3), (117, 1, 3), (122, 2, 3), (127, 2, 4), (133, 1, 2)):
         L.falling(x, G + h, w)
         L.carrot(x, G + h + 1)
-    L.crown(124, G + 7, 17)
+    L.crown(124, G + 6, 17)
     L.coins(108, 134, G + 5, step=4)
     L.coins(139, 144, G)
     L.checkpoint(148, G)

@@ -26,12 +26,14 @@ def build():
     L.carrots(19, 27, G)
 
     # A spring before an ice cliff; on top, a board three tiles up with a carrot row.
+    # The spring stands three tiles from the cliff, which is six high: its throw clears
+    # the top wherever on the spring the bunny comes down.
     L.spring(32, G, 1.5)
     L.arc("carrot", 33, G + 3, [1, 3, 4, 5])
-    L.ground(36, 50, G + 7)
+    L.ground(36, 50, G + 6)
     L.oneway(40, 45, G + 9)
     L.carrots(40, 45, G + 10)
-    L.coins(46, 50, G + 7)
+    L.coins(46, 50, G + 6)
     L.ground(51, 58, G + 3)
     L.arc("coin", 51, G + 4, [0, 0, 0])
     L.checkpoint(62, G)
@@ -58,8 +60,9 @@ def build():
     L.checkpoint(129, G)
 
     # A spike bed: a spring on a pillar, then board to board.
-    L.spikes(133, 160, G)
-    L.ground(134, 135, G + 1)
+    # The pillar stands at the bed's near edge: a hop onto its step, no spike before it.
+    L.ground(133, 135, G + 1)
+    L.spikes(136, 160, G)
     L.spring(135, G + 1, 1.2)
     L.oneway(140, 146, G + 3)
     L.oneway(151, 157, G + 4)

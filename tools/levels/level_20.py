@@ -53,8 +53,9 @@ def build():
     L.checkpoint(104, G)
 
     # A crawler round a pillar, spikes behind it.
-    L.ground(112, 113, G + 3)
-    L.crawler(112, G + 3, direction=1)
+    # Two tiles high: a jump and a double jump clear it and its crawler with time to spare.
+    L.ground(112, 113, G + 2)
+    L.crawler(112, G + 2, direction=1)
     L.spikes(117, 118, G)
     L.arc("carrot", 109, G + 1, [1, 2, 3, 4, 4, 3, 2])
     L.arc("coin", 116, G + 1, [1, 2, 2, 1])

@@ -12,6 +12,9 @@ from levelkit import Level
 
 def build():
     L = Level(22, world=3, width=258, height=22, title="Frost gates")
+    # The camera looks further ahead than the kit's 80: the high ledge's wall behind the
+    # spring and the door under the first ledge come into view before the jumps they ask for.
+    L.look_ahead = 100
     G = 3
     L.ground(0, 257, G)
     L.block(0, 0, G, 21)
@@ -30,11 +33,12 @@ def build():
     L.carrots(41, 46, G)
 
     # Falling ledges over a pit to a ledge with a lever; its door after the drop.
-    L.pit(53, 65)
-    L.falling(55, G + 1)
-    L.falling(60, G + 2)
+    # Three-tile ledges and two-tile gaps, so a hop a little early or late still lands.
+    L.pit(53, 64)
+    L.falling(55, G + 1, 3)
+    L.falling(60, G + 2, 3)
     L.star(61, G + 5)
-    L.ground(66, 75, G + 3)
+    L.ground(65, 75, G + 3)
     d = L.door(84, G)
     L.block(84, 84, G + 2, 21)
     L.lever(71, G + 3, d)

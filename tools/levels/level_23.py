@@ -32,11 +32,14 @@ def build():
     L.ground(48, 65, G)
     L.spikes(53, 55, G)
     L.arc("carrot", 51, G, [1, 2, 2, 2, 1])
-    L.moving(63, G + 1, 3, 0, 2, speed=30)
-    L.ground(66, 84, G + 6)
-    L.checkpoint(68, G + 6)
-    L.cage(74, G + 6)
-    L.coins(78, 83, G + 6)
+    # A low lift five tiles wide, a tile short of the cliff: a hop from the floor lands on
+    # it, and a jump from anywhere on it reaches the ledge; a bunny that runs off its end
+    # drops to the floor and the cliff turns it round.
+    L.moving(60, G, 5, 0, 2, speed=30)
+    L.ground(66, 84, G + 4)
+    L.checkpoint(68, G + 4)
+    L.cage(74, G + 4)
+    L.coins(78, 83, G + 4)
 
     # A fire lane on a board over spikes, the cannon on a pillar at its end.
     L.spikes(89, 104, G)
@@ -56,13 +59,17 @@ def build():
     L.crown(125, G + 14, 23)
     L.carrots(127, 131, G + 1)
 
-    # A worm on a board over a pit.
-    L.pit(135, 147)
-    L.oneway(135, 147, G + 2)
-    L.worm(142, G + 3, speed=30)
-    L.star(143, G + 6)
-    L.carrots(136, 139, G + 3)
-    L.coins(150, 156, G + 1)
+    # A flower where a bunny lands from the shaft, whichever board it came down from.
+    L.checkpoint(134, G + 1)
+
+    # A worm on a board over a pit, far enough past the shaft that a bunny coming down
+    # from the top board lands on the snow and sees the pit before it jumps.
+    L.pit(140, 152)
+    L.oneway(140, 152, G + 2)
+    L.worm(147, G + 3, speed=30)
+    L.star(148, G + 6)
+    L.carrots(141, 144, G + 3)
+    L.coins(155, 158, G + 1)
     L.arc("carrot", 162, G + 1, [1, 2, 2, 1])
     L.coins(170, 176, G + 1)
     L.coins(182, 186, G + 1)

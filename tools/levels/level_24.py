@@ -82,8 +82,10 @@ def build():
     L.crown(87, G + 8, 24)
     L.arc("coin", 95, G + 5, [0, -1, -2, -3, -4])
     L.star(104, G + 4)
-    L.pit(99, 102)
-    L.worm(112, G, facing="Left", speed=30)
+    # Spikes on the floor below the wall walk, not a pit: a bunny coming down off the
+    # walk sees them (a pit's floor lay under the bottom of the view). The worm that
+    # stood past it walked into the pit long before any bunny came by, so it is gone.
+    L.spikes(99, 102, G)
     L.coins(108, 110, G)
     L.spikes(118, 119, G)
     L.arc("carrot", 117, G, [1, 2, 2, 1])
