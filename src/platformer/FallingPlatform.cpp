@@ -1,5 +1,8 @@
 #include "platformer/FallingPlatform.h"
 
+#include <cmath>
+#include <string>
+
 #include "audio/AudioHooks.h"
 #include "engine/BoxCollider.h"
 #include "engine/FieldTable.h"
@@ -8,8 +11,11 @@
 #include "engine/PrefabFactory.h"
 #include "engine/PrefabKit.h"
 #include "engine/Properties.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteSheet.h"
 #include "platformer/Actor.h"
 #include "platformer/GridQuery.h"
+#include "platformer/PictureCopy.h"
 #include "platformer/PlatformParts.h"
 #include "platformer/Presentation.h"
 
@@ -68,9 +74,33 @@ void FallingPlatform::ResetPlatform() {
     if (myCollider && !myCollider->enabled()) myCollider->setEnabled(true);
 }
 
+void FallingPlatform::spreadPicture(eng::GameObject& o, eng::SpriteRenderer& picture, const std::string& art,
+                                    float width) {
+    // The sheet beside the animation: anim/NAME.anim.json draws sprites/NAME.json.
+    const std::string name = art.substr(art.find('/') + 1, art.size() - art.find('/') - 1 - std::string(".anim.json").size());
+    const eng::SpriteSheet* sheet = eng::SpriteSheet::load("sprites/" + name + ".json");
+    if (!sheet || sheet->frames().empty()) return;
+    const float pieceWidth = float(sheet->frames().front().w);
+    if (width <= pieceWidth + 0.5f) return;
+    // Copies side by side from end to end, overlapping evenly where the width is not a whole
+    // number of pictures; the animated picture itself stays undrawn under them.
+    const int pieces = int(std::ceil(width / pieceWidth));
+    const float step = (width - pieceWidth) / float(pieces - 1);
+    for (int i = 0; i < pieces; ++i) {
+        eng::GameObject& piece = eng::kit::child(o, "picture", {-width / 2 + pieceWidth / 2 + step * float(i), 0});
+        auto& r = piece.addComponent<eng::SpriteRenderer>();
+        r.sortingLayer = picture.sortingLayer;
+        r.sortingOrder = picture.sortingOrder;
+        piece.addComponent<PictureCopy>().source = &picture;
+    }
+    picture.setEnabled(false);
+}
+
 void FallingPlatform::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
     eng::kit::box(o, def, p);
-    eng::kit::look(o, platformArt(p, def, "falling_platform"));
+    const std::string art = platformArt(p, def, "falling_platform");
+    eng::SpriteRenderer& picture = eng::kit::look(o, art);
+    spreadPicture(o, picture, art, def.size.x);
     auto& f = o.addComponent<FallingPlatform>();
     fields().read(p, f);
 }

@@ -1,11 +1,14 @@
 #pragma once
 // A platform that gives way shortly after an actor lands on it: it plays "Fall"
 // and stops being solid. The level manager can put it back.
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/PrefabBuild.h"
 
 namespace eng {
 class BoxCollider;
+class SpriteRenderer;
 }  // namespace eng
 
 class FallingPlatform : public eng::Component {
@@ -27,5 +30,7 @@ public:
     void onUpdate() override;
 
 private:
+    // A ledge wider than its picture wears copies of it along its length.
+    static void spreadPicture(eng::GameObject& object, eng::SpriteRenderer& picture, const std::string& art, float width);
     eng::Routine fall();
 };

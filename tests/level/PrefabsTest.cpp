@@ -231,6 +231,36 @@ TEST_F(PrefabsTest, PlatformsWearTheLookTheMapNamesAndLoadItsStates) {
     }
 }
 
+// A falling ledge wider than its two-tile picture shows it from end to end: copies of
+// the animated picture side by side, shaking with it; a two-tile ledge draws just its own.
+TEST_F(PrefabsTest, AFallingLedgeWiderThanItsPictureIsDrawnAlongItsWholeLength) {
+    for (float width : {32.f, 48.f, 64.f}) {
+        map["layers"][0]["objects"] = json::array();
+        add(1, "FallingPlatform", 32, 100, width, 8, {prop("layer", "string", "Solid")});
+        const eng::TiledMap& m = loadScene();
+        step();
+        const eng::GameObject& ledge = *m.objectById(1);
+        const eng::Rect box = ledge.getComponent<eng::BoxCollider>()->bounds();
+        float left = 1e9f, right = -1e9f;
+        int drawn = 0;
+        std::vector<const eng::SpriteRenderer*> pictures;
+        for (const eng::Transform* t : ledge.transform().children())
+            if (auto* r = t->gameObject().getComponent<eng::SpriteRenderer>()) pictures.push_back(r);
+        if (auto* own = ledge.getComponent<eng::SpriteRenderer>(); own->visible()) pictures.push_back(own);
+        for (const eng::SpriteRenderer* r : pictures) {
+            if (!r->visible()) continue;
+            ++drawn;
+            left = std::min(left, r->bounds().minX);
+            right = std::max(right, r->bounds().maxX);
+            EXPECT_EQ(r->sprite.frame, ledge.getComponent<eng::SpriteRenderer>()->sprite.frame) << width;
+        }
+        EXPECT_EQ(drawn, width > 32 ? int(std::ceil(width / 32)) : 1) << width;
+        EXPECT_NEAR(left, box.minX, 0.5f) << width;
+        EXPECT_NEAR(right, box.maxX, 0.5f) << width;
+        clearLevel();
+    }
+}
+
 // With no "look" of their own, the moving blocks, lifts and springs wear the
 // world of the map's first tileset, and a moving solid's picture is the one
 // drawn for its box's size (the nearest when the box is between sizes); the box
