@@ -39,6 +39,7 @@ add_executable(level-frames-page EXCLUDE_FROM_ALL bench/web/level_frames_page.cp
 target_include_directories(level-frames-page PRIVATE ${CMAKE_SOURCE_DIR}/bench)
 target_link_libraries(level-frames-page PRIVATE ct_game)
 target_link_options(level-frames-page PRIVATE -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+  "-sEXPORTED_FUNCTIONS=_main,_bench_build,_bench_run"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
 set_target_properties(level-frames-page PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench
   LINK_DEPENDS "${CT_WEB_ASSETS};${CMAKE_SOURCE_DIR}/browser/bench/level-frames.html")

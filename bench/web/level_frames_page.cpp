@@ -1,34 +1,41 @@
-// The browser build's level bench: a committed level replay played several times
-// in one page, as bench_level_frames plays it natively (bench/LevelPlay.h: the
-// same objects, the same steps, nothing drawn). Building the scene is not
-// counted; each play's stepping is timed with the page's clock (one thread,
-// nothing else runs meanwhile) and printed as one line
-//   play N frames F ms T
-// then "done". Arguments: the level (default 3) and the number of plays (default 15).
-// browser/bench/figures.js serves it with browser/bench/level-frames.html.
+// The browser build's level bench: a committed level replay played in a page as
+// bench_level_frames plays it natively (bench/LevelPlay.h: the same objects, the
+// same steps, nothing drawn). The page's driver (browser/bench/figures.js) calls
+// bench_build(level) to build the scene, then bench_run() to play the replay to
+// its end, and times the second call alone by the CPU time of the page's thread
+// (as the native bench times its stepping thread), so that building the scene is
+// not counted and a busy machine gives the same figures.
 #include <emscripten.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <memory>
 
 #include "LevelPlay.h"
 #include "engine/Assets.h"
 
-int main(int argc, char** argv) {
-    const int level = argc > 1 ? std::atoi(argv[1]) : 3;
-    const int plays = argc > 2 ? std::atoi(argv[2]) : 15;
-    if (level < 0 || level >= bench::kBenchLevels || plays < 1 || plays > 1000) {
-        std::printf("usage: level-frames-page [level 0..%d] [plays 1..1000]\n", bench::kBenchLevels - 1);
-        return 2;
-    }
+namespace {
+std::unique_ptr<bench::LevelPlay> g_play;
+}
+
+extern "C" {
+// Builds level `level`'s scene with its replay; false for a level without one.
+EMSCRIPTEN_KEEPALIVE bool bench_build(int level) {
+    g_play.reset();
+    if (level < 0 || level >= bench::kBenchLevels) return false;
+    g_play = std::make_unique<bench::LevelPlay>(level);
+    return g_play->length() > 0;
+}
+
+// Plays the built level's replay to its end; the frames stepped (0 when nothing is built).
+EMSCRIPTEN_KEEPALIVE int bench_run() {
+    if (!g_play) return 0;
+    while (!g_play->done()) g_play->step();
+    const int frames = int(g_play->frame());
+    g_play.reset();
+    return frames;
+}
+}
+
+int main() {
     eng::Assets::setRoot("/assets");
-    for (int i = 1; i <= plays; ++i) {
-        bench::LevelPlay play(level);
-        const double t0 = emscripten_get_now();
-        while (!play.done()) play.step();
-        const double t1 = emscripten_get_now();
-        std::printf("play %d frames %lld ms %.3f\n", i, static_cast<long long>(play.frame()), t1 - t0);
-    }
-    std::printf("done\n");
     return 0;
 }
