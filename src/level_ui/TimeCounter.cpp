@@ -23,9 +23,10 @@ std::string TimeCounter::Format(float seconds) {
 void TimeCounter::FormatInto(float seconds, std::string& out) {
     const long long ms = std::llround(double(seconds) * 1000.0);
     const long long totalSeconds = ms / 1000;
+    // Minutes within the hour: a run of an hour or more shows only the minutes past it.
     if (ms >= 0) {
-        // Every frame of a run: the digits by hand, the text's width fixed (printf is
-        // a good part of a frame's time in the browser build).
+        // Written every frame of a run: the digits by hand, as the text's width is fixed
+        // (printf showed in every frame of the browser build's profile).
         const auto digit = [](long long v) { return char('0' + v % 10); };
         const long long minutes = (totalSeconds / 60) % 60, secs = totalSeconds % 60, rest = ms % 1000;
         out = "00:00<voffset=0.5em><size=60%> 000";
@@ -40,7 +41,6 @@ void TimeCounter::FormatInto(float seconds, std::string& out) {
         return;
     }
     char buf[64];
-    // Minutes within the hour: a run of an hour or more shows only the minutes past it.
     const int n = std::snprintf(buf, sizeof buf, "%02lld:%02lld<voffset=0.5em><size=60%%> %03lld", (totalSeconds / 60) % 60,
                                 totalSeconds % 60, ms % 1000);
     out.assign(buf, size_t(std::clamp(n, 0, int(sizeof buf) - 1)));  // keeps the string's memory
