@@ -31,3 +31,17 @@ set_target_properties(carrot-trail-web PROPERTIES OUTPUT_NAME carrot-trail
 add_custom_command(TARGET carrot-trail-web POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR} -DOUT=${CMAKE_BINARY_DIR}/site -P ${CMAKE_SOURCE_DIR}/browser/Stage.cmake
   COMMENT "The page, its manifest and its offline worker")
+
+# The level bench in a page (bench/web, served by browser/bench/figures.js from build/web/bench):
+# the native level bench's plays, nothing drawn. Built only when asked for:
+# ninja -C build/web level-frames-page.
+add_executable(level-frames-page EXCLUDE_FROM_ALL bench/web/level_frames_page.cpp)
+target_include_directories(level-frames-page PRIVATE ${CMAKE_SOURCE_DIR}/bench)
+target_link_libraries(level-frames-page PRIVATE ct_game)
+target_link_options(level-frames-page PRIVATE -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+  "-sEXPORTED_FUNCTIONS=_main,_bench_build,_bench_run"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
+set_target_properties(level-frames-page PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench
+  LINK_DEPENDS "${CT_WEB_ASSETS};${CMAKE_SOURCE_DIR}/browser/bench/level-frames.html")
+add_custom_command(TARGET level-frames-page POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/browser/bench/level-frames.html ${CMAKE_BINARY_DIR}/bench/index.html)

@@ -19,3 +19,8 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 # The game catches exceptions (a damaged file is one): wasm's own exception handling.
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
+# The whole program optimised at its link: the engine's small calls (a component's
+# lookups, the animator's, the physics' queries) inlined across files as the
+# compiler sees fit; the simulation runs about a tenth faster in the page for it.
+add_compile_options(-flto)
+add_link_options(-flto)

@@ -1,9 +1,14 @@
 // The browser build's figures, each the median of several runs, against its goals:
 //   node browser/bench/figures.js <repo> <build/web> <build/release> [runs, default 5]
 // (CT_CHROMIUM_FLAGS adds flags to chromium's, e.g. --js-flags=--no-liftoff to compile the wasm at its best at once.)
-// - the simulation: level 3's replay played flat out in the page (headless chromium; the time
-//   inside the main loop's callbacks) and natively (bench_level_frames, CPU time), frames per
-//   second, and their ratio (goal >= 0.5);
+// - the simulation: level 3's replay played as the native level bench plays it (bench/LevelPlay.h:
+//   the same objects and steps, nothing drawn on either side), frames per second of CPU, and the
+//   ratio (goal >= 0.5). In the page (build/web/bench, headless chromium; built here if need be):
+//   15 plays in one page, each timed by the CPU time of the page's thread around the call that
+//   steps the replay to its end (building the scene not counted); the first 5 plays, while the
+//   engine still compiles the wasm to its optimised tier, are left out and the median of the other
+//   10 is the run's figure (the first play is shown on its own: what a page opened cold gets).
+//   Natively: bench_level_frames (the stepping thread's CPU time), once a run, between the pages;
 // - a frame at 1280x720 in the page (level 3 played by hand, paced): the main-loop callback
 //   (steps and the draw list handed to WebGL) and the same with the GPU's work waited for
 //   (a one-pixel read after it; swiftshader draws on the CPU) (goal <= 4 ms);
@@ -30,6 +35,20 @@ function nativeFrames() {
   return JSON.parse(out).benchmarks[0]['frames/s'];
 }
 
+// The CPU time (seconds) of a process's main thread, the thread that runs a page's script.
+function mainThreadSeconds(pid) {
+  const f = `/proc/${pid}/task/${pid}/schedstat`;
+  return fs.existsSync(f) ? Number(fs.readFileSync(f, 'utf8').split(' ')[0]) / 1e9 : 0;
+}
+
+// The bench page, built if it is not (it is not part of the build's default target).
+function buildBenchPage() {
+  execFileSync('ninja', ['-C', webBuild, 'level-frames-page'], { stdio: ['ignore', 'ignore', 'inherit'],
+    env: { ...process.env, NODE_PATH: '/usr/share/nodejs' } });
+}
+
+const kPlays = 15, kWarmUp = 5;
+
 (async () => {
   const port = 8900 + Math.floor(Math.random() * 90);
   const base = `http://127.0.0.1:${port}/`;
@@ -41,44 +60,46 @@ function nativeFrames() {
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args });
   const rows = [];
   try {
-    // The simulation. In the page: from the level's first frame (its start line) to the end of the run
-    // (the state hash printed), both stamped in the page; native: the run's CPU time less a one-frame run's.
-    const web = [], native = [];
+    // The simulation: the bench page served on its own, a fresh page each run, the native bench after it.
+    buildBenchPage();
+    const benchServer = spawn('python3', ['-m', 'http.server', String(port + 100), '--bind', '127.0.0.1', '--directory',
+      path.join(webBuild, 'bench')], { stdio: 'ignore' });
+    await new Promise((r) => setTimeout(r, 700));
+    const cdp = await browser.newBrowserCDPSession();
+    const web = [], cold = [], native = [];
     let frames = 0;
-    for (let i = 0; i < runs; ++i) {
-      const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-      await context.addInitScript(() => {
-        // The main loop's callbacks (flat out, on timeouts) timed one by one; those between the level's
-        // start line and the run's end are the simulation's time (and a draw list handed to WebGL per callback).
-        const s = window.ctStamps = { busy: 0, on: false };
-        const stamp = (t) => {
-          if (typeof t !== 'string') return;
-          if (/^Analytics: level 3 start/.test(t)) s.on = true;
-          if (/^state-hash /.test(t)) s.on = false;
-        };
-        for (const name of ['log', 'warn']) {
-          const f = console[name];
-          console[name] = function (t, ...rest) { stamp(t); return f.call(this, t, ...rest); };
+    try {
+      for (let i = 0; i < runs; ++i) {
+        const context = await browser.newContext();
+        const page = await context.newPage();
+        await page.goto(`http://127.0.0.1:${port + 100}/index.html`);
+        await page.waitForFunction(() => document.getElementById('status').textContent === 'ready', null, { timeout: 60000 });
+        // The page's thread is its renderer's main thread; every renderer is read, the idle ones add nothing.
+        const renderers = (await cdp.send('SystemInfo.getProcessInfo')).processInfo.filter((p) => p.type === 'renderer').map((p) => p.id);
+        const cpu = () => renderers.reduce((sum, pid) => sum + mainThreadSeconds(pid), 0);
+        const plays = [];
+        for (let k = 0; k < kPlays; ++k) {
+          if (!(await page.evaluate(() => Module._bench_build(3)))) throw new Error("level 3's replay could not be built in the page");
+          const t0 = cpu();
+          frames = await page.evaluate(() => Module._bench_run());
+          const seconds = cpu() - t0;
+          if (!(seconds > 0)) throw new Error("the page's CPU time cannot be read (no renderer's thread in /proc)");
+          plays.push(frames / seconds);
         }
-        const later = window.setTimeout.bind(window);
-        window.setTimeout = (f, ms, ...rest) => later(typeof f !== 'function' ? f : (...a) => {
-          const t0 = performance.now(), was = s.on;
-          try { return f(...a); } finally { if (was || s.on) s.busy += performance.now() - t0; }
-        }, ms, ...rest);
-      });
-      const page = await context.newPage();
-      await page.goto(base + 'index.html?level=3&input=levels/level_03.replay&state-hash=1&report=1&seed=0');
-      await page.waitForFunction(() => /^ended/.test(document.getElementById('status').textContent), null, { timeout: 120000 });
-      const s = await page.evaluate(() => window.ctStamps);
-      frames = JSON.parse(await page.textContent('#report')).frames;
-      web.push(frames / (s.busy / 1000));
-      await context.close();
-      native.push(nativeFrames());
+        cold.push(plays[0]);
+        web.push(median(plays.slice(kWarmUp)));
+        await context.close();
+        native.push(nativeFrames());
+      }
+    } finally {
+      benchServer.kill();
     }
     const w = median(web), n = median(native);
-    rows.push([`simulation, level 3's replay (${frames} frames), browser`, `${Math.round(w)} frames/s`, '']);
-    rows.push(['simulation, native (bench_level_frames, CPU time)', `${Math.round(n)} frames/s`, '']);
-    rows.push(['simulation, browser / native', (w / n).toFixed(2), '>= 0.5']);
+    rows.push([`simulation, level 3's replay (${frames} frames), browser (median of plays ${kWarmUp + 1}-${kPlays} in a page)`,
+      `${Math.round(w)} frames/s`, '']);
+    rows.push(['simulation, browser, the first play in a fresh page', `${Math.round(median(cold))} frames/s`, '']);
+    rows.push(['simulation, native (bench_level_frames)', `${Math.round(n)} frames/s`, '']);
+    rows.push(['simulation, browser / native (frames per second of CPU)', (w / n).toFixed(2), '>= 0.5']);
 
     // A frame drawn at 1280x720: level 3 played by hand (no input file), so the main loop runs on the
     // display's frames; every callback timed, then again with a one-pixel read waiting for the GPU.

@@ -23,8 +23,24 @@ std::string TimeCounter::Format(float seconds) {
 void TimeCounter::FormatInto(float seconds, std::string& out) {
     const long long ms = std::llround(double(seconds) * 1000.0);
     const long long totalSeconds = ms / 1000;
-    char buf[64];
     // Minutes within the hour: a run of an hour or more shows only the minutes past it.
+    if (ms >= 0) {
+        // Written every frame of a run: the digits by hand, as the text's width is fixed
+        // (printf showed in every frame of the browser build's profile).
+        const auto digit = [](long long v) { return char('0' + v % 10); };
+        const long long minutes = (totalSeconds / 60) % 60, secs = totalSeconds % 60, rest = ms % 1000;
+        out = "00:00<voffset=0.5em><size=60%> 000";
+        out[0] = digit(minutes / 10);
+        out[1] = digit(minutes);
+        out[3] = digit(secs / 10);
+        out[4] = digit(secs);
+        const size_t last = out.size() - 1;
+        out[last - 2] = digit(rest / 100);
+        out[last - 1] = digit(rest / 10);
+        out[last] = digit(rest);
+        return;
+    }
+    char buf[64];
     const int n = std::snprintf(buf, sizeof buf, "%02lld:%02lld<voffset=0.5em><size=60%%> %03lld", (totalSeconds / 60) % 60,
                                 totalSeconds % 60, ms % 1000);
     out.assign(buf, size_t(std::clamp(n, 0, int(sizeof buf) - 1)));  // keeps the string's memory

@@ -2,6 +2,11 @@
 // and star fills.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "LevelUiFixture.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Text.h"
@@ -23,6 +28,29 @@ TEST(TimeCounterFormat, MinutesWithinTheHourSecondsAndRoundedMilliseconds) {
         {42.5f, "00:42<voffset=0.5em><size=60%> 500"},
     };
     for (const Case& c : cases) EXPECT_EQ(TimeCounter::Format(c.seconds), c.text) << c.seconds;
+}
+
+// The digits are written by hand: every millisecond of the first two minutes (and
+// of a few negative times) and around the hour gives printf's text of the same fields.
+TEST(TimeCounterFormat, TheSameTextAsPrintfForEveryMillisecond) {
+    int wrong = 0;
+    std::string text;
+    std::vector<long long> times;
+    for (long long i = -2000; i <= 120000; ++i) times.push_back(i);
+    for (long long i = 3590000; i <= 3670000; ++i) times.push_back(i);
+    for (const long long i : times) {
+        if (wrong >= 5) break;
+        const float seconds = float(double(i) / 1000.0);
+        const long long ms = std::llround(double(seconds) * 1000.0), s = ms / 1000;
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%02lld:%02lld<voffset=0.5em><size=60%%> %03lld", (s / 60) % 60, s % 60,
+                      ms % 1000);
+        TimeCounter::FormatInto(seconds, text);
+        if (text != expected) {
+            ++wrong;
+            ADD_FAILURE() << seconds << ": " << text << ", printf " << expected;
+        }
+    }
 }
 
 TEST_F(HudTest, TimerRunsOnlyWhileStartedAndPostsTruncatedMilliseconds) {
