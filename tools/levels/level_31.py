@@ -58,9 +58,10 @@ def build():
     L.coins(114, 118, F + 3)
     L.checkpoint(121, F + 3)
 
-    # Two ferries over a wide pit, an island between them, wheels turning each way.
+    # Two ferries over a wide trench, an island between them, wheels turning each way; the
+    # trench's spikes are in view from the ferries, where a pit's floor was not.
     H2 = F + 3
-    L.pit(126, 151)
+    L.trench(126, 151, G + 1)
     L.moving(128, H2 - 1, 3, 3, 0, speed=30)
     L.fire_wheel(131, H2 + 5, arms=2, length=3, speed=75)
     L.ground(136, 140, H2)
