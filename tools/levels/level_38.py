@@ -48,7 +48,7 @@ def build():
     # only for the star, so a late tap costs the star, not the run. A rock on
     # the far lip turns back a bunny thrown back by the first bumper, before
     # it runs all the way back into this lava.
-    L.pit(38, 41)
+    L.pit(38, 41, floor=G - 1)
     L.block(42, 42, G, G)
     L.spring(36, G, 1.3)
     L.arc("coin", 37, G + 2, [1, 2, 3, 4, 4, 4, 3, 2, 1])
@@ -61,7 +61,7 @@ def build():
 
     # Rocks and bumpers stepping down over a lake; a cannon past the far shore fires
     # back across the bounces. The crown waits over the second bounce, for a double jump.
-    L.pit(75, 92)
+    L.pit(75, 92, floor=G - 1)
     last = bumper_chain(L, 76, G + 4, 3)
     L.arc("carrot", 77, G + 4, [0, 1, 1])
     L.arc("carrot", 84, G + 3, [0, 1, 1])
@@ -77,7 +77,7 @@ def build():
     L.checkpoint(111, G + 4)
 
     # A strong spring in a lava pit throws the bunny up past a cannon's lane onto a cliff.
-    L.pit(116, 124)
+    L.pit(116, 124, floor=G - 1)
     L.ground(118, 119, G + 4)
     L.spring(119, G + 4, 1.6)
     L.ground(125, 140, G + 10)
@@ -89,7 +89,7 @@ def build():
     L.checkpoint(147, G + 6)
 
     # The last chain over lava, a cannon on a slab beyond firing through the tops of its bounces.
-    L.pit(153, 170)
+    L.pit(153, 170, floor=G - 1)
     last = bumper_chain(L, 154, G + 6, 3)
     L.ground(last + 3, 227, G + 3)
     L.block(178, 186, G + 6, G + 6)
