@@ -15,7 +15,8 @@ from the player's trace). Each variant is measured with level-forgiveness; one
 that loses a life or the flag does not measure and is dropped. The best by
 (gestures under the goal and blind jumps, what they lack, the narrowest window)
 is kept when it beats the route, and the next narrow gesture is taken. Run
-center_replay.py afterwards, and check the replay test.
+center_replay.py afterwards (keep its result only where no window got narrower), and
+check the replay test; the header names the frame the reshaped route reaches the flag on.
 
     python3 tools/prover/retime_replay.py LEVEL IN.replay OUT.replay [--goal 7] [--rounds 12] [--span 24] [--jobs 4]
 """
@@ -156,3 +157,9 @@ for rnd in range(a.rounds):
         write(stamp(head), ev, a.out)
 write(stamp(head), ev, a.out)
 print("end:", measure(head, ev)[1])
+# The replay test holds the replay to the frame its header names: name the one the reshaped route wins on.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from center_replay import victory_frame  # noqa: E402
+won = victory_frame(GAME, a.level, a.out)
+text = re.sub(r"frame \d+ \([0-9.]+ s of play\)", "frame %d (%.1f s of play)" % (won, won / 60), open(a.out).read(), count=1)
+open(a.out, "w").write(text)
