@@ -43,8 +43,9 @@ def build():
     L.coins(50, 52, G + 10)
     L.checkpoint(54, G + 10)
 
-    # A lift in a pit under a fire wheel: hop low when it is high.
-    L.pit(61, 68)
+    # A lift in a pit under a fire wheel: hop low when it is high. The pit's floor is a
+    # spike bed two tiles under the lift's lowest stop, in view from the ledge and the lift.
+    L.trench(61, 68, G + 5)
     L.moving(64, G + 7, 2, 0, 3, speed=30)
     L.fire_wheel(64, G + 15, arms=2, length=3, speed=70)
     L.star(67, G + 13)
