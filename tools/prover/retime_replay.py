@@ -14,13 +14,20 @@ frames the bunny now takes to stand where it stood before the next press (read
 from the player's trace). Each variant is measured with level-forgiveness; one
 that loses a life or the flag does not measure and is dropped. The best by
 (gestures under the goal and blind jumps, what they lack, the narrowest window)
-is kept when it beats the route, and the next narrow gesture is taken. Run
+is kept when it beats the route and still takes every star, chick and crown
+the route took, and the next narrow gesture is taken. Run
 center_replay.py afterwards (keep its result only where no window got narrower), and
 check the replay test; the header names the frame the reshaped route reaches the flag on.
 
     python3 tools/prover/retime_replay.py LEVEL IN.replay OUT.replay [--goal 7] [--rounds 12] [--span 24] [--jobs 4]
 """
-import subprocess, sys, os, re, tempfile, itertools, argparse
+import argparse
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
 ROW = re.compile(r"^(\d+)\s+(\d+)\s+(\d+)\s+(\w+)\s+([+-]\d+)\.\.([+-]\d+)\s+(\d+)\s+([+-]\d+)\.\.([+-]\d+)\s+(\d+)\s*(\S*)\s*(BLIND)?")
 TOOL = "build/release/tools/prover/level-forgiveness"; GAME = "build/release/carrot-trail"
 ENV = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
@@ -126,7 +133,23 @@ def stamp(head):
     return out
 
 
+def takes(head, ev):
+    """What the run takes by the flag: stars, chicks freed, crowns; nothing when it does not win."""
+    p = os.path.join(WORK, "r.replay"); write(head, ev, p)
+    rep = os.path.join(WORK, "report.json")
+    subprocess.run([GAME, "--headless", "--level", str(a.level), "--input", p, "--report", rep,
+                    "--data-dir", os.path.join(WORK, "rd")], capture_output=True, env=ENV)
+    try:
+        r = json.load(open(rep))
+    except (OSError, ValueError):
+        return (0, 0, 0)
+    if r["player"]["victory"] not in (True, "ON", "true") or r["player"]["deaths"]:
+        return (0, 0, 0)
+    return (r["hud"]["stars"], r["hud"]["chicks"], r["crowns"]["unlocked"])
+
+
 head, ev = parse(a.inp)
+keep = takes(head, ev)   # a reshaped route takes all the route took: its stars, its chicks, its crown
 m = measure(head, ev)
 if m is None: sys.exit("the replay does not measure")
 rows, summ = m; best = score(rows); print("start:", summ, best, flush=True)
@@ -150,7 +173,7 @@ for rnd in range(a.rounds):
                 mm = measure(head, v)
                 if mm is None: continue
                 sc = score(mm[0])
-                if sc > best: best, found = sc, (v, mm, (s, d, h))
+                if sc > best and takes(head, v) >= keep: best, found = sc, (v, mm, (s, d, h))
     print("gesture", g["start"], "x", g["x"], "win", g["win"], "->", found[2] if found else None, best, found[1][1] if found else "", flush=True)
     if found:
         ev = found[0]; rows = found[1][0]; tried = set()
