@@ -137,6 +137,8 @@ def takes(head, ev):
     """What the run takes by the flag: stars, chicks freed, crowns; nothing when it does not win."""
     p = os.path.join(WORK, "r.replay"); write(head, ev, p)
     rep = os.path.join(WORK, "report.json")
+    for old in (rep, os.path.join(WORK, "rd")):   # a fresh save each time: a crown once unlocked stays so
+        shutil.rmtree(old, True) if os.path.isdir(old) else (os.path.exists(old) and os.remove(old))
     subprocess.run([GAME, "--headless", "--level", str(a.level), "--input", p, "--report", rep,
                     "--data-dir", os.path.join(WORK, "rd")], capture_output=True, env=ENV)
     try:
