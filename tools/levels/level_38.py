@@ -61,7 +61,7 @@ def build():
 
     # Rocks and bumpers stepping down over a lake; a cannon past the far shore fires
     # back across the bounces. The crown waits over the second bounce, for a double jump.
-    L.pit(75, 92, floor=G - 1)
+    L.pit(75, 92)
     last = bumper_chain(L, 76, G + 4, 3)
     L.arc("carrot", 77, G + 4, [0, 1, 1])
     L.arc("carrot", 84, G + 3, [0, 1, 1])
