@@ -19,7 +19,7 @@ the route took, and the next narrow gesture is taken. Run
 center_replay.py afterwards (keep its result only where no window got narrower), and
 check the replay test; the header names the frame the reshaped route reaches the flag on.
 
-    python3 tools/prover/retime_replay.py LEVEL IN.replay OUT.replay [--goal 7] [--rounds 12] [--span 24] [--jobs 4]
+    python3 tools/prover/retime_replay.py LEVEL IN.replay OUT.replay [--goal 7] [--rounds 12] [--span 24] [--jobs 4] [--only FRAME...]
 """
 import argparse
 import json
@@ -35,6 +35,7 @@ ap = argparse.ArgumentParser(); ap.add_argument("level", type=int); ap.add_argum
 ap.add_argument("--goal", type=int, default=7); ap.add_argument("--rounds", type=int, default=12)
 ap.add_argument("--span", type=int, default=24)
 ap.add_argument("--jobs", type=int, default=4)
+ap.add_argument("--only", type=int, nargs="+", help="reshape only the gestures that start on these frames")
 a = ap.parse_args()
 WORK = tempfile.mkdtemp()
 import atexit, shutil
@@ -158,7 +159,7 @@ rows, summ = m; best = score(rows); print("start:", summ, best, flush=True)
 tried = set()
 for rnd in range(a.rounds):
     surv = sorted([r for r in rows if r["need"] != "free" and (r["win"] < a.goal or r["blind"] or r["swin"] < 3)], key=lambda r: (r["win"], r["start"]))
-    surv = [r for r in surv if (r["start"], r["presses"]) not in tried]
+    surv = [r for r in surv if (r["start"], r["presses"]) not in tried and (not a.only or r["start"] in a.only)]
     if not surv: break
     g = surv[0]; tried.add((g["start"], g["presses"]))
     gs = groups(ev, g["start"], g["presses"])
