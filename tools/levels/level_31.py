@@ -2,8 +2,8 @@
 
 Cannons sit in nooks at the far ends of low tunnels and fire back down them;
 the bunny hops each fireball as it comes and jumps up out of the shaft
-before the nook. Between the tunnels, pits are crossed on ferries with fire
-wheels turning round the ferry's path: low jumps only. The first tunnel is
+before the nook. Between the tunnels, a pit and a spike trench are crossed on
+ferries with fire wheels turning round the ferry's path: low jumps only. The first tunnel is
 short with a slow cannon; the last is long, with spike strips in its floor.
 """
 from levelkit import Level

@@ -1,8 +1,8 @@
 """Level 32, "Deepest shaft" (caves): the caves' last and hardest level.
 
 Everything the caves taught, one after another and upwards: crawlers round
-rock pillars, a climb of mine boards to a wall ladder up a cliff, a lift in
-a pit under a fire wheel (low jumps only when it is high), a chimney with a
+rock pillars, a climb of mine boards to a wall ladder up a cliff, a lift over
+a spike bed under a fire wheel (low jumps only when it is high), a chimney with a
 brick lid broken from below (the crown on a ledge past its top for a bunny
 that wall-jumps out the other way), crawlers on the top gallery and a last
 gate at its end down to the flag.

@@ -15,6 +15,8 @@ def build():
     L = Level(34, world=5, width=216, height=22, title="Basalt guns")
     L.floor_tag = True
     G = 3
+    # Lava pits have their floor a tile under the basalt's foot (floor=G - 1), so the lava is in
+    # view from the columns over it.
     L.ground(0, 215, G)
     L.block(0, 0, G, 21)
     L.start(3, G)

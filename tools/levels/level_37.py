@@ -13,6 +13,8 @@ from levelkit import Level
 def build():
     L = Level(37, world=5, width=222, height=24, title="Lava rafts")
     G = 3
+    # Lava pits have their floor a tile under the basalt's foot (floor=G - 1), so the lava is in
+    # view from the rafts and the shore over it.
     L.ground(0, 221, G)
     L.block(0, 0, G, 23)
     L.start(3, G)

@@ -28,6 +28,8 @@ def build():
     L = Level(38, world=5, width=228, height=24, title="Bumper vents")
     L.floor_tag = True
     G = 3
+    # Lava pits have their floor a tile under the basalt's foot (floor=G - 1), so the lava is in
+    # view from the rocks over it; not the lake of bumpers, whose last bumper sits on that row.
     L.ground(0, 227, G)
     L.block(0, 0, G, 23)
     L.start(3, G)
