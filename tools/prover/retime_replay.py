@@ -22,9 +22,11 @@ check the replay test; the header names the frame the reshaped route reaches the
     python3 tools/prover/retime_replay.py LEVEL IN.replay OUT.replay [--goal 7] [--rounds 12] [--span 24] [--jobs 4] [--only FRAME...]
 """
 import argparse
+import atexit
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -38,7 +40,6 @@ ap.add_argument("--jobs", type=int, default=4)
 ap.add_argument("--only", type=int, nargs="+", help="reshape only the gestures that start on these frames")
 a = ap.parse_args()
 WORK = tempfile.mkdtemp()
-import atexit, shutil
 atexit.register(shutil.rmtree, WORK, True)
 
 def parse(path):
