@@ -7,6 +7,7 @@ without changing what collides.
 import json
 import os
 import sys
+import tempfile
 import unittest
 
 from PIL import Image
@@ -93,6 +94,32 @@ class WorldTilesTest(unittest.TestCase):
         cold.pit(14, 17, lava=True)          # a tileset without molten tiles draws none
         cold._lava_pits()
         self.assertEqual(cold.deco, {})
+
+    def test_a_raised_pit_floor_carries_its_kill_zone_and_lava(self):
+        L = levelkit.Level(90, world=5, width=30, height=10, title="shallow lava")
+        L.ground(0, 29, 4)
+        L.pit(5, 8)
+        L.pit(14, 17, floor=2)
+        L.start(2, 4)
+        root = levelkit.ROOT
+        with tempfile.TemporaryDirectory() as work:
+            levelkit.ROOT = work
+            try:
+                with open(L.save()) as fh:
+                    objects = json.load(fh)["layers"][2]["objects"]
+            finally:
+                levelkit.ROOT = root
+        zones = {(o["x"], o["y"]) for o in objects if o["type"] == "KillZone"}
+        T = levelkit.T
+        # Tiled's y runs down: a zone whose bottom is at row r stands at (H - r) * T - its height.
+        self.assertEqual(zones, {(5 * T, L.H * T - levelkit.PIT_ZONE_H), (14 * T, L.H * T - 2 * T - levelkit.PIT_ZONE_H)})
+        for x in range(14, 18):
+            self.assertTrue(L.solid[0][x] and L.solid[1][x], x)          # rock under the raised floor
+            self.assertFalse(any(L.solid[y][x] for y in range(2, L.H)), x)
+            self.assertTrue(L.deco[(x, 2)].startswith("deco_lava"), x)  # the melt on the floor's row
+            self.assertNotIn((x, 0), L.deco)
+        self.assertFalse(any(L.solid[y][6] for y in range(L.H)))           # a plain pit still goes to the bottom
+        self.assertTrue(L.deco[(6, 0)].startswith("deco_lava"))
 
     def test_lava_surface_sits_on_the_pit_kill_zone(self):
         # The pit's kill zone is 12 px tall from the map's bottom: the melt's

@@ -12,6 +12,9 @@ from levelkit import Level
 
 def build():
     L = Level(25, world=4, width=214, height=22, title="Mine boards")
+    # The camera looks further ahead than the kit's 80 px, so the rock ledge's face is on screen
+    # half a second before the jump up the boards towards it.
+    L.look_ahead = 100
     G = 3
     L.ground(0, 213, G)
     L.block(0, 0, G, 21)

@@ -2,8 +2,8 @@
 
 Cannons sit in nooks at the far ends of low tunnels and fire back down them;
 the bunny hops each fireball as it comes and jumps up out of the shaft
-before the nook. Between the tunnels, pits are crossed on ferries with fire
-wheels turning round the ferry's path: low jumps only. The first tunnel is
+before the nook. Between the tunnels, a pit and a spike trench are crossed on
+ferries with fire wheels turning round the ferry's path: low jumps only. The first tunnel is
 short with a slow cannon; the last is long, with spike strips in its floor.
 """
 from levelkit import Level
@@ -58,9 +58,10 @@ def build():
     L.coins(114, 118, F + 3)
     L.checkpoint(121, F + 3)
 
-    # Two ferries over a wide pit, an island between them, wheels turning each way.
+    # Two ferries over a wide trench, an island between them, wheels turning each way; the
+    # trench's spikes are in view from the ferries, where a pit's floor was not.
     H2 = F + 3
-    L.pit(126, 151)
+    L.trench(126, 151, G + 1)
     L.moving(128, H2 - 1, 3, 3, 0, speed=30)
     L.fire_wheel(131, H2 + 5, arms=2, length=3, speed=75)
     L.ground(136, 140, H2)

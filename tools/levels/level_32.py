@@ -1,8 +1,8 @@
 """Level 32, "Deepest shaft" (caves): the caves' last and hardest level.
 
 Everything the caves taught, one after another and upwards: crawlers round
-rock pillars, a climb of mine boards to a wall ladder up a cliff, a lift in
-a pit under a fire wheel (low jumps only when it is high), a chimney with a
+rock pillars, a climb of mine boards to a wall ladder up a cliff, a lift over
+a spike bed under a fire wheel (low jumps only when it is high), a chimney with a
 brick lid broken from below (the crown on a ledge past its top for a bunny
 that wall-jumps out the other way), crawlers on the top gallery and a last
 gate at its end down to the flag.
@@ -43,8 +43,9 @@ def build():
     L.coins(50, 52, G + 10)
     L.checkpoint(54, G + 10)
 
-    # A lift in a pit under a fire wheel: hop low when it is high.
-    L.pit(61, 68)
+    # A lift in a pit under a fire wheel: hop low when it is high. The pit's floor is a
+    # spike bed two tiles under the lift's lowest stop, in view from the ledge and the lift.
+    L.trench(61, 68, G + 5)
     L.moving(64, G + 7, 2, 0, 3, speed=30)
     L.fire_wheel(64, G + 15, arms=2, length=3, speed=70)
     L.star(67, G + 13)

@@ -15,6 +15,8 @@ def build():
     L = Level(34, world=5, width=216, height=22, title="Basalt guns")
     L.floor_tag = True
     G = 3
+    # Lava pits have their floor a tile under the basalt's foot (floor=G - 1), so the lava is in
+    # view from the columns over it.
     L.ground(0, 215, G)
     L.block(0, 0, G, 21)
     L.start(3, G)
@@ -25,28 +27,28 @@ def build():
     L.ground(15, 17, G + 1)
     L.ground(18, 25, G + 3)
     L.carrots(19, 24, G + 3)
-    L.pit(26, 29)
+    L.pit(26, 29, floor=G - 1)
     L.ground(30, 37, G + 2)
     L.cannon(30, G + 2, direction=-1, cool_down=2.4)
     L.star(28, G + 6)
     L.coins(32, 36, G + 2)
-    L.pit(38, 40)
+    L.pit(38, 40, floor=G - 1)
     L.coins(41, 44, G)
     L.checkpoint(45, G)
 
     # Columns in the lava; a cannon at the far end of one fires back along its top
     # into the face of the taller column before it.
     L.ground(49, 51, G + 1)
-    L.pit(52, 52)
+    L.pit(52, 52, floor=G - 1)
     L.ground(53, 58, G + 3)
-    L.pit(59, 61)
+    L.pit(59, 61, floor=G - 1)
     L.ground(62, 67, G + 2)
     L.cannon(67, G + 2, direction=-1, cool_down=2.6)
-    L.pit(68, 70)
+    L.pit(68, 70, floor=G - 1)
     L.ground(71, 75, G + 4)
-    L.pit(76, 78)
+    L.pit(76, 78, floor=G - 1)
     L.ground(79, 86, G + 3)
-    L.pit(87, 89)
+    L.pit(87, 89, floor=G - 1)
     L.carrots(53, 58, G + 3)
     L.star(60, G + 6)
     L.coins(59, 61, G + 4)
@@ -59,16 +61,16 @@ def build():
     # A high column over a cannon's lane: the crown waits high over the gap for a bold double jump.
     L.ground(97, 98, G + 1)
     L.ground(99, 100, G + 3)
-    L.pit(101, 102)
+    L.pit(101, 102, floor=G - 1)
     L.ground(103, 110, G + 5)
-    L.pit(111, 114)
+    L.pit(111, 114, floor=G - 1)
     L.ground(115, 121, G + 2)
     L.cannon(121, G + 2, direction=-1, cool_down=2.4)
     L.crown(112, G + 8, 20)
     L.carrots(104, 110, G + 5)
     L.arc("coin", 111, G + 4, [0, -1, -2])
     L.coins(116, 120, G + 2, step=2)
-    L.pit(122, 127)
+    L.pit(122, 127, floor=G - 1)
     L.ground(124, 125, G + 1)
     L.carrots(124, 125, G + 1)
     L.coins(129, 131, G)
@@ -77,7 +79,7 @@ def build():
     # A lake of low stubs under a cannon's lane: hop low from stub to stub, the fire flies over.
     L.ground(137, 138, G + 2)
     L.ground(139, 143, G + 4)
-    L.pit(144, 162)
+    L.pit(144, 162, floor=G - 1)
     for x in (146, 150, 154, 158):
         L.ground(x, x + 1, G + 1)
         L.carrots(x, x + 1, G + 1)

@@ -51,7 +51,7 @@ def build():
     L.fire_wheel(72, G + 1, arms=1, length=2, speed=60, direction=-1)
     L.pit(74, 75)
     L.carrots(71, 73, G)
-    L.pit(81, 82)
+    L.pit(80, 81)
     L.fire_wheel(84, G + 1, arms=1, length=2, speed=70)
     L.pit(86, 87)
     L.fire_wheel(89, G + 1, arms=1, length=2, speed=70, direction=-1)

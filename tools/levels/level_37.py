@@ -13,6 +13,8 @@ from levelkit import Level
 def build():
     L = Level(37, world=5, width=222, height=24, title="Lava rafts")
     G = 3
+    # Lava pits have their floor a tile under the basalt's foot (floor=G - 1), so the lava is in
+    # view from the rafts and the shore over it.
     L.ground(0, 221, G)
     L.block(0, 0, G, 23)
     L.start(3, G)
@@ -20,7 +22,7 @@ def build():
     L.coins(9, 12, G)
 
     # A raft in a gap a double jump clears anyway.
-    L.pit(17, 21)
+    L.pit(17, 21, floor=G - 1)
     L.moving(17, G - 1, 3, 2, 0, speed=30)
     L.arc("carrot", 16, G + 1, [0, 1, 1, 1, 1, 0])
     L.star(19, G + 4)
@@ -28,7 +30,7 @@ def build():
 
     # A wide lake with two rafts drifting side by side: the gap between them stays
     # five tiles, and either end is in a double jump's reach wherever they are.
-    L.pit(32, 49)
+    L.pit(32, 49, floor=G - 1)
     L.moving(33, G - 1, 3, 4, 0, speed=35)
     L.moving(41, G - 1, 3, 4, 0, speed=35)
     L.carrots(34, 36, G + 1)
@@ -51,7 +53,7 @@ def build():
     L.coins(68, 70, G + 4)
     L.checkpoint(72, G + 4)   # on the pen's rim, before the drop onto the rafts
     L.coins(74, 75, G + 4)
-    L.pit(78, 86)
+    L.pit(78, 86, floor=G - 1)
     for x in (78, 81, 84):
         L.moving(x, G - 1, 3, 0, 3, speed=28)
     # A short arm: the jump to the rim still has to time it, but it sweeps less of the
@@ -66,7 +68,7 @@ def build():
     L.arc("coin", 101, G + 6, [0, -1, -2])
 
     # A lake with an island: a raft each side of it.
-    L.pit(104, 127)
+    L.pit(104, 127, floor=G - 1)
     L.moving(106, G + 2, 3, 4, 0, speed=40)
     L.ground(114, 117, G + 4)
     L.moving(119, G + 2, 3, 4, 0, speed=40)
@@ -78,7 +80,7 @@ def build():
     L.checkpoint(137, G + 3)
 
     # The last lake: three rafts (the first two in step), a wheel turning over the middle one.
-    L.pit(143, 165)
+    L.pit(143, 165, floor=G - 1)
     L.moving(144, G + 2, 3, 4, 0, speed=35)
     L.moving(152, G + 2, 3, 4, 0, speed=35)
     L.moving(160, G + 2, 3, 3, 0, speed=35)

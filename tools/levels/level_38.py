@@ -28,6 +28,8 @@ def build():
     L = Level(38, world=5, width=228, height=24, title="Bumper vents")
     L.floor_tag = True
     G = 3
+    # Lava pits have their floor a tile under the basalt's foot (floor=G - 1), so the lava is in
+    # view from the rocks over it; not the lake of bumpers, whose last bumper sits on that row.
     L.ground(0, 227, G)
     L.block(0, 0, G, 23)
     L.start(3, G)
@@ -48,7 +50,7 @@ def build():
     # only for the star, so a late tap costs the star, not the run. A rock on
     # the far lip turns back a bunny thrown back by the first bumper, before
     # it runs all the way back into this lava.
-    L.pit(38, 41)
+    L.pit(38, 41, floor=G - 1)
     L.block(42, 42, G, G)
     L.spring(36, G, 1.3)
     L.arc("coin", 37, G + 2, [1, 2, 3, 4, 4, 4, 3, 2, 1])
@@ -77,7 +79,7 @@ def build():
     L.checkpoint(111, G + 4)
 
     # A strong spring in a lava pit throws the bunny up past a cannon's lane onto a cliff.
-    L.pit(116, 124)
+    L.pit(116, 124, floor=G - 1)
     L.ground(118, 119, G + 4)
     L.spring(119, G + 4, 1.6)
     L.ground(125, 140, G + 10)
@@ -89,7 +91,7 @@ def build():
     L.checkpoint(147, G + 6)
 
     # The last chain over lava, a cannon on a slab beyond firing through the tops of its bounces.
-    L.pit(153, 170)
+    L.pit(153, 170, floor=G - 1)
     last = bumper_chain(L, 154, G + 6, 3)
     L.ground(last + 3, 227, G + 3)
     L.block(178, 186, G + 6, G + 6)

@@ -157,13 +157,18 @@ class Level:
     def clear(self, x0, x1, y0, y1):
         self.fill(x0, x1, y0, y1, False)
 
-    def pit(self, x0, x1, lava=None):
+    def pit(self, x0, x1, lava=None, floor=0):
         """A gap in the ground down to the map's bottom, with a kill zone in it.
-        `lava` draws molten tiles in its bottom (by default in the volcano only)."""
-        self.fill(x0, x1, 0, self.H - 1, False)
-        self.pits.append((x0, x1))
+        `lava` draws molten tiles in its bottom (by default in the volcano only).
+        `floor` raises the pit's bottom to that row (solid below it, the kill zone
+        and the molten tiles on it), so a bunny running high over the pit sees
+        what burns it instead of a drop into the dark."""
+        self.fill(x0, x1, floor, self.H - 1, False)
+        if floor > 0:
+            self.fill(x0, x1, 0, floor - 1, True)
+        self.pits.append((x0, x1, floor))
         if (self.theme in LAVA_THEMES) if lava is None else lava:
-            self.lava_pits.append((x0, x1))
+            self.lava_pits.append((x0, x1, floor))
 
     def oneway(self, x0, x1, y):
         for x in range(x0, x1 + 1):
@@ -518,13 +523,13 @@ class Level:
         if not all(tag in self.gids for tag in LAVA):
             return
         melt, melt_b, glow = LAVA
-        for x0, x1 in self.lava_pits:
+        for x0, x1, y in self.lava_pits:
             for x in range(x0, x1 + 1):
-                if not 0 <= x < self.W or self.solid[0][x]:
+                if not 0 <= x < self.W or self.solid[y][x]:
                     continue
-                self.deco[(x, 0)] = melt_b if (x * 5 + self.number) % 7 == 3 else melt
-                if self.H > 1 and not self.solid[1][x] and (x, 1) not in self.special:
-                    self.deco[(x, 1)] = glow
+                self.deco[(x, y)] = melt_b if (x * 5 + self.number) % 7 == 3 else melt
+                if self.H > y + 1 and not self.solid[y + 1][x] and (x, y + 1) not in self.special:
+                    self.deco[(x, y + 1)] = glow
 
     def save(self, revive_time=5):
         self._lava_pits()
@@ -552,8 +557,8 @@ class Level:
             self.obj("ParallaxBackground", 0, 0, 16, 16, "background " + part,
                      image="backgrounds/world%d_%s.png" % (self.backdrop, part), parallax=parallax,
                      sortingOrder=order)
-        for x0, x1 in self.pits:
-            self.obj("KillZone", x0 * T, 0, (x1 - x0 + 1) * T, PIT_ZONE_H, "pit")
+        for x0, x1, floor in self.pits:
+            self.obj("KillZone", x0 * T, floor * T, (x1 - x0 + 1) * T, PIT_ZONE_H, "pit")
         m = {
             "compressionlevel": -1, "height": H, "width": W, "infinite": False, "orientation": "orthogonal",
             "renderorder": "right-down", "tiledversion": "1.8.2", "tileheight": T, "tilewidth": T,
