@@ -175,12 +175,11 @@ struct Presenter::Impl {
     // stretched and the next is not, or its colour or alpha starts or stops being modulated.
     // A picture copied in more than one of those ways has a copy of its own for each of them,
     // made from its kept pixels when that way is first used; `makers` says how each picture
-    // was made (which image, mirrored how, white or not, blended or not).
+    // was made (which image, mirrored how, white or not).
     struct Maker {
         uint32_t id = 0;
         int flip = 0;
         bool white = false;
-        bool blended = true;
     };
     std::unordered_map<SDL_Texture*, Maker> makers;
     std::unordered_map<SDL_Texture*, std::array<SDL_Texture*, 8>> uses;
@@ -380,12 +379,12 @@ SDL_Texture* Presenter::Impl::texture(uint32_t id, bool white) {
                 for (int flip = 1; flip <= 3; ++flip)
                     for (int kind = 0; kind < 2; ++kind) t.mirrored[kind][flip - 1] = makeTexture(t, flip, kind == 1);
             if (!gl) {
-                if (t.tex) makers[t.tex] = {id, SDL_FLIP_NONE, false, true};
-                if (t.white) makers[t.white] = {id, SDL_FLIP_NONE, true, true};
-                if (t.opaque) makers[t.opaque] = {id, SDL_FLIP_NONE, false, false};
+                for (SDL_Texture* p : {t.tex, t.opaque})
+                    if (p) makers[p] = {id, SDL_FLIP_NONE, false};
+                if (t.white) makers[t.white] = {id, SDL_FLIP_NONE, true};
                 for (int flip = 1; flip <= 3; ++flip)
                     for (int kind = 0; kind < 2; ++kind)
-                        if (SDL_Texture* m = t.mirrored[kind][flip - 1]) makers[m] = {id, flip, kind == 1, true};
+                        if (SDL_Texture* m = t.mirrored[kind][flip - 1]) makers[m] = {id, flip, kind == 1};
             }
         }
     }
@@ -660,6 +659,8 @@ SDL_Texture* Presenter::Impl::forUse(SDL_Texture* tex, bool stretched) {
     Uint8 r = 255, g = 255, b = 255, a = 255;
     SDL_GetTextureColorMod(tex, &r, &g, &b);
     SDL_GetTextureAlphaMod(tex, &a);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(tex, &blend);
     const int use = (r != 255 || g != 255 || b != 255 ? 1 : 0) | (a != 255 ? 2 : 0) | (stretched ? 4 : 0);
     if (use == 0) return tex;
     auto& kept = uses[tex];  // the array is zeroed on first use
@@ -668,8 +669,8 @@ SDL_Texture* Presenter::Impl::forUse(SDL_Texture* tex, bool stretched) {
         const Maker m = made->second;
         v = makeTexture(textures[m.id], m.flip, m.white);
         if (!v) return tex;
-        if (!m.blended) SDL_SetTextureBlendMode(v, SDL_BLENDMODE_NONE);
     }
+    SDL_SetTextureBlendMode(v, blend);
     SDL_SetTextureColorMod(v, r, g, b);
     SDL_SetTextureAlphaMod(v, a);
     return v;
