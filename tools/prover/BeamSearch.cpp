@@ -166,6 +166,9 @@ void playOut(LevelRun& run, const Timeline& t, const Objective& obj, int64_t unt
     out.filled = 1;
 }
 
+// The first frame a line's next press may start on (no press before the run has started).
+int32_t nextPressFrom(const Timeline& t) { return std::max<int32_t>(t.freeFrom(), 12); }
+
 // The frames every line of the beam plays alike: their inputs agree up to the
 // first press where two lines differ, and no line's own search starts before it
 // (a line plays on to the frame before its next press may start).
@@ -184,7 +187,7 @@ int64_t sharedFrames(const std::vector<Node>& beam) {
     for (const Node& n : beam) {
         const std::vector<Event>& e = n.timeline.events;
         if (e.size() > same) until = std::min<int64_t>(until, e[same].frame - 1);
-        until = std::min<int64_t>(until, std::max<int32_t>(n.timeline.freeFrom(), 12) - 1);
+        until = std::min<int64_t>(until, nextPressFrom(n.timeline) - 1);
     }
     return std::max<int64_t>(0, until);
 }
@@ -261,7 +264,7 @@ std::optional<SearchResult> search(const SearchOptions& o, std::string& why, Tim
                 // The node's process: play its timeline up to where a next press may start.
                 const Timeline& tl = beam[n].timeline;
                 Outcome* mine = outcomes + n * perNode;
-                int32_t from = std::max<int32_t>(tl.freeFrom(), 12);
+                int32_t from = nextPressFrom(tl);
                 while (run.frame() < from - 1) run.step(tl);
                 // A press while a castle's dialogue holds the bunny does nothing: the window opens when it runs again.
                 while (run.heldByCutscene() && run.deaths() == 0) run.step(tl);
