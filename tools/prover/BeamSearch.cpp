@@ -166,6 +166,32 @@ void playOut(LevelRun& run, const Timeline& t, const Objective& obj, int64_t unt
     out.filled = 1;
 }
 
+// The first frame a line's next press may start on (no press before the run has started).
+int32_t nextPressFrom(const Timeline& t) { return std::max<int32_t>(t.freeFrom(), 12); }
+
+// The frames every line of the beam plays alike: their inputs agree up to the
+// first press where two lines differ, and no line's own search starts before it
+// (a line plays on to the frame before its next press may start).
+int64_t sharedFrames(const std::vector<Node>& beam) {
+    const std::vector<Event>& first = beam.front().timeline.events;
+    size_t same = first.size();
+    for (const Node& n : beam) {
+        const std::vector<Event>& e = n.timeline.events;
+        size_t k = 0;
+        while (k < same && k < e.size() && e[k].frame == first[k].frame && e[k].hold == first[k].hold &&
+               e[k].kind == first[k].kind)
+            ++k;
+        same = k;
+    }
+    int64_t until = std::numeric_limits<int64_t>::max();
+    for (const Node& n : beam) {
+        const std::vector<Event>& e = n.timeline.events;
+        if (e.size() > same) until = std::min<int64_t>(until, e[same].frame - 1);
+        until = std::min<int64_t>(until, nextPressFrom(n.timeline) - 1);
+    }
+    return std::max<int64_t>(0, until);
+}
+
 void reap(int& running) {
     int status = 0;
     if (::wait(&status) > 0) --running;
@@ -209,82 +235,103 @@ std::optional<SearchResult> search(const SearchOptions& o, std::string& why, Tim
     constexpr int kPatience = 30;  // generations without a better line: the target is out of reach
     for (int gen = 0; gen < o.maxGenerations; ++gen) {
         std::memset(static_cast<void*>(outcomes), 0, slots * sizeof(Outcome));
-        int running = 0;
-        for (size_t n = 0; n < beam.size(); ++n) {
-            while (running >= jobs) reap(running);
-            std::fflush(nullptr);
-            const pid_t pid = ::fork();
-            if (pid < 0) {
-                why = "fork failed";
-                return std::nullopt;
-            }
-            if (pid > 0) {
-                ++running;
-                continue;
-            }
-            // The node's process: play its timeline up to where a next press may start.
+        // The lines of a beam mostly share a long start. One process plays that
+        // shared start once, and the lines' processes are copies of it: each plays
+        // only its own part, where every line used to play itself from the first frame.
+        std::fflush(nullptr);
+        const pid_t holder = ::fork();
+        if (holder < 0) {
+            why = "fork failed";
+            return std::nullopt;
+        }
+        if (holder == 0) {
             LevelRun& run = *pristine;
-            const Timeline& tl = beam[n].timeline;
-            Outcome* mine = outcomes + n * perNode;
-            int32_t from = std::max<int32_t>(tl.freeFrom(), 12);
-            while (run.frame() < from - 1) run.step(tl);
-            // A press while a castle's dialogue holds the bunny does nothing: the window opens when it runs again.
-            while (run.heldByCutscene() && run.deaths() == 0) run.step(tl);
-            from = std::max<int32_t>(from, int32_t(run.frame()) + 1);
-            int inFlight = 0;
-            Outcome walk{};
-            walk.best = std::numeric_limits<float>::max();
-            walk.from = from;
-            for (int k = 0; k < times; ++k) {
-                const int32_t t = from + k * o.stride;
-                // Catch up to the frame before the press.
-                bool over = false;
-                while (run.frame() < t - 1) {
-                    run.step(tl);
-                    walk.best = std::min(walk.best, objective.value(run, walk));
-                    if (run.deaths() > 0 || run.victory()) {
-                        over = true;
-                        break;
+            const int64_t shared = sharedFrames(beam);
+            while (run.frame() < shared) run.step(beam.front().timeline);
+            int running = 0;
+            for (size_t n = 0; n < beam.size(); ++n) {
+                while (running >= jobs) reap(running);
+                std::fflush(nullptr);
+                const pid_t pid = ::fork();
+                if (pid < 0) {
+                    while (running > 0) reap(running);
+                    ::_exit(1);
+                }
+                if (pid > 0) {
+                    ++running;
+                    continue;
+                }
+                // The node's process: play its timeline up to where a next press may start.
+                const Timeline& tl = beam[n].timeline;
+                Outcome* mine = outcomes + n * perNode;
+                int32_t from = nextPressFrom(tl);
+                while (run.frame() < from - 1) run.step(tl);
+                // A press while a castle's dialogue holds the bunny does nothing: the window opens when it runs again.
+                while (run.heldByCutscene() && run.deaths() == 0) run.step(tl);
+                from = std::max<int32_t>(from, int32_t(run.frame()) + 1);
+                int inFlight = 0;
+                Outcome walk{};
+                walk.best = std::numeric_limits<float>::max();
+                walk.from = from;
+                for (int k = 0; k < times; ++k) {
+                    const int32_t t = from + k * o.stride;
+                    // Catch up to the frame before the press.
+                    bool over = false;
+                    while (run.frame() < t - 1) {
+                        run.step(tl);
+                        walk.best = std::min(walk.best, objective.value(run, walk));
+                        if (run.deaths() > 0 || run.victory()) {
+                            over = true;
+                            break;
+                        }
+                    }
+                    if (over) break;
+                    for (size_t a = 0; a < actions.size(); ++a) {
+                        std::fflush(nullptr);
+                        const pid_t child = ::fork();
+                        if (child == 0) {
+                            Timeline mine2 = tl;
+                            mine2.events.push_back({t, actions[a].hold, actions[a].kind});
+                            Outcome& out = mine[size_t(k) * actions.size() + a];
+                            Outcome local = walk;
+                            playOut(run, mine2, objective, t + o.horizon, local);
+                            out = local;
+                            ::_exit(0);
+                        }
+                        // Two plays at a time per node keep every core busy with a small beam.
+                        if (child > 0 && ++inFlight >= 2) {
+                            int status = 0;
+                            if (::wait(&status) > 0) --inFlight;
+                        }
                     }
                 }
-                if (over) break;
-                for (size_t a = 0; a < actions.size(); ++a) {
-                    std::fflush(nullptr);
-                    const pid_t child = ::fork();
-                    if (child == 0) {
-                        Timeline mine2 = tl;
-                        mine2.events.push_back({t, actions[a].hold, actions[a].kind});
-                        Outcome& out = mine[size_t(k) * actions.size() + a];
-                        Outcome local = walk;
-                        playOut(run, mine2, objective, t + o.horizon, local);
-                        out = local;
-                        ::_exit(0);
+                for (int status = 0; inFlight > 0 && ::wait(&status) > 0;) --inFlight;
+                // The node itself, played on without a press: it may already reach the flag.
+                Outcome& self = mine[perNode - 1];
+                Outcome local = walk;
+                local.from = from;
+                if (run.deaths() == 0 && !run.victory()) playOut(run, tl, objective, run.frame() + o.horizon, local);
+                else {
+                    local.dead = run.deaths() > 0;
+                    if (run.victory()) {
+                        local.victoryFrame = int32_t(run.frame());
+                        local.goal = objective.allTaken(local) && run.deaths() == 0;
                     }
-                    // Two plays at a time per node keep every core busy with a small beam.
-                    if (child > 0 && ++inFlight >= 2) {
-                        int status = 0;
-                        if (::wait(&status) > 0) --inFlight;
-                    }
+                    local.filled = 1;
                 }
+                self = local;
+                ::_exit(0);
             }
-            for (int status = 0; inFlight > 0 && ::wait(&status) > 0;) --inFlight;
-            // The node itself, played on without a press: it may already reach the flag.
-            Outcome& self = mine[perNode - 1];
-            Outcome local = walk;
-            local.from = from;
-            if (run.deaths() == 0 && !run.victory()) playOut(run, tl, objective, run.frame() + o.horizon, local);
-            else {
-                local.dead = run.deaths() > 0;
-                if (run.victory()) {
-                    local.victoryFrame = int32_t(run.frame());
-                    local.goal = objective.allTaken(local) && run.deaths() == 0;
-                }
-                local.filled = 1;
-            }
-            self = local;
+            while (running > 0) reap(running);
             ::_exit(0);
         }
-        while (running > 0) reap(running);
+        int status = 0;
+        if (::waitpid(holder, &status, 0) != holder || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            why = WIFEXITED(status) && WEXITSTATUS(status) == 1 ? "fork failed"
+                                                                 : "the start the beam's lines share did not play through";
+            ::munmap(mem, slots * sizeof(Outcome));
+            return std::nullopt;
+        }
 
         // Gather: a goal ends the search (the earliest victory wins), else the best distinct lines go on.
         struct Cand {

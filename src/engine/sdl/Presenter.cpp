@@ -1,6 +1,7 @@
 #include "engine/sdl/Presenter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <SDL.h>
 #include <SDL_image.h>
@@ -170,6 +171,19 @@ struct Presenter::Impl {
     SDL_Texture* turned = nullptr;
     SDL_Point turnedSize{0, 0};
     void copyPlain(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst);
+    // The software renderer maps a picture again (and allocates) whenever one copy of it is
+    // stretched and the next is not, or its colour or alpha starts or stops being modulated.
+    // A picture copied in more than one of those ways has a copy of its own for each of them,
+    // made from its kept pixels when that way is first used; `makers` says how each picture
+    // was made (which image, mirrored how, white or not).
+    struct Maker {
+        uint32_t id = 0;
+        int flip = 0;
+        bool white = false;
+    };
+    std::unordered_map<SDL_Texture*, Maker> makers;
+    std::unordered_map<SDL_Texture*, std::array<SDL_Texture*, 8>> uses;
+    SDL_Texture* forUse(SDL_Texture* tex, bool stretched);
     bool copyTurned(const Tex& t, bool white, const SDL_Rect& src, const SDL_FRect& dst, double angle, SDL_FPoint centre,
                     int flip, Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha);
     uint32_t texturesLoaded = TextureRegistry::kWhite;  // every registered image below this number is loaded
@@ -215,6 +229,9 @@ Presenter::Impl::~Impl() {
             for (SDL_Texture* m : kind)
                 if (m) SDL_DestroyTexture(m);
     }
+    for (auto& [base, kept] : uses)
+        for (SDL_Texture* v : kept)
+            if (v) SDL_DestroyTexture(v);
     if (glyphAtlas) SDL_DestroyTexture(glyphAtlas);
     if (turned) SDL_DestroyTexture(turned);
     for (SDL_Texture* t : glyphUses)
@@ -361,6 +378,14 @@ SDL_Texture* Presenter::Impl::texture(uint32_t id, bool white) {
             if (!gl)
                 for (int flip = 1; flip <= 3; ++flip)
                     for (int kind = 0; kind < 2; ++kind) t.mirrored[kind][flip - 1] = makeTexture(t, flip, kind == 1);
+            if (!gl) {
+                for (SDL_Texture* p : {t.tex, t.opaque})
+                    if (p) makers[p] = {id, SDL_FLIP_NONE, false};
+                if (t.white) makers[t.white] = {id, SDL_FLIP_NONE, true};
+                for (int flip = 1; flip <= 3; ++flip)
+                    for (int kind = 0; kind < 2; ++kind)
+                        if (SDL_Texture* m = t.mirrored[kind][flip - 1]) makers[m] = {id, flip, kind == 1};
+            }
         }
     }
     return white ? t.white : t.tex;
@@ -610,22 +635,45 @@ void Presenter::Impl::copyPlain(SDL_Texture* tex, const SDL_Rect& src, const SDL
     const bool stretched = d.w != src.w || d.h != src.h;
     const bool inside = d.x >= 0 && d.y >= 0 && d.x + d.w <= drawSize.x && d.y + d.h <= drawSize.y;
     if (gl || !stretched || inside || d.w <= 0 || d.h <= 0 || src.w <= 0 || src.h <= 0) {
-        SDL_RenderCopyF(renderer, tex, &src, &dst);
+        SDL_RenderCopyF(renderer, gl ? tex : forUse(tex, stretched), &src, &dst);
         return;
     }
     std::array<SDL_Point, 64> sx, dx, sy, dy;
     const int nx = sourceRuns(src.x, src.w, d.x, d.w, 0, drawSize.x, sx, dx);
     const int ny = nx < 0 ? -1 : sourceRuns(src.y, src.h, d.y, d.h, 0, drawSize.y, sy, dy);
     if (nx < 0 || ny < 0) {
-        SDL_RenderCopyF(renderer, tex, &src, &dst);
+        SDL_RenderCopyF(renderer, forUse(tex, stretched), &src, &dst);
         return;
     }
     for (int y = 0; y < ny; ++y)
         for (int x = 0; x < nx; ++x) {
             const SDL_Rect s{sx[size_t(x)].x, sy[size_t(y)].x, 1, 1};
             const SDL_Rect t{dx[size_t(x)].x, dy[size_t(y)].x, dx[size_t(x)].y, dy[size_t(y)].y};
-            SDL_RenderCopy(renderer, tex, &s, &t);
+            SDL_RenderCopy(renderer, forUse(tex, t.w != s.w || t.h != s.h), &s, &t);
         }
+}
+
+SDL_Texture* Presenter::Impl::forUse(SDL_Texture* tex, bool stretched) {
+    const auto made = makers.find(tex);
+    if (made == makers.end()) return tex;  // not one of the images (a glyph atlas keeps its own uses)
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(tex, &r, &g, &b);
+    SDL_GetTextureAlphaMod(tex, &a);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(tex, &blend);
+    const int use = (r != 255 || g != 255 || b != 255 ? 1 : 0) | (a != 255 ? 2 : 0) | (stretched ? 4 : 0);
+    if (use == 0) return tex;
+    auto& kept = uses[tex];  // the array is zeroed on first use
+    SDL_Texture*& v = kept[size_t(use)];
+    if (!v) {
+        const Maker m = made->second;
+        v = makeTexture(textures[m.id], m.flip, m.white);
+        if (!v) return tex;
+    }
+    SDL_SetTextureBlendMode(v, blend);
+    SDL_SetTextureColorMod(v, r, g, b);
+    SDL_SetTextureAlphaMod(v, a);
+    return v;
 }
 
 void Presenter::Impl::fillRects(const std::vector<DrawItem>& items, const DrawBatch& batch) {
@@ -673,13 +721,14 @@ void Presenter::Impl::drawList(const DrawList& list) {
             if (glyphs) {
                 Glyph* g = glyph(it.codepoint);
                 if (!g) continue;
-                tex = glyphTexture(byte(it.color.r), byte(it.color.g), byte(it.color.b), byte(it.color.a),
-                                   dst.w != float(src.w) || dst.h != float(src.h));
-                if (!tex) continue;
                 src = g->at;
                 // Unifont's cells are fontPixels high: scale the cell to the glyph's size.
                 const float k = it.glyphSize / float(fontPixels);
                 dst = {it.x, it.y, std::round(float(g->at.w) * k), std::round(float(g->at.h) * k)};
+                // Stretched as SDL sees it: the cell against its size on screen.
+                tex = glyphTexture(byte(it.color.r), byte(it.color.g), byte(it.color.b), byte(it.color.a),
+                                   int(dst.w) != src.w || int(dst.h) != src.h);
+                if (!tex) continue;
             }
             if (!tex) continue;
             const Uint8 a = byte(it.color.a);
@@ -786,12 +835,31 @@ void Presenter::Impl::copyGrown(SDL_Texture* tex, const SDL_Rect& src, const SDL
         SDL_RenderCopy(renderer, tex, &src, &dst);
         return;
     }
-    for (int y = 0; y < ny; ++y)
-        for (int x = 0; x < nx; ++x) {
-            const SDL_Rect s{xs[x].src, ys[y].src, xs[x].srcLen, ys[y].srcLen};
-            const SDL_Rect d{xs[x].dst, ys[y].dst, xs[x].dstLen, ys[y].dstLen};
-            SDL_RenderCopy(renderer, tex, &s, &d);
-        }
+    // A corner piece of one target pixel on one screen pixel is a copy SDL does not
+    // stretch, and a target copied stretched, then not, then stretched is mapped again
+    // (an allocation) each time. On an opaque target that piece is drawn first, grown by
+    // one pixel over its neighbour, whose own piece then covers that pixel again.
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(tex, &blend);
+    const bool grows = blend == SDL_BLENDMODE_NONE && (dst.w != src.w || dst.h != src.h);
+    const int spanX = nx > 0 ? xs[nx - 1].dst + xs[nx - 1].dstLen - xs[0].dst : 0;
+    const int spanY = ny > 0 ? ys[ny - 1].dst + ys[ny - 1].dstLen - ys[0].dst : 0;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int y = 0; y < ny; ++y)
+            for (int x = 0; x < nx; ++x) {
+                const SDL_Rect s{xs[x].src, ys[y].src, xs[x].srcLen, ys[y].srcLen};
+                SDL_Rect d{xs[x].dst, ys[y].dst, xs[x].dstLen, ys[y].dstLen};
+                const bool single = grows && d.w == s.w && d.h == s.h && (spanX >= 3 || spanY >= 3);
+                if (single != (pass == 0)) continue;
+                if (single && spanX >= 3) {
+                    if (x > 0) --d.x;  // the last piece of its row grows back over the one before it
+                    d.w = 2;
+                } else if (single) {
+                    if (y > 0) --d.y;
+                    d.h = 2;
+                }
+                SDL_RenderCopy(renderer, tex, &s, &d);
+            }
 }
 
 void Presenter::Impl::render() {
