@@ -52,9 +52,9 @@ def build():
     # A flower on the dune, where the way through the portal and the way over it meet.
     L.checkpoint(105, G + 7)
     L.arc("coin", 106, G + 6, [1, 0, -1])
-    # A one-tile lip a few tiles past the dune's foot: the bunny comes down off the dune with
-    # room to land, and the hop over the lip is the hop over the near cannon's fire, which
-    # is in view by then (without it the landing met the fire with the lane out of view).
+    # A one-tile lip a few tiles past the dune's foot: the bunny lands off the dune on open
+    # sand and hops the lip with the near cannon's lane in view (the route found without the
+    # lip pressed the drop within 8 frames, with it within 9).
     L.block(113, 113, G + 4, G + 4)
     L.checkpoint(116, G + 4)
 
