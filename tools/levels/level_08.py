@@ -72,17 +72,17 @@ def build():
     L.coins(128, 130, G + 7)
     L.crown(132, G + 8, 8)
     L.ground(131, 139, G + 5)               # the perch runs on under the crown (a gap there trapped a bunny that fell in)
-    L.ground(140, 146, G + 3)
-    L.worm(143, G + 3, facing="Left", speed=30)
+    L.ground(140, 146, G + 3)               # no worm down here: the drop off the perch landed on it, a 1-frame hop
     L.carrots(141, 142, G + 3)
+    L.checkpoint(144, G + 3)                # a flower past the perch: a miss on the platforms does not climb it again
 
     # Platforms over a long spike bed (in view from the ledge before it, where a pit's bottom
     # was not), each one meetable wherever it is; the last cage sits on a pillar in the middle.
     L.spikes(147, 170, G)
-    L.moving(148, G + 2, 4, 2, 0, speed=40)  # four tiles wide and a short run: met from the ledge wherever it is
-    L.ground(155, 156, G + 4)
-    L.cage(155, G + 4)
-    L.star(156, G + 8)
+    L.moving(147, G + 2, 5, 1, 0, speed=40)  # five tiles wide and a one-tile run, touching the ledge at its near end
+    L.ground(154, 156, G + 3)               # a tile over the platform (two was a held jump to the frame)
+    L.cage(155, G + 3)
+    L.star(156, G + 7)
     L.moving(159, G + 3, 2, 0, 3, speed=30)
     L.moving(163, G + 2, 3, 2, 0, speed=40)
     L.arc("carrot", 149, G + 4, [0, 1, 1, 1, 0])

@@ -42,14 +42,20 @@ def build():
 
     # A fire lane with a portal halfway: in before the cannon's mouth, out on the dune behind it.
     L.cannon(95, G + 4, direction=-1, cool_down=2.2)
-    L.ground(96, 105, G + 9)
-    L.portals((88, G + 4), (100, G + 9))
+    # The dune behind the cannon stands three tiles over the lane, so the view that follows the
+    # bunny out of the portal still shows the lane it drops back into (and the fire in it).
+    L.ground(96, 105, G + 7)
+    L.portals((88, G + 4), (100, G + 7))
     L.carrots(76, 86, G + 4)
-    L.coins(101, 104, G + 9)
+    L.coins(101, 104, G + 7)
     L.cage(91, G + 4)
     # A flower on the dune, where the way through the portal and the way over it meet.
-    L.checkpoint(105, G + 9)
-    L.arc("coin", 106, G + 8, [1, 0, -1, -2, -3])
+    L.checkpoint(105, G + 7)
+    L.arc("coin", 106, G + 6, [1, 0, -1])
+    # A one-tile lip a few tiles past the dune's foot: the bunny lands off the dune on open
+    # sand and hops the lip with the near cannon's lane in view (the route found without the
+    # lip pressed the drop within 8 frames, with it within 9).
+    L.block(113, 113, G + 4, G + 4)
     L.checkpoint(116, G + 4)
 
     # Two cannons face each other over a pit; springs on either rim.

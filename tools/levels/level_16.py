@@ -37,7 +37,7 @@ def build():
     L.lever(47, G, d)
     L.ground(52, 55, G + 9)
     L.portals((50, G), (58, G))
-    L.fire_wheel(63, G + 4, arms=2, length=2, speed=80)
+    L.fire_wheel(63, G + 5, arms=2, length=2, speed=80)   # a tile over a held hop across the spike under it
     L.spikes(63, 63, G)
     L.carrots(59, 62, G)
     L.coins(64, 68, G)
@@ -62,8 +62,8 @@ def build():
 
     # Lifts over spikes, with a cannon firing along the far rim.
     L.spikes(120, 131, G)
-    L.moving_block(122, G, 2, 1, 0, 2, speed=30)
-    L.moving_block(128, G + 1, 2, 1, 0, 2, speed=35)
+    L.moving_block(121, G, 3, 1, 0, 2, speed=30)     # three tiles wide: landed on a little early or late
+    L.moving_block(127, G + 1, 3, 1, 0, 2, speed=35)
     L.ground(132, 150, G + 2)
     # A lip at the rim's near end takes the cannon's fire, so the lifts stay out of
     # the lane: the fireballs are met on the rim, where they come from a screen away.

@@ -10,7 +10,18 @@ stars, measuring again after every move (a shift changes where the bunny is for
 everything after it). The result is played back by the tool, which fails on a
 route that loses a life or the flag; check it with the replay test as well.
 
+With --follow-ups it then takes the presses that follow a gesture's first one
+(the double jump, the wall kicks) one at a time: each is shifted alone, a frame
+at a time up to --reach either way, and the frames on which the whole replay
+still wins with its stars and no death make its own window; it moves to the
+middle of that window, and the move is kept when the gestures measure no
+narrower than before. A player's presses land off the mark each on its own,
+and a double jump pressed three frames after a long hold merges with it when
+the hold comes late and the second press early. --no-gestures leaves out the
+first pass (for a replay centred already).
+
     python3 tools/prover/center_replay.py --level 0 [--replay FILE] [--out FILE]
+                                          [--follow-ups [--reach 8]] [--no-gestures]
                                           [--tool build/release/tools/prover/level-forgiveness]
 """
 import argparse
@@ -36,6 +47,84 @@ def measure(tool, level, path):
             rows.append({"start": int(m.group(1)), "presses": int(m.group(2)), "need": m.group(3), "lo": int(m.group(4)), "hi": int(m.group(5)),
                          "slo": int(m.group(6)), "shi": int(m.group(7))})
     return rows, out.stdout.splitlines()[-1]
+
+
+def play(game, level, path):
+    """The report of the replay played to its end (the game's own --report)."""
+    with tempfile.TemporaryDirectory() as work:
+        report = os.path.join(work, "report.json")
+        subprocess.run([game, "--headless", "--level", str(level), "--input", path, "--report", report,
+                        "--data-dir", os.path.join(work, "data")],
+                       capture_output=True, check=True, env=dict(os.environ, SDL_VIDEODRIVER="dummy",
+                                                                 SDL_AUDIODRIVER="dummy"))
+        with open(report) as fh:
+            return json.load(fh)
+
+
+def wins(report, stars):
+    player = report["player"]
+    return player["victory"] in (True, "ON", "true") and player["deaths"] == 0 and report["hud"]["stars"] >= stars
+
+
+def smallest(rows):
+    """The narrowest survival window and the narrowest star window of a measure, for comparing two."""
+    surv = [r["hi"] - r["lo"] + 1 for r in rows if r["need"] == "survival"]
+    star = [r["shi"] - r["slo"] + 1 for r in rows if r["need"] in ("survival", "star")]
+    return (min(surv, default=99), min(star, default=99))
+
+
+def follow_ups(lines, rows):
+    """The start frames of the presses after the first in each gesture of more than one press."""
+    starts = []
+    pressed = []  # frames where a press begins: a held line after a released one (or the first)
+    held = False
+    for f, rest in lines:
+        if f is None:
+            continue
+        if rest != "" and not held:
+            pressed.append(f)
+        held = rest != ""
+    for g in rows:
+        if g["presses"] < 2 or g["start"] not in pressed:
+            continue
+        k = pressed.index(g["start"])
+        starts += pressed[k + 1:k + g["presses"]]
+    return starts
+
+
+def center_follow_ups(a, lines, rows, tmp):
+    """Moves each follow-up press alone to the middle of its own window (see the module's note)."""
+    write(lines, tmp)
+    stars = play(a.game, a.level, tmp)["hud"]["stars"]
+    for start in follow_ups(lines, rows):
+        if not any(f == start for f, _ in lines):
+            continue  # an earlier move shifted it already
+        ok = {0}
+        for direction in (-1, 1):
+            for shift in range(direction, direction * (a.reach + 1), direction):
+                trial = shifted(lines, start, 1, shift)
+                if trial is None:
+                    break
+                write(trial, tmp)
+                if not wins(play(a.game, a.level, tmp), stars):
+                    break
+                ok.add(shift)
+        lo, hi = min(ok), max(ok)
+        shift = (lo + hi) // 2 if (lo + hi) >= 0 else -((-(lo + hi)) // 2)
+        if shift == 0:
+            continue
+        trial = shifted(lines, start, 1, shift)
+        write(trial, tmp)
+        try:
+            new_rows, _ = measure(a.tool, a.level, tmp)
+        except RuntimeError:
+            continue
+        if len(new_rows) != len(rows) or any(n < o for n, o in zip(smallest(new_rows), smallest(rows))):
+            continue
+        print("follow-up at frame %d: window %+d..%+d, moved %+d" % (start, lo, hi, shift))
+        lines, rows = trial, new_rows
+    write(lines, tmp)
+    return lines, rows
 
 
 def victory_frame(game, level, path):
@@ -114,6 +203,9 @@ def main():
     ap.add_argument("--out")
     ap.add_argument("--tool", default="build/release/tools/prover/level-forgiveness")
     ap.add_argument("--game", default="build/release/carrot-trail")
+    ap.add_argument("--follow-ups", action="store_true", help="then move each follow-up press alone")
+    ap.add_argument("--no-gestures", action="store_true", help="leave out the pass over whole gestures")
+    ap.add_argument("--reach", type=int, default=8, help="how far a follow-up press is tried either way")
     a = ap.parse_args()
     src = a.replay or "assets/levels/level_%02d.replay" % a.level
     dst = a.out or src
@@ -124,7 +216,7 @@ def main():
         write(lines, tmp)
         rows, summary = measure(a.tool, a.level, tmp)
         print("before:", summary)
-        for k in range(len(rows)):
+        for k in range(0 if a.no_gestures else len(rows)):
             g = rows[k]
             lo, hi = (g["slo"], g["shi"]) if g["need"] != "free" else (g["lo"], g["hi"])
             shift = (lo + hi) // 2 if (lo + hi) >= 0 else -((-(lo + hi)) // 2)
@@ -143,20 +235,27 @@ def main():
                 write(lines, tmp)
                 continue
             lines, rows = trial, new_rows
+        if a.follow_ups:
+            lines, rows = center_follow_ups(a, lines, rows, tmp)
         write(lines, tmp)
         _, summary = measure(a.tool, a.level, tmp)
         print("after: ", summary)
         won = victory_frame(a.game, a.level, tmp)
         note = "# presses moved to the middle of their windows by tools/prover/center_replay.py"
+        follow_note = "# follow-up presses moved one by one to the middle of their own windows (--follow-ups)"
         out = []
         for frame, rest in lines:
             if frame is None and "the flag is reached on frame" in rest:
                 rest = re.sub(r"frame \d+ \([0-9.]+ s of play\)", "frame %d (%.1f s of play)" % (won, won / 60), rest)
-            if frame is None and rest == note:
+            if frame is None and (rest == note or rest == follow_note):
+                if rest == follow_note and not a.follow_ups:
+                    out.append((frame, rest))  # an earlier pass's note stays with the presses it moved
                 continue
             out.append((frame, rest))
             if frame is None and "the flag is reached on frame" in rest:
                 out.append((None, note))
+                if a.follow_ups:
+                    out.append((None, follow_note))
         write(out, dst)
     finally:
         os.remove(tmp)
