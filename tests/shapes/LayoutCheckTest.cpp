@@ -237,8 +237,6 @@ constexpr Open kOpen[] = {
     {" title ", "Button_Build", "the house panels' \"Buy now\" captions sit on their border"},
     {" village", "Button_Build", "the house panels' \"Buy now\" captions sit on their border"},
     {" village-food ", "Panel_Food/Text_Title", "the food panel's title runs onto its frame"},
-    {" village-built ", "/Panel_Info/", "a built house's panel: its texts and buttons lie on its border, the outer houses' panels pass the "
-                                           "screen's edge at 4:3, and the village's arrows stand on them at 16:9 and 16:10"},
 };
 
 class LayoutCheck : public MenuFixture {
