@@ -234,9 +234,6 @@ constexpr Open kOpen[] = {
     {" map-achievements ", "Button_Leaderboard", "the leaderboard button sits on the frame's bottom edge"},
     {" map-store ", "Button_Video", "the free-video buttons hang over their packs' frames on 21:9"},
     {" map-settings ", "Button_Language/Caption", "the language name runs onto its button's border at 4:3"},
-    {" title ", "Button_Build", "the house panels' \"Buy now\" captions sit on their border"},
-    {" village", "Button_Build", "the house panels' \"Buy now\" captions sit on their border"},
-    {" village-food ", "Panel_Food/Text_Title", "the food panel's title runs onto its frame"},
 };
 
 class LayoutCheck : public MenuFixture {
