@@ -217,6 +217,7 @@ void housePanels(GameObject& holder, HouseSite& h, GameObject*& hand) {
     U::place(icon, L.at("Button_Build/Icon_Sign"));
     auto& img = icon.addComponent<eng::Image>(h.sprite_icon_lock);
     img.raycastTarget = false;
+    img.atUiScale = true;
     h.image_icon_sign = &img;
     h.text_sign = U::caption(plus);
     const eng::UiElement& sign = L.at("Button_Build/Caption");

@@ -218,17 +218,9 @@ struct Open {
 };
 constexpr Open kOpen[] = {
     // Pictures sized to their boxes rather than to whole art pixels at the UI's scale.
-    {" map", "/Dot is drawn at", "the map buttons' reminder dots are smaller than their art at the UI's scale"},
-    {" ", "/Icon is drawn at", "button icons (close, arrows, trophy, leaderboard) are sized to their buttons, not to the UI's scale"},
-    {" map-crowns", "/Crown is drawn at", "the crown cards' crowns are smaller than their art at the UI's scale"},
-    {" map-crowns", "/Label_Disabled is drawn at", "the crown cards' locks are smaller than their art at the UI's scale"},
-    {" map-skins ", "is drawn at", "the skins panel's logo and check mark are sized to their boxes"},
-    {" map-store ", "/Picture is drawn at", "the store packs' pictures are sized to their frames"},
-    {" map-gift ", "/Img_Gift is drawn at", "the gift window's picture is sized to its box"},
-    {" map-bestTimes ", "/Scroll_Down is drawn at", "the best-times board's scroll arrow is sized to its box"},
-    {" level-victory ", "/Badge_Best is drawn at", "the victory window's best-time badge is drawn at 3 units an art pixel"},
-    {" intro ", "button_skip is drawn at", "the intro's skip button is sized to its box"},
-    {" ", "Icon_Sign is drawn at", "the house sites' signs are sized to their buttons"},
+    {" map-crowns", "/Crown is drawn at", "the crown cards' crowns are smaller than their art at the UI's scale (the art is too large for a card)"},
+    {" map-bestTimes ", "/Scroll_Down is drawn at", "the best-times board's scroll arrow is sized to its box (its art at the UI's scale is wider than the margin it sits in)"},
+    {" map-crowns", "/Label_Disabled is drawn at", "the crown cards' locks are smaller than their art at the UI's scale (the art is too large for a card)"},
     {" furnishing ", "Button_Buy", "the price pills' captions sit on the pills' border"},
     {" map-crowns", "Crown_27/Name ", "at 4:3 \"King Bunny's\" alone is wider than a card: the name takes three lines"},
     {" map-achievements ", "Button_Leaderboard", "the leaderboard button sits on the frame's bottom edge"},
