@@ -221,11 +221,7 @@ constexpr Open kOpen[] = {
     {" map-crowns", "/Crown is drawn at", "the crown cards' crowns are smaller than their art at the UI's scale (the art is too large for a card)"},
     {" map-bestTimes ", "/Scroll_Down is drawn at", "the best-times board's scroll arrow is sized to its box (its art at the UI's scale is wider than the margin it sits in)"},
     {" map-crowns", "/Label_Disabled is drawn at", "the crown cards' locks are smaller than their art at the UI's scale (the art is too large for a card)"},
-    {" furnishing ", "Button_Buy", "the price pills' captions sit on the pills' border"},
     {" map-crowns", "Crown_27/Name ", "at 4:3 \"King Bunny's\" alone is wider than a card: the name takes three lines"},
-    {" map-achievements ", "Button_Leaderboard", "the leaderboard button sits on the frame's bottom edge"},
-    {" map-store ", "Button_Video", "the free-video buttons hang over their packs' frames on 21:9"},
-    {" map-settings ", "Button_Language/Caption", "the language name runs onto its button's border at 4:3"},
 };
 
 class LayoutCheck : public MenuFixture {
