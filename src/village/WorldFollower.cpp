@@ -27,13 +27,15 @@ void WorldFollower::onAfterUpdate() {
         // While its point is on screen the piece lies wholly on it; as the point
         // leaves, the piece slides off with it, gone when the point is half the
         // piece's width past the edge, and from there it simply follows.
-        const float w = r.size().x, half = w / 2, c = r.center().x, natural = r.minX;
+        // (A piece wider than the screen stays as laid out.)
+        const float w = r.size().x, half = w / 2, mid = r.center().x, natural = r.minX;
         const float lo = edgeMargin * s, hi = size.x - lo - w;
         float left = natural;
-        if (hi < lo) left = natural;  // wider than the screen: left as laid out
-        else if (c >= 0 && c <= size.x) left = std::clamp(natural, lo, hi);
-        else if (c < 0 && c > -half) left = lo + c / half * (w + lo);
-        else if (c > size.x && c < size.x + half) left = hi + (c - size.x) / half * (size.x - hi);
+        if (hi >= lo) {
+            if (mid >= 0 && mid <= size.x) left = std::clamp(natural, lo, hi);
+            else if (mid < 0 && mid > -half) left = lo + mid / half * (w + lo);
+            else if (mid > size.x && mid < size.x + half) left = hi + (mid - size.x) / half * (size.x - hi);
+        }
         const float dx = left - natural;
         if (dx != 0) k.piece->setAnchoredPosition({k.x + dx / s, at.y});
     }

@@ -1,9 +1,8 @@
 #pragma once
 // A piece of the screen that stays over a point of the world as the camera
-// moves (a house's sign and panels). Pieces listed in keepOnScreen slide along
-// along x to stay wholly on the screen while their point is near an edge (an
-// outer house's panel at 4:3), never by more than half their width, so they
-// still hold their point and leave the screen with it.
+// moves (a house's sign and panels). Pieces given to keepOnScreen slide along
+// x to stay wholly on the screen while their point is on it (an outer house's
+// panel at 4:3), and leave the screen with their point when it goes.
 #include <vector>
 
 #include "engine/Component.h"

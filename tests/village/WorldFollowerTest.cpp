@@ -79,7 +79,9 @@ TEST_F(FollowerFixture, APanelStaysOnScreenWithItsHouseAndLeavesWithIt) {
             EXPECT_TRUE(h < 0 ? r.minX < margin : r.maxX > screen.x - margin);
         }
         // Never a jump: it moves by at most a few times what the house does.
-        if (!std::isnan(lastCentre)) EXPECT_LE(std::abs(r.center().x - lastCentre), 3 * std::abs(h - lastHouse) + 0.5f);
+        if (!std::isnan(lastCentre)) {
+            EXPECT_LE(std::abs(r.center().x - lastCentre), 3 * std::abs(h - lastHouse) + 0.5f);
+        }
         lastCentre = r.center().x;
         lastHouse = h;
     }
