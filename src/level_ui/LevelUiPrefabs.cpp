@@ -222,7 +222,8 @@ GameObject& buildVictory(GameObject& canvas, LevelUi& ui) {
     win.text_timer = &label(box, L.at("Text_Timer"), TimeCounter::Format(0));
     label(box, L.at("Label_Best"));
     win.text_timer_best = &label(box, L.at("Text_Timer_Best"), TimeCounter::Format(0));
-    GameObject& badge = element(box, L.at("Badge_Best"), eng::Image::Type::Simple, 3);
+    GameObject& badge = element(box, L.at("Badge_Best"), eng::Image::Type::Simple);
+    badge.getComponent<eng::Image>()->atUiScale = true;
     badge.addComponent<eng::Animator>("anim/ui_badge_best.anim.json");
     badge.setActive(false);
     win.timer_best_badge = &badge;

@@ -81,6 +81,7 @@ void BestTimesWindow::BuildCuesAndLeaderboardButton() {
     place(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 2}, {48, 48});
     image(icon, kStoreIcons, false).sprite = sprite(kStoreIcons, "trophy");
     icon.getComponent<eng::Image>()->raycastTarget = false;
+    icon.getComponent<eng::Image>()->atUiScale = true;
     button_leaderboard = &b;
     focusButtons.insert(focusButtons.begin(), &b);
     // The scroll bar in the margin right of the cards, an arrow at each end.

@@ -251,7 +251,11 @@ GameObject& counter(GameObject& parent, const eng::UiElement& e, const eng::UiEl
     return box;
 }
 
-GameObject& dot(GameObject& parent, const eng::UiElement& e) { return eng::uikit::element(parent, e, eng::Image::Type::Simple); }
+GameObject& dot(GameObject& parent, const eng::UiElement& e) {
+    GameObject& d = eng::uikit::element(parent, e, eng::Image::Type::Simple);
+    d.getComponent<eng::Image>()->atUiScale = true;
+    return d;
+}
 
 // A window of the layout: its frame with the element's size and title term.
 template <typename W>
@@ -348,6 +352,7 @@ GiftWindow& buildGift(GameObject& canvas, eng::Text* hudTimer) {
     w.text_timer_hud = hudTimer;
     w.text_timer_window = &label(*f.box, L.at("Text_Timer"), "");
     w.img_gift = &eng::uikit::element(*f.box, L.at("Img_Gift"), eng::Image::Type::Simple);
+    w.img_gift->getComponent<eng::Image>()->atUiScale = true;
     w.img_coins = &eng::uikit::element(*f.box, L.at("Img_Coins"), eng::Image::Type::Simple);
     w.img_carrots = &eng::uikit::element(*f.box, L.at("Img_Carrots"), eng::Image::Type::Simple);
     eng::Button& claim = button(*f.box, L.at("Button_Claim"), [self] { self->Claim(); });

@@ -48,13 +48,15 @@ int MapLevel() {
     return r ? std::max(r->targetLvl, 0) : 0;
 }
 
-// A picture of the element's icon (or its sheet's first sprite) kept to its shape.
-eng::Image& picture(GameObject& parent, const eng::UiElement& e) {
+// A picture of the element's icon (or its sheet's first sprite) kept to its shape,
+// drawn at the UI's scale unless `onGrid` is off (art too large for its place).
+eng::Image& picture(GameObject& parent, const eng::UiElement& e, bool onGrid = true) {
     GameObject& o = child(parent, e.name);
     place(o, e);
     auto& img = o.addComponent<eng::Image>(e.icon.empty() ? menukit::sprite(e.sprite) : eng::uikit::findIcon(e.icon, {}));
     img.raycastTarget = false;
     img.preserveAspect = true;
+    img.atUiScale = onGrid;
     return img;
 }
 
@@ -216,6 +218,7 @@ SkinsPanel& buildSkinsPanel(GameObject& canvas, WorldMap& map) {
     const eng::UiLayout& L = layout("skins_panel");
     GameObject& logo = eng::uikit::element(ui, L.at("Logo"), eng::Image::Type::Simple);
     panel.img_logo = logo.getComponent<eng::Image>();
+    panel.img_logo->atUiScale = true;
     panel.text_name = &label(ui, L.at("Text_Name"), "", kWhite);
     GameObject& coins = eng::uikit::element(ui, L.at("Coins"));
     panel.text_coins = &label(coins, L.at("Coins/Text"), "");
@@ -256,7 +259,8 @@ CrownBoard& buildCrownBoard(GameObject& canvas) {
         slot.idx = i;
         slot.sprite_crown_active = on;
         slot.sprite_crown_unactive = off;
-        slot.ren_crown = &picture(slotObject, L.at("Crown/Crown"));
+        // The crown and lock art is larger than a card holds at the UI's scale: sized to the card.
+        slot.ren_crown = &picture(slotObject, L.at("Crown/Crown"), false);
         const std::string name = "crown_name_" + std::to_string(i);
         eng::Text& crownName = label(slotObject, L.at("Crown/Name"), tr(name));
         crownName.wrap = true;  // a long name takes two lines rather than the card's border
@@ -265,7 +269,7 @@ CrownBoard& buildCrownBoard(GameObject& canvas) {
         eng::Button& claim = button(slotObject, L.at("Crown/Label"), [c] { c->CollectCrown(); });
         slot.label = &claim.gameObject();
         slot.label_claimed = &termLabel(slotObject, L.at("Crown/Label_Claimed"), eng::Color{0.23f, 0.55f, 0.23f, 1}).gameObject();
-        slot.label_disabled = &picture(slotObject, L.at("Crown/Label_Disabled")).gameObject();
+        slot.label_disabled = &picture(slotObject, L.at("Crown/Label_Disabled"), false).gameObject();
         board.crownControllers.push_back(&slot);
         focus.push_back(&claim);
     }
@@ -365,6 +369,7 @@ void buildMapWindows(GameObject& canvas, GameObject& hud, WorldMap& map) {
     // The achievements dot belongs on the crown board's button.
     if (map.dot_achivements) map.dot_achivements->setActive(false);
     GameObject& dot = eng::uikit::element(crowns.gameObject(), L.at("Button/Dot"), eng::Image::Type::Simple);
+    dot.getComponent<eng::Image>()->atUiScale = true;
     dot.setActive(false);
     map.dot_achivements = &dot;
     addRemindersSwitch(map);

@@ -117,8 +117,7 @@ void bars(GameObject& canvas, CutsceneIntro& intro) {
 void skipButton(GameObject& canvas, CutsceneIntro& intro) {
     GameObject& o = child(canvas, "button_skip");
     rectOf(o, {1, 1}, {1, 1}, {-16, -6}, {176, 44});
-    auto& img = o.addComponent<eng::Image>(clipSprite("ui/ui_button.json", "normal"), eng::Image::Type::Sliced);
-    img.pixelsPerUnit = 3;
+    o.addComponent<eng::Image>(clipSprite("ui/ui_button.json", "normal"), eng::Image::Type::Sliced);
     o.addComponent<eng::Button>().onClick.add([&intro] { intro.SkipCutScene(); });
     GameObject& caption = child(o, "Caption");
     caption.addComponent<eng::RectTransform>().stretch(4);

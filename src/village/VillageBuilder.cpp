@@ -211,11 +211,13 @@ void housePanels(GameObject& holder, HouseSite& h, GameObject*& hand) {
     // The sign of an unbuilt site, which is also its build button.
     eng::Button& plus = button(group, L.at("Button_Build"), [self] { self->ButtonNewBuilding(); });
     h.button_plus = &plus.gameObject();
+    follow.keepOnScreen(*plus.gameObject().getComponent<eng::RectTransform>());
     h.sign = nullptr;
     GameObject& icon = U::child(plus.gameObject(), L.at("Button_Build/Icon_Sign").name);
     U::place(icon, L.at("Button_Build/Icon_Sign"));
     auto& img = icon.addComponent<eng::Image>(h.sprite_icon_lock);
     img.raycastTarget = false;
+    img.atUiScale = true;
     h.image_icon_sign = &img;
     h.text_sign = U::caption(plus);
     const eng::UiElement& sign = L.at("Button_Build/Caption");
@@ -235,6 +237,8 @@ void housePanels(GameObject& holder, HouseSite& h, GameObject*& hand) {
 
     GameObject& more = panel(group, L.at("Panel_InfoMore"));
     h.panel_info_more = &more;
+    follow.keepOnScreen(*info.getComponent<eng::RectTransform>());
+    follow.keepOnScreen(*more.getComponent<eng::RectTransform>());
     h.text_name = &U::label(more, L.at("Text_Name"), h.displayName());
     h.slider_lvl = &bar(more, L.at("Slider_Lvl"), {0.35f, 0.75f, 0.3f, 1});
     h.text_upgrade_chicks = &label(more, L.at("Text_UpChicks"));

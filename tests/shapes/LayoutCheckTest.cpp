@@ -218,27 +218,10 @@ struct Open {
 };
 constexpr Open kOpen[] = {
     // Pictures sized to their boxes rather than to whole art pixels at the UI's scale.
-    {" map", "/Dot is drawn at", "the map buttons' reminder dots are smaller than their art at the UI's scale"},
-    {" ", "/Icon is drawn at", "button icons (close, arrows, trophy, leaderboard) are sized to their buttons, not to the UI's scale"},
-    {" map-crowns", "/Crown is drawn at", "the crown cards' crowns are smaller than their art at the UI's scale"},
-    {" map-crowns", "/Label_Disabled is drawn at", "the crown cards' locks are smaller than their art at the UI's scale"},
-    {" map-skins ", "is drawn at", "the skins panel's logo and check mark are sized to their boxes"},
-    {" map-store ", "/Picture is drawn at", "the store packs' pictures are sized to their frames"},
-    {" map-gift ", "/Img_Gift is drawn at", "the gift window's picture is sized to its box"},
-    {" map-bestTimes ", "/Scroll_Down is drawn at", "the best-times board's scroll arrow is sized to its box"},
-    {" level-victory ", "/Badge_Best is drawn at", "the victory window's best-time badge is drawn at 3 units an art pixel"},
-    {" intro ", "button_skip is drawn at", "the intro's skip button is sized to its box"},
-    {" ", "Icon_Sign is drawn at", "the house sites' signs are sized to their buttons"},
-    {" furnishing ", "Button_Buy", "the price pills' captions sit on the pills' border"},
+    {" map-crowns", "/Crown is drawn at", "the crown cards' crowns are smaller than their art at the UI's scale (the art is too large for a card)"},
+    {" map-bestTimes ", "/Scroll_Down is drawn at", "the best-times board's scroll arrow is sized to its box (its art at the UI's scale is wider than the margin it sits in)"},
+    {" map-crowns", "/Label_Disabled is drawn at", "the crown cards' locks are smaller than their art at the UI's scale (the art is too large for a card)"},
     {" map-crowns", "Crown_27/Name ", "at 4:3 \"King Bunny's\" alone is wider than a card: the name takes three lines"},
-    {" map-achievements ", "Button_Leaderboard", "the leaderboard button sits on the frame's bottom edge"},
-    {" map-store ", "Button_Video", "the free-video buttons hang over their packs' frames on 21:9"},
-    {" map-settings ", "Button_Language/Caption", "the language name runs onto its button's border at 4:3"},
-    {" title ", "Button_Build", "the house panels' \"Buy now\" captions sit on their border"},
-    {" village", "Button_Build", "the house panels' \"Buy now\" captions sit on their border"},
-    {" village-food ", "Panel_Food/Text_Title", "the food panel's title runs onto its frame"},
-    {" village-built ", "/Panel_Info/", "a built house's panel: its texts and buttons lie on its border, the outer houses' panels pass the "
-                                           "screen's edge at 4:3, and the village's arrows stand on them at 16:9 and 16:10"},
 };
 
 class LayoutCheck : public MenuFixture {

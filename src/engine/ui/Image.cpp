@@ -10,7 +10,7 @@ namespace eng {
 Vec2 Image::drawnPixel(Vec2 size, const UiXform& x) const {
     if (!sprite.valid()) return {0, 0};
     const SpriteSheet& sh = *sprite.sheet;
-    if (type == Type::Sliced && sh.slice().present)
+    if ((type == Type::Sliced && sh.slice().present) || (atUiScale && !cover))
         return {std::max(1.0f, std::round(pixelsPerUnit * x.sx)), std::max(1.0f, std::round(pixelsPerUnit * x.sy))};
     const SpriteFrame& f = sh.frames()[size_t(sprite.frame)];
     if (f.w <= 0 || f.h <= 0 || x.sx <= 0 || x.sy <= 0) return {1, 1};

@@ -27,10 +27,16 @@ public:
     bool cover = false;
     // Pixel art scale of slice borders (canvas units per sprite pixel).
     float pixelsPerUnit = 4;
+    // Simple or filled art drawn at pixelsPerUnit units an art pixel (the canvas's
+    // one UI scale) and centred in its box, whatever the box's size: an icon on the
+    // same pixel grid as the panels around it. The box itself (what is tapped,
+    // what is laid out) stays as placed.
+    bool atUiScale = false;
 
     // Screen pixels per art pixel, across and up, that the sprite is drawn at in a
     // box of `size` units under `x`: a sliced panel's borders at pixelsPerUnit, other
-    // art at the whole scale nearest its box (the least that covers it for `cover`).
+    // art at the whole scale nearest its box (the least that covers it for `cover`,
+    // pixelsPerUnit's for `atUiScale`).
     // Whole numbers, never 0; (0, 0) without a sprite.
     Vec2 drawnPixel(Vec2 size, const UiXform& x) const;
 

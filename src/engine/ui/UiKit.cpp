@@ -132,7 +132,9 @@ Button& button(GameObject& parent, const std::string& name, const std::string& s
         GameObject& ic = child(o, "Icon");
         const float x = caption.empty() ? 0 : -size.x / 2 + 16 + iconSize / 2;
         place(ic, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 2}, {iconSize, iconSize});
-        ic.addComponent<Image>(icon).raycastTarget = false;
+        auto& img = ic.addComponent<Image>(icon);
+        img.raycastTarget = false;
+        img.atUiScale = true;
         textX = caption.empty() ? 0 : iconSize / 2;
     }
     if (!caption.empty() || captionSlot) {
