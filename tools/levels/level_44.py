@@ -54,7 +54,9 @@ def build():
     L.coins(67, 69, T1)
 
     # Two ferries at the towers' height with a pillar between them; a wheel over the pillar.
-    L.pit(77, 95)
+    # Spikes three tiles under the towers' tops, under the ferries' path: in view
+    # from the tower, where a kill zone at the bottom of the keep was not.
+    L.trench(77, 95, T1 - 3)
     L.moving_block(77, T1 - 2, 2, 2, 3, 0, speed=30)
     L.ground(85, 87, T1)
     L.fire_wheel(86, T1 + 5, arms=2, length=2, speed=70)
@@ -97,7 +99,7 @@ def build():
     L.checkpoint(168, G + 8)
 
     # A last ferry over a pit with a wheel turning over its path: hop low.
-    L.pit(173, 180)
+    L.trench(173, 180, G + 5)
     L.moving_block(173, G + 6, 2, 2, 3, 0, speed=35)
     L.fire_wheel(177, G + 13, arms=2, length=2, speed=80)
     L.coins(174, 180, G + 9, step=2)

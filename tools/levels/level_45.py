@@ -27,22 +27,24 @@ def build():
     L.wall_ladder(17, G, G + 3)
     L.carrot(17, G + 2)
     L.ground(18, 34, G + 4)
-    L.ground(25, 26, G + 6)
-    L.crawler(25, G + 6, direction=1, speed=30)
+    L.ground(25, 26, G + 5)
+    L.crawler(25, G + 5, direction=1, speed=30)
     L.star(25, G + 8)
     L.coins(19, 23, G + 4)
     L.carrots(28, 33, G + 4)
     L.arc("coin", 35, G + 3, [0, -1, -2])
 
-    # Planks over a pit to a tall ladder; the low wall past the pit keeps a bunny
-    # that misses the ladder off the edge.
-    L.pit(40, 53)
-    L.falling(41, G + 1)
-    L.falling(46, G + 2)
+    # Planks over a spiked trench to a tall ladder; the low wall past it keeps a bunny
+    # that misses the ladder off the edge. Between the towers the spikes lie a tile or
+    # two under the planks, stepping down with them, so a bunny up on a tower or a
+    # plank sees what a missed jump lands on.
+    L.trench(40, 53, G - 1)
+    L.falling(41, G + 1, w=3)
+    L.falling(46, G + 2, w=3)
     L.falling(51, G + 1)
     L.block(54, 54, G, G)
-    L.carrots(41, 42, G + 1)
-    L.carrots(46, 47, G + 2)
+    L.carrots(41, 43, G + 1)
+    L.carrots(46, 48, G + 2)
     L.carrots(51, 52, G + 1)
     L.wall_ladder(58, G, G + 8)
     L.carrot(58, G + 4)
@@ -56,7 +58,8 @@ def build():
     L.coins(68, 71, G + 9)
 
     # Planks down from the second tower; the crown high over the second gap.
-    L.pit(73, 95)
+    for x0, x1, floor in ((73, 78, G + 7), (79, 83, G + 6), (84, 88, G + 5), (89, 95, G + 4)):
+        L.trench(x0, x1, floor)
     L.falling(75, G + 9)
     L.falling(80, G + 8)
     L.falling(85, G + 7)
@@ -84,7 +87,9 @@ def build():
     L.cage(115, G + 13)
 
     # A long chain of planks down past a floating stone with a crawler.
-    L.pit(121, 151)
+    for x0, x1, floor in ((121, 125, G + 10), (126, 130, G + 8), (131, 135, G + 7),
+                          (136, 140, G + 3), (141, 146, G + 4), (147, 151, G + 3)):
+        L.trench(x0, x1, floor)
     L.falling(123, G + 12)
     L.falling(128, G + 10)
     L.falling(133, G + 8)

@@ -38,7 +38,7 @@ def build():
     # Stepping stones over a spike bed, a crawler round every other one: a stomp on
     # it gives the double jump back for the coin over the next gap.
     L.spikes(68, 93, G)
-    for x, top, guard in ((70, G + 2, False), (76, G + 3, True), (82, G + 2, False), (88, G + 3, True)):
+    for x, top, guard in ((70, G + 2, False), (76, G + 3, True), (82, G + 2, False), (88, G + 2, True)):
         L.block(x, x + 2, top - 1, top - 1)
         if guard:
             L.crawler(x + 1, top, direction=-1, speed=25)
@@ -50,7 +50,7 @@ def build():
 
     # A stair of ledges, a guard on each; the cage on the top one.
     L.ground(101, 108, G + 4)
-    L.worm(106, G + 4, speed=25, health=2, damage=1)
+    L.worm(107, G + 4, speed=25, health=2, damage=1)
     L.ground(109, 116, G + 6)
     L.worm(114, G + 6, speed=25, health=2, damage=1)
     L.ground(117, 128, G + 8)

@@ -26,11 +26,14 @@ def meadow(L, x):
     L.carrot(left + 2, G + 8)
     L.star(left + 2, G + 10)
     L.coins(wall, wall + 7, G + 12)
-    L.ground(wall + 8, wall + 22, G + 6)
-    L.spikes(wall + 14, wall + 15, G + 6)
-    L.arc("coin", wall + 13, G + 7, [1, 2, 2, 1])
-    L.pit(wall + 23, wall + 26)
-    L.arc("carrot", wall + 22, G + 6, [1, 1, 0, 0])
+    # Two tiles down off the chimney's top, so the yard's spikes and the pit's are in
+    # view from up there; the pit's spikes lie two tiles down, the forest far below.
+    R = G + 10
+    L.ground(wall + 8, wall + 22, R)
+    L.spikes(wall + 16, wall + 17, R)
+    L.arc("coin", wall + 15, R + 1, [1, 2, 2, 1])
+    L.trench(wall + 23, wall + 26, R - 2)
+    L.arc("carrot", wall + 22, R, [1, 1, 0, 0])
     return wall + 27
 
 
