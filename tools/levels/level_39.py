@@ -52,7 +52,7 @@ def build():
     L.coins(92, 95, G + 4)
     L.carrots(86, 88, G)
     L.star(99, G + 7)
-    L.pit(106, 109)
+    L.pit(106, 109, floor=G - 1)
     L.fire_wheel(108, G + 6, arms=2, length=2, speed=70)
     L.arc("carrot", 105, G + 1, [0, 1, 1, 1, 1, 0])
     L.cage(116, G)
