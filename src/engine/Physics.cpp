@@ -696,6 +696,14 @@ bool Physics::accepts(const Collider& c, uint32_t layerMask) const {
     return queriesHitTriggers || !c.isTrigger;
 }
 
+// A registered collider's layer bit follows its object's layer (layerChanged), and
+// once the index is prepared its bounds are the ones its shape tests first: both
+// are read here, beside the stamp, so that most candidates near the area are
+// turned down without reaching their object or their shape.
+bool Physics::keeps(const Collider& c, const Rect& area, uint32_t layerMask) const {
+    return (c.m_layerBit & layerMask) && (queriesHitTriggers || !c.isTrigger) && c.m_bounds.overlaps(area) && c.overlapsRect(area);
+}
+
 // The hot query of every actor's step. The lowest id wins so that "the first
 // collider" is the same on every run; a collider met twice (it spans several
 // tiles or cells) cannot change the lowest id, so nothing is stamped here.
@@ -832,7 +840,7 @@ void Physics::overlapAreaAll(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask, std
     out.clear();
     forEachCandidate(
         area, [&](Collider& c) {
-            if (accepts(c, layerMask) && c.overlapsRect(area)) out.push_back(&c);
+            if (keeps(c, area, layerMask)) out.push_back(&c);
         },
         layerMask);
     std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->m_id < b->m_id; });
@@ -845,7 +853,7 @@ void Physics::overlapMoversAll(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask, s
     ++m_stamp;
     forEachMoverCandidate(
         area, [&](Collider& c) {
-            if (accepts(c, layerMask) && c.overlapsRect(area)) out.push_back(&c);
+            if (keeps(c, area, layerMask)) out.push_back(&c);
         },
         layerMask, false, false);
     std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->m_id < b->m_id; });
@@ -925,11 +933,13 @@ void Physics::diffContacts() {
         forEachCandidate(
             c->m_bounds,
             [&](Collider& o) {
-                if (&o == c || (c->isStatic && o.isStatic) || (!c->isTrigger && !o.isTrigger)) return;
+                // The bounds first: most candidates filed near do not reach the box.
+                if (&o == c || !c->m_bounds.overlaps(o.m_bounds)) return;
+                if ((c->isStatic && o.isStatic) || (!c->isTrigger && !o.isTrigger)) return;
                 if (o.m_moved && o.m_id < c->m_id) return;  // the pair is found from the other side
                 if (!heard(*c, o) || &o.gameObject() == &c->gameObject()) return;
                 // Two plain boxes overlap as their bounds do; other shapes are tested edge by edge.
-                if (!c->m_bounds.overlaps(o.m_bounds) || (!(c->m_exact && o.m_exact) && !c->overlaps(o))) return;
+                if (!(c->m_exact && o.m_exact) && !c->overlaps(o)) return;
                 if (c->m_id < o.m_id) found.push_back({c->m_id, o.m_id, c, &o});
                 else found.push_back({o.m_id, c->m_id, &o, c});
             },

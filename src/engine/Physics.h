@@ -227,6 +227,8 @@ private:
     }
     int64_t cellKey(int cx, int cy) const { return (int64_t(cx) << 32) ^ uint32_t(cy); }
     bool accepts(const Collider& c, uint32_t layerMask) const;
+    // Whether an all-list query keeps a candidate (the index prepared).
+    bool keeps(const Collider& c, const Rect& area, uint32_t layerMask) const;
     Collider* firstOverlap(Rect area, uint32_t layerMask, const Collider* ignore);
     void prepare() {
         flushDirty();
