@@ -33,6 +33,14 @@ uint32_t layerBitOf(const GameObject& o) {
 
 enum ContactKind { kEnter, kStay, kExit };
 
+// Whether a filed box can answer a walk's area at all: every walk keeps only
+// boxes that overlap it (a point query's, that touch it), and a filed box is its
+// collider's bounds, so the rest are passed before their collider is stamped.
+inline bool reaches(const Rect& b, const Rect& area, bool touching) {
+    return touching ? b.minX <= area.maxX && area.minX <= b.maxX && b.minY <= area.maxY && area.minY <= b.maxY
+                    : b.overlaps(area);
+}
+
 }  // namespace
 
 // Room for the contacts and moved colliders of a busy level, so that the lists the
@@ -608,7 +616,7 @@ void Physics::forEachCandidate(const Rect& area, Fn&& fn, uint32_t layerMask, bo
                 if (!(t.layers[tile] & layerMask) || (triggersOnly && !t.triggers[tile])) continue;
                 for (uint32_t e = t.start[tile]; e < t.start[tile + 1]; ++e) {
                     const StaticTable::Entry& en = t.entries[e];
-                    if (!(en.layerBit & layerMask) || (triggersOnly && !en.trigger)) continue;
+                    if (!(en.layerBit & layerMask) || (triggersOnly && !en.trigger) || !reaches(en.box, area, touching)) continue;
                     Collider* c = en.collider;
                     if (c->m_stamp == m_stamp) continue;
                     c->m_stamp = m_stamp;
@@ -663,7 +671,7 @@ void Physics::forEachMoverCandidate(const Rect& area, Fn&& fn, uint32_t layerMas
                     const DenseCells::Node& node = d.nodes[n - 1];
                     if (!(node.layerBit & layerMask) || (triggersOnly && !node.trigger)) continue;
                     Collider* c = node.collider;
-                    if (c->m_stamp == m_stamp) continue;
+                    if (!reaches(c->m_bounds, area, touching) || c->m_stamp == m_stamp) continue;
                     c->m_stamp = m_stamp;
                     fn(*c);
                 }
@@ -674,7 +682,7 @@ void Physics::forEachMoverCandidate(const Rect& area, Fn&& fn, uint32_t layerMas
             if (it == m_grid.end()) continue;
             for (Collider* c : it->second) {
                 if (!(c->m_layerBit & layerMask) || (triggersOnly && !c->isTrigger)) continue;
-                if (c->m_stamp == m_stamp) continue;
+                if (!reaches(c->m_bounds, area, touching) || c->m_stamp == m_stamp) continue;
                 c->m_stamp = m_stamp;
                 fn(*c);
             }
