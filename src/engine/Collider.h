@@ -90,6 +90,7 @@ private:
     // or those of objects with the heard tags (bits of the physics' tag list), and
     // the bit of its own object's tag in that list. They only ever grow.
     bool m_hearsAll = false;
+    bool m_staysHeard = false;  // a component of its object has an onTriggerStay (grows too)
     uint32_t m_hearsTags = 0, m_tagBit = 0;
 };
 

@@ -191,6 +191,7 @@ void Physics::listen(Collider& c) {
     const uint32_t hearsTags = c.m_hearsTags, tagBit = c.m_tagBit;
     for (const auto& k : c.gameObject().components()) {
         if (!k->m_hearsContacts) continue;
+        if (k->m_hearsStay) c.m_staysHeard = true;
         const std::string_view tag = k->contactTag();
         if (tag.empty()) {
             c.m_hearsAll = true;
@@ -974,8 +975,9 @@ void Physics::diffContacts() {
     const uint64_t cuts = m_contactCuts, forgets = m_forgets;
     auto call = [&](const Pair& p, int kind) {
         if (m_forgets != forgets && (!m_byId.count(p.first) || !m_byId.count(p.second))) return;
-        deliver(*p.a, *p.b, kind);
-        deliver(*p.b, *p.a, kind);
+        // A side with no component of its own for a contact going on has nothing to be told.
+        if (kind != kStay || p.a->m_staysHeard) deliver(*p.a, *p.b, kind);
+        if (kind != kStay || p.b->m_staysHeard) deliver(*p.b, *p.a, kind);
     };
     for (const Pair& p : lost) call(p, kExit);
     size_t j = 0;
