@@ -160,14 +160,14 @@ void Animator::fireEvents(int fromFrame, int toFrame) {
         // Frames passed since the last step; a loop that wrapped passes the end and the start.
         const bool hit = fromFrame <= toFrame ? (f > fromFrame && f <= toFrame) : (f > fromFrame || f <= toFrame);
         if (!hit) continue;
-        m_eventsRaised = true;
+        ++m_eventsRaised;
         events.raise(e.name);
     }
 }
 
 void Animator::advance(float seconds) {
     if (!ensureLoaded() || m_state < 0) return;
-    m_eventsRaised = false;
+    const unsigned raised = m_eventsRaised;
     // Several hops per step are allowed (a state shorter than a frame), but not endless ones.
     for (int hop = 0; hop < 8; ++hop) {
         const AnimState& st = m_controller->states()[size_t(m_state)];
@@ -194,7 +194,7 @@ void Animator::advance(float seconds) {
     // Every way out of the loop leaves m_lastFrame at the frame of m_time (the
     // step's own or the one `enter` worked out), so it is not looked up again;
     // unless a frame event ran, whose listener may have played another state.
-    if (m_eventsRaised) applyFrame();
+    if (m_eventsRaised != raised) applyFrame();
     else showFrame(m_lastFrame);
     applyTracks();
 }
