@@ -17,11 +17,11 @@ Collider::Collider(const Collider& o)
     : Component(o),
       isTrigger(o.isTrigger),
       isStatic(o.isStatic),
+      m_id(g_nextColliderId++),
       m_box(o.m_box),
       m_isBox(o.m_isBox),
       m_offset(o.m_offset),
-      m_boxHalf(o.m_boxHalf),
-      m_id(g_nextColliderId++) {}
+      m_boxHalf(o.m_boxHalf) {}
 
 Collider::~Collider() {
     if (World::exists()) World::current().physics().forget(*this);

@@ -22,6 +22,21 @@ public:
     // Level geometry that never moves; two static colliders never report contacts.
     bool isStatic = false;
 
+private:
+    // What the contact diff and the walks read of a collider besides its box, beside
+    // the two flags above in the room before the cache line of the moves: a
+    // candidate turned down then costs no line of its own.
+    bool m_wasTrigger = false, m_wasStatic = false;  // as of the last contact diff
+    // Whose contacts its object's components want (see Component::contactTag): all,
+    // or those of objects with the heard tags (bits of the physics' tag list), and
+    // the bit of its own object's tag in that list. They only ever grow.
+    bool m_hearsAll = false;
+    bool m_staysHeard = false;  // a component of its object has an onTriggerStay (grows too)
+    uint32_t m_stamp = 0;
+    uint64_t m_id;
+    uint32_t m_hearsTags = 0, m_tagBit = 0;
+
+public:
     Vec2 offset() const { return m_offset; }
     void setOffset(Vec2 offset);
 
@@ -80,17 +95,9 @@ private:
     Vec2 m_offset;
     Vec2 m_boxHalf;
     void placeBox() { m_box = {m_offset.x - m_boxHalf.x, m_offset.y - m_boxHalf.y, m_offset.x + m_boxHalf.x, m_offset.y + m_boxHalf.y}; }
-    uint64_t m_id;
     int m_cellMinX = 0, m_cellMinY = 0, m_cellMaxX = -1, m_cellMaxY = -1;  // cells it sits in
     uint32_t m_listSlot = 0;  // its place in its layer's list of movers
-    uint32_t m_stamp = 0;
     uint32_t m_layerBit = 0;  // the object's layer as a mask bit, as of the last layer change
-    bool m_wasTrigger = false, m_wasStatic = false;  // as of the last contact diff
-    // Whose contacts its object's components want (see Component::contactTag): all,
-    // or those of objects with the heard tags (bits of the physics' tag list), and
-    // the bit of its own object's tag in that list. They only ever grow.
-    bool m_hearsAll = false;
-    uint32_t m_hearsTags = 0, m_tagBit = 0;
 };
 
 }  // namespace eng

@@ -93,6 +93,9 @@ private:
     // Whether its class has trigger calls of its own (worked out where it is made
     // with addComponent; a component attached otherwise counts as having them).
     bool m_hearsContacts = true;
+    // The same for onTriggerStay alone: a contact that goes on is only delivered
+    // to objects with a component that listens to it.
+    bool m_hearsStay = true;
     bool m_created = false;
     bool m_started = false;
     bool m_enabledCalled = false;  // onEnable ran and onDisable has not yet

@@ -24,6 +24,8 @@ template <typename T>
 inline constexpr bool kHasTriggerCalls = !std::is_same_v<decltype(&T::onTriggerEnter), void (Component::*)(Collider&)> ||
                                          !std::is_same_v<decltype(&T::onTriggerStay), void (Component::*)(Collider&)> ||
                                          !std::is_same_v<decltype(&T::onTriggerExit), void (Component::*)(Collider&)>;
+template <typename T>
+inline constexpr bool kHasTriggerStay = !std::is_same_v<decltype(&T::onTriggerStay), void (Component::*)(Collider&)>;
 
 class GameObject {
 public:
@@ -59,6 +61,7 @@ public:
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
         c->m_hearsContacts = kHasTriggerCalls<T>;
+        c->m_hearsStay = kHasTriggerStay<T>;
         attach(std::move(c));
         return ref;
     }

@@ -33,6 +33,14 @@ uint32_t layerBitOf(const GameObject& o) {
 
 enum ContactKind { kEnter, kStay, kExit };
 
+// Whether a filed box can answer a walk's area at all: every walk keeps only
+// boxes that overlap it (a point query's, that touch it), and a filed box is its
+// collider's bounds, so the rest are passed before their collider is stamped.
+inline bool reaches(const Rect& b, const Rect& area, bool touching) {
+    return touching ? b.minX <= area.maxX && area.minX <= b.maxX && b.minY <= area.maxY && area.minY <= b.maxY
+                    : b.overlaps(area);
+}
+
 }  // namespace
 
 // Room for the contacts and moved colliders of a busy level, so that the lists the
@@ -183,6 +191,7 @@ void Physics::listen(Collider& c) {
     const uint32_t hearsTags = c.m_hearsTags, tagBit = c.m_tagBit;
     for (const auto& k : c.gameObject().components()) {
         if (!k->m_hearsContacts) continue;
+        if (k->m_hearsStay) c.m_staysHeard = true;
         const std::string_view tag = k->contactTag();
         if (tag.empty()) {
             c.m_hearsAll = true;
@@ -608,7 +617,7 @@ void Physics::forEachCandidate(const Rect& area, Fn&& fn, uint32_t layerMask, bo
                 if (!(t.layers[tile] & layerMask) || (triggersOnly && !t.triggers[tile])) continue;
                 for (uint32_t e = t.start[tile]; e < t.start[tile + 1]; ++e) {
                     const StaticTable::Entry& en = t.entries[e];
-                    if (!(en.layerBit & layerMask) || (triggersOnly && !en.trigger)) continue;
+                    if (!(en.layerBit & layerMask) || (triggersOnly && !en.trigger) || !reaches(en.box, area, touching)) continue;
                     Collider* c = en.collider;
                     if (c->m_stamp == m_stamp) continue;
                     c->m_stamp = m_stamp;
@@ -663,7 +672,7 @@ void Physics::forEachMoverCandidate(const Rect& area, Fn&& fn, uint32_t layerMas
                     const DenseCells::Node& node = d.nodes[n - 1];
                     if (!(node.layerBit & layerMask) || (triggersOnly && !node.trigger)) continue;
                     Collider* c = node.collider;
-                    if (c->m_stamp == m_stamp) continue;
+                    if (!reaches(c->m_bounds, area, touching) || c->m_stamp == m_stamp) continue;
                     c->m_stamp = m_stamp;
                     fn(*c);
                 }
@@ -674,7 +683,7 @@ void Physics::forEachMoverCandidate(const Rect& area, Fn&& fn, uint32_t layerMas
             if (it == m_grid.end()) continue;
             for (Collider* c : it->second) {
                 if (!(c->m_layerBit & layerMask) || (triggersOnly && !c->isTrigger)) continue;
-                if (c->m_stamp == m_stamp) continue;
+                if (!reaches(c->m_bounds, area, touching) || c->m_stamp == m_stamp) continue;
                 c->m_stamp = m_stamp;
                 fn(*c);
             }
@@ -694,6 +703,14 @@ bool Physics::accepts(const Collider& c, uint32_t layerMask) const {
     const int layer = c.gameObject().layer();
     if (layer < 0 || layer > 31 || !((layerMask >> layer) & 1u)) return false;
     return queriesHitTriggers || !c.isTrigger;
+}
+
+// A registered collider's layer bit follows its object's layer (layerChanged), and
+// once the index is prepared its bounds are the ones its shape tests first: both
+// are read here, beside the stamp, so that most candidates near the area are
+// turned down without reaching their object or their shape.
+bool Physics::keeps(const Collider& c, const Rect& area, uint32_t layerMask) const {
+    return (c.m_layerBit & layerMask) && (queriesHitTriggers || !c.isTrigger) && c.m_bounds.overlaps(area) && c.overlapsRect(area);
 }
 
 // The hot query of every actor's step. The lowest id wins so that "the first
@@ -832,7 +849,7 @@ void Physics::overlapAreaAll(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask, std
     out.clear();
     forEachCandidate(
         area, [&](Collider& c) {
-            if (accepts(c, layerMask) && c.overlapsRect(area)) out.push_back(&c);
+            if (keeps(c, area, layerMask)) out.push_back(&c);
         },
         layerMask);
     std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->m_id < b->m_id; });
@@ -845,7 +862,7 @@ void Physics::overlapMoversAll(Vec2 cornerA, Vec2 cornerB, uint32_t layerMask, s
     ++m_stamp;
     forEachMoverCandidate(
         area, [&](Collider& c) {
-            if (accepts(c, layerMask) && c.overlapsRect(area)) out.push_back(&c);
+            if (keeps(c, area, layerMask)) out.push_back(&c);
         },
         layerMask, false, false);
     std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->m_id < b->m_id; });
@@ -925,11 +942,13 @@ void Physics::diffContacts() {
         forEachCandidate(
             c->m_bounds,
             [&](Collider& o) {
-                if (&o == c || (c->isStatic && o.isStatic) || (!c->isTrigger && !o.isTrigger)) return;
+                // The bounds first: most candidates filed near do not reach the box.
+                if (&o == c || !c->m_bounds.overlaps(o.m_bounds)) return;
+                if ((c->isStatic && o.isStatic) || (!c->isTrigger && !o.isTrigger)) return;
                 if (o.m_moved && o.m_id < c->m_id) return;  // the pair is found from the other side
                 if (!heard(*c, o) || &o.gameObject() == &c->gameObject()) return;
                 // Two plain boxes overlap as their bounds do; other shapes are tested edge by edge.
-                if (!c->m_bounds.overlaps(o.m_bounds) || (!(c->m_exact && o.m_exact) && !c->overlaps(o))) return;
+                if (!(c->m_exact && o.m_exact) && !c->overlaps(o)) return;
                 if (c->m_id < o.m_id) found.push_back({c->m_id, o.m_id, c, &o});
                 else found.push_back({o.m_id, c->m_id, &o, c});
             },
@@ -956,8 +975,9 @@ void Physics::diffContacts() {
     const uint64_t cuts = m_contactCuts, forgets = m_forgets;
     auto call = [&](const Pair& p, int kind) {
         if (m_forgets != forgets && (!m_byId.count(p.first) || !m_byId.count(p.second))) return;
-        deliver(*p.a, *p.b, kind);
-        deliver(*p.b, *p.a, kind);
+        // A side with no component of its own for a contact going on has nothing to be told.
+        if (kind != kStay || p.a->m_staysHeard) deliver(*p.a, *p.b, kind);
+        if (kind != kStay || p.b->m_staysHeard) deliver(*p.b, *p.a, kind);
     };
     for (const Pair& p : lost) call(p, kExit);
     size_t j = 0;

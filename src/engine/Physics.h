@@ -184,7 +184,8 @@ private:
         }
     };
 
-    // Every collider filed near an area, each once. With a layer mask, tiles
+    // Every collider filed near an area whose bounds overlap it (touch it, for a
+    // query that takes touching edges), each once. With a layer mask, tiles
     // and the movers' grid holding none of those layers are not walked, nor
     // colliders on other layers; `triggersOnly` leaves out the non-triggers too.
     // A query that also takes touching edges (a point on a box's edge) says so.
@@ -227,6 +228,8 @@ private:
     }
     int64_t cellKey(int cx, int cy) const { return (int64_t(cx) << 32) ^ uint32_t(cy); }
     bool accepts(const Collider& c, uint32_t layerMask) const;
+    // Whether an all-list query keeps a candidate (the index prepared).
+    bool keeps(const Collider& c, const Rect& area, uint32_t layerMask) const;
     Collider* firstOverlap(Rect area, uint32_t layerMask, const Collider* ignore);
     void prepare() {
         flushDirty();

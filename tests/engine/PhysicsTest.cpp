@@ -441,6 +441,34 @@ TEST_F(Physics, ContactsAreKeptOnlyWhereAComponentWantsThem) {
     EXPECT_EQ(guardLog.log, (std::vector<std::string>{"exit bunny", "stay rock", "stay bush"}));
 }
 
+class EnterOnly : public eng::Component {
+public:
+    std::vector<std::string> log;
+    void onTriggerEnter(eng::Collider& o) override { log.push_back("enter " + o.gameObject().name()); }
+};
+class StayOnly : public eng::Component {
+public:
+    std::vector<std::string> log;
+    void onTriggerStay(eng::Collider& o) override { log.push_back("stay " + o.gameObject().name()); }
+};
+
+// Contacts going on are told only to objects with a stay call; one that joins
+// mid-contact hears it from the next step, beside the calls the others get.
+TEST_F(Physics, AStayCallJoiningMidContactHearsItGoOn) {
+    auto& coin = box("coin", {0, 0}, {8, 8}, 0, true);
+    auto& coinEnter = coin.addComponent<EnterOnly>();
+    auto& player = box("player", {0, 0}, {8, 8});
+    auto& playerLog = player.addComponent<Contacts>();
+    world.step(2);
+    EXPECT_EQ(coinEnter.log, (std::vector<std::string>{"enter player"}));
+    EXPECT_EQ(playerLog.log, (std::vector<std::string>{"enter coin", "stay coin"}));
+    auto& coinStay = coin.addComponent<StayOnly>();
+    world.step(2);
+    EXPECT_EQ(coinStay.log, (std::vector<std::string>{"stay player", "stay player"}));
+    EXPECT_EQ(coinEnter.log.size(), 1u);
+    EXPECT_EQ(playerLog.log.size(), 4u);
+}
+
 TEST_F(Physics, TheMoversQueryLeavesOutTheStaticPieces) {
     auto& ground = GameObject::create("ground", false);
     ground.addComponent<BoxCollider>(Vec2{64, 16}).isStatic = true;

@@ -29,7 +29,8 @@ constexpr const char* kController = R"({
     "Play":    { "clip": "collect", "loop": false },
     "Fly":     { "clip": "idle", "loop": true },
     "Run":     { "clip": "idle", "loop": true },
-    "Show":    { "loop": false, "tracks": { "alpha": [[0, 0], [0.5, 1]], "scale": [[0, 0.5, 0.5], [0.5, 1, 1]] } }
+    "Show":    { "loop": false, "tracks": { "alpha": [[0, 0], [0.5, 1]], "scale": [[0, 0.5, 0.5], [0.5, 1, 1]] } },
+    "Spin":    { "clip": "idle", "loop": true, "events": [ { "frame": 2, "name": "Hop" } ] }
   },
   "transitions": [
     { "from": "*", "to": "Play", "when": [ { "param": "Start" } ] },
@@ -81,6 +82,27 @@ TEST_F(AnimatorTest, ALoopShowsTheFrameOfItsClockThroughManyRounds) {
             ASSERT_EQ(renderer.sprite.frame, want) << "step " << step << " at " << clock;
         }
     }
+}
+
+// A frame event's listener may play another state in the middle of the step:
+// the object then shows the state it was sent to, not the frame the event left.
+TEST_F(AnimatorTest, AStatePlayedFromAFrameEventShowsItsOwnFrame) {
+    int hops = 0;
+    anim.events.add([&](const std::string& name) {
+        if (name != "Hop") return;
+        ++hops;
+        anim.play("Collect");
+    });
+    anim.play("Spin");
+    anim.advance(0.1f);  // frame 1
+    EXPECT_EQ(renderer.sprite.frame, 1);
+    EXPECT_EQ(hops, 0);
+    anim.advance(0.1f);  // into frame 2: the event sends it to Collect
+    EXPECT_EQ(hops, 1);
+    EXPECT_EQ(anim.currentStateName(), "Collect");
+    EXPECT_EQ(renderer.sprite.frame, 8);
+    anim.advance(1.0f / 60);
+    EXPECT_EQ(renderer.sprite.frame, 8);
 }
 
 TEST_F(AnimatorTest, PlayingTheCurrentStateDoesNotRestartIt) {

@@ -109,14 +109,16 @@ void Animator::enter(int state, float time) {
 }
 
 int Animator::frameAt(float t) const {
-    const AnimState& st = m_controller->states()[size_t(m_state)];
-    if (st.clip < 0 || !m_controller->sheet()) return -1;
-    const SpriteClip& c = m_controller->sheet()->clips()[size_t(st.clip)];
-    if (st.duration <= 0) return c.from;
+    // The remembered span first: it is only kept for a state with a clip, a sheet
+    // and a length (entering a state forgets it), so most steps read nothing else.
     if (m_spanState == m_state) {
         const double r = double(t) - m_spanBase;
         if (r >= m_spanFrom && r < m_spanUntil) return m_spanFrame;
     }
+    const AnimState& st = m_controller->states()[size_t(m_state)];
+    if (st.clip < 0 || !m_controller->sheet()) return -1;
+    const SpriteClip& c = m_controller->sheet()->clips()[size_t(st.clip)];
+    if (st.duration <= 0) return c.from;
     const double d = st.duration;
     double base = 0;
     bool wrapped = false;
@@ -158,12 +160,14 @@ void Animator::fireEvents(int fromFrame, int toFrame) {
         // Frames passed since the last step; a loop that wrapped passes the end and the start.
         const bool hit = fromFrame <= toFrame ? (f > fromFrame && f <= toFrame) : (f > fromFrame || f <= toFrame);
         if (!hit) continue;
+        ++m_eventsRaised;
         events.raise(e.name);
     }
 }
 
 void Animator::advance(float seconds) {
     if (!ensureLoaded() || m_state < 0) return;
+    const unsigned raised = m_eventsRaised;
     // Several hops per step are allowed (a state shorter than a frame), but not endless ones.
     for (int hop = 0; hop < 8; ++hop) {
         const AnimState& st = m_controller->states()[size_t(m_state)];
@@ -187,7 +191,11 @@ void Animator::advance(float seconds) {
         }
         break;
     }
-    applyFrame();
+    // Every way out of the loop leaves m_lastFrame at the frame of m_time (the
+    // step's own or the one `enter` worked out), so it is not looked up again;
+    // unless a frame event ran, whose listener may have played another state.
+    if (m_eventsRaised != raised) applyFrame();
+    else showFrame(m_lastFrame);
     applyTracks();
 }
 
@@ -238,7 +246,10 @@ bool Animator::takeTransition(bool atEnd) {
 
 void Animator::applyFrame() {
     if (m_state < 0) return;
-    const int f = frameAt(m_time);
+    showFrame(frameAt(m_time));
+}
+
+void Animator::showFrame(int f) {
     if (f < 0) return;
     const Sprite s{m_controller->sheet(), f};
     if (auto* r = gameObject().getComponent<SpriteRenderer>()) r->sprite = s;

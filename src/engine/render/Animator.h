@@ -67,6 +67,7 @@ private:
     bool ensureLoaded();
     void enter(int state, float time);
     void applyFrame();
+    void showFrame(int frame);  // onto the object's SpriteRenderer or Image
     void applyTracks();
     bool takeTransition(bool atEnd);
     bool conditionsHold(const AnimTransition& t) const;
@@ -79,6 +80,7 @@ private:
     int m_state = -1;
     float m_time = 0;  // seconds in the state at speed 1
     int m_lastFrame = -1;
+    unsigned m_eventsRaised = 0;  // frame events raised so far (a step sees whether it raised one)
     // The frame the current state shows while its clock, less m_spanBase (the
     // start of the loop round it is in), stays in [m_spanFrom, m_spanUntil): most
     // steps then skip the loop's divide and the search through the frame ends.
