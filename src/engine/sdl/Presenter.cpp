@@ -150,6 +150,24 @@ struct Presenter::Impl {
     SDL_Surface* screenSurface = nullptr;
     SDL_Surface* softwareScreen = nullptr;
     std::vector<Tex> textures;
+    // SDL's software renderer re-plans a picture's blit (and allocates) each time the way
+    // it is copied changes: stretched or at its size, its colour modulated or not, its
+    // alpha modulated or not, onto a camera's target or the screen. A picture used in more
+    // than one way in a frame (a UI piece at the UI's scale and at its size, a pop-up
+    // fading out beside the HUD's icon) would allocate at every change, every frame. On
+    // the software renderer each way of copying a picture has its own copy of it, made at
+    // its first use and kept (the same as the glyph atlas's uses). Each picture made from
+    // an image is listed here with how it was made, and its copies by use.
+    struct Made {
+        uint32_t id = 0;
+        int flip = 0;
+        bool white = false;
+        bool opaque = false;
+        int firstUse = -1;  // the picture itself serves the way it was first copied
+        SDL_Texture* uses[16] = {};
+    };
+    std::unordered_map<SDL_Texture*, Made> made;
+    SDL_Texture* forUse(SDL_Texture* tex, bool stretched);
     // Every glyph lives in one atlas texture, so a text draws from one texture.
     struct Glyph {
         SDL_Rect at{0, 0, 0, 0};
@@ -197,7 +215,7 @@ struct Presenter::Impl {
     Glyph* glyph(uint32_t cp);
     SDL_Texture* glyphTexture(Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha, bool stretched);
     void render();
-    void copyGrown(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip);
+    void copyGrown(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip, bool opaque);
     void drawList(const DrawList& list);
     void fillRects(const std::vector<DrawItem>& items, const DrawBatch& batch);
     void toggleFullscreen();
@@ -215,6 +233,9 @@ Presenter::Impl::~Impl() {
             for (SDL_Texture* m : kind)
                 if (m) SDL_DestroyTexture(m);
     }
+    for (auto& [tex, m] : made)
+        for (SDL_Texture* u : m.uses)
+            if (u) SDL_DestroyTexture(u);
     if (glyphAtlas) SDL_DestroyTexture(glyphAtlas);
     if (turned) SDL_DestroyTexture(turned);
     for (SDL_Texture* t : glyphUses)
@@ -361,6 +382,16 @@ SDL_Texture* Presenter::Impl::texture(uint32_t id, bool white) {
             if (!gl)
                 for (int flip = 1; flip <= 3; ++flip)
                     for (int kind = 0; kind < 2; ++kind) t.mirrored[kind][flip - 1] = makeTexture(t, flip, kind == 1);
+            if (!gl) {
+                const auto note = [&](SDL_Texture* x, int flip, bool white, bool opaque) {
+                    if (x) made[x] = Made{id, flip, white, opaque, -1, {}};
+                };
+                note(t.tex, SDL_FLIP_NONE, false, false);
+                note(t.white, SDL_FLIP_NONE, true, false);
+                note(t.opaque, SDL_FLIP_NONE, false, true);
+                for (int flip = 1; flip <= 3; ++flip)
+                    for (int kind = 0; kind < 2; ++kind) note(t.mirrored[kind][flip - 1], flip, kind == 1, false);
+            }
         }
     }
     return white ? t.white : t.tex;
@@ -601,6 +632,29 @@ int sourceRuns(int src, int srcLen, int dst, int dstLen, int lo, int hi, std::ar
 }
 }  // namespace
 
+// The copy of `tex` kept for the way it is copied now (its colour and alpha as set on
+// it, stretched or not, onto a target or the screen), with that colour and alpha.
+SDL_Texture* Presenter::Impl::forUse(SDL_Texture* tex, bool stretched) {
+    const auto it = made.find(tex);
+    if (it == made.end()) return tex;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(tex, &r, &g, &b);
+    SDL_GetTextureAlphaMod(tex, &a);
+    const int use = (stretched ? 1 : 0) | ((r & g & b) != 255 ? 2 : 0) | (a != 255 ? 4 : 0) | (drawingToTarget ? 8 : 0);
+    Made& m = it->second;
+    if (m.firstUse < 0) m.firstUse = use;
+    if (use == m.firstUse) return tex;
+    SDL_Texture*& u = m.uses[use];
+    if (!u) {
+        u = makeTexture(textures[m.id], m.flip, m.white);
+        if (!u) return tex;
+        if (m.opaque) SDL_SetTextureBlendMode(u, SDL_BLENDMODE_NONE);
+    }
+    SDL_SetTextureColorMod(u, r, g, b);
+    SDL_SetTextureAlphaMod(u, a);
+    return u;
+}
+
 // SDL's software renderer stretches a copy that reaches past the surface's edge
 // into a temporary picture of its whole size first (two allocations, every
 // frame a window slides in): such a copy is cut to the visible runs of source
@@ -609,22 +663,28 @@ void Presenter::Impl::copyPlain(SDL_Texture* tex, const SDL_Rect& src, const SDL
     const SDL_Rect d{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};  // as the software renderer rounds
     const bool stretched = d.w != src.w || d.h != src.h;
     const bool inside = d.x >= 0 && d.y >= 0 && d.x + d.w <= drawSize.x && d.y + d.h <= drawSize.y;
-    if (gl || !stretched || inside || d.w <= 0 || d.h <= 0 || src.w <= 0 || src.h <= 0) {
+    if (gl) {
         SDL_RenderCopyF(renderer, tex, &src, &dst);
         return;
     }
+    SDL_Texture* twin = forUse(tex, stretched);
+    if (!stretched || inside || d.w <= 0 || d.h <= 0 || src.w <= 0 || src.h <= 0) {
+        SDL_RenderCopyF(renderer, twin, &src, &dst);
+        return;
+    }
+    SDL_Texture* single = forUse(tex, false);  // a run of one pixel is copied at its size
     std::array<SDL_Point, 64> sx, dx, sy, dy;
     const int nx = sourceRuns(src.x, src.w, d.x, d.w, 0, drawSize.x, sx, dx);
     const int ny = nx < 0 ? -1 : sourceRuns(src.y, src.h, d.y, d.h, 0, drawSize.y, sy, dy);
     if (nx < 0 || ny < 0) {
-        SDL_RenderCopyF(renderer, tex, &src, &dst);
+        SDL_RenderCopyF(renderer, twin, &src, &dst);
         return;
     }
     for (int y = 0; y < ny; ++y)
         for (int x = 0; x < nx; ++x) {
             const SDL_Rect s{sx[size_t(x)].x, sy[size_t(y)].x, 1, 1};
             const SDL_Rect t{dx[size_t(x)].x, dy[size_t(y)].x, dx[size_t(x)].y, dy[size_t(y)].y};
-            SDL_RenderCopy(renderer, tex, &s, &t);
+            SDL_RenderCopy(renderer, t.w == 1 && t.h == 1 ? single : twin, &s, &t);
         }
 }
 
@@ -673,13 +733,14 @@ void Presenter::Impl::drawList(const DrawList& list) {
             if (glyphs) {
                 Glyph* g = glyph(it.codepoint);
                 if (!g) continue;
-                tex = glyphTexture(byte(it.color.r), byte(it.color.g), byte(it.color.b), byte(it.color.a),
-                                   dst.w != float(src.w) || dst.h != float(src.h));
-                if (!tex) continue;
                 src = g->at;
                 // Unifont's cells are fontPixels high: scale the cell to the glyph's size.
                 const float k = it.glyphSize / float(fontPixels);
                 dst = {it.x, it.y, std::round(float(g->at.w) * k), std::round(float(g->at.h) * k)};
+                // Whether the glyph is stretched is known once its rectangle on screen is.
+                tex = glyphTexture(byte(it.color.r), byte(it.color.g), byte(it.color.b), byte(it.color.a),
+                                   int(dst.w) != src.w || int(dst.h) != src.h);
+                if (!tex) continue;
             }
             if (!tex) continue;
             const Uint8 a = byte(it.color.a);
@@ -776,7 +837,7 @@ int visiblePieces(int src, int srcLen, int dst, int dstLen, int lo, int hi, Piec
 // copy that reaches past the screen's edge into a temporary picture of the
 // whole grown size first (an allocation and a full-size stretch every frame):
 // cut to what is visible, every piece lies inside and is stretched in place.
-void Presenter::Impl::copyGrown(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip) {
+void Presenter::Impl::copyGrown(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip, bool opaque) {
     const int left = std::max(0, clip.x), top = std::max(0, clip.y);
     const int right = std::min(width, clip.x + clip.w), bottom = std::min(height, clip.y + clip.h);
     Piece xs[3], ys[3];
@@ -786,8 +847,30 @@ void Presenter::Impl::copyGrown(SDL_Texture* tex, const SDL_Rect& src, const SDL
         SDL_RenderCopy(renderer, tex, &src, &dst);
         return;
     }
+    // A cut corner can come out one screen pixel for one target pixel: SDL would copy it
+    // unstretched between stretched pieces and re-plan the target's blit twice (two
+    // allocations in every frame the camera stands so). On an opaque target such a piece
+    // is copied first, one pixel wider towards its neighbour, which then covers that pixel.
+    const auto single = [&](int x, int y) { return xs[x].srcLen == xs[x].dstLen && ys[y].srcLen == ys[y].dstLen; };
+    const bool widen = opaque && (nx > 1 || ny > 1);
+    if (widen)
+        for (int y = 0; y < ny; ++y)
+            for (int x = 0; x < nx; ++x) {
+                if (!single(x, y)) continue;
+                const SDL_Rect s{xs[x].src, ys[y].src, xs[x].srcLen, ys[y].srcLen};
+                SDL_Rect d{xs[x].dst, ys[y].dst, xs[x].dstLen, ys[y].dstLen};
+                if (nx > 1) {
+                    if (x > 0) --d.x;
+                    ++d.w;
+                } else {
+                    if (y > 0) --d.y;
+                    ++d.h;
+                }
+                SDL_RenderCopy(renderer, tex, &s, &d);
+            }
     for (int y = 0; y < ny; ++y)
         for (int x = 0; x < nx; ++x) {
+            if (widen && single(x, y)) continue;
             const SDL_Rect s{xs[x].src, ys[y].src, xs[x].srcLen, ys[y].srcLen};
             const SDL_Rect d{xs[x].dst, ys[y].dst, xs[x].dstLen, ys[y].dstLen};
             SDL_RenderCopy(renderer, tex, &s, &d);
@@ -847,7 +930,7 @@ void Presenter::Impl::render() {
         SDL_RenderSetClipRect(renderer, &clip);
         const SDL_Rect dst{int(pass.screenRect.minX), int(pass.screenRect.minY), int(pass.screenRect.maxX - pass.screenRect.minX),
                            int(pass.screenRect.maxY - pass.screenRect.minY)};
-        copyGrown(targets[i], {0, 0, pass.targetW, pass.targetH}, dst, clip);
+        copyGrown(targets[i], {0, 0, pass.targetW, pass.targetH}, dst, clip, opaque);
         SDL_RenderSetClipRect(renderer, nullptr);
     }
     screenSurface = softwareScreen;
