@@ -60,8 +60,18 @@ void FurnishingRoom::CheckIfFurnitureActive(int i) {
 void FurnishingRoom::UpdateTexts() {
     const SavingScript* r = SavingScript::instance;
     if (!r) return;
-    if (text_coins) text_coins->setText(CounterText::withGlyph(r->coins, 0));
-    if (text_carrots) text_carrots->setText(CounterText::withGlyph(r->carrots, 2));
+    std::string& t = m_counterText;
+    if (t.capacity() < 64) t.reserve(64);
+    if (text_coins) {
+        t.clear();
+        CounterText::appendWithGlyph(t, r->coins, 0);
+        text_coins->setText(t);
+    }
+    if (text_carrots) {
+        t.clear();
+        CounterText::appendWithGlyph(t, r->carrots, 2);
+        text_carrots->setText(t);
+    }
 }
 
 int FurnishingRoom::percent() const {

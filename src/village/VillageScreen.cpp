@@ -141,10 +141,27 @@ void VillageScreen::onDisable() {
 void VillageScreen::UpdateTexts() {
     const SavingScript* r = SavingScript::instance;
     if (!r) return;
-    if (text_coins) text_coins->setText(CounterText::withGlyph(r->coins, 0));
-    if (text_carrots) text_carrots->setText(CounterText::withGlyph(r->carrots, 2));
-    if (text_chicks)
-        text_chicks->setText(CounterText::padded(r->chicks) + "/" + CounterText::padded(r->chicksMax) + " <sprite=1>");
+    // Called for every carrot a pop-up brings: the texts are written into one kept string.
+    std::string& t = m_counterText;
+    if (t.capacity() < 64) t.reserve(64);
+    if (text_coins) {
+        t.clear();
+        CounterText::appendWithGlyph(t, r->coins, 0);
+        text_coins->setText(t);
+    }
+    if (text_carrots) {
+        t.clear();
+        CounterText::appendWithGlyph(t, r->carrots, 2);
+        text_carrots->setText(t);
+    }
+    if (text_chicks) {
+        t.clear();
+        CounterText::appendPadded(t, r->chicks);
+        t += '/';
+        CounterText::appendPadded(t, r->chicksMax);
+        CounterText::appendGlyph(t, 1);
+        text_chicks->setText(t);
+    }
 }
 
 bool VillageScreen::inputBlocked() const { return VillageHooks::TitleUp && VillageHooks::TitleUp(); }
