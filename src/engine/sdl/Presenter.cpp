@@ -611,6 +611,33 @@ bool Presenter::Impl::copyTurned(const Tex& t, bool white, const SDL_Rect& src, 
 }
 
 namespace {
+// One axis of a copy grown by a whole number k, cut to the visible span
+// [lo, hi): a partly visible source pixel at either end, then the whole ones.
+struct Piece {
+    int src, srcLen, dst, dstLen;
+};
+int visiblePieces(int src, int srcLen, int dst, int dstLen, int lo, int hi, Piece out[3]) {
+    if (srcLen <= 0 || dstLen % srcLen != 0) return -1;
+    const int k = dstLen / srcLen;
+    const int from = std::max(dst, lo), to = std::min(dst + dstLen, hi);
+    if (to <= from) return 0;
+    int first = (from - dst) / k, last = (to - dst - 1) / k;  // source pixels seen
+    int n = 0;
+    const int firstEnd = dst + (first + 1) * k;
+    if (from > dst + first * k) {  // the first is cut
+        out[n++] = {src + first, 1, from, std::min(firstEnd, to) - from};
+        if (first == last) return n;
+        ++first;
+    }
+    const bool lastCut = to < dst + (last + 1) * k;
+    const int wholeEnd = lastCut ? last : last + 1;
+    if (wholeEnd > first) out[n++] = {src + first, wholeEnd - first, dst + first * k, (wholeEnd - first) * k};
+    if (lastCut) out[n++] = {src + last, 1, std::max(from, dst + last * k), to - std::max(from, dst + last * k)};
+    return n;
+}
+}  // namespace
+
+namespace {
 // SDL's nearest stretch of one axis: destination pixel j shows source pixel
 // (inc / 2 + j * inc) >> 16, inc = (srcLen << 16) / dstLen. The visible span
 // [lo, hi) as runs of one source pixel each; -1 when they are too many.
@@ -673,6 +700,20 @@ void Presenter::Impl::copyPlain(SDL_Texture* tex, const SDL_Rect& src, const SDL
         return;
     }
     SDL_Texture* single = forUse(tex, false);  // a run of one pixel is copied at its size
+    // Grown by a whole number (the UI's scale): the whole pixels seen in one copy, a cut one
+    // at each edge.
+    Piece px[3], py[3];
+    const int kx = visiblePieces(src.x, src.w, d.x, d.w, 0, drawSize.x, px);
+    const int ky = kx < 0 ? -1 : visiblePieces(src.y, src.h, d.y, d.h, 0, drawSize.y, py);
+    if (kx >= 0 && ky >= 0) {
+        for (int y = 0; y < ky; ++y)
+            for (int x = 0; x < kx; ++x) {
+                const SDL_Rect s{px[x].src, py[y].src, px[x].srcLen, py[y].srcLen};
+                const SDL_Rect t{px[x].dst, py[y].dst, px[x].dstLen, py[y].dstLen};
+                SDL_RenderCopy(renderer, s.w == t.w && s.h == t.h ? single : twin, &s, &t);
+            }
+        return;
+    }
     std::array<SDL_Point, 64> sx, dx, sy, dy;
     const int nx = sourceRuns(src.x, src.w, d.x, d.w, 0, drawSize.x, sx, dx);
     const int ny = nx < 0 ? -1 : sourceRuns(src.y, src.h, d.y, d.h, 0, drawSize.y, sy, dy);
@@ -795,7 +836,7 @@ void Presenter::Impl::drawList(const DrawList& list) {
                 if (w) {
                     SDL_SetTextureColorMod(w, 255, 255, 255);
                     SDL_SetTextureAlphaMod(w, Uint8(std::clamp(it.flash, 0.0f, 1.0f) * float(a)));
-                    if (mirror) copyPlain(w, src, dst);
+                    if (mirror || (it.angle == 0 && flip == SDL_FLIP_NONE)) copyPlain(w, src, dst);
                     else if (it.angle == 0 ||
                              !copyTurned(textures[it.texture], true, src, dst, it.angle, centre, flip, 255, 255, 255,
                                          Uint8(std::clamp(it.flash, 0.0f, 1.0f) * float(a))))
@@ -805,33 +846,6 @@ void Presenter::Impl::drawList(const DrawList& list) {
         }
     }
 }
-
-namespace {
-// One axis of a copy grown by a whole number k, cut to the visible span
-// [lo, hi): a partly visible source pixel at either end, then the whole ones.
-struct Piece {
-    int src, srcLen, dst, dstLen;
-};
-int visiblePieces(int src, int srcLen, int dst, int dstLen, int lo, int hi, Piece out[3]) {
-    if (srcLen <= 0 || dstLen % srcLen != 0) return -1;
-    const int k = dstLen / srcLen;
-    const int from = std::max(dst, lo), to = std::min(dst + dstLen, hi);
-    if (to <= from) return 0;
-    int first = (from - dst) / k, last = (to - dst - 1) / k;  // source pixels seen
-    int n = 0;
-    const int firstEnd = dst + (first + 1) * k;
-    if (from > dst + first * k) {  // the first is cut
-        out[n++] = {src + first, 1, from, std::min(firstEnd, to) - from};
-        if (first == last) return n;
-        ++first;
-    }
-    const bool lastCut = to < dst + (last + 1) * k;
-    const int wholeEnd = lastCut ? last : last + 1;
-    if (wholeEnd > first) out[n++] = {src + first, wholeEnd - first, dst + first * k, (wholeEnd - first) * k};
-    if (lastCut) out[n++] = {src + last, 1, std::max(from, dst + last * k), to - std::max(from, dst + last * k)};
-    return n;
-}
-}  // namespace
 
 // A camera's target grown onto the screen. SDL's software renderer scales a
 // copy that reaches past the screen's edge into a temporary picture of the
