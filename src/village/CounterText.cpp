@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/ui/Text.h"
+
 namespace {
 void appendNumber(std::string& out, int64_t n) {
     char digits[24];
@@ -37,4 +39,12 @@ std::string CounterText::withGlyph(int64_t n, int glyph) {
     std::string s;
     appendWithGlyph(s, n, glyph);
     return s;
+}
+
+void CounterText::show(eng::Text* text, std::string& kept, int64_t n, int glyph) {
+    if (!text) return;
+    if (kept.capacity() < 64) kept.reserve(64);
+    kept.clear();
+    appendWithGlyph(kept, n, glyph);
+    text->setText(kept);
 }

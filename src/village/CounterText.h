@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+namespace eng {
+class Text;
+}
+
 class CounterText {
 public:
     static std::string padded(int64_t n);
@@ -14,4 +18,6 @@ public:
     static void appendPadded(std::string& out, int64_t n);
     static void appendWithGlyph(std::string& out, int64_t n, int glyph);
     static void appendGlyph(std::string& out, int glyph);  // " <sprite=G>"
+    // withGlyph(n, glyph) shown in `text` (when there is one), written in `kept`.
+    static void show(eng::Text* text, std::string& kept, int64_t n, int glyph);
 };

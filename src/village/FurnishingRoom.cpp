@@ -60,18 +60,8 @@ void FurnishingRoom::CheckIfFurnitureActive(int i) {
 void FurnishingRoom::UpdateTexts() {
     const SavingScript* r = SavingScript::instance;
     if (!r) return;
-    std::string& t = m_counterText;
-    if (t.capacity() < 64) t.reserve(64);
-    if (text_coins) {
-        t.clear();
-        CounterText::appendWithGlyph(t, r->coins, 0);
-        text_coins->setText(t);
-    }
-    if (text_carrots) {
-        t.clear();
-        CounterText::appendWithGlyph(t, r->carrots, 2);
-        text_carrots->setText(t);
-    }
+    CounterText::show(text_coins, m_counterText, r->coins, 0);
+    CounterText::show(text_carrots, m_counterText, r->carrots, 2);
 }
 
 int FurnishingRoom::percent() const {

@@ -142,19 +142,10 @@ void VillageScreen::UpdateTexts() {
     const SavingScript* r = SavingScript::instance;
     if (!r) return;
     // Called for every carrot a pop-up brings: the texts are written into one kept string.
-    std::string& t = m_counterText;
-    if (t.capacity() < 64) t.reserve(64);
-    if (text_coins) {
-        t.clear();
-        CounterText::appendWithGlyph(t, r->coins, 0);
-        text_coins->setText(t);
-    }
-    if (text_carrots) {
-        t.clear();
-        CounterText::appendWithGlyph(t, r->carrots, 2);
-        text_carrots->setText(t);
-    }
+    CounterText::show(text_coins, m_counterText, r->coins, 0);
+    CounterText::show(text_carrots, m_counterText, r->carrots, 2);
     if (text_chicks) {
+        std::string& t = m_counterText;
         t.clear();
         CounterText::appendPadded(t, r->chicks);
         t += '/';
