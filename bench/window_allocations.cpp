@@ -24,7 +24,9 @@ namespace {
 
 constexpr int64_t kWarmUpFrames = 180;
 // CT_ALLOC_TRACE=N: allocationTraced() is called for each allocation of frame N
-// (run under a debugger to see where they come from).
+// (run under a debugger to see where they come from). CT_ALLOC_STACKS=1: the
+// stacks of every counted frame's allocations are printed after each scene
+// (ProcessAllocations.h).
 const int64_t kTraceFrame = std::getenv("CT_ALLOC_TRACE") ? std::atoll(std::getenv("CT_ALLOC_TRACE")) : -1;
 int64_t g_frame = 0;
 
@@ -34,6 +36,7 @@ void useDummyDrivers() {
 }
 
 struct Tally {
+    std::string scene;  // names the stacks printed for CT_ALLOC_STACKS
     std::vector<long> perFrame;
     void report(benchmark::State& state) const {
         long total = 0, frames = 0, worst = 0;
@@ -46,38 +49,43 @@ struct Tally {
         state.counters["allocs_max/frame"] = double(worst);
         state.counters["frames_with_allocs"] = double(frames);
         state.counters["steady_frames"] = double(perFrame.size());
+        bench::printStacks(scene.c_str());
     }
 };
 
-// One frame as the game's loop runs it in a window, counted whole.
+// One frame as the game's loop runs it in a window, counted whole; a steady
+// frame's allocations have their stacks kept when CT_ALLOC_STACKS asks.
 template <class Step>
-long countedFrame(eng::Presenter& presenter, Step&& step) {
+long countedFrame(eng::Presenter& presenter, bool steady, Step&& step) {
     eng::InputState device;
     bench::g_traceAllocations = ++g_frame == kTraceFrame;
+    bench::g_recordStacks = steady && bench::g_stacksWanted;
     const long before = bench::processAllocations();
     presenter.pollEvents(device);
     step();
     presenter.draw();
     const long n = bench::processAllocations() - before;
+    bench::g_recordStacks = false;
     bench::g_traceAllocations = false;
     return n;
 }
 
 void BM_WindowLevelAllocations(benchmark::State& state) {
     useDummyDrivers();
-    Tally tally;
+    Tally tally{"level " + std::to_string(state.range(0))};
     for (auto _ : state) {
-        bench::LevelPlay play(int(state.range(0)));
+        // The window (and the sound device) first, as the game opens them before its first scene.
         eng::Presenter presenter(false, 1280, 720);
         if (!presenter.ok()) {
             state.SkipWithError("no window");
             return;
         }
+        bench::LevelPlay play(int(state.range(0)));
         const Player* bunny = eng::findObjectOfType<Player>();
         tally.perFrame.reserve(size_t(play.length()));
         while (!play.done()) {
             const bool steady = play.frame() >= kWarmUpFrames && bunny && !bunny->playerVictory;
-            const long n = countedFrame(presenter, [&] { play.step(); });
+            const long n = countedFrame(presenter, steady, [&] { play.step(); });
             if (steady) tally.perFrame.push_back(n);
         }
     }
@@ -115,17 +123,18 @@ private:
 
 void sceneAllocations(benchmark::State& state, const std::string& scene, const std::string& replay, int64_t frames) {
     useDummyDrivers();
-    Tally tally;
+    Tally tally{scene};
     for (auto _ : state) {
-        ScenePlay play(scene, replay);
         eng::Presenter presenter(false, 1280, 720);
         if (!presenter.ok()) {
             state.SkipWithError("no window");
             return;
         }
+        ScenePlay play(scene, replay);
         while (play.frame() < frames) {
-            const long n = countedFrame(presenter, [&] { play.step(); });
-            if (play.frame() > kWarmUpFrames) tally.perFrame.push_back(n);
+            const bool steady = play.frame() >= kWarmUpFrames;
+            const long n = countedFrame(presenter, steady, [&] { play.step(); });
+            if (steady) tally.perFrame.push_back(n);
         }
     }
     tally.report(state);
@@ -143,16 +152,16 @@ BENCHMARK(BM_WindowSkinsAllocations)->Iterations(1)->Unit(benchmark::kMillisecon
 // pop-up waves reached their peak.
 void BM_WindowVillageAllocations(benchmark::State& state) {
     useDummyDrivers();
-    Tally tally;
+    Tally tally{"village"};
     for (auto _ : state) {
-        bench::VillagePlay play(int(state.range(0)));
         eng::Presenter presenter(false, 1280, 720);
         if (!presenter.ok()) {
             state.SkipWithError("no window");
             return;
         }
-        for (int i = 0; i < 900; ++i) countedFrame(presenter, [&] { play.step(); });
-        for (int i = 0; i < 600; ++i) tally.perFrame.push_back(countedFrame(presenter, [&] { play.step(); }));
+        bench::VillagePlay play(int(state.range(0)));
+        for (int i = 0; i < 900; ++i) countedFrame(presenter, false, [&] { play.step(); });
+        for (int i = 0; i < 600; ++i) tally.perFrame.push_back(countedFrame(presenter, true, [&] { play.step(); }));
     }
     tally.report(state);
 }

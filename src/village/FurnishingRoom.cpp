@@ -60,8 +60,8 @@ void FurnishingRoom::CheckIfFurnitureActive(int i) {
 void FurnishingRoom::UpdateTexts() {
     const SavingScript* r = SavingScript::instance;
     if (!r) return;
-    if (text_coins) text_coins->setText(CounterText::withGlyph(r->coins, 0));
-    if (text_carrots) text_carrots->setText(CounterText::withGlyph(r->carrots, 2));
+    CounterText::show(text_coins, m_counterText, r->coins, 0);
+    CounterText::show(text_carrots, m_counterText, r->carrots, 2);
 }
 
 int FurnishingRoom::percent() const {

@@ -50,4 +50,5 @@ public:
 private:
     int m_report = 0;
     float m_flash = 0;
+    std::string m_counterText;  // the counters' texts are written here, see UpdateTexts()
 };

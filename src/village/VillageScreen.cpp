@@ -141,10 +141,18 @@ void VillageScreen::onDisable() {
 void VillageScreen::UpdateTexts() {
     const SavingScript* r = SavingScript::instance;
     if (!r) return;
-    if (text_coins) text_coins->setText(CounterText::withGlyph(r->coins, 0));
-    if (text_carrots) text_carrots->setText(CounterText::withGlyph(r->carrots, 2));
-    if (text_chicks)
-        text_chicks->setText(CounterText::padded(r->chicks) + "/" + CounterText::padded(r->chicksMax) + " <sprite=1>");
+    // Called for every carrot a pop-up brings: the texts are written into one kept string.
+    CounterText::show(text_coins, m_counterText, r->coins, 0);
+    CounterText::show(text_carrots, m_counterText, r->carrots, 2);
+    if (text_chicks) {
+        std::string& t = m_counterText;
+        t.clear();
+        CounterText::appendPadded(t, r->chicks);
+        t += '/';
+        CounterText::appendPadded(t, r->chicksMax);
+        CounterText::appendGlyph(t, 1);
+        text_chicks->setText(t);
+    }
 }
 
 bool VillageScreen::inputBlocked() const { return VillageHooks::TitleUp && VillageHooks::TitleUp(); }

@@ -5,6 +5,7 @@
 // pop-ups that fly to the counters. It loads the village's saved state when
 // the scene opens.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -74,4 +75,5 @@ private:
     uint64_t m_saveSub = 0;
     std::vector<eng::RoutineId> m_spawns;
     bool m_musicStarted = false;
+    std::string m_counterText;  // the counters' texts are written here, see UpdateTexts()
 };

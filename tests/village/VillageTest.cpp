@@ -56,6 +56,13 @@ TEST(CounterTextTest, PadsToThreeDigits) {
     EXPECT_EQ(CounterText::withGlyph(5, 2), "005 <sprite=2>");
     EXPECT_EQ(CounterText::padded(42), "042");
     EXPECT_EQ(CounterText::withGlyph(1234, 0), "1234 <sprite=0>");
+    EXPECT_EQ(CounterText::padded(-7), "-7");
+    EXPECT_EQ(CounterText::padded(100), "100");
+    // Written into a kept string, the counter replaces nothing the caller wrote before it.
+    std::string kept = "12/";
+    CounterText::appendPadded(kept, 9);
+    CounterText::appendGlyph(kept, 1);
+    EXPECT_EQ(kept, "12/009 <sprite=1>");
 }
 
 class VillageTest : public MenuFixture {

@@ -1,7 +1,6 @@
 #include "engine/sdl/Presenter.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <SDL.h>
 #include <SDL_image.h>
@@ -151,6 +150,24 @@ struct Presenter::Impl {
     SDL_Surface* screenSurface = nullptr;
     SDL_Surface* softwareScreen = nullptr;
     std::vector<Tex> textures;
+    // SDL's software renderer re-plans a picture's blit (and allocates) each time the way
+    // it is copied changes: stretched or at its size, its colour modulated or not, its
+    // alpha modulated or not, onto a camera's target or the screen. A picture used in more
+    // than one way in a frame (a UI piece at the UI's scale and at its size, a pop-up
+    // fading out beside the HUD's icon) would allocate at every change, every frame. On
+    // the software renderer each way of copying a picture has its own copy of it, made at
+    // its first use and kept (the same as the glyph atlas's uses). Each picture made from
+    // an image is listed here with how it was made, and its copies by use.
+    struct Made {
+        uint32_t id = 0;
+        int flip = 0;
+        bool white = false;
+        bool opaque = false;
+        int firstUse = -1;  // the picture itself serves the way it was first copied
+        SDL_Texture* uses[16] = {};
+    };
+    std::unordered_map<SDL_Texture*, Made> made;
+    SDL_Texture* forUse(SDL_Texture* tex, bool stretched);
     // Every glyph lives in one atlas texture, so a text draws from one texture.
     struct Glyph {
         SDL_Rect at{0, 0, 0, 0};
@@ -171,19 +188,6 @@ struct Presenter::Impl {
     SDL_Texture* turned = nullptr;
     SDL_Point turnedSize{0, 0};
     void copyPlain(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst);
-    // The software renderer maps a picture again (and allocates) whenever one copy of it is
-    // stretched and the next is not, or its colour or alpha starts or stops being modulated.
-    // A picture copied in more than one of those ways has a copy of its own for each of them,
-    // made from its kept pixels when that way is first used; `makers` says how each picture
-    // was made (which image, mirrored how, white or not).
-    struct Maker {
-        uint32_t id = 0;
-        int flip = 0;
-        bool white = false;
-    };
-    std::unordered_map<SDL_Texture*, Maker> makers;
-    std::unordered_map<SDL_Texture*, std::array<SDL_Texture*, 8>> uses;
-    SDL_Texture* forUse(SDL_Texture* tex, bool stretched);
     bool copyTurned(const Tex& t, bool white, const SDL_Rect& src, const SDL_FRect& dst, double angle, SDL_FPoint centre,
                     int flip, Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha);
     uint32_t texturesLoaded = TextureRegistry::kWhite;  // every registered image below this number is loaded
@@ -211,7 +215,7 @@ struct Presenter::Impl {
     Glyph* glyph(uint32_t cp);
     SDL_Texture* glyphTexture(Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha, bool stretched);
     void render();
-    void copyGrown(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip);
+    void copyGrown(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip, bool opaque);
     void drawList(const DrawList& list);
     void fillRects(const std::vector<DrawItem>& items, const DrawBatch& batch);
     void toggleFullscreen();
@@ -229,9 +233,9 @@ Presenter::Impl::~Impl() {
             for (SDL_Texture* m : kind)
                 if (m) SDL_DestroyTexture(m);
     }
-    for (auto& [base, kept] : uses)
-        for (SDL_Texture* v : kept)
-            if (v) SDL_DestroyTexture(v);
+    for (auto& [tex, m] : made)
+        for (SDL_Texture* u : m.uses)
+            if (u) SDL_DestroyTexture(u);
     if (glyphAtlas) SDL_DestroyTexture(glyphAtlas);
     if (turned) SDL_DestroyTexture(turned);
     for (SDL_Texture* t : glyphUses)
@@ -379,12 +383,14 @@ SDL_Texture* Presenter::Impl::texture(uint32_t id, bool white) {
                 for (int flip = 1; flip <= 3; ++flip)
                     for (int kind = 0; kind < 2; ++kind) t.mirrored[kind][flip - 1] = makeTexture(t, flip, kind == 1);
             if (!gl) {
-                for (SDL_Texture* p : {t.tex, t.opaque})
-                    if (p) makers[p] = {id, SDL_FLIP_NONE, false};
-                if (t.white) makers[t.white] = {id, SDL_FLIP_NONE, true};
+                const auto note = [&](SDL_Texture* x, int flip, bool white, bool opaque) {
+                    if (x) made[x] = Made{id, flip, white, opaque, -1, {}};
+                };
+                note(t.tex, SDL_FLIP_NONE, false, false);
+                note(t.white, SDL_FLIP_NONE, true, false);
+                note(t.opaque, SDL_FLIP_NONE, false, true);
                 for (int flip = 1; flip <= 3; ++flip)
-                    for (int kind = 0; kind < 2; ++kind)
-                        if (SDL_Texture* m = t.mirrored[kind][flip - 1]) makers[m] = {id, flip, kind == 1};
+                    for (int kind = 0; kind < 2; ++kind) note(t.mirrored[kind][flip - 1], flip, kind == 1, false);
             }
         }
     }
@@ -605,6 +611,33 @@ bool Presenter::Impl::copyTurned(const Tex& t, bool white, const SDL_Rect& src, 
 }
 
 namespace {
+// One axis of a copy grown by a whole number k, cut to the visible span
+// [lo, hi): a partly visible source pixel at either end, then the whole ones.
+struct Piece {
+    int src, srcLen, dst, dstLen;
+};
+int visiblePieces(int src, int srcLen, int dst, int dstLen, int lo, int hi, Piece out[3]) {
+    if (srcLen <= 0 || dstLen % srcLen != 0) return -1;
+    const int k = dstLen / srcLen;
+    const int from = std::max(dst, lo), to = std::min(dst + dstLen, hi);
+    if (to <= from) return 0;
+    int first = (from - dst) / k, last = (to - dst - 1) / k;  // source pixels seen
+    int n = 0;
+    const int firstEnd = dst + (first + 1) * k;
+    if (from > dst + first * k) {  // the first is cut
+        out[n++] = {src + first, 1, from, std::min(firstEnd, to) - from};
+        if (first == last) return n;
+        ++first;
+    }
+    const bool lastCut = to < dst + (last + 1) * k;
+    const int wholeEnd = lastCut ? last : last + 1;
+    if (wholeEnd > first) out[n++] = {src + first, wholeEnd - first, dst + first * k, (wholeEnd - first) * k};
+    if (lastCut) out[n++] = {src + last, 1, std::max(from, dst + last * k), to - std::max(from, dst + last * k)};
+    return n;
+}
+}  // namespace
+
+namespace {
 // SDL's nearest stretch of one axis: destination pixel j shows source pixel
 // (inc / 2 + j * inc) >> 16, inc = (srcLen << 16) / dstLen. The visible span
 // [lo, hi) as runs of one source pixel each; -1 when they are too many.
@@ -626,6 +659,29 @@ int sourceRuns(int src, int srcLen, int dst, int dstLen, int lo, int hi, std::ar
 }
 }  // namespace
 
+// The copy of `tex` kept for the way it is copied now (its colour and alpha as set on
+// it, stretched or not, onto a target or the screen), with that colour and alpha.
+SDL_Texture* Presenter::Impl::forUse(SDL_Texture* tex, bool stretched) {
+    const auto it = made.find(tex);
+    if (it == made.end()) return tex;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(tex, &r, &g, &b);
+    SDL_GetTextureAlphaMod(tex, &a);
+    const int use = (stretched ? 1 : 0) | ((r & g & b) != 255 ? 2 : 0) | (a != 255 ? 4 : 0) | (drawingToTarget ? 8 : 0);
+    Made& m = it->second;
+    if (m.firstUse < 0) m.firstUse = use;
+    if (use == m.firstUse) return tex;
+    SDL_Texture*& u = m.uses[use];
+    if (!u) {
+        u = makeTexture(textures[m.id], m.flip, m.white);
+        if (!u) return tex;
+        if (m.opaque) SDL_SetTextureBlendMode(u, SDL_BLENDMODE_NONE);
+    }
+    SDL_SetTextureColorMod(u, r, g, b);
+    SDL_SetTextureAlphaMod(u, a);
+    return u;
+}
+
 // SDL's software renderer stretches a copy that reaches past the surface's edge
 // into a temporary picture of its whole size first (two allocations, every
 // frame a window slides in): such a copy is cut to the visible runs of source
@@ -634,46 +690,43 @@ void Presenter::Impl::copyPlain(SDL_Texture* tex, const SDL_Rect& src, const SDL
     const SDL_Rect d{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};  // as the software renderer rounds
     const bool stretched = d.w != src.w || d.h != src.h;
     const bool inside = d.x >= 0 && d.y >= 0 && d.x + d.w <= drawSize.x && d.y + d.h <= drawSize.y;
-    if (gl || !stretched || inside || d.w <= 0 || d.h <= 0 || src.w <= 0 || src.h <= 0) {
-        SDL_RenderCopyF(renderer, gl ? tex : forUse(tex, stretched), &src, &dst);
+    if (gl) {
+        SDL_RenderCopyF(renderer, tex, &src, &dst);
+        return;
+    }
+    SDL_Texture* twin = forUse(tex, stretched);
+    if (!stretched || inside || d.w <= 0 || d.h <= 0 || src.w <= 0 || src.h <= 0) {
+        SDL_RenderCopyF(renderer, twin, &src, &dst);
+        return;
+    }
+    SDL_Texture* single = forUse(tex, false);  // a run of one pixel is copied at its size
+    // Grown by a whole number (the UI's scale): the whole pixels seen in one copy, a cut one
+    // at each edge.
+    Piece px[3], py[3];
+    const int kx = visiblePieces(src.x, src.w, d.x, d.w, 0, drawSize.x, px);
+    const int ky = kx < 0 ? -1 : visiblePieces(src.y, src.h, d.y, d.h, 0, drawSize.y, py);
+    if (kx >= 0 && ky >= 0) {
+        for (int y = 0; y < ky; ++y)
+            for (int x = 0; x < kx; ++x) {
+                const SDL_Rect s{px[x].src, py[y].src, px[x].srcLen, py[y].srcLen};
+                const SDL_Rect t{px[x].dst, py[y].dst, px[x].dstLen, py[y].dstLen};
+                SDL_RenderCopy(renderer, s.w == t.w && s.h == t.h ? single : twin, &s, &t);
+            }
         return;
     }
     std::array<SDL_Point, 64> sx, dx, sy, dy;
     const int nx = sourceRuns(src.x, src.w, d.x, d.w, 0, drawSize.x, sx, dx);
     const int ny = nx < 0 ? -1 : sourceRuns(src.y, src.h, d.y, d.h, 0, drawSize.y, sy, dy);
     if (nx < 0 || ny < 0) {
-        SDL_RenderCopyF(renderer, forUse(tex, stretched), &src, &dst);
+        SDL_RenderCopyF(renderer, twin, &src, &dst);
         return;
     }
     for (int y = 0; y < ny; ++y)
         for (int x = 0; x < nx; ++x) {
             const SDL_Rect s{sx[size_t(x)].x, sy[size_t(y)].x, 1, 1};
             const SDL_Rect t{dx[size_t(x)].x, dy[size_t(y)].x, dx[size_t(x)].y, dy[size_t(y)].y};
-            SDL_RenderCopy(renderer, forUse(tex, t.w != s.w || t.h != s.h), &s, &t);
+            SDL_RenderCopy(renderer, t.w == 1 && t.h == 1 ? single : twin, &s, &t);
         }
-}
-
-SDL_Texture* Presenter::Impl::forUse(SDL_Texture* tex, bool stretched) {
-    const auto made = makers.find(tex);
-    if (made == makers.end()) return tex;  // not one of the images (a glyph atlas keeps its own uses)
-    Uint8 r = 255, g = 255, b = 255, a = 255;
-    SDL_GetTextureColorMod(tex, &r, &g, &b);
-    SDL_GetTextureAlphaMod(tex, &a);
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(tex, &blend);
-    const int use = (r != 255 || g != 255 || b != 255 ? 1 : 0) | (a != 255 ? 2 : 0) | (stretched ? 4 : 0);
-    if (use == 0) return tex;
-    auto& kept = uses[tex];  // the array is zeroed on first use
-    SDL_Texture*& v = kept[size_t(use)];
-    if (!v) {
-        const Maker m = made->second;
-        v = makeTexture(textures[m.id], m.flip, m.white);
-        if (!v) return tex;
-    }
-    SDL_SetTextureBlendMode(v, blend);
-    SDL_SetTextureColorMod(v, r, g, b);
-    SDL_SetTextureAlphaMod(v, a);
-    return v;
 }
 
 void Presenter::Impl::fillRects(const std::vector<DrawItem>& items, const DrawBatch& batch) {
@@ -725,7 +778,7 @@ void Presenter::Impl::drawList(const DrawList& list) {
                 // Unifont's cells are fontPixels high: scale the cell to the glyph's size.
                 const float k = it.glyphSize / float(fontPixels);
                 dst = {it.x, it.y, std::round(float(g->at.w) * k), std::round(float(g->at.h) * k)};
-                // Stretched as SDL sees it: the cell against its size on screen.
+                // Whether the glyph is stretched is known once its rectangle on screen is.
                 tex = glyphTexture(byte(it.color.r), byte(it.color.g), byte(it.color.b), byte(it.color.a),
                                    int(dst.w) != src.w || int(dst.h) != src.h);
                 if (!tex) continue;
@@ -783,7 +836,7 @@ void Presenter::Impl::drawList(const DrawList& list) {
                 if (w) {
                     SDL_SetTextureColorMod(w, 255, 255, 255);
                     SDL_SetTextureAlphaMod(w, Uint8(std::clamp(it.flash, 0.0f, 1.0f) * float(a)));
-                    if (mirror) copyPlain(w, src, dst);
+                    if (mirror || (it.angle == 0 && flip == SDL_FLIP_NONE)) copyPlain(w, src, dst);
                     else if (it.angle == 0 ||
                              !copyTurned(textures[it.texture], true, src, dst, it.angle, centre, flip, 255, 255, 255,
                                          Uint8(std::clamp(it.flash, 0.0f, 1.0f) * float(a))))
@@ -794,38 +847,11 @@ void Presenter::Impl::drawList(const DrawList& list) {
     }
 }
 
-namespace {
-// One axis of a copy grown by a whole number k, cut to the visible span
-// [lo, hi): a partly visible source pixel at either end, then the whole ones.
-struct Piece {
-    int src, srcLen, dst, dstLen;
-};
-int visiblePieces(int src, int srcLen, int dst, int dstLen, int lo, int hi, Piece out[3]) {
-    if (srcLen <= 0 || dstLen % srcLen != 0) return -1;
-    const int k = dstLen / srcLen;
-    const int from = std::max(dst, lo), to = std::min(dst + dstLen, hi);
-    if (to <= from) return 0;
-    int first = (from - dst) / k, last = (to - dst - 1) / k;  // source pixels seen
-    int n = 0;
-    const int firstEnd = dst + (first + 1) * k;
-    if (from > dst + first * k) {  // the first is cut
-        out[n++] = {src + first, 1, from, std::min(firstEnd, to) - from};
-        if (first == last) return n;
-        ++first;
-    }
-    const bool lastCut = to < dst + (last + 1) * k;
-    const int wholeEnd = lastCut ? last : last + 1;
-    if (wholeEnd > first) out[n++] = {src + first, wholeEnd - first, dst + first * k, (wholeEnd - first) * k};
-    if (lastCut) out[n++] = {src + last, 1, std::max(from, dst + last * k), to - std::max(from, dst + last * k)};
-    return n;
-}
-}  // namespace
-
 // A camera's target grown onto the screen. SDL's software renderer scales a
 // copy that reaches past the screen's edge into a temporary picture of the
 // whole grown size first (an allocation and a full-size stretch every frame):
 // cut to what is visible, every piece lies inside and is stretched in place.
-void Presenter::Impl::copyGrown(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip) {
+void Presenter::Impl::copyGrown(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst, const SDL_Rect& clip, bool opaque) {
     const int left = std::max(0, clip.x), top = std::max(0, clip.y);
     const int right = std::min(width, clip.x + clip.w), bottom = std::min(height, clip.y + clip.h);
     Piece xs[3], ys[3];
@@ -835,31 +861,34 @@ void Presenter::Impl::copyGrown(SDL_Texture* tex, const SDL_Rect& src, const SDL
         SDL_RenderCopy(renderer, tex, &src, &dst);
         return;
     }
-    // A corner piece of one target pixel on one screen pixel is a copy SDL does not
-    // stretch, and a target copied stretched, then not, then stretched is mapped again
-    // (an allocation) each time. On an opaque target that piece is drawn first, grown by
-    // one pixel over its neighbour, whose own piece then covers that pixel again.
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(tex, &blend);
-    const bool grows = blend == SDL_BLENDMODE_NONE && (dst.w != src.w || dst.h != src.h);
-    const int spanX = nx > 0 ? xs[nx - 1].dst + xs[nx - 1].dstLen - xs[0].dst : 0;
-    const int spanY = ny > 0 ? ys[ny - 1].dst + ys[ny - 1].dstLen - ys[0].dst : 0;
-    for (int pass = 0; pass < 2; ++pass)
+    // A cut corner can come out one screen pixel for one target pixel: SDL would copy it
+    // unstretched between stretched pieces and re-plan the target's blit twice (two
+    // allocations in every frame the camera stands so). On an opaque target such a piece
+    // is copied first, one pixel wider towards its neighbour, which then covers that pixel.
+    const auto single = [&](int x, int y) { return xs[x].srcLen == xs[x].dstLen && ys[y].srcLen == ys[y].dstLen; };
+    const bool widen = opaque && (nx > 1 || ny > 1);
+    if (widen)
         for (int y = 0; y < ny; ++y)
             for (int x = 0; x < nx; ++x) {
+                if (!single(x, y)) continue;
                 const SDL_Rect s{xs[x].src, ys[y].src, xs[x].srcLen, ys[y].srcLen};
                 SDL_Rect d{xs[x].dst, ys[y].dst, xs[x].dstLen, ys[y].dstLen};
-                const bool single = grows && d.w == s.w && d.h == s.h && (spanX >= 3 || spanY >= 3);
-                if (single != (pass == 0)) continue;
-                if (single && spanX >= 3) {
-                    if (x > 0) --d.x;  // the last piece of its row grows back over the one before it
-                    d.w = 2;
-                } else if (single) {
+                if (nx > 1) {
+                    if (x > 0) --d.x;
+                    ++d.w;
+                } else {
                     if (y > 0) --d.y;
-                    d.h = 2;
+                    ++d.h;
                 }
                 SDL_RenderCopy(renderer, tex, &s, &d);
             }
+    for (int y = 0; y < ny; ++y)
+        for (int x = 0; x < nx; ++x) {
+            if (widen && single(x, y)) continue;
+            const SDL_Rect s{xs[x].src, ys[y].src, xs[x].srcLen, ys[y].srcLen};
+            const SDL_Rect d{xs[x].dst, ys[y].dst, xs[x].dstLen, ys[y].dstLen};
+            SDL_RenderCopy(renderer, tex, &s, &d);
+        }
 }
 
 void Presenter::Impl::render() {
@@ -915,7 +944,7 @@ void Presenter::Impl::render() {
         SDL_RenderSetClipRect(renderer, &clip);
         const SDL_Rect dst{int(pass.screenRect.minX), int(pass.screenRect.minY), int(pass.screenRect.maxX - pass.screenRect.minX),
                            int(pass.screenRect.maxY - pass.screenRect.minY)};
-        copyGrown(targets[i], {0, 0, pass.targetW, pass.targetH}, dst, clip);
+        copyGrown(targets[i], {0, 0, pass.targetW, pass.targetH}, dst, clip, opaque);
         SDL_RenderSetClipRect(renderer, nullptr);
     }
     screenSurface = softwareScreen;
