@@ -69,9 +69,9 @@ void PixelCameraController::onUpdate() {
     if (!m_Target || !canFollow || (subject && subject->cameraStays())) return;
     // No look-ahead while the bunny stands or wall-slides.
     temp_M_XOffset = subject ? m_XOffset * subject->cameraLookAhead() : 0;
-    const eng::Vec3 target = m_Target->position();
-    Position.x = follow(Position.x, float(temp_M_XOffset) + std::trunc(target.x), m_XDampTime, m_EnableBounds, m_MinX, m_MaxX);
-    Position.y = follow(Position.y, float(m_YOffset + verticalLook()) + std::trunc(target.y), m_YDampTime, m_EnableBounds,
+    const eng::Vec3 targetAt = m_Target->position();
+    Position.x = follow(Position.x, float(temp_M_XOffset) + std::trunc(targetAt.x), m_XDampTime, m_EnableBounds, m_MinX, m_MaxX);
+    Position.y = follow(Position.y, float(m_YOffset + verticalLook()) + std::trunc(targetAt.y), m_YDampTime, m_EnableBounds,
                         m_MinY, m_MaxY);
 }
 

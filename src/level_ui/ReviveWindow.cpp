@@ -48,13 +48,13 @@ int ReviveWindow::Price() const {
 
 void ReviveWindow::SetUpWindow() {
     if (!savingScript) savingScript = SavingScript::instance;
-    const int price = Price();
-    if (price < 0) eng::Log::info("No revive price for level " + std::to_string(levelNumber()));
-    if (text_continuePrice) text_continuePrice->setText((price < 0 ? std::string("-") : std::to_string(price)) + "<sprite=2>");
+    const int cost = Price();
+    if (cost < 0) eng::Log::info("No revive price for level " + std::to_string(levelNumber()));
+    if (text_continuePrice) text_continuePrice->setText((cost < 0 ? std::string("-") : std::to_string(cost)) + "<sprite=2>");
     if (text_carrots && savingScript) text_carrots->setText(std::to_string(savingScript->carrots) + "<sprite=2>");
     invoke("StartTimer", 0.8f);
     // Holding exactly the price is not enough.
-    if (button_reviveCarrots) button_reviveCarrots->interactable = savingScript && price >= 0 && price < savingScript->carrots;
+    if (button_reviveCarrots) button_reviveCarrots->interactable = savingScript && cost >= 0 && cost < savingScript->carrots;
     // No video to give (ads off): the video button shows its disabled look.
     if (button_reviveADS)
         button_reviveADS->interactable = !LevelUiHooks::IsAnyRewardedLoaded || LevelUiHooks::IsAnyRewardedLoaded();
@@ -90,14 +90,14 @@ void ReviveWindow::ReviveTimer() {
 
 void ReviveWindow::ReviveByCarrots() {
     if (!savingScript) savingScript = SavingScript::instance;
-    const int price = Price();
-    if (!savingScript || price < 0) return;
+    const int cost = Price();
+    if (!savingScript || cost < 0) return;
     // Only an open offer sells, and only to a player who has more than the price:
     // the closing window's button is still under the finger for its fade, and a
     // second tap there must not buy again (at the risen price, into debt).
     if (!level_UI) level_UI = LevelUi::Instance;
-    if (!level_UI || !level_UI->visible_revivePanel || price >= savingScript->carrots) return;
-    savingScript->carrots -= price;
+    if (!level_UI || !level_UI->visible_revivePanel || cost >= savingScript->carrots) return;
+    savingScript->carrots -= cost;
     ++paidThisRun;
     Revive();
     reviveTries += 2;

@@ -181,10 +181,10 @@ void SkinsPanel::SetBuyButton() {
         at(text_button_buy, {0, 10});
         if (text_price) text_price->setText("");
     } else {
-        const int price = Price(currentSkinIdx);
+        const int cost = Price(currentSkinIdx);
         if (text_button_buy) text_button_buy->setText(eng::Localization::get("unlock"));
         at(text_button_buy, {0, 38.6f});
-        if (text_price) text_price->setText(price < 0 ? "-" : std::to_string(price) + " <sprite=0>");
+        if (text_price) text_price->setText(cost < 0 ? "-" : std::to_string(cost) + " <sprite=0>");
     }
 }
 
@@ -196,15 +196,15 @@ void SkinsPanel::Buy() {
         r->currentPlayerSkin = skin;
         r->SaveAllData();
     } else {
-        const int price = Price(skin);
-        if (price < 0) {
+        const int cost = Price(skin);
+        if (cost < 0) {
             // Not for sale: nothing to pay, nothing to open.
-        } else if (r->coins < price) {
+        } else if (r->coins < cost) {
             if (StoreWindow::Instance) StoreWindow::Instance->ShowStore();
         } else {
             if (r->unlockedSkins.size() <= size_t(skin)) r->unlockedSkins.resize(size_t(skin) + 1, 0);
             r->unlockedSkins[size_t(skin)] = 1;
-            r->coins -= price;
+            r->coins -= cost;
             AudioHooks::sfx("purchase");
             ++boughtThisRun;
             UpdateCoinsText();

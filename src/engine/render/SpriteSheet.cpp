@@ -44,7 +44,9 @@ int wholeIn(const nlohmann::json& j, const char* key, int lo, int hi) {
     return int(v.get<int64_t>());
 }
 
-std::unique_ptr<SpriteSheet> parseSheet(const std::string& rel) {
+}  // namespace
+
+std::unique_ptr<SpriteSheet> SpriteSheet::parse(const std::string& rel) {
     const auto file = Assets::path(rel);
     auto sheet = std::make_unique<SpriteSheet>();
     try {
@@ -109,14 +111,12 @@ std::unique_ptr<SpriteSheet> parseSheet(const std::string& rel) {
     return sheet;
 }
 
-}  // namespace
-
 const SpriteSheet* SpriteSheet::load(std::string_view relativeJson) {
     auto& c = cache();
     auto it = c.find(relativeJson);
     if (it != c.end()) return it->second.get();
     std::string key(relativeJson);
-    auto sheet = parseSheet(key);
+    auto sheet = parse(key);
     const SpriteSheet* out = sheet.get();
     c.emplace(std::move(key), std::move(sheet));
     return out;

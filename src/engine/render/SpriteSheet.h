@@ -6,6 +6,7 @@
 // plain pointers to them and to their sprites.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,7 +65,10 @@ public:
     Sprite sprite(int frame) const { return Sprite{this, frame}; }
     Sprite firstOfClip(std::string_view clip) const;
 
-    // Fields for sheets built in code.
+private:
+    // A sheet read from its JSON, or null with the fault noted.
+    static std::unique_ptr<SpriteSheet> parse(const std::string& relativeJson);
+
     std::string m_name;
     std::filesystem::path m_image;
     int m_width = 0, m_height = 0;
