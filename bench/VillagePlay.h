@@ -24,10 +24,10 @@ public:
         r.chicks = chicks;
         r.carrots = 0;
         for (int h = 0; h < 8; ++h) {
-            r.SaveInt(5, "B1" + std::to_string(h));
-            r.SaveInt(60 - 7 * h, "B4" + std::to_string(h));
+            r.saveInt(5, "B1" + std::to_string(h));
+            r.saveInt(60 - 7 * h, "B4" + std::to_string(h));
         }
-        for (int c = 0; c < chicks; ++c) r.SaveInt(c < 80 ? c / 10 : -1, "C2" + std::to_string(c));
+        for (int c = 0; c < chicks; ++c) r.saveInt(c < 80 ? c / 10 : -1, "C2" + std::to_string(c));
         m_world->loadSceneNow(1);
         for (int i = 0; i < 300; ++i) step();  // everyone has landed and hops
     }
@@ -36,7 +36,7 @@ public:
         // A claim's worth of pop-ups every half second keeps a dozen in flight.
         if (m_frame % 30 == 0 && VillageScreen::Instance) {
             SavingScript::instance->carrotsAmountToAdd += 6;
-            VillageScreen::Instance->SpawnCarrots(6, 1);
+            VillageScreen::Instance->spawnCarrots(6, 1);
         }
         m_world->step();
     }

@@ -72,7 +72,7 @@ void frames(benchmark::State& state, int scene, bool chicks) {
     r.activeLvl = -1;
     r.bezierProgress = 0.2f;  // far from the target: the bunny walks the whole time
     r.chicksFromLastLvl = chicks ? 40 : 0;
-    r.SaveAllData();
+    r.saveAllData();
     g.world.loadSceneNow(scene);
     eng::WorldDrawer drawer;
     g.world.setRenderHook([&] { drawer.build({1280, 720}); });
@@ -85,7 +85,7 @@ void frames(benchmark::State& state, int scene, bool chicks) {
         ++n;
     }
     state.counters["allocs_per_frame"] = double(allocs) / double(n ? n : 1);
-    if (WorldMap::Instance) state.counters["chick_icons"] = double(WorldMap::Instance->ChickIconsInFlight());
+    if (WorldMap::Instance) state.counters["chick_icons"] = double(WorldMap::Instance->chickIconsInFlight());
 }
 
 void BM_MapFrame(benchmark::State& s) { frames(s, 2, true); }

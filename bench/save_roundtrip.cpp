@@ -35,9 +35,9 @@ const DataState& fullRecord() {
         r.carrots = 12345;
         r.completedLvls = 52;
         for (size_t i = 0; i < r.starsCollected.size(); ++i) r.starsCollected[i] = int32_t(1 + i % 3);
-        for (size_t i = 0; i < r.best_Times.size(); ++i) r.best_Times[i] = 25.0f + float(i) * 1.731f;
-        r.SaveDateTime();
-        r.Save();
+        for (size_t i = 0; i < r.bestTimes.size(); ++i) r.bestTimes[i] = 25.0f + float(i) * 1.731f;
+        r.saveDateTime();
+        r.save();
         DataState s = SaveSystem::data;
         SaveSystem::reset();
         return s;
@@ -76,7 +76,7 @@ void BM_VersusMono(benchmark::State& state) {
     const DataState& s = fullRecord();
     std::filesystem::create_directories(kDir);
     const std::string file = (kDir / "record.bin").string();
-    BinarySerializer::SaveBinary(s, file);
+    BinarySerializer::saveBinary(s, file);
     const std::string exe = (kDir / (SaveFileSettings::libraryName() + ".exe")).string();
     const bool haveMono =
         !run({"mcs", "-nologo", "-out:" + exe, std::string(CT_SOURCE_DIR) + "/tests/interop/SaveInterop.cs"}).empty() ||
@@ -132,7 +132,7 @@ void BM_RecordSaveKeys(benchmark::State& state) {
     SaveSystem::data = fullRecord();
     eng::World world;
     auto& r = eng::GameObject::create("SavingScript").addComponent<SavingScript>();
-    for (auto _ : state) r.Save();
+    for (auto _ : state) r.save();
     SaveSystem::reset();
 }
 BENCHMARK(BM_RecordSaveKeys);
@@ -141,7 +141,7 @@ BENCHMARK(BM_RecordSaveKeys);
 void BM_SaveBinaryToDisk(benchmark::State& state) {
     std::filesystem::create_directories(kDir);
     const std::string path = (kDir / "Profile.bin").string();
-    for (auto _ : state) BinarySerializer::SaveBinary(fullRecord(), path);
+    for (auto _ : state) BinarySerializer::saveBinary(fullRecord(), path);
 }
 BENCHMARK(BM_SaveBinaryToDisk)->Unit(benchmark::kMicrosecond);
 

@@ -70,7 +70,7 @@ struct Map {
         r.targetLvl = 2;
         for (int i = 0; i < 28; ++i) r.crownsUnlocked[size_t(i)] = i < 20;
         for (int i = 0; i < 28; ++i) r.crownsCollected[size_t(i)] = i < 10;
-        r.SaveAllData();
+        r.saveAllData();
         world.loadSceneNow(2);
         world.setRenderHook([this] { drawer.build({1280, 720}); });
         for (int i = 0; i < 70; ++i) world.step();
@@ -104,8 +104,8 @@ void BM_SkinsGlideFrame(benchmark::State& state) {
         if (!p.cameraMovingDown && !p.cameraZoomingDown && !p.cameraMovingUp && !p.cameraZoomingUp) {
             // The glide is over: turn round (not measured).
             state.PauseTiming();
-            if (p.isOpen()) p.OpenLvlSelectionPanel();
-            else p.OpenSkinsPanel();
+            if (p.isOpen()) p.openLvlSelectionPanel();
+            else p.openSkinsPanel();
             for (int i = 0; i < 20; ++i) m.world.step();  // past the scheduled panel steps (0.3 s)
             state.ResumeTiming();
             continue;
@@ -118,7 +118,7 @@ void BM_SkinsGlideFrame(benchmark::State& state) {
 
 void BM_CrownBoardFrame(benchmark::State& state) {
     Map m;
-    CrownBoard::Instance->ShowWindow();
+    CrownBoard::Instance->showWindow();
     // Past the games service's sign-in 4 s after the start (its log lines are not a frame's).
     for (int i = 0; i < 240; ++i) m.world.step();
     long allocs = 0, n = 0;
@@ -139,7 +139,7 @@ void BM_OpenAchievementsScreen(benchmark::State& state) {
     fillGames();
     AchievementsScreen& a = *AchievementsScreen::Instance;
     for (auto _ : state) {
-        a.Show();
+        a.show();
         benchmark::DoNotOptimize(a.rows.back());
     }
 }
@@ -148,7 +148,7 @@ void BM_OpenBestTimesBoard(benchmark::State& state) {
     Map m;
     BestTimesWindow& w = *WorldMap::Instance->timersWindow;
     for (auto _ : state) {
-        w.ShowWindow();
+        w.showWindow();
         benchmark::DoNotOptimize(&w);
     }
 }

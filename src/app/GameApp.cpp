@@ -219,11 +219,11 @@ struct GameRun::State {
 };
 
 GameRun::GameRun(const Options& o, GameApp::FrontendMaker makeFrontend, std::ostream& out, std::ostream& err)
-    : m(std::make_unique<State>(o, std::move(makeFrontend), out, err)) {}
+    : m_impl(std::make_unique<State>(o, std::move(makeFrontend), out, err)) {}
 
 GameRun::~GameRun() {
     // Whatever way the run ends, nothing may point into its world afterwards.
-    m->world.reset();
+    m_impl->world.reset();
     eng::Trace::disableAll();
     eng::Device::setQuitHandler(nullptr);
     eng::Device::setClock(nullptr);
@@ -234,106 +234,106 @@ bool GameRun::guarded(Job&& job) {
     try {
         return job();
     } catch (const UsageError& e) {
-        m->err << "carrot-trail: " << CommandLine::printable(e.what()) << '\n';
+        m_impl->err << "carrot-trail: " << CommandLine::printable(e.what()) << '\n';
     } catch (const eng::ContentError& e) {
-        m->err << CommandLine::printable(e.what()) << '\n';
+        m_impl->err << CommandLine::printable(e.what()) << '\n';
     } catch (const std::bad_alloc&) {
         // Every reader bounds what it allocates; reaching this is a fault of ours.
-        m->err << "carrot-trail: out of memory\n";
+        m_impl->err << "carrot-trail: out of memory\n";
     } catch (const std::exception& e) {
-        m->err << "carrot-trail: " << CommandLine::printable(e.what()) << '\n';
+        m_impl->err << "carrot-trail: " << CommandLine::printable(e.what()) << '\n';
     }
-    m->code = 2;
-    m->running = false;
+    m_impl->code = 2;
+    m_impl->running = false;
     return false;
 }
 
 bool GameRun::start() {
     return guarded([this] {
-        const Options& o = m->o;
+        const Options& o = m_impl->o;
         if (!o.dataDir.empty()) eng::Device::setDataDir(o.dataDir);
         const std::filesystem::path dataDir = eng::Device::dataDir();
         CommandLine::checkOutputs(o, dataDir);
         checkOutputsCanBeWritten(o);
-        lockDataFolder(o, dataDir, m->folderLock);
+        lockDataFolder(o, dataDir, m_impl->folderLock);
         eng::Log::setFile(dataDir / "carrot-trail.log");
         SaveFolder::removeLeftoverTemporaries(dataDir);
         GameApp::setUp(o);
         seedRandom(o);
         const int scene = GameApp::startScene(o);
 
-        if (!o.input.empty()) m->replay = Replay::load(o.input);
-        m->last = lastFrame(o, m->replay);
-        if (!o.trace.empty()) eng::Trace::enable(o.trace, &m->out);
+        if (!o.input.empty()) m_impl->replay = Replay::load(o.input);
+        m_impl->last = lastFrame(o, m_impl->replay);
+        if (!o.trace.empty()) eng::Trace::enable(o.trace, &m_impl->out);
 
-        m->front = m->makeFrontend ? m->makeFrontend(o) : nullptr;
-        if (!o.headless && !m->front) {
-            m->err << "carrot-trail: no window could be opened (the log says why)\n";
-            m->code = 1;
+        m_impl->front = m_impl->makeFrontend ? m_impl->makeFrontend(o) : nullptr;
+        if (!o.headless && !m_impl->front) {
+            m_impl->err << "carrot-trail: no window could be opened (the log says why)\n";
+            m_impl->code = 1;
             return false;
         }
-        m->world = std::make_unique<eng::World>();
-        eng::World& world = *m->world;
-        world.setInputHook([this] { eng::Input::beginFrame(m->frameInput); });
-        eng::Device::setQuitHandler([this] { m->world->quitApp(); });
+        m_impl->world = std::make_unique<eng::World>();
+        eng::World& world = *m_impl->world;
+        world.setInputHook([this] { eng::Input::beginFrame(m_impl->frameInput); });
+        eng::Device::setQuitHandler([this] { m_impl->world->quitApp(); });
         AdFacade::choose(o.ads);
         createLongLivedObjects();
         // The save's settings, read before anything can be saved: broken ones stop the run below.
         SaveFileSettings::libraryName();
         // The saved game, before any scene is built and whatever scene that is.
-        if (SavingScript::instance) SavingScript::instance->LoadAtStartUp();
+        if (SavingScript::instance) SavingScript::instance->loadAtStartUp();
         // The language the player chose last time, unless the command line names one.
         if (o.lang.empty()) LanguageChoice::applySaved();
         world.loadSceneNow(scene);
         enterStartScene();
-        if (reportBroken(m->err)) {
-            m->code = 2;
+        if (reportBroken(m_impl->err)) {
+            m_impl->code = 2;
             return false;
         }
-        m->running = true;
+        m_impl->running = true;
         return true;
     });
 }
 
 bool GameRun::step() {
-    if (!m->running) return false;
-    if (m->last && m->frame > *m->last) return m->running = false;
+    if (!m_impl->running) return false;
+    if (m_impl->last && m_impl->frame > *m_impl->last) return m_impl->running = false;
     return guarded([this] {
-        eng::World& world = *m->world;
+        eng::World& world = *m_impl->world;
         eng::InputState device;
-        if (m->front && !m->front->poll(device)) {
+        if (m_impl->front && !m_impl->front->poll(device)) {
             world.quitApp();
-            return m->running = false;
+            return m_impl->running = false;
         }
-        m->frameInput = m->replay ? m->replay->at(m->frame) : device;
+        m_impl->frameInput = m_impl->replay ? m_impl->replay->at(m_impl->frame) : device;
         world.step();
-        m->recording.record(m->frame, m->frameInput);
-        if (m->front) m->front->present();
-        if (reportBroken(m->err)) {
-            m->code = 2;
-            return m->running = false;
+        m_impl->recording.record(m_impl->frame, m_impl->frameInput);
+        if (m_impl->front) m_impl->front->present();
+        if (reportBroken(m_impl->err)) {
+            m_impl->code = 2;
+            return m_impl->running = false;
         }
-        ++m->frame;
-        if (world.quitRequested()) return m->running = false;
+        ++m_impl->frame;
+        if (world.quitRequested()) return m_impl->running = false;
         return true;
     });
 }
 
 int GameRun::finish() {
-    m->running = false;
-    if (!m->world || m->code != 0) return m->code;
+    m_impl->running = false;
+    if (!m_impl->world || m_impl->code != 0) return m_impl->code;
     guarded([this] {
         // The end of a run is the application quitting, with its quit handlers (saving).
-        if (!m->world->quitRequested()) m->world->quitApp();
-        m->code = writeOutputs(m->o, m->front.get(), *m->world, m->recording, m->out, m->err);
+        if (!m_impl->world->quitRequested()) m_impl->world->quitApp();
+        m_impl->code = writeOutputs(m_impl->o, m_impl->front.get(), *m_impl->world, m_impl->recording, m_impl->out, m_impl->err);
         return true;
     });
-    return m->code;
+    return m_impl->code;
 }
 
-bool GameRun::running() const { return m->running; }
-bool GameRun::paced() const { return m->front && !m->o.headless; }
-Frontend* GameRun::frontend() const { return m->front.get(); }
+bool GameRun::running() const { return m_impl->running; }
+bool GameRun::paced() const { return m_impl->front && !m_impl->o.headless; }
+Frontend* GameRun::frontend() const { return m_impl->front.get(); }
 
 int GameApp::run(const Options& o, const FrontendMaker& makeFrontend, std::ostream& out, std::ostream& err) {
     GameRun run(o, makeFrontend, out, err);

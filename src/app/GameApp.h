@@ -60,7 +60,7 @@ private:
     template <class Job>
     bool guarded(Job&& job);
     struct State;
-    std::unique_ptr<State> m;
+    std::unique_ptr<State> m_impl;
 };
 
 }  // namespace app

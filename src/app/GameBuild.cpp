@@ -144,17 +144,17 @@ std::function<void(eng::Scene&)> levelScene(std::string path, int number = -1) {
 // say (a locked house, no video for the tray); on the map the map's own answers.
 void showVillageMessage(const std::string& header, const std::string& text, bool exit) {
     if (!MessageBox::Instance && VillageScreen::Instance) buildMessageWindow(VillageScreen::Instance->gameObject());
-    if (MessageBox::Instance) MessageBox::Instance->ShowMessage(header, text, exit);
+    if (MessageBox::Instance) MessageBox::Instance->showMessage(header, text, exit);
 }
 
 // The village reaches the menus through its hooks.
 void wireVillage() {
     MenuHooks::BuildVillageScreen = [] { return VillageBuilder::buildVillageScreen(); };
     VillageHooks::MoveCameraToStop = [](int stop) {
-        if (MenuCamera::Instance) MenuCamera::Instance->StartMoveToExactPoint(stop);
+        if (MenuCamera::Instance) MenuCamera::Instance->startMoveToExactPoint(stop);
     };
     VillageHooks::MoveCameraStep = [](bool left) {
-        if (MenuCamera::Instance) MenuCamera::Instance->StartMoveToPoint(left);
+        if (MenuCamera::Instance) MenuCamera::Instance->startMoveToPoint(left);
     };
     VillageHooks::MoveCameraInstant = [](eng::Vec2 at) {
         if (!MenuCamera::Instance) return;
@@ -164,25 +164,25 @@ void wireVillage() {
     VillageHooks::ShowMessage = showVillageMessage;
     VillageHooks::LoadScene = [](int scene) {
         if (LoadingScreen::Instance) {
-            if (!LoadingScreen::Instance->isLoading()) LoadingScreen::Instance->StartLoading(scene, false);
+            if (!LoadingScreen::Instance->isLoading()) LoadingScreen::Instance->startLoading(scene, false);
         } else {
             eng::World::current().loadScene(scene);
         }
     };
     // The facade grants what the placement names ("rewarded_food" refills the tray).
     VillageHooks::ShowRewardedVideo = [](const std::string& placement) {
-        if (AdFacade::Instance && AdFacade::Instance->IsAnyRewardedLoaded()) AdFacade::Instance->ShowRewardedVideo(placement);
+        if (AdFacade::Instance && AdFacade::Instance->isAnyRewardedLoaded()) AdFacade::Instance->showRewardedVideo(placement);
         else
             showVillageMessage(eng::Localization::get("video_not_ready"), eng::Localization::get("video_not_ready_desc"), true);
     };
     VillageHooks::ReportAchievement = [](const std::string&) {
         // The games service knows the room's achievement by its own identifier.
-        if (GamesConnection::instance) GamesConnection::instance->ReportAchievement(GamesIds::get().furnishing);
+        if (GamesConnection::instance) GamesConnection::instance->reportAchievement(GamesIds::get().furnishing);
     };
     VillageHooks::TitleUp = [] { return TitleOverlay::Instance && !TitleOverlay::Instance->deactivated; };
     VillageHooks::MessageUp = [] { return MessageBox::Instance && MessageBox::Instance->isVisible(); };
     VillageHooks::BackToTitle = [] {
-        if (TitleOverlay::Instance && TitleOverlay::Instance->deactivated) TitleOverlay::Instance->BackButtonInIdle();
+        if (TitleOverlay::Instance && TitleOverlay::Instance->deactivated) TitleOverlay::Instance->backButtonInIdle();
     };
 }
 
@@ -250,7 +250,7 @@ void createLongLivedObjects() {
     record.addComponent<SavingScript>();
     eng::keepAcrossLoads(record);
     // Every effect is read before the first scene: none is decoded at its first play mid-level.
-    eng::GameObject::create("AudioManager").addComponent<AudioManager>().PreloadEffects();
+    eng::GameObject::create("AudioManager").addComponent<AudioManager>().preloadEffects();
     eng::GameObject::create("SoundManager").addComponent<SoundManager>();
     eng::Button::PressSound = [](bool live) { AudioHooks::sfx(live ? "button" : "button_dull"); };
     RecordReport::ensure();
@@ -262,7 +262,7 @@ void createLongLivedObjects() {
         if (MenuCamera::Instance) MenuCamera::Instance->introActive = on;
     };
     StoryHooks::MenuShake = [](float seconds) {
-        if (MenuCamera::Instance) MenuCamera::Instance->Shake(seconds);
+        if (MenuCamera::Instance) MenuCamera::Instance->shake(seconds);
     };
     wireVillage();
 }
@@ -272,8 +272,8 @@ void enterStartScene() {
     SavingScript* record = SavingScript::instance;
     if (!record || !LevelManager::Instance) return;
     // The map loads the record when it opens; the level names itself in it.
-    record->LoadAllData();
-    LevelUi::NameLevelBeingPlayed();
+    record->loadAllData();
+    LevelUi::nameLevelBeingPlayed();
 }
 
 void stopPlaying() {

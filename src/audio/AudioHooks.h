@@ -15,7 +15,7 @@ struct MuteSwitches {
 struct AudioHooks {
     // Sound manager: "BunnyJumpSound", "BunnyJump2Sound".
     static inline std::function<void()> BunnyJumpSound, BunnyJump2Sound;
-    // Audio manager: PlaySFX(clip, volume, delay, duration, fadeOut) and PlayMusic(clip, fade-in seconds).
+    // Audio manager: playSfx(clip, volume, delay, duration, fadeOut) and playMusic(clip, fade-in seconds).
     static inline std::function<void(const std::string&, float, float, float, bool)> PlaySFX;
     static inline std::function<void(const std::string&, float)> PlayMusic;
     // Audio manager: a piece once on the music source, then the loop from before.

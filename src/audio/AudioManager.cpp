@@ -29,19 +29,19 @@ void AudioManager::onCreate() {
         return;
     }
     Instance = this;
-    InitializeAudioManager();
+    initializeAudioManager();
     eng::keepAcrossLoads(gameObject());
     AudioHooks::PlaySFX = [](const std::string& clip, float volume, float delay, float duration, bool fadeOut) {
-        if (Instance) Instance->PlaySFX(clip, volume, delay, duration, fadeOut);
+        if (Instance) Instance->playSfx(clip, volume, delay, duration, fadeOut);
     };
     AudioHooks::PlayMusic = [](const std::string& clip, float fadeInTime) {
-        if (Instance) Instance->PlayMusic(clip, fadeInTime);
+        if (Instance) Instance->playMusic(clip, fadeInTime);
     };
     AudioHooks::LoadSFX = [](const std::string& clip) {
-        if (Instance) Instance->PreloadAudioClip(clip);
+        if (Instance) Instance->preloadAudioClip(clip);
     };
     AudioHooks::PlayJingle = [](const std::string& clip) {
-        if (Instance) Instance->PlayJingle(clip);
+        if (Instance) Instance->playJingle(clip);
     };
     m_report = eng::Report::addProvider([this](nlohmann::json& r) {
         // "volume" is what the player hears of it: 0 under the switch, whatever the source's state.
@@ -66,13 +66,13 @@ void AudioManager::onDestroy() {
     AudioHooks::PlayJingle = nullptr;
 }
 
-void AudioManager::InitializeAudioManager() {
+void AudioManager::initializeAudioManager() {
     audioSourcePool.clear();
     audioClips.clear();
     eng::GameObject& parent = eng::GameObject::create("SFXParent");
     parent.transform().setParent(&transform(), false);
     sfxParent = &parent.transform();
-    for (int i = 0; i < initialPoolSize; ++i) audioSourcePool.push_back(CreateNewAudioSource());
+    for (int i = 0; i < initialPoolSize; ++i) audioSourcePool.push_back(createNewAudioSource());
     if (!musicSource) {
         eng::GameObject& music = eng::GameObject::create("MusicSource");
         music.transform().setParent(&transform(), false);
@@ -81,20 +81,20 @@ void AudioManager::InitializeAudioManager() {
         musicSource->playOnAwake = false;
         musicSource->music = true;
     }
-    FollowMuteSwitches();
+    followMuteSwitches();
     musicSource->setVolume(musicLevel());
 }
 
-void AudioManager::PreloadEffects() {
+void AudioManager::preloadEffects() {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(eng::Assets::path(AUDIO_RESOURCES_PATH), ec)) {
         const std::filesystem::path& file = entry.path();
         const std::string stem = file.stem().string();
-        if (file.extension() == ".wav" && stem.find('~') == std::string::npos) PreloadAudioClip(stem);
+        if (file.extension() == ".wav" && stem.find('~') == std::string::npos) preloadAudioClip(stem);
     }
 }
 
-eng::AudioSource* AudioManager::CreateNewAudioSource() {
+eng::AudioSource* AudioManager::createNewAudioSource() {
     eng::GameObject& o = eng::GameObject::create("PooledAudioSource");
     o.transform().setParent(sfxParent, false);
     // A source added later is made in the scene that is loaded then; it must
@@ -106,13 +106,13 @@ eng::AudioSource* AudioManager::CreateNewAudioSource() {
     return &source;
 }
 
-std::shared_ptr<const eng::AudioClip> AudioManager::LoadAudioClipFromResources(const std::string& clipName) {
+std::shared_ptr<const eng::AudioClip> AudioManager::loadAudioClipFromResources(const std::string& clipName) {
     return eng::AudioClip::load(AUDIO_RESOURCES_PATH + clipName);
 }
 
-std::shared_ptr<const eng::AudioClip> AudioManager::GetAudioClip(const std::string& clipName) {
+std::shared_ptr<const eng::AudioClip> AudioManager::getAudioClip(const std::string& clipName) {
     if (auto it = audioClips.find(clipName); it != audioClips.end()) return it->second;
-    auto clip = LoadAudioClipFromResources(clipName);
+    auto clip = loadAudioClipFromResources(clipName);
     if (!clip) {
         // Not cached: the next request looks for the file again.
         eng::Log::warning("无法加载音频文件: " + std::string(AUDIO_RESOURCES_PATH) + clipName);
@@ -123,14 +123,14 @@ std::shared_ptr<const eng::AudioClip> AudioManager::GetAudioClip(const std::stri
     return clip;
 }
 
-void AudioManager::PreloadAudioClip(const std::string& clipName) {
+void AudioManager::preloadAudioClip(const std::string& clipName) {
     if (!audioClips.count(clipName)) {
-        auto clip = LoadAudioClipFromResources(clipName);
+        auto clip = loadAudioClipFromResources(clipName);
         if (!clip) return;
         audioClips.emplace(clipName, std::move(clip));
     }
     eng::AudioDevice::prepare(audioClips[clipName]);
-    for (int i = 1, n = FindVariants(clipName); i <= n; ++i)
+    for (int i = 1, n = findVariants(clipName); i <= n; ++i)
         eng::AudioDevice::prepare(audioClips[clipName + "~" + std::to_string(i)]);
     m_played.try_emplace(clipName, 0);
     m_voices.try_emplace(clipName, 0);
@@ -140,7 +140,7 @@ void AudioManager::PreloadAudioClip(const std::string& clipName) {
 float AudioManager::musicLevel() const { return musicMuted ? 0.0f : masterVolume * musicVolume; }
 float AudioManager::sfxLevel() const { return sfxMuted ? 0.0f : masterVolume * sfxVolume; }
 
-void AudioManager::FollowMuteSwitches() {
+void AudioManager::followMuteSwitches() {
     if (!AudioHooks::ReadMuteSwitches) return;
     const std::optional<MuteSwitches> switches = AudioHooks::ReadMuteSwitches();
     if (!switches) return;
@@ -151,18 +151,18 @@ void AudioManager::FollowMuteSwitches() {
     if (musicChanged && musicSource) musicSource->setVolume(musicLevel());
 }
 
-void AudioManager::onUpdate() { FollowMuteSwitches(); }
+void AudioManager::onUpdate() { followMuteSwitches(); }
 
-void AudioManager::PlayMusic(const std::string& clipName, float fadeInTime) {
-    if (auto clip = GetAudioClip(clipName)) {
+void AudioManager::playMusic(const std::string& clipName, float fadeInTime) {
+    if (auto clip = getAudioClip(clipName)) {
         ++m_musicRequests;
-        startRoutine(FadeMusic(std::move(clip), fadeInTime));
+        startRoutine(fadeMusic(std::move(clip), fadeInTime));
     }
 }
 
-void AudioManager::StopMusic(float fadeOutTime) {
+void AudioManager::stopMusic(float fadeOutTime) {
     ++m_musicRequests;
-    startRoutine(FadeMusic(nullptr, fadeOutTime));
+    startRoutine(fadeMusic(nullptr, fadeOutTime));
 }
 
 std::string AudioManager::musicClip() const {
@@ -171,11 +171,11 @@ std::string AudioManager::musicClip() const {
 
 bool AudioManager::musicPlaying() const { return musicSource && musicSource->clip && musicSource->isPlaying(); }
 
-void AudioManager::PlayJingle(const std::string& clipName) {
-    if (auto clip = GetAudioClip(clipName)) startRoutine(Jingle(std::move(clip)));
+void AudioManager::playJingle(const std::string& clipName) {
+    if (auto clip = getAudioClip(clipName)) startRoutine(jingle(std::move(clip)));
 }
 
-eng::Routine AudioManager::Jingle(std::shared_ptr<const eng::AudioClip> clip) {
+eng::Routine AudioManager::jingle(std::shared_ptr<const eng::AudioClip> clip) {
     // A jingle over a jingle comes back to the loop from before the first.
     if (!m_jingle) m_loopBeforeJingle = musicSource->loop ? musicSource->clip : nullptr;
     const int jingle = ++m_jingle;
@@ -196,10 +196,10 @@ eng::Routine AudioManager::Jingle(std::shared_ptr<const eng::AudioClip> clip) {
     if (m_musicRequests != requests || musicSource->clip != clip) co_return;
     musicSource->stop();
     musicSource->clip = nullptr;
-    if (back) startRoutine(FadeMusic(std::move(back), 1.0f));
+    if (back) startRoutine(fadeMusic(std::move(back), 1.0f));
 }
 
-eng::Routine AudioManager::FadeMusic(std::shared_ptr<const eng::AudioClip> clip, float fadeTime) {
+eng::Routine AudioManager::fadeMusic(std::shared_ptr<const eng::AudioClip> clip, float fadeTime) {
     // Out from whatever the source plays now, then the new clip from its start, then in.
     const float from = musicSource->volume();
     for (float timer = 0; timer < fadeTime;) {
@@ -221,26 +221,26 @@ eng::Routine AudioManager::FadeMusic(std::shared_ptr<const eng::AudioClip> clip,
     }
 }
 
-void AudioManager::PlaySFX(const std::string& clipName, float volume, float delay, float duration, bool fadeOut) {
-    if (auto clip = PickVariant(clipName))
-        startRoutine(PlaySFXCoroutine(std::move(clip), volume, delay, duration, fadeOut, clipName));
+void AudioManager::playSfx(const std::string& clipName, float volume, float delay, float duration, bool fadeOut) {
+    if (auto clip = pickVariant(clipName))
+        startRoutine(playSfxCoroutine(std::move(clip), volume, delay, duration, fadeOut, clipName));
 }
 
-std::shared_ptr<const eng::AudioClip> AudioManager::PickVariant(const std::string& clipName) {
-    auto base = GetAudioClip(clipName);
+std::shared_ptr<const eng::AudioClip> AudioManager::pickVariant(const std::string& clipName) {
+    auto base = getAudioClip(clipName);
     if (!base) return nullptr;
-    const int variants = FindVariants(clipName);
+    const int variants = findVariants(clipName);
     if (variants == 0) return base;
     const int pick = int(m_variantRandom() % unsigned(variants + 1));
     return pick == 0 ? base : audioClips[clipName + "~" + std::to_string(pick)];
 }
 
-int AudioManager::FindVariants(const std::string& clipName) {
+int AudioManager::findVariants(const std::string& clipName) {
     auto [it, fresh] = m_variantCount.try_emplace(clipName, 0);
     if (fresh)
         for (int i = 1; i <= 4; ++i) {
             const std::string name = clipName + "~" + std::to_string(i);
-            auto clip = LoadAudioClipFromResources(name);
+            auto clip = loadAudioClipFromResources(name);
             if (!clip) break;
             audioClips.emplace(name, std::move(clip));
             it->second = i;
@@ -248,7 +248,7 @@ int AudioManager::FindVariants(const std::string& clipName) {
     return it->second;
 }
 
-bool AudioManager::VoiceFree(const std::string& clipName) const {
+bool AudioManager::voiceFree(const std::string& clipName) const {
     const int limit = AudioSettings::get().voiceLimit(clipName);
     if (limit <= 0) return true;
     auto started = m_startFrame.find(clipName);
@@ -257,19 +257,19 @@ bool AudioManager::VoiceFree(const std::string& clipName) const {
     return voices == m_voices.end() || voices->second < limit;
 }
 
-eng::Routine AudioManager::PlaySFXCoroutine(std::shared_ptr<const eng::AudioClip> clip, float volume, float delay,
+eng::Routine AudioManager::playSfxCoroutine(std::shared_ptr<const eng::AudioClip> clip, float volume, float delay,
                                             float duration, bool fadeOut, std::string name) {
     if (delay > 0) co_await eng::wait(delay);
     if (name.empty()) name = clip->name();
     // A burst of the same effect stays a few clear voices instead of a roar.
-    if (!VoiceFree(name)) co_return;
+    if (!voiceFree(name)) co_return;
     ++m_played[name];
     const bool limited = AudioSettings::get().voiceLimit(name) > 0;
     if (limited) {
         ++m_voices[name];
         m_startFrame[name] = eng::Time::frameCount();
     }
-    eng::AudioSource* source = GetAudioSourceFromPool();
+    eng::AudioSource* source = getAudioSourceFromPool();
     source->clip = clip;
     source->setVolume(sfxLevel() * volume);
     source->play();
@@ -284,38 +284,38 @@ eng::Routine AudioManager::PlaySFXCoroutine(std::shared_ptr<const eng::AudioClip
         co_await eng::wait(duration > 0 ? duration : clip->length());
     }
     if (limited) --m_voices[name];
-    ReturnAudioSourceToPool(source);
+    returnAudioSourceToPool(source);
 }
 
-eng::AudioSource* AudioManager::GetAudioSourceFromPool() {
-    if (audioSourcePool.empty()) audioSourcePool.push_back(CreateNewAudioSource());
+eng::AudioSource* AudioManager::getAudioSourceFromPool() {
+    if (audioSourcePool.empty()) audioSourcePool.push_back(createNewAudioSource());
     eng::AudioSource* source = audioSourcePool.front();
     audioSourcePool.pop_front();
     return source;
 }
 
-void AudioManager::ReturnAudioSourceToPool(eng::AudioSource* source) {
+void AudioManager::returnAudioSourceToPool(eng::AudioSource* source) {
     source->stop();
     source->clip = nullptr;
     audioSourcePool.push_back(source);
 }
 
-void AudioManager::SetMasterVolume(float v) {
+void AudioManager::setMasterVolume(float v) {
     masterVolume = clamp01(v);
-    UpdateAllVolumes();
+    updateAllVolumes();
 }
 
-void AudioManager::SetMusicVolume(float v) {
+void AudioManager::setMusicVolume(float v) {
     musicVolume = clamp01(v);
-    UpdateAllVolumes();
+    updateAllVolumes();
 }
 
-void AudioManager::SetSFXVolume(float v) {
+void AudioManager::setSfxVolume(float v) {
     sfxVolume = clamp01(v);
-    UpdateAllVolumes();
+    updateAllVolumes();
 }
 
-void AudioManager::UpdateAllVolumes() {
+void AudioManager::updateAllVolumes() {
     // Sounds already playing keep their volume; only the music follows at once.
     if (musicSource) musicSource->setVolume(musicLevel());
 }

@@ -36,25 +36,25 @@ public:
     bool musicMuted = false;
     bool sfxMuted = false;
 
-    void PlayMusic(const std::string& clipName, float fadeInTime);
-    void StopMusic(float fadeOutTime);
-    void PlaySFX(const std::string& clipName, float volume = 1, float delay = 0, float duration = 0, bool fadeOut = false);
+    void playMusic(const std::string& clipName, float fadeInTime);
+    void stopMusic(float fadeOutTime);
+    void playSfx(const std::string& clipName, float volume = 1, float delay = 0, float duration = 0, bool fadeOut = false);
     // A piece played once on the music source (a fanfare, a sting); the loop that
     // played before comes back with a fade once it is over, unless other music
     // was asked for meanwhile.
-    void PlayJingle(const std::string& clipName);
-    void SetMasterVolume(float v);
-    void SetMusicVolume(float v);
-    void SetSFXVolume(float v);
+    void playJingle(const std::string& clipName);
+    void setMasterVolume(float v);
+    void setMusicVolume(float v);
+    void setSfxVolume(float v);
 
-    std::shared_ptr<const eng::AudioClip> GetAudioClip(const std::string& clipName);
+    std::shared_ptr<const eng::AudioClip> getAudioClip(const std::string& clipName);
     // Puts a clip in the cache ahead of its first play; says nothing when it cannot
     // be read (its play then reports it, as ever).
     // A clip read ahead of its first play, with its pitch variants, decoded by the
     // sound device, its tallies made: playing it later reads no file and grows no table.
-    void PreloadAudioClip(const std::string& clipName);
+    void preloadAudioClip(const std::string& clipName);
     // Every sound effect of the game (the .wav files of the sound folder).
-    void PreloadEffects();
+    void preloadEffects();
     // Sources made so far (idle and busy).
     int sourceCount() const { return m_sources; }
     // The music's target volume: master × music, 0 while muted.
@@ -62,7 +62,7 @@ public:
     // A new sound's volume factor: master × sfx, 0 while muted.
     float sfxLevel() const;
     // Takes the record's musicMuted / sfxMuted and applies a change to the music.
-    void FollowMuteSwitches();
+    void followMuteSwitches();
     // The music source's clip ("" for none) and whether it sounds (playing, even
     // at volume 0 while the music switch is off).
     std::string musicClip() const;
@@ -73,22 +73,22 @@ public:
     void onDestroy() override;
 
 private:
-    void InitializeAudioManager();
-    eng::AudioSource* CreateNewAudioSource();
-    std::shared_ptr<const eng::AudioClip> LoadAudioClipFromResources(const std::string& clipName);
-    eng::Routine FadeMusic(std::shared_ptr<const eng::AudioClip> clip, float fadeTime);
-    eng::Routine PlaySFXCoroutine(std::shared_ptr<const eng::AudioClip> clip, float volume, float delay, float duration,
+    void initializeAudioManager();
+    eng::AudioSource* createNewAudioSource();
+    std::shared_ptr<const eng::AudioClip> loadAudioClipFromResources(const std::string& clipName);
+    eng::Routine fadeMusic(std::shared_ptr<const eng::AudioClip> clip, float fadeTime);
+    eng::Routine playSfxCoroutine(std::shared_ptr<const eng::AudioClip> clip, float volume, float delay, float duration,
                                   bool fadeOut, std::string name = {});
-    eng::Routine Jingle(std::shared_ptr<const eng::AudioClip> clip);
+    eng::Routine jingle(std::shared_ptr<const eng::AudioClip> clip);
     // The clip to play for a request: the clip itself or one of its pitch variants
     // ("carrot~1", "carrot~2" beside "carrot"), drawn from the manager's own generator.
-    std::shared_ptr<const eng::AudioClip> PickVariant(const std::string& clipName);
-    int FindVariants(const std::string& clipName);  // pitch variants beside a clip, looked for once
+    std::shared_ptr<const eng::AudioClip> pickVariant(const std::string& clipName);
+    int findVariants(const std::string& clipName);  // pitch variants beside a clip, looked for once
     // False when a clip with a voice limit already sounds that often, or started this frame.
-    bool VoiceFree(const std::string& clipName) const;
-    eng::AudioSource* GetAudioSourceFromPool();
-    void ReturnAudioSourceToPool(eng::AudioSource* source);
-    void UpdateAllVolumes();
+    bool voiceFree(const std::string& clipName) const;
+    eng::AudioSource* getAudioSourceFromPool();
+    void returnAudioSourceToPool(eng::AudioSource* source);
+    void updateAllVolumes();
 
     int m_sources = 0;
     int m_report = 0;
@@ -102,6 +102,6 @@ private:
     // change what the simulation does.
     std::minstd_rand m_variantRandom{29};
     int m_jingle = 0;                               // the jingle playing now (its number), 0 = none
-    uint64_t m_musicRequests = 0;                   // PlayMusic / StopMusic calls so far
+    uint64_t m_musicRequests = 0;                   // playMusic / stopMusic calls so far
     std::shared_ptr<const eng::AudioClip> m_loopBeforeJingle;
 };

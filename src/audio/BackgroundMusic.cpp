@@ -4,6 +4,6 @@
 #include "engine/Log.h"
 
 void BackgroundMusic::onStart() {
-    if (AudioManager::Instance) AudioManager::Instance->PlayMusic(clip, 1);
+    if (AudioManager::Instance) AudioManager::Instance->playMusic(clip, 1);
     eng::Log::info("播放背景音乐");
 }

@@ -13,8 +13,8 @@ void SoundManager::onCreate() {
     }
     Instance = this;
     bindMethod("Jump2SoundActive", [this] { jump2SoundActive = true; });
-    AudioHooks::BunnyJumpSound = [] { if (Instance) Instance->BunnyJumpSound(); };
-    AudioHooks::BunnyJump2Sound = [] { if (Instance) Instance->BunnyJump2Sound(); };
+    AudioHooks::BunnyJumpSound = [] { if (Instance) Instance->bunnyJumpSound(); };
+    AudioHooks::BunnyJump2Sound = [] { if (Instance) Instance->bunnyJump2Sound(); };
 }
 
 void SoundManager::onStart() {
@@ -28,7 +28,7 @@ void SoundManager::onDestroy() {
     AudioHooks::BunnyJump2Sound = nullptr;
 }
 
-void SoundManager::BunnyJumpSound() {
+void SoundManager::bunnyJumpSound() {
     jump2SoundActive = false;
     invoke("Jump2SoundActive", 0.1f);
 }

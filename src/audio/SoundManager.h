@@ -15,8 +15,8 @@ public:
     bool movementMapSoundON = false;
     bool slideSoundON = false;
 
-    void BunnyJumpSound();
-    void BunnyJump2Sound() {}
+    void bunnyJumpSound();
+    void bunnyJump2Sound() {}
 
     void onCreate() override;
     void onStart() override;

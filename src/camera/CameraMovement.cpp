@@ -15,8 +15,8 @@
 #include "engine/ui/Canvas.h"
 
 void CameraMovement::onCreate() {
-    bindMethod("DropCamera", [this] { DropCamera(); });
-    bindMethod("ChangePositionBoss3", [this] { ChangePositionBoss3(); });
+    bindMethod("DropCamera", [this] { drop(); });
+    bindMethod("ChangePositionBoss3", [this] { changePositionBoss3(); });
 }
 
 void CameraMovement::onStart() {
@@ -25,7 +25,7 @@ void CameraMovement::onStart() {
     // A constant view width of 266.67 pixels whatever the screen's shape.
     setOrthographicSize(133.33333f / aspect);
     eng::Log::info("ASPECT: " + std::to_string(aspect));
-    if (target) subject = CameraSubject::of(target->gameObject());
+    if (target) m_subject = CameraSubject::of(target->gameObject());
 }
 
 void CameraMovement::setOrthographicSize(float halfHeight) {
@@ -35,7 +35,7 @@ void CameraMovement::setOrthographicSize(float halfHeight) {
 }
 
 void CameraMovement::onUpdate() {
-    if (!target || dropCamera || (subject && subject->cameraStays())) return;
+    if (!target || dropCamera || (m_subject && m_subject->cameraStays())) return;
     const eng::Vec3 cam = transform().position();
     const eng::Vec3 t = target->position();
     const eng::Vec2 goal = moveYAxis ? t.xy() : eng::Vec2{t.x, aspect > 2 ? -10.0f : 0.0f};
@@ -48,7 +48,7 @@ void CameraMovement::onUpdate() {
     transform().setPosition({x, y, cam.z});
 }
 
-void CameraMovement::ChangePositionBoss3() {
+void CameraMovement::changePositionBoss3() {
     if (dropCamera) return;
     dropCamera = true;
     startRoutine(zoom());
@@ -56,27 +56,27 @@ void CameraMovement::ChangePositionBoss3() {
 }
 
 eng::Routine CameraMovement::zoom() {
-    transition = true;
-    while (elapsed <= duration) {
+    m_transition = true;
+    while (m_elapsed <= duration) {
         co_await eng::endOfFrame();
         const float k = 16.0f / 9.0f / aspect;
-        setOrthographicSize(zoom1 * k + (zoom2 * k - zoom1 * k) * std::clamp(elapsed / duration, 0.0f, 1.0f));
-        elapsed += eng::Time::deltaTime();
+        setOrthographicSize(zoom1 * k + (zoom2 * k - zoom1 * k) * std::clamp(m_elapsed / duration, 0.0f, 1.0f));
+        m_elapsed += eng::Time::deltaTime();
     }
-    transition = false;
+    m_transition = false;
 }
 
 eng::Routine CameraMovement::move() {
-    movTransition = true;
+    m_movTransition = true;
     const eng::Vec3 to{277, -58, -35.9f};
-    while (movElapsed <= movDuration) {
+    while (m_movElapsed <= movDuration) {
         co_await eng::endOfFrame();
         const eng::Vec3 p = transform().position();
-        const float f = std::clamp(movElapsed / movDuration, 0.0f, 1.0f);
+        const float f = std::clamp(m_movElapsed / movDuration, 0.0f, 1.0f);
         transform().setPosition(p + (to - p) * f);
-        movElapsed += eng::Time::deltaTime();
+        m_movElapsed += eng::Time::deltaTime();
     }
-    movTransition = false;
+    m_movTransition = false;
 }
 
 CameraMovement& CameraMovement::build(eng::GameObject& o, eng::Properties& p) {

@@ -31,8 +31,8 @@ public:
     float aspect = 16.0f / 9.0f;
     float orthographicSize = 75;
 
-    void DropCamera() { dropCamera = true; }
-    void ChangePositionBoss3();
+    void drop() { dropCamera = true; }
+    void changePositionBoss3();
 
     void onCreate() override;
     void onStart() override;
@@ -42,7 +42,7 @@ private:
     void setOrthographicSize(float halfHeight);
     eng::Routine zoom();
     eng::Routine move();
-    CameraSubject* subject = nullptr;
-    float elapsed = 0, movElapsed = 0;
-    bool transition = false, movTransition = false;
+    CameraSubject* m_subject = nullptr;
+    float m_elapsed = 0, m_movElapsed = 0;
+    bool m_transition = false, m_movTransition = false;
 };

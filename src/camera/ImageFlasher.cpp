@@ -10,7 +10,7 @@ void ImageFlasher::onCreate() {
     if (!image) image = &gameObject();
 }
 
-void ImageFlasher::FlashMe() {
+void ImageFlasher::flashMe() {
     if (m_flash) stopRoutine(m_flash);
     m_flash = startRoutine(flash());
 }

@@ -11,7 +11,7 @@ public:
     float timeToFlashFor = 0.2f;
     eng::GameObject* image = nullptr;  // the object whose image flashes
 
-    void FlashMe();
+    void flashMe();
     void onCreate() override;
 
 private:

@@ -23,7 +23,7 @@ void PixelCameraController::onCreate() {
     }
     instance = this;
     // Seeded from the run's seed without taking a draw from it.
-    shakeRandom = eng::Random::state() ^ 0xA5F1523D7C2E9B61ull;
+    m_shakeRandom = eng::Random::state() ^ 0xA5F1523D7C2E9B61ull;
 }
 
 void PixelCameraController::onDestroy() {
@@ -31,17 +31,17 @@ void PixelCameraController::onDestroy() {
 }
 
 void PixelCameraController::onStart() {
-    m_XDampTime = 0.4f;
+    xDampTime = 0.4f;
     const eng::Vec3 p = transform().position();
-    Position = cameraPreShake = {std::nearbyint(p.x), std::nearbyint(p.y)};
-    if (!m_Target) {
-        if (eng::GameObject* tagged = eng::World::current().findWithTag("Player")) m_Target = &tagged->transform();
+    position = m_cameraPreShake = {std::nearbyint(p.x), std::nearbyint(p.y)};
+    if (!target) {
+        if (eng::GameObject* tagged = eng::World::current().findWithTag("Player")) target = &tagged->transform();
         else eng::Log::info("There is no camera target");
     }
-    if (m_Target) subject = CameraSubject::of(m_Target->gameObject());
-    camera = gameObject().getComponent<eng::Camera>();
-    smooth = Position;
-    smoothSet = true;
+    if (target) subject = CameraSubject::of(target->gameObject());
+    m_camera = gameObject().getComponent<eng::Camera>();
+    m_smooth = position;
+    m_smoothSet = true;
 }
 
 float PixelCameraController::follow(float position, float goal, float damp, bool bounded, int lo, int hi) const {
@@ -55,24 +55,24 @@ float PixelCameraController::follow(float position, float goal, float damp, bool
 
 void PixelCameraController::onUpdate() {
     const double dt = eng::Time::deltaTime();
-    Position = cameraPreShake;
-    if (shakeTimer > 0) {
+    position = m_cameraPreShake;
+    if (m_shakeTimer > 0) {
         const double t = eng::Time::timeExact();
         // A new offset at every hundredth of a second of game time crossed this frame.
         if (std::floor((t - dt) / 0.01 + 1e-9) < std::floor(t / 0.01 + 1e-9)) {
-            if (shakeDirection == eng::Vec2{}) shakeVector = {float(shakeStep()), float(shakeStep())};
-            else lastDirectionalShake = lastDirectionalShake == 0 ? 1 : -lastDirectionalShake;
+            if (m_shakeDirection == eng::Vec2{}) m_shakeVector = {float(shakeStep()), float(shakeStep())};
+            else m_lastDirectionalShake = m_lastDirectionalShake == 0 ? 1 : -m_lastDirectionalShake;
         }
-        shakeTimer -= float(dt);
-        if (shakeTimer <= 0) shakeVector = {0, 0};
+        m_shakeTimer -= float(dt);
+        if (m_shakeTimer <= 0) m_shakeVector = {0, 0};
     }
-    if (!m_Target || !canFollow || (subject && subject->cameraStays())) return;
+    if (!target || !canFollow || (subject && subject->cameraStays())) return;
     // No look-ahead while the bunny stands or wall-slides.
-    temp_M_XOffset = subject ? m_XOffset * subject->cameraLookAhead() : 0;
-    const eng::Vec3 targetAt = m_Target->position();
-    Position.x = follow(Position.x, float(temp_M_XOffset) + std::trunc(targetAt.x), m_XDampTime, m_EnableBounds, m_MinX, m_MaxX);
-    Position.y = follow(Position.y, float(m_YOffset + verticalLook()) + std::trunc(targetAt.y), m_YDampTime, m_EnableBounds,
-                        m_MinY, m_MaxY);
+    m_lookAheadX = subject ? xOffset * subject->cameraLookAhead() : 0;
+    const eng::Vec3 targetAt = target->position();
+    position.x = follow(position.x, float(m_lookAheadX) + std::trunc(targetAt.x), xDampTime, enableBounds, minX, maxX);
+    position.y = follow(position.y, float(yOffset + verticalLook()) + std::trunc(targetAt.y), yDampTime, enableBounds,
+                        minY, maxY);
 }
 
 void PixelCameraController::smoothen() {
@@ -80,17 +80,17 @@ void PixelCameraController::smoothen() {
     // through a short low-pass (a twentieth of a second), so it glides at the same
     // mean speed, a few pixels behind at most, and rests exactly where it rests.
     constexpr float kSmoothTime = 0.05f, kJump = 48;
-    const eng::Vec2 p = cameraPreShake;
-    if (!smoothSet || std::abs(p.x - smooth.x) > kJump || std::abs(p.y - smooth.y) > kJump) {
-        smooth = p;  // placed from outside (a respawn, a cut): no glide across the level
-        smoothSet = true;
+    const eng::Vec2 p = m_cameraPreShake;
+    if (!m_smoothSet || std::abs(p.x - m_smooth.x) > kJump || std::abs(p.y - m_smooth.y) > kJump) {
+        m_smooth = p;  // placed from outside (a respawn, a cut): no glide across the level
+        m_smoothSet = true;
         return;
     }
     const float a = 1 - std::exp(-float(eng::Time::deltaTime()) / kSmoothTime);
-    smooth.x += (p.x - smooth.x) * a;
-    smooth.y += (p.y - smooth.y) * a;
-    if (std::abs(p.x - smooth.x) < 0.01f) smooth.x = p.x;
-    if (std::abs(p.y - smooth.y) < 0.01f) smooth.y = p.y;
+    m_smooth.x += (p.x - m_smooth.x) * a;
+    m_smooth.y += (p.y - m_smooth.y) * a;
+    if (std::abs(p.x - m_smooth.x) < 0.01f) m_smooth.x = p.x;
+    if (std::abs(p.y - m_smooth.y) < 0.01f) m_smooth.y = p.y;
 }
 
 int PixelCameraController::verticalLook() const {
@@ -102,7 +102,7 @@ int PixelCameraController::verticalLook() const {
 
 int PixelCameraController::shakeStep() {
     // splitmix64, as the game's own random source, on the camera's own state.
-    uint64_t z = (shakeRandom += 0x9E3779B97F4A7C15ull);
+    uint64_t z = (m_shakeRandom += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return int((z ^ (z >> 31)) % 5) - 2;
@@ -110,45 +110,45 @@ int PixelCameraController::shakeStep() {
 
 void PixelCameraController::onAfterUpdate() {
     if (!canFollow) {
-        if (camera) camera->drawOffset = {};
+        if (m_camera) m_camera->drawOffset = {};
         return;
     }
-    cameraPreShake = Position;
-    Position = {std::floor(Position.x + shakeVector.x), std::floor(Position.y + shakeVector.y)};
-    transform().setPosition({Position.x, Position.y, -10});
-    if (camera) {
+    m_cameraPreShake = position;
+    position = {std::floor(position.x + m_shakeVector.x), std::floor(position.y + m_shakeVector.y)};
+    transform().setPosition({position.x, position.y, -10});
+    if (m_camera) {
         smoothen();
-        camera->drawOffset = {smooth.x + shakeVector.x - Position.x, smooth.y + shakeVector.y - Position.y};
+        m_camera->drawOffset = {m_smooth.x + m_shakeVector.x - position.x, m_smooth.y + m_shakeVector.y - position.y};
     }
 }
 
 void PixelCameraController::jumpTo(eng::Vec2 p) {
-    Position = cameraPreShake = p;
+    position = m_cameraPreShake = p;
     transform().setPosition({p.x, p.y, transform().position().z});
     // The picture cuts with it.
-    smooth = p;
-    smoothSet = true;
-    if (camera) camera->drawOffset = {};
+    m_smooth = p;
+    m_smoothSet = true;
+    if (m_camera) m_camera->drawOffset = {};
 }
 
 void PixelCameraController::cutBy(eng::Vec2 d) {
-    eng::Vec2 p = cameraPreShake + d;
-    if (m_EnableBounds) {
-        p.x = std::clamp(p.x, float(m_MinX), float(m_MaxX));
-        p.y = std::clamp(p.y, float(m_MinY), float(m_MaxY));
+    eng::Vec2 p = m_cameraPreShake + d;
+    if (enableBounds) {
+        p.x = std::clamp(p.x, float(minX), float(maxX));
+        p.y = std::clamp(p.y, float(minY), float(maxY));
     }
     jumpTo(p);
 }
 
-void PixelCameraController::Shake(float time) {
-    shakeTimer = std::max(shakeTimer, time);
-    shakeDirection = {0, 0};
+void PixelCameraController::shake(float time) {
+    m_shakeTimer = std::max(m_shakeTimer, time);
+    m_shakeDirection = {0, 0};
 }
 
-void PixelCameraController::DirectionalShake(eng::Vec2 dir, float time) {
-    shakeDirection = dir.length() <= 0.00001f ? eng::Vec2{} : dir.normalized();
-    lastDirectionalShake = 0;
-    shakeTimer = std::max(shakeTimer, time);
+void PixelCameraController::directionalShake(eng::Vec2 dir, float time) {
+    m_shakeDirection = dir.length() <= 0.00001f ? eng::Vec2{} : dir.normalized();
+    m_lastDirectionalShake = 0;
+    m_shakeTimer = std::max(m_shakeTimer, time);
 }
 
 PixelCameraController& PixelCameraController::build(eng::GameObject& o, eng::Properties& p) {
@@ -171,11 +171,11 @@ const eng::FieldTable<PixelCameraController>& PixelCameraController::fields() {
         {"backgroundColor", FieldType::Color, eng::fieldText(view.backgroundColor),
          "seen where a wide view reaches past the backgrounds"},
         {"m_Target", FieldType::Object, "", "what it follows (the player)"}, {"canFollow", &PixelCameraController::canFollow},
-        {"m_XOffset", &PixelCameraController::m_XOffset}, {"m_YOffset", &PixelCameraController::m_YOffset},
-        {"m_XDampTime", &PixelCameraController::m_XDampTime},
-        {"m_YDampTime", &PixelCameraController::m_YDampTime},
-        {"m_EnableBounds", &PixelCameraController::m_EnableBounds},
-        {"m_MinX", &PixelCameraController::m_MinX}, {"m_MaxX", &PixelCameraController::m_MaxX},
-        {"m_MinY", &PixelCameraController::m_MinY}, {"m_MaxY", &PixelCameraController::m_MaxY}};
+        {"m_XOffset", &PixelCameraController::xOffset}, {"m_YOffset", &PixelCameraController::yOffset},
+        {"m_XDampTime", &PixelCameraController::xDampTime},
+        {"m_YDampTime", &PixelCameraController::yDampTime},
+        {"m_EnableBounds", &PixelCameraController::enableBounds},
+        {"m_MinX", &PixelCameraController::minX}, {"m_MaxX", &PixelCameraController::maxX},
+        {"m_MinY", &PixelCameraController::minY}, {"m_MaxY", &PixelCameraController::maxY}};
     return table;
 }

@@ -26,27 +26,27 @@ public:
     static PixelCameraController* instance;
 
     bool canFollow = true;
-    eng::Transform* m_Target = nullptr;
-    int m_XOffset = 0, m_YOffset = 0;
-    float m_XDampTime = 0.4f, m_YDampTime = 0.4f;
-    bool m_EnableBounds = false;
-    int m_MinX = 0, m_MaxX = 0, m_MinY = 0, m_MaxY = 0;
-    eng::Vec2 Position;
+    eng::Transform* target = nullptr;
+    int xOffset = 0, yOffset = 0;
+    float xDampTime = 0.4f, yDampTime = 0.4f;
+    bool enableBounds = false;
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    eng::Vec2 position;
     CameraSubject* subject = nullptr;
 
-    void Shake(float time);
-    void DirectionalShake(eng::Vec2 dir, float time);
-    void StopShake() { shakeTimer = 0; }
+    void shake(float time);
+    void directionalShake(eng::Vec2 dir, float time);
+    void stopShake() { m_shakeTimer = 0; }
     // Puts the view at `p` at once (a cutscene's cut); following goes on from there.
     void jumpTo(eng::Vec2 p);
     // The view moved at once by d, as far as its bounds let it: what it follows was carried
     // off (a portal), and a pan after it would hide what waits at the other end.
     void cutBy(eng::Vec2 d);
 
-    eng::Vec2 shake() const { return shakeVector; }
-    eng::Vec2 restingPosition() const { return cameraPreShake; }  // where the camera is without its shake
-    float shakeTimeLeft() const { return shakeTimer; }
-    int directionalSign() const { return lastDirectionalShake; }
+    eng::Vec2 shake() const { return m_shakeVector; }
+    eng::Vec2 restingPosition() const { return m_cameraPreShake; }  // where the camera is without its shake
+    float shakeTimeLeft() const { return m_shakeTimer; }
+    int directionalSign() const { return m_lastDirectionalShake; }
 
     void onCreate() override;
     void onStart() override;
@@ -59,17 +59,17 @@ private:
     void smoothen();
     int verticalLook() const;
     int shakeStep();
-    eng::Vec2 cameraPreShake;
-    eng::Vec2 shakeVector;
-    eng::Vec2 shakeDirection;
-    int lastDirectionalShake = 0;
-    float shakeTimer = 0;
-    int temp_M_XOffset = 0;
+    eng::Vec2 m_cameraPreShake;
+    eng::Vec2 m_shakeVector;
+    eng::Vec2 m_shakeDirection;
+    int m_lastDirectionalShake = 0;
+    float m_shakeTimer = 0;
+    int m_lookAheadX = 0;
     // The shake draws from its own sequence: how the picture trembles must never
     // change what the level's random draws give (worms' first steps, effects).
-    uint64_t shakeRandom = 0;
+    uint64_t m_shakeRandom = 0;
     // Drawing only, never read by the simulation.
-    eng::Camera* camera = nullptr;
-    eng::Vec2 smooth;
-    bool smoothSet = false;
+    eng::Camera* m_camera = nullptr;
+    eng::Vec2 m_smooth;
+    bool m_smoothSet = false;
 };

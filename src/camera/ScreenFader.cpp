@@ -10,9 +10,9 @@
 #include "engine/ui/RectTransform.h"
 
 void ScreenFader::onCreate() {
-    bindMethod("FadeIn", [this] { FadeIn(); });
-    bindMethod("FadeOut", [this] { FadeOut(); });
-    if (FadeImage) return;
+    bindMethod("FadeIn", [this] { fadeIn(); });
+    bindMethod("FadeOut", [this] { fadeOut(); });
+    if (fadeImage) return;
     // Children of the fader's own object, so that they go when it goes.
     eng::GameObject& overlay = eng::GameObject::create(gameObject().name() + " fade");
     overlay.transform().setParent(&transform(), false);
@@ -21,15 +21,15 @@ void ScreenFader::onCreate() {
     eng::GameObject& cover = eng::GameObject::create(gameObject().name() + " fade image");
     cover.transform().setParent(&overlay.transform(), false);
     cover.addComponent<eng::RectTransform>().stretch();
-    FadeImage = &cover.addComponent<eng::Image>();
-    FadeImage->color = {0, 0, 0, 0};
-    FadeImage->raycastTarget = false;
+    fadeImage = &cover.addComponent<eng::Image>();
+    fadeImage->color = {0, 0, 0, 0};
+    fadeImage->raycastTarget = false;
 }
 
-eng::Color ScreenFader::color() const { return FadeImage ? FadeImage->color : eng::Color{0, 0, 0, 0}; }
+eng::Color ScreenFader::color() const { return fadeImage ? fadeImage->color : eng::Color{0, 0, 0, 0}; }
 
 void ScreenFader::show(eng::Color c) {
-    if (FadeImage) FadeImage->color = c;
+    if (fadeImage) fadeImage->color = c;
 }
 
 void ScreenFader::startFade(eng::Color to) {

@@ -15,12 +15,12 @@ public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     static const eng::FieldTable<ScreenFader>& fields();
-    eng::Image* FadeImage = nullptr;  // the UI image covering the screen
+    eng::Image* fadeImage = nullptr;  // the UI image covering the screen
     float fadeSpeed = 1.5f;           // seconds a fade takes
     int sortingOrder = 100;           // of the canvas it makes: over the level's HUD and windows
 
-    void FadeIn() { startFade({0, 0, 0, 1}); }
-    void FadeOut() { startFade({0, 0, 0, 0}); }
+    void fadeIn() { startFade({0, 0, 0, 1}); }
+    void fadeOut() { startFade({0, 0, 0, 0}); }
     eng::Color color() const;
 
     void onCreate() override;

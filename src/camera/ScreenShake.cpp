@@ -13,7 +13,7 @@ void ScreenShake::onDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void ScreenShake::Shake(float duration, float amount) {
+void ScreenShake::shake(float duration, float amount) {
     eng::Log::info("SHAKE");
     if (!instance) return;
     // A shake during a shake starts again from where the object is now.

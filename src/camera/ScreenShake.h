@@ -8,7 +8,7 @@ public:
     static ScreenShake* instance;
     eng::Vec3 originalPos;
 
-    static void Shake(float duration, float amount);
+    static void shake(float duration, float amount);
 
     void onCreate() override;
     void onDestroy() override;

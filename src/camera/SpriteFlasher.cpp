@@ -7,7 +7,7 @@ void SpriteFlasher::onCreate() {
     if (!spriteRenderer) spriteRenderer = &gameObject();
 }
 
-void SpriteFlasher::FlashMe() {
+void SpriteFlasher::flashMe() {
     if (m_flash) stopRoutine(m_flash);
     m_flash = startRoutine(flash());
 }

@@ -11,7 +11,7 @@ public:
     static inline float timeToFlashFor = 0.2f;  // shared by every sprite flasher
     eng::GameObject* spriteRenderer = nullptr;   // the object whose sprite flashes
 
-    void FlashMe();
+    void flashMe();
     void onCreate() override;
 
 private:

@@ -31,7 +31,7 @@ uint32_t layerBitOf(const GameObject& o) {
     return layer < 0 || layer > 31 ? 0u : 1u << layer;
 }
 
-enum ContactKind { kEnter, kStay, kExit };
+enum ContactKind { Enter, Stay, Exit };
 
 // Whether a filed box can answer a walk's area at all: every walk keeps only
 // boxes that overlap it (a point query's, that touch it), and a filed box is its
@@ -976,21 +976,21 @@ void Physics::diffContacts() {
     auto call = [&](const Pair& p, int kind) {
         if (m_forgets != forgets && (!m_byId.count(p.first) || !m_byId.count(p.second))) return;
         // A side with no component of its own for a contact going on has nothing to be told.
-        if (kind != kStay || p.a->m_staysHeard) deliver(*p.a, *p.b, kind);
-        if (kind != kStay || p.b->m_staysHeard) deliver(*p.b, *p.a, kind);
+        if (kind != Stay || p.a->m_staysHeard) deliver(*p.a, *p.b, kind);
+        if (kind != Stay || p.b->m_staysHeard) deliver(*p.b, *p.a, kind);
     };
-    for (const Pair& p : lost) call(p, kExit);
+    for (const Pair& p : lost) call(p, Exit);
     size_t j = 0;
     for (const Pair& p : before) {
         while (j < now.size() && now[j] < p) ++j;
-        if (j == now.size() || !(now[j] == p)) call(p, kExit);
+        if (j == now.size() || !(now[j] == p)) call(p, Exit);
     }
     size_t k = 0;
     for (const Pair& p : now) {
         // A collider of the pair went away during an earlier call.
         if (m_contactCuts != cuts && !std::binary_search(m_contacts.begin(), m_contacts.end(), p)) continue;
         while (k < before.size() && before[k] < p) ++k;
-        call(p, k < before.size() && before[k] == p ? kStay : kEnter);
+        call(p, k < before.size() && before[k] == p ? Stay : Enter);
     }
     // A collider put to sleep keeps its id here (a pooled fireball waking again
     // then adds nothing); its memory going takes it out (forget).
@@ -1010,8 +1010,8 @@ void Physics::deliver(Collider& self, Collider& other, int kind) {
     for (size_t i = base; i < targets.size(); ++i) {
         Component* c = targets[i];
         if (!c->isActiveAndEnabled()) continue;
-        if (kind == kEnter) c->onTriggerEnter(other);
-        else if (kind == kStay) c->onTriggerStay(other);
+        if (kind == Enter) c->onTriggerEnter(other);
+        else if (kind == Stay) c->onTriggerStay(other);
         else c->onTriggerExit(other);
     }
     --m_delivering;

@@ -13,11 +13,11 @@ class Player;
 struct LevelContentHooks {
     // LevelHud: the level's counters and the timer text.
     static inline std::function<void()> AddCarrot, AddCoin, AddStar, AddChick, HideTimer;
-    // TimeCounter.StopTimer on the level timer.
+    // TimeCounter.stopTimer on the level timer.
     static inline std::function<void()> StopTimer;
-    // LevelUi.VictoryPanelStatus.
+    // LevelUi.victoryPanelStatus.
     static inline std::function<void(bool)> VictoryPanelStatus;
-    // TutorialWindow.ShowWindow on the window object a sign names.
+    // TutorialWindow.showWindow on the window object a sign names.
     static inline std::function<void(eng::GameObject&)> ShowTutorialWindow;
     // The melee damage of an attacking player (1 when nobody answers).
     static inline std::function<int(Player&)> MeleeAttackDamage;

@@ -9,10 +9,10 @@
 
 void GameOverWindow::onStart() { savingScript = SavingScript::instance; }
 
-void GameOverWindow::SetWindow() {
+void GameOverWindow::setWindow() {
     if (!savingScript) savingScript = SavingScript::instance;
     m_leaving = false;
-    for (eng::Button* b : {button_restart, button_home, button_idle})
+    for (eng::Button* b : {buttonRestart, buttonHome, buttonIdle})
         if (b) b->interactable = true;
 }
 
@@ -21,11 +21,11 @@ bool GameOverWindow::leave() {
     if (m_leaving) return false;
     m_leaving = true;
     if (!savingScript) savingScript = SavingScript::instance;
-    if (savingScript) savingScript->SaveAllData();
+    if (savingScript) savingScript->saveAllData();
     return savingScript != nullptr;
 }
 
-void GameOverWindow::Restart() {
+void GameOverWindow::restart() {
     if (m_leaving) return;
     const bool record = leave();
     eng::Log::info("Analytics: level restart");
@@ -37,7 +37,7 @@ void GameOverWindow::Restart() {
     LevelUiHooks::loadScene(savingScript->targetLvl + 3, true);
 }
 
-void GameOverWindow::Home() {
+void GameOverWindow::home() {
     if (m_leaving) return;
     if (leave()) {
         savingScript->interstitialRequested = true;
@@ -46,7 +46,7 @@ void GameOverWindow::Home() {
     LevelUiHooks::loadScene(2, true);
 }
 
-void GameOverWindow::Idle() {
+void GameOverWindow::idle() {
     if (m_leaving) return;
     if (leave()) {
         savingScript->openMenuFromAnim = false;

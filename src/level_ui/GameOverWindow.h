@@ -11,14 +11,14 @@ class SavingScript;
 class GameOverWindow : public eng::Component {
 public:
     SavingScript* savingScript = nullptr;
-    eng::Button* button_restart = nullptr;
-    eng::Button* button_home = nullptr;
-    eng::Button* button_idle = nullptr;
+    eng::Button* buttonRestart = nullptr;
+    eng::Button* buttonHome = nullptr;
+    eng::Button* buttonIdle = nullptr;
 
-    void SetWindow();
-    void Restart();
-    void Home();
-    void Idle();
+    void setWindow();
+    void restart();
+    void home();
+    void idle();
 
     void onStart() override;
 

@@ -23,19 +23,19 @@ eng::Animator* animatorOf(eng::GameObject* o) { return o ? o->getComponent<eng::
 
 void LevelHud::onCreate() {
     Instance = this;
-    panel_stars_anim = animatorOf(panel_stars);
-    panel_texts_anim = animatorOf(panel_texts);
-    star_l_anim = animatorOf(star_l);
-    star_m_anim = animatorOf(star_m);
-    star_r_anim = animatorOf(star_r);
+    panelStarsAnim = animatorOf(panelStars);
+    panelTextsAnim = animatorOf(panelTexts);
+    starLAnim = animatorOf(starL);
+    starMAnim = animatorOf(starM);
+    starRAnim = animatorOf(starR);
     // The timer's animation may sit on the text or on the banner around it.
-    if (text_timer) text_timer_anim = text_timer->gameObject().getComponentInParent<eng::Animator>();
-    GameHooks::ResetTextsTimer = [] { if (Instance) Instance->ResetTextsTimer(); };
-    LevelContentHooks::AddCarrot = [] { if (Instance) Instance->AddCarrot(); };
-    LevelContentHooks::AddCoin = [] { if (Instance) Instance->AddCoin(); };
-    LevelContentHooks::AddStar = [] { if (Instance) Instance->AddStar(); };
-    LevelContentHooks::AddChick = [] { if (Instance) Instance->AddChick(); };
-    LevelContentHooks::HideTimer = [] { if (Instance) Instance->HideTimer(); };
+    if (textTimer) textTimerAnim = textTimer->gameObject().getComponentInParent<eng::Animator>();
+    GameHooks::ResetTextsTimer = [] { if (Instance) Instance->resetTextsTimer(); };
+    LevelContentHooks::AddCarrot = [] { if (Instance) Instance->addCarrot(); };
+    LevelContentHooks::AddCoin = [] { if (Instance) Instance->addCoin(); };
+    LevelContentHooks::AddStar = [] { if (Instance) Instance->addStar(); };
+    LevelContentHooks::AddChick = [] { if (Instance) Instance->addChick(); };
+    LevelContentHooks::HideTimer = [] { if (Instance) Instance->hideTimer(); };
     m_report = eng::Report::addProvider([this](nlohmann::json& r) {
         r["hud"] = {{"stars", stars}, {"coins", coins}, {"carrots", carrots}, {"chicks", chicks}};
     });
@@ -64,78 +64,78 @@ void LevelHud::play(eng::Animator* anim, const char* state) {
 
 void LevelHud::refreshCarrots() {
     if (!savingScript) savingScript = SavingScript::instance;
-    if (savingScript && text_carrots) text_carrots->setText(std::to_string(savingScript->carrots) + "<sprite=2>");
+    if (savingScript && textCarrots) textCarrots->setText(std::to_string(savingScript->carrots) + "<sprite=2>");
 }
 
 void LevelHud::refreshCoins() {
     if (!savingScript) savingScript = SavingScript::instance;
-    if (savingScript && text_coins) text_coins->setText(std::to_string(savingScript->coins) + "<sprite=0>");
+    if (savingScript && textCoins) textCoins->setText(std::to_string(savingScript->coins) + "<sprite=0>");
 }
 
-void LevelHud::AddCarrot() {
+void LevelHud::addCarrot() {
     // Every carrot is worth two.
     if (!savingScript) savingScript = SavingScript::instance;
     if (savingScript) Tally::add(savingScript->carrots, 2);
     Tally::add(carrots, 2);
     refreshCarrots();
     textsPanelTimer = 2;
-    if (textsPanelHided) ShowTextsPanel();
+    if (textsPanelHided) showTextsPanel();
 }
 
-void LevelHud::AddCoin() {
+void LevelHud::addCoin() {
     if (!savingScript) savingScript = SavingScript::instance;
     if (savingScript) Tally::add(savingScript->coins, 1);
     Tally::add(coins, 1);
     refreshCoins();
     textsPanelTimer = 2;
-    if (textsPanelHided) ShowTextsPanel();
+    if (textsPanelHided) showTextsPanel();
 }
 
-void LevelHud::AddStar() {
+void LevelHud::addStar() {
     ++stars;
-    if (starsPanelHided) ShowStarsPanel();
+    if (starsPanelHided) showStarsPanel();
     // A fourth star counts but has no slot to fill.
-    if (stars >= 1 && stars <= 3) startRoutine(FillStar(stars - 1));
+    if (stars >= 1 && stars <= 3) startRoutine(fillStar(stars - 1));
 }
 
-eng::Routine LevelHud::FillStar(int n) {
+eng::Routine LevelHud::fillStar(int n) {
     starsPanelTimer = 2;
     co_await eng::wait(1);
     // Left, right, then the big one in the middle.
-    if (n == 0) play(star_l_anim, "ui_star_small_fill");
-    else if (n == 1) play(star_r_anim, "ui_star_small_fill");
-    else play(star_m_anim, "ui_star_big_fill");
+    if (n == 0) play(starLAnim, "ui_star_small_fill");
+    else if (n == 1) play(starRAnim, "ui_star_small_fill");
+    else play(starMAnim, "ui_star_big_fill");
 }
 
-void LevelHud::ShowTimer() { play(text_timer_anim, "ui_text_timer_show"); }
-void LevelHud::HideTimer() { play(text_timer_anim, "ui_text_timer_hide"); }
+void LevelHud::showTimer() { play(textTimerAnim, "ui_text_timer_show"); }
+void LevelHud::hideTimer() { play(textTimerAnim, "ui_text_timer_hide"); }
 
-void LevelHud::ShowTextsPanel() {
-    play(panel_texts_anim, "ui_panelTexts_Show");
+void LevelHud::showTextsPanel() {
+    play(panelTextsAnim, "ui_panelTexts_Show");
     textsPanelHided = false;
 }
 
-void LevelHud::HideTextsPanel() {
-    play(panel_texts_anim, "ui_panelTexts_Hide");
+void LevelHud::hideTextsPanel() {
+    play(panelTextsAnim, "ui_panelTexts_Hide");
     textsPanelHided = true;
 }
 
-void LevelHud::ShowStarsPanel() {
-    play(panel_stars_anim, "ui_starsPanel_Show");
+void LevelHud::showStarsPanel() {
+    play(panelStarsAnim, "ui_starsPanel_Show");
     starsPanelHided = false;
 }
 
-void LevelHud::HideStarsPanel() {
-    play(panel_stars_anim, "ui_starsPanel_Hide");
+void LevelHud::hideStarsPanel() {
+    play(panelStarsAnim, "ui_starsPanel_Hide");
     starsPanelHided = true;
 }
 
 void LevelHud::onUpdate() {
     const float dt = eng::Time::deltaTime();
     if (starsPanelTimer > 0) starsPanelTimer -= dt;
-    else if (!starsPanelHided) HideStarsPanel();
+    else if (!starsPanelHided) hideStarsPanel();
     if (textsPanelTimer > 0) textsPanelTimer -= dt;
-    else if (!textsPanelHided) HideTextsPanel();
+    else if (!textsPanelHided) hideTextsPanel();
     if (!timeCounter) timeCounter = TimeCounter::Instance;
-    if (timeCounter && text_timer) text_timer->setText(timeCounter->timerFormatted);
+    if (timeCounter && textTimer) textTimer->setText(timeCounter->timerFormatted);
 }

@@ -21,21 +21,21 @@ public:
     TimeCounter* timeCounter = nullptr;
 
     // Scene references (set by the level's UI builder).
-    eng::GameObject* panel_stars = nullptr;
-    eng::GameObject* panel_texts = nullptr;
-    eng::GameObject* star_l = nullptr;
-    eng::GameObject* star_m = nullptr;
-    eng::GameObject* star_r = nullptr;
-    eng::Text* text_timer = nullptr;
-    eng::Text* text_carrots = nullptr;
-    eng::Text* text_coins = nullptr;
+    eng::GameObject* panelStars = nullptr;
+    eng::GameObject* panelTexts = nullptr;
+    eng::GameObject* starL = nullptr;
+    eng::GameObject* starM = nullptr;
+    eng::GameObject* starR = nullptr;
+    eng::Text* textTimer = nullptr;
+    eng::Text* textCarrots = nullptr;
+    eng::Text* textCoins = nullptr;
 
-    eng::Animator* panel_stars_anim = nullptr;
-    eng::Animator* panel_texts_anim = nullptr;
-    eng::Animator* star_l_anim = nullptr;
-    eng::Animator* star_m_anim = nullptr;
-    eng::Animator* star_r_anim = nullptr;
-    eng::Animator* text_timer_anim = nullptr;
+    eng::Animator* panelStarsAnim = nullptr;
+    eng::Animator* panelTextsAnim = nullptr;
+    eng::Animator* starLAnim = nullptr;
+    eng::Animator* starMAnim = nullptr;
+    eng::Animator* starRAnim = nullptr;
+    eng::Animator* textTimerAnim = nullptr;
 
     int stars = 0;
     int coins = 0;
@@ -47,18 +47,18 @@ public:
     bool starsPanelHided = true;
     bool textsPanelHided = true;
 
-    void AddCarrot();
-    void AddCoin();
-    void AddStar();
-    void AddChick() { ++chicks; }
+    void addCarrot();
+    void addCoin();
+    void addStar();
+    void addChick() { ++chicks; }
 
-    void ShowTimer();
-    void HideTimer();
-    void ShowTextsPanel();
-    void HideTextsPanel();
-    void ShowStarsPanel();
-    void HideStarsPanel();
-    void ResetTextsTimer() { textsPanelTimer = 0; }
+    void showTimer();
+    void hideTimer();
+    void showTextsPanel();
+    void hideTextsPanel();
+    void showStarsPanel();
+    void hideStarsPanel();
+    void resetTextsTimer() { textsPanelTimer = 0; }
 
     void onCreate() override;
     void onStart() override;
@@ -66,7 +66,7 @@ public:
     void onDestroy() override;
 
 private:
-    eng::Routine FillStar(int n);
+    eng::Routine fillStar(int n);
     void refreshCarrots();
     void refreshCoins();
     static void play(eng::Animator* anim, const char* state);

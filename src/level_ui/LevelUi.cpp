@@ -44,7 +44,7 @@ void requestNativeAd(const char* slot) {
 int levelNumber() { return LevelManager::Instance ? LevelManager::Instance->levelNumber : 0; }
 }  // namespace
 
-void LevelUi::NameLevelBeingPlayed() {
+void LevelUi::nameLevelBeingPlayed() {
     SavingScript* record = SavingScript::instance;
     if (!record || !LevelManager::Instance) return;
     record->targetLvl = record->actualPlayingLvl = LevelManager::Instance->levelNumber;
@@ -53,44 +53,44 @@ void LevelUi::NameLevelBeingPlayed() {
 
 void LevelUi::onCreate() {
     Instance = this;
-    NameLevelBeingPlayed();
-    canvasGroup_hud = from<eng::CanvasGroup>(panel_hud);
-    canvasGroup_gameOver = from<eng::CanvasGroup>(panel_gameOver);
-    canvasGroup_pause = from<eng::CanvasGroup>(panel_pause);
-    canvasGroup_revive = from<eng::CanvasGroup>(panel_revive);
-    canvasGroup_victory = from<eng::CanvasGroup>(panel_victory);
-    animator_hud = from<eng::Animator>(panel_hud);
-    animator_gameOver = from<eng::Animator>(panel_gameOver);
-    animator_pause = from<eng::Animator>(panel_pause);
-    animator_revive = from<eng::Animator>(panel_revive);
-    animator_victory = from<eng::Animator>(panel_victory);
-    animator_tapToStart = from<eng::Animator>(panel_tapToStart);
-    level_UI_Window_Revive = from<ReviveWindow>(panel_revive);
-    level_UI_Window_Victory = from<VictoryWindow>(panel_victory);
-    level_UI_Window_GameOver = from<GameOverWindow>(panel_gameOver);
-    level_HUD = from<LevelHud>(panel_hud);
+    nameLevelBeingPlayed();
+    canvasGroupHud = from<eng::CanvasGroup>(panelHud);
+    canvasGroupGameOver = from<eng::CanvasGroup>(panelGameOver);
+    canvasGroupPause = from<eng::CanvasGroup>(panelPause);
+    canvasGroupRevive = from<eng::CanvasGroup>(panelRevive);
+    canvasGroupVictory = from<eng::CanvasGroup>(panelVictory);
+    animatorHud = from<eng::Animator>(panelHud);
+    animatorGameOver = from<eng::Animator>(panelGameOver);
+    animatorPause = from<eng::Animator>(panelPause);
+    animatorRevive = from<eng::Animator>(panelRevive);
+    animatorVictory = from<eng::Animator>(panelVictory);
+    animatorTapToStart = from<eng::Animator>(panelTapToStart);
+    levelUiWindowRevive = from<ReviveWindow>(panelRevive);
+    levelUiWindowVictory = from<VictoryWindow>(panelVictory);
+    levelUiWindowGameOver = from<GameOverWindow>(panelGameOver);
+    levelHud = from<LevelHud>(panelHud);
     canvasScaler = gameObject().getComponent<eng::Canvas>();
 
-    bindMethod("PlayerStart", [this] { PlayerStart(); });
-    bindMethod("HideTapToStartPanel", [this] { HideTapToStartPanel(); });
-    bindMethod("HideGameOverPanel", [this] { HideGameOverPanel(); });
-    bindMethod("HidePausePanel", [this] { HidePausePanel(); });
-    bindMethod("HideRevivePanel", [this] { HideRevivePanel(); });
-    bindMethod("HideVictoryPanel", [this] { HideVictoryPanel(); });
+    bindMethod("PlayerStart", [this] { playerStart(); });
+    bindMethod("HideTapToStartPanel", [this] { hideTapToStartPanel(); });
+    bindMethod("HideGameOverPanel", [this] { hideGameOverPanel(); });
+    bindMethod("HidePausePanel", [this] { hidePausePanel(); });
+    bindMethod("HideRevivePanel", [this] { hideRevivePanel(); });
+    bindMethod("HideVictoryPanel", [this] { hideVictoryPanel(); });
 
-    GameHooks::RevivePanelStatus = [](bool v) { if (Instance) Instance->RevivePanelStatus(v); };
-    GameHooks::TapToStartStatus = [](bool v) { if (Instance) Instance->TapToStartStatus(v); };
-    LevelContentHooks::VictoryPanelStatus = [](bool v) { if (Instance) Instance->VictoryPanelStatus(v); };
+    GameHooks::RevivePanelStatus = [](bool v) { if (Instance) Instance->revivePanelStatus(v); };
+    GameHooks::TapToStartStatus = [](bool v) { if (Instance) Instance->tapToStartStatus(v); };
+    LevelContentHooks::VictoryPanelStatus = [](bool v) { if (Instance) Instance->victoryPanelStatus(v); };
 
     m_report = eng::Report::addProvider([this](nlohmann::json& r) {
         nlohmann::json panels = nlohmann::json::array();
-        if (visible_tapTostartPanel) panels.push_back("tapToStart");
-        if (visible_pausePanel) panels.push_back("pause");
-        if (visible_revivePanel) panels.push_back("revive");
-        if (visible_gameOverPanel) panels.push_back("gameOver");
-        if (visible_victoryPanel) panels.push_back("victory");
-        if (level_UI_Window_Victory && level_UI_Window_Victory->ratePanelShown()) panels.push_back("rate");
-        if (TutorialWindow::AnyVisible()) panels.push_back("tutorial");
+        if (visibleTapTostartPanel) panels.push_back("tapToStart");
+        if (visiblePausePanel) panels.push_back("pause");
+        if (visibleRevivePanel) panels.push_back("revive");
+        if (visibleGameOverPanel) panels.push_back("gameOver");
+        if (visibleVictoryPanel) panels.push_back("victory");
+        if (levelUiWindowVictory && levelUiWindowVictory->ratePanelShown()) panels.push_back("rate");
+        if (TutorialWindow::anyVisible()) panels.push_back("tutorial");
         r["panels"] = panels;
     });
 }
@@ -110,13 +110,13 @@ void LevelUi::onStart() {
     savingScript = SavingScript::instance;
     soundManager = SoundManager::Instance;
     player = Player::Instance;
-    ResetAnimator(animator_revive);
-    TapToStartStatus(true);
+    resetAnimator(animatorRevive);
+    tapToStartStatus(true);
     if (soundManager) soundManager->musicToPlay = 2;
-    AdaptCanvas();
+    adaptCanvas();
 }
 
-void LevelUi::AdaptCanvas() {
+void LevelUi::adaptCanvas() {
     const eng::Vec2 screen = eng::Canvas::screenSize();
     const float aspect = screen.y > 0 ? screen.x / screen.y : 16.0f / 9.0f;
     if (aspect >= 1.77f) {
@@ -128,7 +128,7 @@ void LevelUi::AdaptCanvas() {
     }
 }
 
-bool LevelUi::StartPressed() {
+bool LevelUi::startPressed() {
     return eng::Input::pointerDown() || eng::Input::getButtonDown("Jump") || eng::Input::submitPressed();
 }
 
@@ -137,180 +137,180 @@ void LevelUi::onUpdate() {
     if (LevelUiHooks::VideoShowing && LevelUiHooks::VideoShowing()) return;
     // The windows' buttons answer taps, and Enter through their focus (ButtonFocus);
     // the jump buttons start the run and nothing else.
-    if (visible_tapTostartPanel && StartPressed()) {
-        StartRun();
+    if (visibleTapTostartPanel && startPressed()) {
+        startRun();
         return;
     }
     if (eng::Input::backPressed()) {
-        if (visible_pausePanel) ResumeButton();
-        else PauseButton();
+        if (visiblePausePanel) resumeButton();
+        else pauseButton();
     }
 }
 
-bool LevelUi::IsChaseLevel() {
+bool LevelUi::isChaseLevel() {
     const int n = levelNumber();
     return LevelManager::Instance && (n == 9 || n == 41);
 }
 
-int LevelUi::SpawnDirection() { return GameManager::instance ? GameManager::instance->SpawnDirection() : 1; }
+int LevelUi::spawnDirection() { return GameManager::instance ? GameManager::instance->spawnDirection() : 1; }
 
-void LevelUi::StartRun() {
+void LevelUi::startRun() {
     if (!player) player = Player::Instance;
     if (player) {
-        if (spawnFromCheckpoint) player->StartPlayerRun(SpawnDirection());
-        else player->StartPlayerRun(oldDir != 0 ? oldDir : 1);
-        player->KeepEarlyJump();  // a jump pressed just after the start is not lost
+        if (spawnFromCheckpoint) player->startPlayerRun(spawnDirection());
+        else player->startPlayerRun(oldDir != 0 ? oldDir : 1);
+        player->keepEarlyJump();  // a jump pressed just after the start is not lost
     }
     spawnFromCheckpoint = false;
-    if (level_HUD) level_HUD->ShowTimer();
-    if (TimeCounter::Instance) TimeCounter::Instance->StartTimer();
-    TapToStartStatus(false);
-    if (IsChaseLevel() && LevelUiHooks::StartFirstBoss) LevelUiHooks::StartFirstBoss();
+    if (levelHud) levelHud->showTimer();
+    if (TimeCounter::Instance) TimeCounter::Instance->startTimer();
+    tapToStartStatus(false);
+    if (isChaseLevel() && LevelUiHooks::StartFirstBoss) LevelUiHooks::StartFirstBoss();
 }
 
-void LevelUi::ShowPanel(eng::CanvasGroup* group, eng::Animator* anim, const char* state) {
+void LevelUi::showPanel(eng::CanvasGroup* group, eng::Animator* anim, const char* state) {
     AudioHooks::sfx("window_open");
     if (group) group->show();
     if (anim) anim->play(state, 0, 0);
 }
 
-void LevelUi::ResetAnimator(eng::Animator* anim) {
+void LevelUi::resetAnimator(eng::Animator* anim) {
     if (!anim || !anim->controller()) return;
     const auto* c = anim->controller();
     anim->play(c->states()[size_t(c->defaultState())].name, 0, 0);
 }
 
-void LevelUi::TapToStartStatus(bool v) {
+void LevelUi::tapToStartStatus(bool v) {
     if (!player) player = Player::Instance;
-    if (v && !visible_tapTostartPanel) {
+    if (v && !visibleTapTostartPanel) {
         // A hide still pending from the last tap must not take the panel away again.
         cancelInvoke("PlayerStart");
         cancelInvoke("HideTapToStartPanel");
-        if (panel_tapToStart) panel_tapToStart->setActive(true);
-        if (animator_tapToStart) animator_tapToStart->play("Level_Window_TapToStart_Show", 0, 0);
+        if (panelTapToStart) panelTapToStart->setActive(true);
+        if (animatorTapToStart) animatorTapToStart->play("Level_Window_TapToStart_Show", 0, 0);
         if (player) player->playerStart = false;
-    } else if (!v && visible_tapTostartPanel) {
-        if (animator_tapToStart) animator_tapToStart->play("Level_Window_TapToStart_Hide", 0, 0);
+    } else if (!v && visibleTapTostartPanel) {
+        if (animatorTapToStart) animatorTapToStart->play("Level_Window_TapToStart_Hide", 0, 0);
         invoke("PlayerStart", 0.1f);
         invoke("HideTapToStartPanel", 0.6f);
     }
-    visible_tapTostartPanel = v;
+    visibleTapTostartPanel = v;
 }
 
-void LevelUi::PlayerStart() {
+void LevelUi::playerStart() {
     if (!player) player = Player::Instance;
     if (player) player->playerStart = true;
 }
 
-void LevelUi::HideTapToStartPanel() {
-    if (panel_tapToStart) panel_tapToStart->setActive(false);
+void LevelUi::hideTapToStartPanel() {
+    if (panelTapToStart) panelTapToStart->setActive(false);
 }
 
-void LevelUi::PauseButton() {
+void LevelUi::pauseButton() {
     if (LevelUiHooks::CutsceneRunning && LevelUiHooks::CutsceneRunning()) return;
-    const bool won = visible_victoryPanel || (player && player->playerVictory);
-    if (!visible_gameOverPanel && !visible_revivePanel && !visible_pausePanel && !visible_tapTostartPanel && !won &&
-        !TutorialWindow::AnyVisible()) {
+    const bool won = visibleVictoryPanel || (player && player->playerVictory);
+    if (!visibleGameOverPanel && !visibleRevivePanel && !visiblePausePanel && !visibleTapTostartPanel && !won &&
+        !TutorialWindow::anyVisible()) {
         eng::Time::hold(this, true);
-        PausePanelStatus(true);
+        pausePanelStatus(true);
         if (!player) player = Player::Instance;
         oldDir = player ? player->moveX : 0;
     }
     requestNativeAd("pause");
 }
 
-void LevelUi::PausePanelStatus(bool v) {
+void LevelUi::pausePanelStatus(bool v) {
     gamePaused = v;
-    if (v && !visible_pausePanel) {
+    if (v && !visiblePausePanel) {
         cancelInvoke("HidePausePanel");
-        ShowPanel(canvasGroup_pause, animator_pause, "Level_Window_Pause_Show");
-        if (level_HUD) level_HUD->HideTimer();
-        if (TimeCounter::Instance) TimeCounter::Instance->StopTimer();
-        visible_pausePanel = true;
-    } else if (!v && visible_pausePanel) {
-        if (level_HUD) level_HUD->ShowTimer();
-        if (animator_pause) animator_pause->play("Level_Window_Pause_Hide", 0, 0);
+        showPanel(canvasGroupPause, animatorPause, "Level_Window_Pause_Show");
+        if (levelHud) levelHud->hideTimer();
+        if (TimeCounter::Instance) TimeCounter::Instance->stopTimer();
+        visiblePausePanel = true;
+    } else if (!v && visiblePausePanel) {
+        if (levelHud) levelHud->showTimer();
+        if (animatorPause) animatorPause->play("Level_Window_Pause_Hide", 0, 0);
         invoke("HidePausePanel", 1);
-        visible_pausePanel = false;
+        visiblePausePanel = false;
     }
 }
 
-void LevelUi::ResumeButton() {
+void LevelUi::resumeButton() {
     if (!player) player = Player::Instance;
-    if (player) player->StartPlayerRun(0);
+    if (player) player->startPlayerRun(0);
     eng::Time::hold(this, false);
-    PausePanelStatus(false);
-    TapToStartStatus(true);
-    if (IsChaseLevel()) GameHooks::call(GameHooks::ResetFirstBoss);
+    pausePanelStatus(false);
+    tapToStartStatus(true);
+    if (isChaseLevel()) GameHooks::call(GameHooks::ResetFirstBoss);
 }
 
-void LevelUi::HomeButton() {
+void LevelUi::homeButton() {
     if (!savingScript) savingScript = SavingScript::instance;
-    if (savingScript) savingScript->SaveAllData();
+    if (savingScript) savingScript->saveAllData();
     eng::Log::info("Analytics: level " + std::to_string(levelNumber()) + " exit");
     if (savingScript) savingScript->openMapFromIdle = false;
     if (!player) player = Player::Instance;
-    if (player) player->StartPlayerRun(0);
+    if (player) player->startPlayerRun(0);
     eng::Time::hold(this, false);
     LevelUiHooks::loadScene(2, true);
 }
 
-void LevelUi::RevivePanelStatus(bool v) {
-    if (v && !visible_revivePanel) {
+void LevelUi::revivePanelStatus(bool v) {
+    if (v && !visibleRevivePanel) {
         cancelInvoke("HideRevivePanel");
-        ShowPanel(canvasGroup_revive, animator_revive, "Level_Window_Revive_Show");
-        visible_revivePanel = true;
-        if (level_UI_Window_Revive) level_UI_Window_Revive->SetUpWindow();
-        if (level_HUD) level_HUD->HideTimer();
-        if (TimeCounter::Instance) TimeCounter::Instance->StopTimer();
-    } else if (!v && visible_revivePanel) {
+        showPanel(canvasGroupRevive, animatorRevive, "Level_Window_Revive_Show");
+        visibleRevivePanel = true;
+        if (levelUiWindowRevive) levelUiWindowRevive->setUpWindow();
+        if (levelHud) levelHud->hideTimer();
+        if (TimeCounter::Instance) TimeCounter::Instance->stopTimer();
+    } else if (!v && visibleRevivePanel) {
         AudioHooks::sfx("window_close");
-        if (animator_revive) animator_revive->play("Level_Window_Revive_Hide", 0, 0);
+        if (animatorRevive) animatorRevive->play("Level_Window_Revive_Hide", 0, 0);
         invoke("HideRevivePanel", 1);
-        visible_revivePanel = false;
+        visibleRevivePanel = false;
     }
 }
 
-void LevelUi::GameOverPanelStatus(bool v) {
-    ResetAnimator(animator_gameOver);
-    if (v && !visible_gameOverPanel) {
+void LevelUi::gameOverPanelStatus(bool v) {
+    resetAnimator(animatorGameOver);
+    if (v && !visibleGameOverPanel) {
         cancelInvoke("HideGameOverPanel");
-        if (level_UI_Window_GameOver) level_UI_Window_GameOver->SetWindow();
-        ShowPanel(canvasGroup_gameOver, animator_gameOver, "Level_Window_GameOver_Show");
-        visible_gameOverPanel = true;
+        if (levelUiWindowGameOver) levelUiWindowGameOver->setWindow();
+        showPanel(canvasGroupGameOver, animatorGameOver, "Level_Window_GameOver_Show");
+        visibleGameOverPanel = true;
         AudioHooks::sfx("game_over");
         AudioHooks::call(AudioHooks::PlayJingle, AudioSettings::get().sceneMusic("gameOver", "jingle_gameover"));
-        if (level_HUD) level_HUD->HideTimer();
-        if (TimeCounter::Instance) TimeCounter::Instance->StopTimer();
+        if (levelHud) levelHud->hideTimer();
+        if (TimeCounter::Instance) TimeCounter::Instance->stopTimer();
         requestNativeAd("results");
-    } else if (!v && visible_gameOverPanel) {
+    } else if (!v && visibleGameOverPanel) {
         AudioHooks::sfx("window_close");
-        if (animator_gameOver) animator_gameOver->play("Level_Window_GameOver_Hide", 0, 0);
+        if (animatorGameOver) animatorGameOver->play("Level_Window_GameOver_Hide", 0, 0);
         invoke("HideGameOverPanel", 1);
-        visible_gameOverPanel = false;
+        visibleGameOverPanel = false;
     }
 }
 
-void LevelUi::VictoryPanelStatus(bool v) {
-    ResetAnimator(animator_victory);
-    if (v && !visible_victoryPanel) {
+void LevelUi::victoryPanelStatus(bool v) {
+    resetAnimator(animatorVictory);
+    if (v && !visibleVictoryPanel) {
         eng::Log::info("Analytics: level " + std::to_string(levelNumber()) + " complete");
         cancelInvoke("HideVictoryPanel");
-        if (level_UI_Window_Victory && level_HUD)
-            level_UI_Window_Victory->SetWindow(level_HUD->stars, level_HUD->carrots, level_HUD->chicks, level_HUD->coins);
-        ShowPanel(canvasGroup_victory, animator_victory, "Level_Window_Victory_Show");
-        visible_victoryPanel = true;
+        if (levelUiWindowVictory && levelHud)
+            levelUiWindowVictory->setWindow(levelHud->stars, levelHud->carrots, levelHud->chicks, levelHud->coins);
+        showPanel(canvasGroupVictory, animatorVictory, "Level_Window_Victory_Show");
+        visibleVictoryPanel = true;
         AudioHooks::call(AudioHooks::PlayJingle, AudioSettings::get().sceneMusic("victory", "jingle_victory"));
         requestNativeAd("results");
-    } else if (!v && visible_victoryPanel) {
+    } else if (!v && visibleVictoryPanel) {
         AudioHooks::sfx("window_close");
-        if (animator_victory) animator_victory->play("Level_Window_Victory_Hide", 0, 0);
+        if (animatorVictory) animatorVictory->play("Level_Window_Victory_Hide", 0, 0);
         invoke("HideVictoryPanel", 1);
-        visible_victoryPanel = false;
+        visibleVictoryPanel = false;
     }
 }
 
-void LevelUi::HideGameOverPanel() { if (canvasGroup_gameOver) canvasGroup_gameOver->hide(); }
-void LevelUi::HidePausePanel() { if (canvasGroup_pause) canvasGroup_pause->hide(); }
-void LevelUi::HideRevivePanel() { if (canvasGroup_revive) canvasGroup_revive->hide(); }
-void LevelUi::HideVictoryPanel() { if (canvasGroup_victory) canvasGroup_victory->hide(); }
+void LevelUi::hideGameOverPanel() { if (canvasGroupGameOver) canvasGroupGameOver->hide(); }
+void LevelUi::hidePausePanel() { if (canvasGroupPause) canvasGroupPause->hide(); }
+void LevelUi::hideRevivePanel() { if (canvasGroupRevive) canvasGroupRevive->hide(); }
+void LevelUi::hideVictoryPanel() { if (canvasGroupVictory) canvasGroupVictory->hide(); }

@@ -28,62 +28,62 @@ public:
     Player* player = nullptr;
 
     // Scene references (set by the level's UI builder).
-    eng::GameObject* panel_hud = nullptr;
-    eng::GameObject* panel_gameOver = nullptr;
-    eng::GameObject* panel_pause = nullptr;
-    eng::GameObject* panel_revive = nullptr;
-    eng::GameObject* panel_victory = nullptr;
-    eng::GameObject* panel_tapToStart = nullptr;
-    eng::Button* button_resume = nullptr;
+    eng::GameObject* panelHud = nullptr;
+    eng::GameObject* panelGameOver = nullptr;
+    eng::GameObject* panelPause = nullptr;
+    eng::GameObject* panelRevive = nullptr;
+    eng::GameObject* panelVictory = nullptr;
+    eng::GameObject* panelTapToStart = nullptr;
+    eng::Button* buttonResume = nullptr;
 
     // Taken from the panels at creation.
-    eng::CanvasGroup* canvasGroup_hud = nullptr;
-    eng::CanvasGroup* canvasGroup_gameOver = nullptr;
-    eng::CanvasGroup* canvasGroup_pause = nullptr;
-    eng::CanvasGroup* canvasGroup_revive = nullptr;
-    eng::CanvasGroup* canvasGroup_victory = nullptr;
-    eng::Animator* animator_hud = nullptr;
-    eng::Animator* animator_gameOver = nullptr;
-    eng::Animator* animator_pause = nullptr;
-    eng::Animator* animator_revive = nullptr;
-    eng::Animator* animator_victory = nullptr;
-    eng::Animator* animator_tapToStart = nullptr;
-    ReviveWindow* level_UI_Window_Revive = nullptr;
-    VictoryWindow* level_UI_Window_Victory = nullptr;
-    GameOverWindow* level_UI_Window_GameOver = nullptr;
-    LevelHud* level_HUD = nullptr;
+    eng::CanvasGroup* canvasGroupHud = nullptr;
+    eng::CanvasGroup* canvasGroupGameOver = nullptr;
+    eng::CanvasGroup* canvasGroupPause = nullptr;
+    eng::CanvasGroup* canvasGroupRevive = nullptr;
+    eng::CanvasGroup* canvasGroupVictory = nullptr;
+    eng::Animator* animatorHud = nullptr;
+    eng::Animator* animatorGameOver = nullptr;
+    eng::Animator* animatorPause = nullptr;
+    eng::Animator* animatorRevive = nullptr;
+    eng::Animator* animatorVictory = nullptr;
+    eng::Animator* animatorTapToStart = nullptr;
+    ReviveWindow* levelUiWindowRevive = nullptr;
+    VictoryWindow* levelUiWindowVictory = nullptr;
+    GameOverWindow* levelUiWindowGameOver = nullptr;
+    LevelHud* levelHud = nullptr;
     eng::Canvas* canvasScaler = nullptr;
 
-    bool visible_gameOverPanel = false;
-    bool visible_pausePanel = false;
-    bool visible_revivePanel = false;
-    bool visible_victoryPanel = false;
-    bool visible_tapTostartPanel = false;
+    bool visibleGameOverPanel = false;
+    bool visiblePausePanel = false;
+    bool visibleRevivePanel = false;
+    bool visibleVictoryPanel = false;
+    bool visibleTapTostartPanel = false;
     bool gamePaused = false;
     bool spawnFromCheckpoint = false;
     int oldDir = 0;
 
-    void TapToStartStatus(bool v);
-    void PausePanelStatus(bool v);
-    void RevivePanelStatus(bool v);
-    void GameOverPanelStatus(bool v);
-    void VictoryPanelStatus(bool v);
+    void tapToStartStatus(bool v);
+    void pausePanelStatus(bool v);
+    void revivePanelStatus(bool v);
+    void gameOverPanelStatus(bool v);
+    void victoryPanelStatus(bool v);
 
-    void PauseButton();
-    void ResumeButton();
-    void HomeButton();
+    void pauseButton();
+    void resumeButton();
+    void homeButton();
 
     // The record names the level being played as the one this scene holds: every
     // way into a level (the map's play button, Next, Restart, a start straight in
     // a level, the menu stand-in) comes through here, so stars, best times,
     // restarts and revives all follow the scene that is played.
-    static void NameLevelBeingPlayed();
+    static void nameLevelBeingPlayed();
     // The spawn checkpoint's direction, 1 without one.
-    static int SpawnDirection();
+    static int spawnDirection();
     // What starts the run on the tap-to-start panel: a tap, the jump key or Enter.
-    static bool StartPressed();
+    static bool startPressed();
     // Keeps the canvas and the main camera fitted to the screen's aspect.
-    void AdaptCanvas();
+    void adaptCanvas();
 
     void onCreate() override;
     void onStart() override;
@@ -91,16 +91,16 @@ public:
     void onDestroy() override;
 
 private:
-    void StartRun();
-    void PlayerStart();
-    void HideTapToStartPanel();
-    void HideGameOverPanel();
-    void HidePausePanel();
-    void HideRevivePanel();
-    void HideVictoryPanel();
-    static void ShowPanel(eng::CanvasGroup* group, eng::Animator* anim, const char* state);
-    static void ResetAnimator(eng::Animator* anim);
-    static bool IsChaseLevel();
+    void startRun();
+    void playerStart();
+    void hideTapToStartPanel();
+    void hideGameOverPanel();
+    void hidePausePanel();
+    void hideRevivePanel();
+    void hideVictoryPanel();
+    static void showPanel(eng::CanvasGroup* group, eng::Animator* anim, const char* state);
+    static void resetAnimator(eng::Animator* anim);
+    static bool isChaseLevel();
 
     int m_report = 0;
 };

@@ -8,7 +8,7 @@ void LevelUiHooks::loadScene(int scene, bool stopMusic) {
         LoadLevel(scene, stopMusic);
         return;
     }
-    if (stopMusic && AudioManager::Instance) AudioManager::Instance->StopMusic(0.5f);
+    if (stopMusic && AudioManager::Instance) AudioManager::Instance->stopMusic(0.5f);
     eng::World::current().loadScene(scene);
 }
 

@@ -8,9 +8,9 @@
 #include <string>
 
 struct LevelUiHooks {
-    // Ad facade: ShowRewardedVideo(placement) and IsAnyRewardedLoaded().
-    // The facade calls ReviveWindow::ReviveByAD for "rewarded_revive" and
-    // VictoryWindow::UpdateWindowX2Carrots when "carrots_doubler" is claimed.
+    // Ad facade: showRewardedVideo(placement) and isAnyRewardedLoaded().
+    // The facade calls ReviveWindow::reviveByAd for "rewarded_revive" and
+    // VictoryWindow::updateWindowX2Carrots when "carrots_doubler" is claimed.
     static inline std::function<void(const std::string& placement)> ShowRewardedVideo;
     static inline std::function<bool()> IsAnyRewardedLoaded;
     // A full-screen video is up (or closed this frame): the level takes no keys or taps.
@@ -21,7 +21,7 @@ struct LevelUiHooks {
     // Games service: a best time for the leaderboard of a level (0-50), whole milliseconds.
     static inline std::function<void(int leaderboard, int64_t milliseconds)> ReportScore;
 
-    // Loading screen: LoadingScreenControlller.LoadLevel(scene, stopMusic).
+    // Loading screen: LoadingScreenControlller.loadLevel(scene, stopMusic).
     static inline std::function<void(int scene, bool stopMusic)> LoadLevel;
     // The scene list: whether level n is in the game yet (until all of them are,
     // Next after the last one goes to the world map). Empty: every level is.
@@ -33,7 +33,7 @@ struct LevelUiHooks {
     // True while a castle's dialogue runs: it cannot be interrupted, so the
     // pause button and the back key wait for it to end.
     static inline std::function<bool()> CutsceneRunning;
-    // Level 50: DialogueControllerBoss4.ResetLava after a revive.
+    // Level 50: DialogueControllerBoss4.resetLava after a revive.
     static inline std::function<void()> ResetLava;
 
     // Loads through the loading screen when there is one, else directly (music

@@ -109,24 +109,24 @@ LevelHud& buildHud(GameObject& canvas, LevelUi& ui) {
     GameObject& timer = element(panel, L.at("Timer"));
     timer.addComponent<eng::CanvasGroup>();
     timer.addComponent<eng::Animator>("ui/layouts/hud_timer.anim.json");
-    hud.text_timer = &fillText(timer, L.at("Text_Timer"), TimeCounter::Format(0), kWhite);
+    hud.textTimer = &fillText(timer, L.at("Text_Timer"), TimeCounter::format(0), kWhite);
 
     // Stars: three slots that fill as stars are picked up; slides in from the left.
     GameObject& stars = element(panel, L.at("Panel_Stars"));
     stars.addComponent<eng::Animator>("ui/layouts/hud_stars.anim.json");
-    hud.panel_stars = &stars;
-    hud.star_l = &starImage(stars, L.at("Star_L"), false, 3);
-    hud.star_m = &starImage(stars, L.at("Star_M"), true, 3);
-    hud.star_r = &starImage(stars, L.at("Star_R"), false, 3);
+    hud.panelStars = &stars;
+    hud.starL = &starImage(stars, L.at("Star_L"), false, 3);
+    hud.starM = &starImage(stars, L.at("Star_M"), true, 3);
+    hud.starR = &starImage(stars, L.at("Star_R"), false, 3);
 
     // Carrot and coin totals: slide in from the right under the pause button.
     GameObject& texts = element(panel, L.at("Panel_Texts"));
     texts.addComponent<eng::Animator>("ui/layouts/hud_texts.anim.json");
-    hud.panel_texts = &texts;
-    hud.text_carrots = &label(texts, L.at("Text_Carrots"));
-    hud.text_coins = &label(texts, L.at("Text_Coins"));
+    hud.panelTexts = &texts;
+    hud.textCarrots = &label(texts, L.at("Text_Carrots"));
+    hud.textCoins = &label(texts, L.at("Text_Coins"));
 
-    button(panel, L.at("Button_Pause"), [&ui] { ui.PauseButton(); });
+    button(panel, L.at("Button_Pause"), [&ui] { ui.pauseButton(); });
     return hud;
 }
 
@@ -147,9 +147,9 @@ GameObject& buildTapToStart(GameObject& canvas) {
 GameObject& buildPause(GameObject& canvas, LevelUi& ui) {
     const eng::UiLayout& L = layout("level_pause");
     eng::uikit::Frame w = window(canvas, L.at("Panel_Pause"));
-    ui.button_resume = &button(*w.box, L.at("Button_Resume"), [&ui] { ui.ResumeButton(); });
-    auto& home = button(*w.box, L.at("Button_Home"), [&ui] { ui.HomeButton(); });
-    focus(*w.root, {ui.button_resume, &home}, [&ui] { return ui.visible_pausePanel; });
+    ui.buttonResume = &button(*w.box, L.at("Button_Resume"), [&ui] { ui.resumeButton(); });
+    auto& home = button(*w.box, L.at("Button_Home"), [&ui] { ui.homeButton(); });
+    focus(*w.root, {ui.buttonResume, &home}, [&ui] { return ui.visiblePausePanel; });
     return *w.root;
 }
 
@@ -157,21 +157,21 @@ GameObject& buildRevive(GameObject& canvas, LevelUi& ui) {
     const eng::UiLayout& L = layout("level_revive");
     eng::uikit::Frame w = window(canvas, L.at("Panel_Revive"));
     auto& win = w.root->addComponent<ReviveWindow>();
-    win.text_carrots = &label(*w.box, L.at("Text_Carrots"));
+    win.textCarrots = &label(*w.box, L.at("Text_Carrots"));
     // The countdown bar.
     const eng::UiElement& bar = L.at("Slider_Time");
     auto& slider = eng::uikit::bar(*w.box, bar.name, bar.pos, bar.size, kGold, bar.inset);
     slider.maxValue = 5;
     slider.setValue(5);
-    win.slider_time = &slider;
+    win.sliderTime = &slider;
 
     ReviveWindow* self = &win;
-    win.button_reviveCarrots = &button(*w.box, L.at("Button_ReviveCarrots"), [self] { self->ReviveByCarrots(); });
-    win.text_continuePrice = win.button_reviveCarrots->gameObject().getComponentInChildren<eng::Text>(true);
-    win.button_reviveADS = &button(*w.box, L.at("Button_ReviveADS"), [self] { self->ButtonReviveAD(); });
+    win.buttonReviveCarrots = &button(*w.box, L.at("Button_ReviveCarrots"), [self] { self->reviveByCarrots(); });
+    win.textContinuePrice = win.buttonReviveCarrots->gameObject().getComponentInChildren<eng::Text>(true);
+    win.buttonReviveAds = &button(*w.box, L.at("Button_ReviveADS"), [self] { self->buttonReviveAd(); });
     // The free revive has the focus first: a key press by accident spends no carrots.
     // And only once the countdown runs, so that jumping as the bunny dies presses nothing.
-    focus(*w.root, {win.button_reviveADS, win.button_reviveCarrots}, [&ui] { return ui.visible_revivePanel; })
+    focus(*w.root, {win.buttonReviveAds, win.buttonReviveCarrots}, [&ui] { return ui.visibleRevivePanel; })
         .takesPresses = [self] { return self->timerActive; };
     return *w.root;
 }
@@ -182,12 +182,12 @@ GameObject& buildGameOver(GameObject& canvas, LevelUi& ui) {
     auto& win = w.root->addComponent<GameOverWindow>();
     GameOverWindow* self = &win;
     label(*w.box, L.at("Text_Hint"));
-    win.button_restart = &button(*w.box, L.at("Button_Restart"), [self] { self->Restart(); });
-    win.button_home = &button(*w.box, L.at("Button_Home"), [self] { self->Home(); });
-    win.button_idle = &button(*w.box, L.at("Button_Idle"), [self] { self->Idle(); });
+    win.buttonRestart = &button(*w.box, L.at("Button_Restart"), [self] { self->restart(); });
+    win.buttonHome = &button(*w.box, L.at("Button_Home"), [self] { self->home(); });
+    win.buttonIdle = &button(*w.box, L.at("Button_Idle"), [self] { self->idle(); });
     // The village has no icon of its own: its chick glyph, drawn as large as the icons.
-    if (auto* t = win.button_idle->gameObject().getComponentInChildren<eng::Text>(true)) t->fontSize = 64;
-    focus(*w.root, {win.button_restart, win.button_home, win.button_idle}, [&ui] { return ui.visible_gameOverPanel; });
+    if (auto* t = win.buttonIdle->gameObject().getComponentInChildren<eng::Text>(true)) t->fontSize = 64;
+    focus(*w.root, {win.buttonRestart, win.buttonHome, win.buttonIdle}, [&ui] { return ui.visibleGameOverPanel; });
     return *w.root;
 }
 
@@ -197,10 +197,10 @@ GameObject& buildRatePanel(GameObject& parent, VictoryWindow& victory) {
     label(*w.box, L.at("Text_Stars"));
     label(*w.box, L.at("Text_Ask"));
     VictoryWindow* self = &victory;
-    victory.button_rate = &button(*w.box, L.at("Button_Rate"), [self] { self->RateGame(); });
-    auto& later = button(*w.box, L.at("Button_Later"), [self] { self->ExitRateWindow(); });
+    victory.buttonRate = &button(*w.box, L.at("Button_Rate"), [self] { self->rateGame(); });
+    auto& later = button(*w.box, L.at("Button_Later"), [self] { self->exitRateWindow(); });
     // "Later" first: a rating is only given on purpose.
-    focus(*w.root, {&later, victory.button_rate}, [self] { return self->ratePanelShown(); });
+    focus(*w.root, {&later, victory.buttonRate}, [self] { return self->ratePanelShown(); });
     return *w.root;
 }
 
@@ -210,31 +210,31 @@ GameObject& buildVictory(GameObject& canvas, LevelUi& ui) {
     auto& win = w.root->addComponent<VictoryWindow>();
     VictoryWindow* self = &win;
     GameObject& box = *w.box;
-    win.star_l = &starImage(box, L.at("Star_L"), false, 4);
-    win.star_m = &starImage(box, L.at("Star_M"), true, 4);
-    win.star_r = &starImage(box, L.at("Star_R"), false, 4);
+    win.starL = &starImage(box, L.at("Star_L"), false, 4);
+    win.starM = &starImage(box, L.at("Star_M"), true, 4);
+    win.starR = &starImage(box, L.at("Star_R"), false, 4);
 
-    win.text_carrots = &label(box, L.at("Text_Carrots"));
-    win.text_coins = &label(box, L.at("Text_Coins"));
-    win.text_chicks = &label(box, L.at("Text_Chicks"));
+    win.textCarrots = &label(box, L.at("Text_Carrots"));
+    win.textCoins = &label(box, L.at("Text_Coins"));
+    win.textChicks = &label(box, L.at("Text_Chicks"));
 
     label(box, L.at("Label_Time"));
-    win.text_timer = &label(box, L.at("Text_Timer"), TimeCounter::Format(0));
+    win.textTimer = &label(box, L.at("Text_Timer"), TimeCounter::format(0));
     label(box, L.at("Label_Best"));
-    win.text_timer_best = &label(box, L.at("Text_Timer_Best"), TimeCounter::Format(0));
+    win.textTimerBest = &label(box, L.at("Text_Timer_Best"), TimeCounter::format(0));
     GameObject& badge = element(box, L.at("Badge_Best"), eng::Image::Type::Simple);
     badge.getComponent<eng::Image>()->atUiScale = true;
     badge.addComponent<eng::Animator>("anim/ui_badge_best.anim.json");
     badge.setActive(false);
-    win.timer_best_badge = &badge;
+    win.timerBestBadge = &badge;
 
-    win.x2ADButton = &button(box, L.at("Button_X2"), [self] { self->X2CarrotsbyAD(); });
-    auto& restart = button(box, L.at("Button_Restart"), [self] { self->Restart(); });
-    auto& home = button(box, L.at("Button_Home"), [self] { self->Home(); });
-    win.button_next = &button(box, L.at("Button_Next"), [self] { self->NextLevel(); });
-    focus(*w.root, {win.button_next, &restart, &home, win.x2ADButton},
-          [&ui, self] { return ui.visible_victoryPanel && !self->ratePanelShown(); });
-    win.panel_rate = &buildRatePanel(*w.root, win);
+    win.x2ADButton = &button(box, L.at("Button_X2"), [self] { self->x2CarrotsbyAd(); });
+    auto& restart = button(box, L.at("Button_Restart"), [self] { self->restart(); });
+    auto& home = button(box, L.at("Button_Home"), [self] { self->home(); });
+    win.buttonNext = &button(box, L.at("Button_Next"), [self] { self->nextLevel(); });
+    focus(*w.root, {win.buttonNext, &restart, &home, win.x2ADButton},
+          [&ui, self] { return ui.visibleVictoryPanel && !self->ratePanelShown(); });
+    win.panelRate = &buildRatePanel(*w.root, win);
     return *w.root;
 }
 
@@ -252,13 +252,13 @@ GameObject& buildLevelUi() {
     canvas.addComponent<BackgroundMusic>();
     auto& ui = canvas.addComponent<LevelUi>();
     LevelHud& hud = buildHud(canvas, ui);
-    ui.panel_hud = &hud.gameObject();
-    ui.panel_tapToStart = &buildTapToStart(canvas);
-    ui.panel_tapToStart->setActive(false);
-    ui.panel_pause = &buildPause(canvas, ui);
-    ui.panel_revive = &buildRevive(canvas, ui);
-    ui.panel_gameOver = &buildGameOver(canvas, ui);
-    ui.panel_victory = &buildVictory(canvas, ui);
+    ui.panelHud = &hud.gameObject();
+    ui.panelTapToStart = &buildTapToStart(canvas);
+    ui.panelTapToStart->setActive(false);
+    ui.panelPause = &buildPause(canvas, ui);
+    ui.panelRevive = &buildRevive(canvas, ui);
+    ui.panelGameOver = &buildGameOver(canvas, ui);
+    ui.panelVictory = &buildVictory(canvas, ui);
     canvas.setActive(true);
     return canvas;
 }

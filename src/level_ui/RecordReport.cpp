@@ -29,7 +29,7 @@ void RecordReport::onCreate() {
                        {"coins", s->coins},
                        {"completedLvls", s->completedLvls},
                        {"starsCollected", s->starsCollected},
-                       {"best_Times", s->best_Times},
+                       {"best_Times", s->bestTimes},
                        {"unlockedLocks", s->unlockedLocks}};
     });
 }

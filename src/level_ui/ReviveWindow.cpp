@@ -19,7 +19,7 @@ ReviveWindow* ReviveWindow::Instance = nullptr;
 
 void ReviveWindow::onCreate() {
     Instance = this;
-    bindMethod("StartTimer", [this] { StartTimer(); });
+    bindMethod("StartTimer", [this] { startTimer(); });
 }
 
 void ReviveWindow::onDestroy() {
@@ -28,17 +28,17 @@ void ReviveWindow::onDestroy() {
 
 void ReviveWindow::onStart() {
     savingScript = SavingScript::instance;
-    level_Manager = LevelManager::Instance;
-    level_UI = LevelUi::Instance;
+    levelManager = LevelManager::Instance;
+    levelUi = LevelUi::Instance;
     player = Player::Instance;
 }
 
 int ReviveWindow::levelNumber() const {
-    const LevelManager* lm = level_Manager ? level_Manager : LevelManager::Instance;
+    const LevelManager* lm = levelManager ? levelManager : LevelManager::Instance;
     return lm ? lm->levelNumber : 0;
 }
 
-int ReviveWindow::Price() const {
+int ReviveWindow::price() const {
     const SavingScript* record = savingScript ? savingScript : SavingScript::instance;
     const int level = levelNumber();
     // A level without a base price offers no paid revive (the video still works).
@@ -46,80 +46,80 @@ int ReviveWindow::Price() const {
     return record->revivePrice[size_t(level)] * reviveTries;
 }
 
-void ReviveWindow::SetUpWindow() {
+void ReviveWindow::setUpWindow() {
     if (!savingScript) savingScript = SavingScript::instance;
-    const int cost = Price();
+    const int cost = price();
     if (cost < 0) eng::Log::info("No revive price for level " + std::to_string(levelNumber()));
-    if (text_continuePrice) text_continuePrice->setText((cost < 0 ? std::string("-") : std::to_string(cost)) + "<sprite=2>");
-    if (text_carrots && savingScript) text_carrots->setText(std::to_string(savingScript->carrots) + "<sprite=2>");
+    if (textContinuePrice) textContinuePrice->setText((cost < 0 ? std::string("-") : std::to_string(cost)) + "<sprite=2>");
+    if (textCarrots && savingScript) textCarrots->setText(std::to_string(savingScript->carrots) + "<sprite=2>");
     invoke("StartTimer", 0.8f);
     // Holding exactly the price is not enough.
-    if (button_reviveCarrots) button_reviveCarrots->interactable = savingScript && cost >= 0 && cost < savingScript->carrots;
+    if (buttonReviveCarrots) buttonReviveCarrots->interactable = savingScript && cost >= 0 && cost < savingScript->carrots;
     // No video to give (ads off): the video button shows its disabled look.
-    if (button_reviveADS)
-        button_reviveADS->interactable = !LevelUiHooks::IsAnyRewardedLoaded || LevelUiHooks::IsAnyRewardedLoaded();
+    if (buttonReviveAds)
+        buttonReviveAds->interactable = !LevelUiHooks::IsAnyRewardedLoaded || LevelUiHooks::IsAnyRewardedLoaded();
 }
 
-void ReviveWindow::StartTimer() {
+void ReviveWindow::startTimer() {
     timerActive = true;
-    const LevelManager* lm = level_Manager ? level_Manager : LevelManager::Instance;
+    const LevelManager* lm = levelManager ? levelManager : LevelManager::Instance;
     const float seconds = lm ? float(lm->reviveTime) : 0.0f;
-    if (slider_time) {
-        slider_time->minValue = 0;
-        slider_time->maxValue = seconds;
-        slider_time->setValue(seconds);
+    if (sliderTime) {
+        sliderTime->minValue = 0;
+        sliderTime->maxValue = seconds;
+        sliderTime->setValue(seconds);
     }
     m_timeLeft = seconds;
 }
 
 void ReviveWindow::onUpdate() {
-    if (timerActive) ReviveTimer();
+    if (timerActive) reviveTimer();
 }
 
-void ReviveWindow::ReviveTimer() {
-    m_timeLeft = Calc::Approach(m_timeLeft, 0, eng::Time::deltaTime());
-    if (slider_time) slider_time->setValue(m_timeLeft);
+void ReviveWindow::reviveTimer() {
+    m_timeLeft = Calc::approach(m_timeLeft, 0, eng::Time::deltaTime());
+    if (sliderTime) sliderTime->setValue(m_timeLeft);
     if (m_timeLeft > 0) return;
     timerActive = false;
-    if (!level_UI) level_UI = LevelUi::Instance;
-    if (level_UI) {
-        level_UI->RevivePanelStatus(false);
-        level_UI->GameOverPanelStatus(true);
+    if (!levelUi) levelUi = LevelUi::Instance;
+    if (levelUi) {
+        levelUi->revivePanelStatus(false);
+        levelUi->gameOverPanelStatus(true);
     }
 }
 
-void ReviveWindow::ReviveByCarrots() {
+void ReviveWindow::reviveByCarrots() {
     if (!savingScript) savingScript = SavingScript::instance;
-    const int cost = Price();
+    const int cost = price();
     if (!savingScript || cost < 0) return;
     // Only an open offer sells, and only to a player who has more than the price:
     // the closing window's button is still under the finger for its fade, and a
     // second tap there must not buy again (at the risen price, into debt).
-    if (!level_UI) level_UI = LevelUi::Instance;
-    if (!level_UI || !level_UI->visible_revivePanel || cost >= savingScript->carrots) return;
+    if (!levelUi) levelUi = LevelUi::Instance;
+    if (!levelUi || !levelUi->visibleRevivePanel || cost >= savingScript->carrots) return;
     savingScript->carrots -= cost;
     ++paidThisRun;
-    Revive();
+    revive();
     reviveTries += 2;
 }
 
-void ReviveWindow::ButtonReviveAD() {
+void ReviveWindow::buttonReviveAd() {
     if (LevelUiHooks::ShowRewardedVideo) LevelUiHooks::ShowRewardedVideo("rewarded_revive");
 }
 
-void ReviveWindow::ReviveByAD() { Revive(); }
+void ReviveWindow::reviveByAd() { revive(); }
 
-void ReviveWindow::Revive() {
-    if (!level_UI) level_UI = LevelUi::Instance;
+void ReviveWindow::revive() {
+    if (!levelUi) levelUi = LevelUi::Instance;
     if (!player) player = Player::Instance;
     // A revive before the countdown began must not let it start afterwards.
     cancelInvoke("StartTimer");
-    if (level_UI) level_UI->spawnFromCheckpoint = true;
+    if (levelUi) levelUi->spawnFromCheckpoint = true;
     AudioHooks::sfx("revive");
-    if (player) player->Respawn();
-    if (level_UI) level_UI->RevivePanelStatus(false);
+    if (player) player->respawn();
+    if (levelUi) levelUi->revivePanelStatus(false);
     timerActive = false;
-    if (player) player->Facing = facingFrom(LevelUi::SpawnDirection());
+    if (player) player->facing = facingFrom(LevelUi::spawnDirection());
     const SavingScript* record = savingScript ? savingScript : SavingScript::instance;
     if (record && record->actualPlayingLvl == 50 && LevelUiHooks::ResetLava) LevelUiHooks::ResetLava();
 }

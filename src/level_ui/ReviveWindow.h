@@ -20,28 +20,28 @@ public:
     static inline int paidThisRun = 0;  // revives bought with carrots since the program started (the report's)
 
     SavingScript* savingScript = nullptr;
-    LevelManager* level_Manager = nullptr;
-    LevelUi* level_UI = nullptr;
+    LevelManager* levelManager = nullptr;
+    LevelUi* levelUi = nullptr;
     Player* player = nullptr;
 
-    eng::Text* text_continuePrice = nullptr;
-    eng::Text* text_carrots = nullptr;
-    eng::Slider* slider_time = nullptr;
-    eng::Button* button_reviveCarrots = nullptr;
-    eng::Button* button_reviveADS = nullptr;
+    eng::Text* textContinuePrice = nullptr;
+    eng::Text* textCarrots = nullptr;
+    eng::Slider* sliderTime = nullptr;
+    eng::Button* buttonReviveCarrots = nullptr;
+    eng::Button* buttonReviveAds = nullptr;
 
     bool timerActive = false;
     int reviveTries = 1;
 
-    void SetUpWindow();
-    void StartTimer();
-    void ReviveTimer();
-    void ReviveByCarrots();
-    void ButtonReviveAD();
-    void ReviveByAD();
+    void setUpWindow();
+    void startTimer();
+    void reviveTimer();
+    void reviveByCarrots();
+    void buttonReviveAd();
+    void reviveByAd();
 
     // The current price: the level's base price times reviveTries.
-    int Price() const;
+    int price() const;
 
     void onCreate() override;
     void onStart() override;
@@ -49,7 +49,7 @@ public:
     void onDestroy() override;
 
 private:
-    void Revive();
+    void revive();
     int levelNumber() const;
 
     float m_timeLeft = 0;  // the bar's value, kept apart from the bar's own clamping

@@ -14,13 +14,13 @@
 
 TimeCounter* TimeCounter::Instance = nullptr;
 
-std::string TimeCounter::Format(float seconds) {
+std::string TimeCounter::format(float seconds) {
     std::string out;
-    FormatInto(seconds, out);
+    formatInto(seconds, out);
     return out;
 }
 
-void TimeCounter::FormatInto(float seconds, std::string& out) {
+void TimeCounter::formatInto(float seconds, std::string& out) {
     const long long ms = std::llround(double(seconds) * 1000.0);
     const long long totalSeconds = ms / 1000;
     // Minutes within the hour: a run of an hour or more shows only the minutes past it.
@@ -48,8 +48,8 @@ void TimeCounter::FormatInto(float seconds, std::string& out) {
 
 void TimeCounter::onCreate() {
     Instance = this;
-    LevelContentHooks::StopTimer = [] { if (Instance) Instance->StopTimer(); };
-    timerFormatted = Format(timer);
+    LevelContentHooks::StopTimer = [] { if (Instance) Instance->stopTimer(); };
+    timerFormatted = format(timer);
     m_report = eng::Report::addProvider([this](nlohmann::json& r) { r["timer"] = timer; });
 }
 
@@ -63,12 +63,12 @@ void TimeCounter::onDestroy() {
 void TimeCounter::onUpdate() {
     if (!timerStarted) return;
     timer += eng::Time::deltaTime();
-    FormatInto(timer, timerFormatted);
+    formatInto(timer, timerFormatted);
 }
 
 int TimeCounter::leaderboards() { return WorldTable::get().levelCount() - 1; }
 
-void TimeCounter::PostScore(int idx, float score) {
+void TimeCounter::postScore(int idx, float score) {
     // Levels past the last leaderboard have nowhere to post.
     if (idx < 0 || idx >= leaderboards() || !LevelUiHooks::ReportScore) return;
     LevelUiHooks::ReportScore(idx, static_cast<int64_t>(double(score) * 1000.0));

@@ -13,16 +13,16 @@ public:
     std::string timerFormatted;
     bool timerStarted = false;
 
-    void StartTimer() { timerStarted = true; }
-    void StopTimer() { timerStarted = false; }
+    void startTimer() { timerStarted = true; }
+    void stopTimer() { timerStarted = false; }
     // Reports `score` seconds to leaderboard `idx` as whole milliseconds (truncated).
-    void PostScore(int idx, float score);
+    void postScore(int idx, float score);
 
     // "{0:D2}:{1:D2}<voffset=0.5em><size=60%> {2:D3}": minutes within the hour,
     // seconds, milliseconds, from the time rounded to the nearest millisecond.
-    static std::string Format(float seconds);
+    static std::string format(float seconds);
     // The same text written over `out`, reusing its memory (the every-frame update).
-    static void FormatInto(float seconds, std::string& out);
+    static void formatInto(float seconds, std::string& out);
     // Levels with a leaderboard: every level but the last.
     static int leaderboards();
 

@@ -14,14 +14,14 @@
 void TutorialWindow::onCreate() {
     canvasGroup = gameObject().getComponent<eng::CanvasGroup>();
     animator = gameObject().getComponent<eng::Animator>();
-    bindMethod("UnactivePanel", [this] { UnactivePanel(); });
-    bindMethod("PlayerStart", [this] { PlayerStart(); });
+    bindMethod("UnactivePanel", [this] { unactivePanel(); });
+    bindMethod("PlayerStart", [this] { playerStart(); });
 }
 
 void TutorialWindow::onStart() {
     // Signs name their window; showing goes through the window on that object.
     LevelContentHooks::ShowTutorialWindow = [](eng::GameObject& window) {
-        if (auto* w = window.getComponent<TutorialWindow>()) w->ShowWindow();
+        if (auto* w = window.getComponent<TutorialWindow>()) w->showWindow();
     };
     // A window placed in the level map joins the level's canvas, where it is drawn.
     if (!gameObject().getComponentInParent<eng::Canvas>() && LevelUi::Instance) {
@@ -30,14 +30,14 @@ void TutorialWindow::onStart() {
     }
 }
 
-bool TutorialWindow::AnyVisible() {
+bool TutorialWindow::anyVisible() {
     if (!eng::World::exists()) return false;
     for (TutorialWindow* w : eng::findObjectsOfType<TutorialWindow>())
         if (w->visible) return true;
     return false;
 }
 
-void TutorialWindow::ShowWindow() {
+void TutorialWindow::showWindow() {
     visible = true;
     m_shownAt = eng::Time::frameCount();
     if (Player::Instance) Player::Instance->playerStart = false;
@@ -51,26 +51,26 @@ void TutorialWindow::onAfterUpdate() {
     // After the frame's updates, so that the back key that closes it does not
     // also pause the game behind it.
     if (!visible || eng::Time::frameCount() <= m_shownAt) return;
-    if (LevelUi::StartPressed() || eng::Input::backPressed()) ExitWindow();
+    if (LevelUi::startPressed() || eng::Input::backPressed()) exitWindow();
 }
 
-void TutorialWindow::ExitWindow() {
-    StartTime();
+void TutorialWindow::exitWindow() {
+    startTime();
     if (animator) animator->play("TutorialWindowHide", 0, 0);
     invoke("UnactivePanel", 0.8f);
     invoke("PlayerStart", 0.3f);
     visible = false;
 }
 
-void TutorialWindow::PlayerStart() {
+void TutorialWindow::playerStart() {
     if (Player::Instance) Player::Instance->playerStart = true;
 }
 
-void TutorialWindow::UnactivePanel() {
+void TutorialWindow::unactivePanel() {
     if (canvasGroup) canvasGroup->hide();
 }
 
 // The sign held time under this window's object; only the window lets go of it.
-void TutorialWindow::StartTime() { eng::Time::hold(&gameObject(), false); }
+void TutorialWindow::startTime() { eng::Time::hold(&gameObject(), false); }
 
-void TutorialWindow::onDestroy() { StartTime(); }
+void TutorialWindow::onDestroy() { startTime(); }

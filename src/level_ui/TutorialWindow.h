@@ -17,14 +17,14 @@ public:
     eng::Animator* animator = nullptr;
     bool visible = false;
 
-    void ShowWindow();
-    void ExitWindow();
-    void PlayerStart();
-    void UnactivePanel();
-    void StartTime();
+    void showWindow();
+    void exitWindow();
+    void playerStart();
+    void unactivePanel();
+    void startTime();
 
     // Any tutorial window shown in the scene (for the report).
-    static bool AnyVisible();
+    static bool anyVisible();
 
     void onCreate() override;
     void onStart() override;
@@ -32,5 +32,5 @@ public:
     void onDestroy() override;
 
 private:
-    int64_t m_shownAt = -1;  // frame of the last ShowWindow
+    int64_t m_shownAt = -1;  // frame of the last showWindow
 };

@@ -26,13 +26,13 @@ void play(eng::Animator* a, const char* state) {
 
 void VictoryWindow::onCreate() {
     Instance = this;
-    if (panel_rate) cg_panel_rate = panel_rate->getComponent<eng::CanvasGroup>();
-    bindMethod("UnactiveRatePanel", [this] { UnactiveRatePanel(); });
+    if (panelRate) cgPanelRate = panelRate->getComponent<eng::CanvasGroup>();
+    bindMethod("UnactiveRatePanel", [this] { unactiveRatePanel(); });
 }
 
 // The game closed or sent to the background with the window up keeps the win
 // the player saw, as Home or Next would record it.
-void VictoryWindow::onEnable() { m_leavingSub = SavingScript::appLeavingEvent.add([this] { KeepShownVictory(); }); }
+void VictoryWindow::onEnable() { m_leavingSub = SavingScript::appLeavingEvent.add([this] { keepShownVictory(); }); }
 void VictoryWindow::onDisable() { SavingScript::appLeavingEvent.remove(m_leavingSub); }
 
 void VictoryWindow::onDestroy() {
@@ -42,17 +42,17 @@ void VictoryWindow::onDestroy() {
 void VictoryWindow::onStart() {
     savingScript = SavingScript::instance;
     timeCounter = TimeCounter::Instance;
-    star_l_anim = animatorOf(star_l);
-    star_m_anim = animatorOf(star_m);
-    star_r_anim = animatorOf(star_r);
-    startRoutine(Buttons());
+    starLAnim = animatorOf(starL);
+    starMAnim = animatorOf(starM);
+    starRAnim = animatorOf(starR);
+    startRoutine(buttons());
 }
 
 int VictoryWindow::levelNumber() const {
     return LevelManager::Instance ? LevelManager::Instance->levelNumber : 0;
 }
 
-eng::Routine VictoryWindow::Buttons() {
+eng::Routine VictoryWindow::buttons() {
     for (;;) {
         if (x2ADButton) {
             const bool unused = savingScript && savingScript->x2ADUsed <= 0;
@@ -62,7 +62,7 @@ eng::Routine VictoryWindow::Buttons() {
     }
 }
 
-void VictoryWindow::SetWindow(int stars, int carrots, int chicks, int coins) {
+void VictoryWindow::setWindow(int stars, int carrots, int chicks, int coins) {
     if (!savingScript) savingScript = SavingScript::instance;
     if (!timeCounter) timeCounter = TimeCounter::Instance;
     m_leaving = false;
@@ -72,69 +72,69 @@ void VictoryWindow::SetWindow(int stars, int carrots, int chicks, int coins) {
     carrotsCollected = carrots;
     chicksCollected = chicks;
     coinsCollected = coins;
-    startRoutine(FillStars(stars));
-    if (text_carrots) text_carrots->setText("+" + std::to_string(carrots) + "<sprite=2>");
-    if (text_coins) text_coins->setText("+" + std::to_string(coins) + "<sprite=0>");
-    if (text_chicks) text_chicks->setText("+" + std::to_string(chicks) + "<sprite=1>");
+    startRoutine(fillStars(stars));
+    if (textCarrots) textCarrots->setText("+" + std::to_string(carrots) + "<sprite=2>");
+    if (textCoins) textCoins->setText("+" + std::to_string(coins) + "<sprite=0>");
+    if (textChicks) textChicks->setText("+" + std::to_string(chicks) + "<sprite=1>");
     const float t = timeCounter ? timeCounter->timer : 0.0f;
-    const std::string formatted = timeCounter ? timeCounter->timerFormatted : TimeCounter::Format(t);
-    if (text_timer) text_timer->setText(formatted);
+    const std::string formatted = timeCounter ? timeCounter->timerFormatted : TimeCounter::format(t);
+    if (textTimer) textTimer->setText(formatted);
 
     if (!savingScript) return;
     const int level = savingScript->actualPlayingLvl;
-    if (level < 0 || size_t(level) >= savingScript->best_Times.size()) {
+    if (level < 0 || size_t(level) >= savingScript->bestTimes.size()) {
         eng::Log::info("No best-time slot for level " + std::to_string(level));
-        if (text_timer_best) text_timer_best->setText(formatted);
-        if (timer_best_badge) timer_best_badge->setActive(false);
+        if (textTimerBest) textTimerBest->setText(formatted);
+        if (timerBestBadge) timerBestBadge->setActive(false);
         return;
     }
-    float& best = savingScript->best_Times[size_t(level)];
+    float& best = savingScript->bestTimes[size_t(level)];
     if (best == 0 || t <= best) {
         if (best == 0) savingScript->newBestScore = level;  // only a level's first time
-        if (text_timer_best) text_timer_best->setText(formatted);
-        if (timer_best_badge) timer_best_badge->setActive(true);
+        if (textTimerBest) textTimerBest->setText(formatted);
+        if (timerBestBadge) timerBestBadge->setActive(true);
         best = t;
-        if (timeCounter) timeCounter->PostScore(level, t);
+        if (timeCounter) timeCounter->postScore(level, t);
     } else {
-        if (text_timer_best) text_timer_best->setText(TimeCounter::Format(best));
-        if (timer_best_badge) timer_best_badge->setActive(false);
+        if (textTimerBest) textTimerBest->setText(TimeCounter::format(best));
+        if (timerBestBadge) timerBestBadge->setActive(false);
     }
 }
 
-eng::Routine VictoryWindow::FillStars(int n) {
+eng::Routine VictoryWindow::fillStars(int n) {
     if (n < 1 || n > 3) co_return;
     co_await eng::wait(0.6f);
-    play(star_l_anim, "ui_star_int_small_fill");
+    play(starLAnim, "ui_star_int_small_fill");
     if (n == 1) co_return;
     co_await eng::wait(0.6f);
-    play(star_r_anim, "ui_star_int_small_fill");
+    play(starRAnim, "ui_star_int_small_fill");
     if (n == 2) co_return;
     co_await eng::wait(0.6f);
-    play(star_m_anim, "ui_star_int_big_fill");
+    play(starMAnim, "ui_star_int_big_fill");
 }
 
-void VictoryWindow::X2CarrotsbyAD() {
+void VictoryWindow::x2CarrotsbyAd() {
     if (LevelUiHooks::ShowRewardedVideo) LevelUiHooks::ShowRewardedVideo("rewarded_double_carrots");
 }
 
-void VictoryWindow::UpdateWindowX2Carrots() {
+void VictoryWindow::updateWindowX2Carrots() {
     if (!savingScript) savingScript = SavingScript::instance;
     if (!savingScript) return;
     Tally::add(savingScript->x2ADUsed, 1);
     Tally::add(savingScript->carrots, carrotsCollected);
     Tally::add(carrotsCollected, carrotsCollected);
-    if (text_carrots) text_carrots->setText("<color=#FFCE3B>+" + std::to_string(carrotsCollected) + "</color><sprite=2>");
+    if (textCarrots) textCarrots->setText("<color=#FFCE3B>+" + std::to_string(carrotsCollected) + "</color><sprite=2>");
     if (x2ADButton) x2ADButton->interactable = false;
 }
 
-void VictoryWindow::RecordVictory() {
+void VictoryWindow::recordVictory() {
     savingScript->x2ADUsed = 0;
     savingScript->interstitialRequested = true;
-    RecordGains();
+    recordGains();
 }
 
 // Once a win, however many ways it is recorded (the background, then Home).
-void VictoryWindow::RecordGains() {
+void VictoryWindow::recordGains() {
     if (m_recorded) return;
     m_recorded = true;
     SavingScript& r = *savingScript;
@@ -146,11 +146,11 @@ void VictoryWindow::RecordGains() {
     if (r.completedLvls < level + 1) r.completedLvls = level + 1;
 }
 
-void VictoryWindow::KeepShownVictory() {
+void VictoryWindow::keepShownVictory() {
     if (!savingScript) savingScript = SavingScript::instance;
     // A way out already taken has recorded what it should (Restart: nothing).
     // The doubling is left as it is: the window stays up and it is used or not.
-    if (m_shown && !m_leaving && savingScript) RecordGains();
+    if (m_shown && !m_leaving && savingScript) recordGains();
 }
 
 bool VictoryWindow::beginLeaving() {
@@ -161,37 +161,37 @@ bool VictoryWindow::beginLeaving() {
     return true;
 }
 
-void VictoryWindow::Home() {
+void VictoryWindow::home() {
     if (!beginLeaving()) return;
-    RecordVictory();
+    recordVictory();
     savingScript->openMapFromIdle = false;
     savingScript->openMapAfterVictory = true;
-    savingScript->SaveAllData();
+    savingScript->saveAllData();
     LevelUiHooks::loadScene(2, true);
 }
 
-void VictoryWindow::Restart() {
+void VictoryWindow::restart() {
     if (!beginLeaving()) return;
     savingScript->x2ADUsed = 0;
-    savingScript->SaveAllData();
+    savingScript->saveAllData();
     savingScript->interstitialRequested = true;
     LevelUiHooks::loadScene(savingScript->targetLvl + 3, true);
 }
 
-void VictoryWindow::NextLevel() {
+void VictoryWindow::nextLevel() {
     if (!savingScript) savingScript = SavingScript::instance;
     if (!savingScript || m_leaving) return;
     if (levelNumber() == 0 && savingScript->gameRated == 0) {
-        if (cg_panel_rate) cg_panel_rate->show();
-        if (panel_rate) play(panel_rate->getComponent<eng::Animator>(), "RateWindowShowLvl");
+        if (cgPanelRate) cgPanelRate->show();
+        if (panelRate) play(panelRate->getComponent<eng::Animator>(), "RateWindowShowLvl");
         cancelInvoke();
         m_rateShown = true;
         return;
     }
-    NextLevelPath();
+    nextLevelPath();
 }
 
-bool VictoryWindow::GoesToMap(int level, const SavingScript& record) {
+bool VictoryWindow::goesToMap(int level, const SavingScript& record) {
     // The last level of a world leads on only through an open lock; the game's last level, to the map.
     const WorldTable& worlds = WorldTable::get();
     if (level == worlds.levelCount() - 1) return true;
@@ -200,42 +200,42 @@ bool VictoryWindow::GoesToMap(int level, const SavingScript& record) {
     return lock >= record.unlockedLocks.size() || record.unlockedLocks[lock] == 0;
 }
 
-void VictoryWindow::NextLevelPath() {
+void VictoryWindow::nextLevelPath() {
     if (!beginLeaving()) return;
-    RecordVictory();
+    recordVictory();
     const int next = levelNumber() + 1;
     const bool nextExists = !LevelUiHooks::LevelExists || LevelUiHooks::LevelExists(next);
-    if (GoesToMap(levelNumber(), *savingScript) || !nextExists) {
+    if (goesToMap(levelNumber(), *savingScript) || !nextExists) {
         if (!nextExists) eng::Log::info("Level " + std::to_string(next) + " is not in the game yet: to the world map");
-        savingScript->SaveAllData();
+        savingScript->saveAllData();
         LevelUiHooks::loadScene(2, true);
         return;
     }
     savingScript->openMapFromIdle = false;
-    savingScript->SaveAllData();
+    savingScript->saveAllData();
     // After the save, so that the saved record still names the level just won.
     savingScript->actualPlayingLvl = savingScript->targetLvl = next;
     LevelUiHooks::loadScene(next + 3, true);
 }
 
-void VictoryWindow::RateGame() {
+void VictoryWindow::rateGame() {
     if (!savingScript) savingScript = SavingScript::instance;
     if (!savingScript || m_leaving) return;
     savingScript->gameRated = 1;
-    savingScript->SaveAllData();
-    ExitRateWindow();
+    savingScript->saveAllData();
+    exitRateWindow();
 }
 
-void VictoryWindow::ExitRateWindow() {
+void VictoryWindow::exitRateWindow() {
     if (!savingScript) savingScript = SavingScript::instance;
     if (!savingScript || m_leaving) return;
-    if (panel_rate) play(panel_rate->getComponent<eng::Animator>(), "RateWindowHide");
+    if (panelRate) play(panelRate->getComponent<eng::Animator>(), "RateWindowHide");
     invoke("UnactiveRatePanel", 1);
     m_rateShown = false;
     savingScript->gameRateCancel = 1;
-    NextLevelPath();
+    nextLevelPath();
 }
 
-void VictoryWindow::UnactiveRatePanel() {
-    if (cg_panel_rate) cg_panel_rate->hide();
+void VictoryWindow::unactiveRatePanel() {
+    if (cgPanelRate) cgPanelRate->hide();
 }

@@ -25,44 +25,44 @@ public:
     SavingScript* savingScript = nullptr;
     TimeCounter* timeCounter = nullptr;
 
-    eng::GameObject* star_l = nullptr;
-    eng::GameObject* star_m = nullptr;
-    eng::GameObject* star_r = nullptr;
-    eng::Animator* star_l_anim = nullptr;
-    eng::Animator* star_m_anim = nullptr;
-    eng::Animator* star_r_anim = nullptr;
+    eng::GameObject* starL = nullptr;
+    eng::GameObject* starM = nullptr;
+    eng::GameObject* starR = nullptr;
+    eng::Animator* starLAnim = nullptr;
+    eng::Animator* starMAnim = nullptr;
+    eng::Animator* starRAnim = nullptr;
     eng::Button* x2ADButton = nullptr;
-    eng::Button* button_next = nullptr;  // what Space/Enter presses
-    eng::Button* button_rate = nullptr;  // the same on the rating panel
+    eng::Button* buttonNext = nullptr;  // what Space/Enter presses
+    eng::Button* buttonRate = nullptr;  // the same on the rating panel
 
     int starsCollected = 0;
     int coinsCollected = 0;
     int carrotsCollected = 0;
     int chicksCollected = 0;
 
-    eng::Text* text_carrots = nullptr;
-    eng::Text* text_coins = nullptr;
-    eng::Text* text_chicks = nullptr;
-    eng::Text* text_timer = nullptr;
-    eng::Text* text_timer_best = nullptr;
-    eng::GameObject* timer_best_badge = nullptr;
-    eng::GameObject* panel_rate = nullptr;
-    eng::CanvasGroup* cg_panel_rate = nullptr;
+    eng::Text* textCarrots = nullptr;
+    eng::Text* textCoins = nullptr;
+    eng::Text* textChicks = nullptr;
+    eng::Text* textTimer = nullptr;
+    eng::Text* textTimerBest = nullptr;
+    eng::GameObject* timerBestBadge = nullptr;
+    eng::GameObject* panelRate = nullptr;
+    eng::CanvasGroup* cgPanelRate = nullptr;
 
-    void SetWindow(int stars, int carrots, int chicks, int coins);
-    void X2CarrotsbyAD();
-    void UpdateWindowX2Carrots();
-    void Restart();
-    void Home();
-    void NextLevel();
-    void RateGame();
-    void ExitRateWindow();
+    void setWindow(int stars, int carrots, int chicks, int coins);
+    void x2CarrotsbyAd();
+    void updateWindowX2Carrots();
+    void restart();
+    void home();
+    void nextLevel();
+    void rateGame();
+    void exitRateWindow();
 
     // Whether the rating panel is up (Space/Enter then answers there).
     bool ratePanelShown() const { return m_rateShown; }
     // Whether leaving level `level` by Next goes to the world map (a world's
     // closed lock, or the last level).
-    static bool GoesToMap(int level, const SavingScript& record);
+    static bool goesToMap(int level, const SavingScript& record);
 
     void onCreate() override;
     void onEnable() override;
@@ -71,19 +71,19 @@ public:
     void onDestroy() override;
 
 private:
-    eng::Routine FillStars(int n);
-    eng::Routine Buttons();
-    void RecordVictory();
-    void RecordGains();
-    void KeepShownVictory();
-    void NextLevelPath();
-    void UnactiveRatePanel();
+    eng::Routine fillStars(int n);
+    eng::Routine buttons();
+    void recordVictory();
+    void recordGains();
+    void keepShownVictory();
+    void nextLevelPath();
+    void unactiveRatePanel();
     int levelNumber() const;
     bool beginLeaving();
 
     bool m_rateShown = false;
     bool m_leaving = false;
-    bool m_shown = false;     // SetWindow filled the window: the player has seen the win
+    bool m_shown = false;     // setWindow filled the window: the player has seen the win
     bool m_recorded = false;  // this win's stars, completion and chicks are in the record
     uint64_t m_leavingSub = 0;
 };

@@ -5,9 +5,9 @@
 
 void BackgroundLoader::onCreate() { savingScript = eng::findObjectOfType<SavingScript>(); }
 
-void BackgroundLoader::StartLoading(int sceneNumber) { startRoutine(LoadAsync(sceneNumber)); }
+void BackgroundLoader::startLoading(int sceneNumber) { startRoutine(loadAsync(sceneNumber)); }
 
-eng::Routine BackgroundLoader::LoadAsync(int sceneNumber) {
+eng::Routine BackgroundLoader::loadAsync(int sceneNumber) {
     co_await eng::wait(kDelay);
     auto load = eng::World::current().loadSceneAsync(sceneNumber);
     while (!load->isDone()) co_await eng::nextFrame();

@@ -10,9 +10,9 @@ public:
     static constexpr float kDelay = 0.6f;
     SavingScript* savingScript = nullptr;
 
-    void StartLoading(int sceneNumber);
+    void startLoading(int sceneNumber);
     void onCreate() override;
 
 private:
-    eng::Routine LoadAsync(int sceneNumber);
+    eng::Routine loadAsync(int sceneNumber);
 };

@@ -9,12 +9,12 @@
 #include "menu/MenuKit.h"
 #include "progress/SavingScript.h"
 
-void BestTimeCard::SetCard() {
+void BestTimeCard::setCard() {
     SavingScript* r = SavingScript::instance;
-    if (img_medal) img_medal->setActive(false);
-    if (text_level) text_level->setText(menukit::tr("level") + std::to_string(idx));
-    const float best = r && size_t(idx) < r->best_Times.size() ? r->best_Times[size_t(idx)] : 0;
-    if (text_time) text_time->setText(best > 0 ? TimeCounter::Format(best) : "--:--<voffset=0.5em><size=60%> ---");
-    transform().setLocalPosition({0, PlaceY(idx), 0});
-    if (badge_best) badge_best->setActive(r && r->newBestScore == idx);
+    if (imgMedal) imgMedal->setActive(false);
+    if (textLevel) textLevel->setText(menukit::tr("level") + std::to_string(idx));
+    const float best = r && size_t(idx) < r->bestTimes.size() ? r->bestTimes[size_t(idx)] : 0;
+    if (textTime) textTime->setText(best > 0 ? TimeCounter::format(best) : "--:--<voffset=0.5em><size=60%> ---");
+    transform().setLocalPosition({0, placeY(idx), 0});
+    if (badgeBest) badgeBest->setActive(r && r->newBestScore == idx);
 }

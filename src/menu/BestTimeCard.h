@@ -12,10 +12,10 @@ class BestTimeCard : public eng::Copyable<BestTimeCard> {
 public:
     static constexpr float kHeight = 180;
     int idx = 0;
-    eng::Text *text_level = nullptr, *text_time = nullptr;
-    eng::GameObject *img_medal = nullptr, *badge_best = nullptr;
+    eng::Text *textLevel = nullptr, *textTime = nullptr;
+    eng::GameObject *imgMedal = nullptr, *badgeBest = nullptr;
 
-    void SetCard();
+    void setCard();
     // The card's place in the board's list.
-    static float PlaceY(int idx) { return -kHeight * float(idx) - 112; }
+    static float placeY(int idx) { return -kHeight * float(idx) - 112; }
 };

@@ -27,46 +27,46 @@ void BestTimesWindow::onDestroy() {
 }
 
 void BestTimesWindow::onStart() {
-    UnactivePanel();
-    for (BestTimeCard* c : cards) c->SetCard();
-    ScrollTo(0);
+    unactivePanel();
+    for (BestTimeCard* c : cards) c->setCard();
+    scrollTo(0);
 }
 
-void BestTimesWindow::ShowWindow() {
+void BestTimesWindow::showWindow() {
     // Made now rather than with the map, so a map the board never opened stays as it was.
-    if (!button_leaderboard) BuildCuesAndLeaderboardButton();
+    if (!buttonLeaderboard) buildCuesAndLeaderboardButton();
     if (WorldMap::Instance) WorldMap::Instance->timersWindowShowed = true;
     openWindowEvent.raise();
-    for (BestTimeCard* c : cards) c->SetCard();
+    for (BestTimeCard* c : cards) c->setCard();
     if (SavingScript* r = SavingScript::instance) {
         r->newBestScore = -1;
-        r->SaveInt(-1, "A29");
+        r->saveInt(-1, "A29");
     }
-    ShowPanel();
+    showPanel();
 }
 
-void BestTimesWindow::ExitWindow() {
+void BestTimesWindow::exitWindow() {
     if (WorldMap::Instance) {
         WorldMap::Instance->timersWindowShowed = false;
-        WorldMap::Instance->CheckTimersDot();
+        WorldMap::Instance->checkTimersDot();
     }
-    HidePanel();
+    hidePanel();
 }
 
-void BestTimesWindow::ShowLeaderboard() {
+void BestTimesWindow::showLeaderboard() {
     if (buttonwait) return;
     buttonwait = true;
     invoke("ButtonWaitOff", 2);
-    if (MenuHooks::ShowLeaderboard) MenuHooks::ShowLeaderboard(LevelInView());
+    if (MenuHooks::ShowLeaderboard) MenuHooks::ShowLeaderboard(levelInView());
     else eng::Log::info("Leaderboards: no games service screen to open");
 }
 
-int BestTimesWindow::LevelInView() const {
+int BestTimesWindow::levelInView() const {
     if (cards.empty()) return 0;
     return std::clamp(int(std::lround(scroll / BestTimeCard::kHeight)), 0, int(cards.size()) - 1);
 }
 
-void BestTimesWindow::BuildCuesAndLeaderboardButton() {
+void BestTimesWindow::buildCuesAndLeaderboardButton() {
     using namespace menukit;
     if (!viewport) return;
     eng::RectTransform* boxRect = viewport->parentRect();
@@ -76,13 +76,13 @@ void BestTimesWindow::BuildCuesAndLeaderboardButton() {
     BestTimesWindow* self = this;
     // The leaderboard button, in the corner across from the close button.
     eng::Button& b = button(box, "Button_Leaderboard", "ui/ui_button_yellow_round.json", {0, 1}, {6, -6}, {80, 80},
-                            nullptr, "", [self] { self->ShowLeaderboard(); });
+                            nullptr, "", [self] { self->showLeaderboard(); });
     eng::GameObject& icon = child(b.gameObject(), "Icon");
     place(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 2}, {48, 48});
     image(icon, kStoreIcons, false).sprite = sprite(kStoreIcons, "trophy");
     icon.getComponent<eng::Image>()->raycastTarget = false;
     icon.getComponent<eng::Image>()->atUiScale = true;
-    button_leaderboard = &b;
+    buttonLeaderboard = &b;
     focusButtons.insert(focusButtons.begin(), &b);
     // The scroll bar in the margin right of the cards, an arrow at each end.
     const float x = boxRect->size().x / 2 - 15, midY = viewport->anchoredPosition().y;
@@ -95,44 +95,44 @@ void BestTimesWindow::BuildCuesAndLeaderboardButton() {
         a.transform().setLocalRotation(degrees);
         return &a;
     };
-    scroll_up = arrow("Scroll_Up", midY + half - 14, -90);
-    scroll_down = arrow("Scroll_Down", midY - half + 14, 90);
+    scrollUp = arrow("Scroll_Up", midY + half - 14, -90);
+    scrollDown = arrow("Scroll_Down", midY - half + 14, 90);
     eng::GameObject& track = child(box, "Scroll_Track");
     place(track, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, midY}, {10, 2 * half - 72});
     image(track, "ui/ui_panel_inner.json").raycastTarget = false;
     eng::GameObject& thumb = child(track, "Scroll_Thumb");
     place(thumb, {0.5f, 1}, {0.5f, 1}, {0, 0}, {10, kThumbHeight});
     image(thumb, "ui/ui_button_yellow.json").raycastTarget = false;
-    scroll_thumb = &thumb;
-    ShowCardsInView();
+    scrollThumb = &thumb;
+    showCardsInView();
 }
 
-float BestTimesWindow::MaxScroll() const {
+float BestTimesWindow::maxScroll() const {
     const float view = viewport ? viewport->rect().size().y : 0;
     return std::max(0.0f, BestTimeCard::kHeight * float(cards.size()) + 40 - view);
 }
 
-void BestTimesWindow::ScrollTo(float y) {
-    scroll = std::clamp(y, 0.0f, MaxScroll());
+void BestTimesWindow::scrollTo(float y) {
+    scroll = std::clamp(y, 0.0f, maxScroll());
     if (content) content->transform().setLocalPosition({0, scroll, 0});
-    ShowCardsInView();
+    showCardsInView();
 }
 
-void BestTimesWindow::ShowCardsInView() {
+void BestTimesWindow::showCardsInView() {
     // The UI draws no clipping masks: cards outside the view are switched off.
     const float view = viewport ? viewport->rect().size().y : 0;
     for (BestTimeCard* c : cards) {
-        const float top = BestTimeCard::PlaceY(c->idx) + BestTimeCard::kHeight / 2 - 20 + scroll;
+        const float top = BestTimeCard::placeY(c->idx) + BestTimeCard::kHeight / 2 - 20 + scroll;
         const float bottom = top - BestTimeCard::kHeight + 40;
         c->gameObject().setActive(top <= 0.5f && bottom >= -view - 0.5f);
     }
     // The cues: an arrow where there is more, the thumb where the view is.
-    const float most = MaxScroll();
-    if (scroll_up) scroll_up->setActive(scroll > 0.5f);
-    if (scroll_down) scroll_down->setActive(scroll < most - 0.5f);
-    if (scroll_thumb) {
-        scroll_thumb->setActive(most > 0);
-        if (auto* thumb = scroll_thumb->getComponent<eng::RectTransform>()) {
+    const float most = maxScroll();
+    if (scrollUp) scrollUp->setActive(scroll > 0.5f);
+    if (scrollDown) scrollDown->setActive(scroll < most - 0.5f);
+    if (scrollThumb) {
+        scrollThumb->setActive(most > 0);
+        if (auto* thumb = scrollThumb->getComponent<eng::RectTransform>()) {
             const eng::RectTransform* track = thumb->parentRect();
             const float room = track ? track->size().y - kThumbHeight : 0;
             thumb->setAnchoredPosition({0, most > 0 ? -room * scroll / most : 0});
@@ -147,10 +147,10 @@ void BestTimesWindow::onUpdate() {
         return;
     }
     if (const int notches = eng::Input::wheel(); notches != 0)
-        ScrollTo(scroll - float(notches) * BestTimeCard::kHeight / 2);
+        scrollTo(scroll - float(notches) * BestTimeCard::kHeight / 2);
     const float v = eng::Input::getAxisRaw("Vertical"), before = eng::Input::previous().vertical;
-    if (v <= -0.5f && before > -0.5f) ScrollTo(scroll + BestTimeCard::kHeight);
-    if (v >= 0.5f && before < 0.5f) ScrollTo(scroll - BestTimeCard::kHeight);
+    if (v <= -0.5f && before > -0.5f) scrollTo(scroll + BestTimeCard::kHeight);
+    if (v >= 0.5f && before < 0.5f) scrollTo(scroll - BestTimeCard::kHeight);
     const eng::Canvas* canvas = viewport ? viewport->canvas() : nullptr;
     const float unit = canvas ? canvas->scale() : 1;
     const eng::Vec2 p = eng::Input::pointerPosition();
@@ -159,6 +159,6 @@ void BestTimesWindow::onUpdate() {
         m_dragFrom = p.y;
         m_scrollFrom = scroll;
     }
-    if (m_dragging && eng::Input::pointerHeld()) ScrollTo(m_scrollFrom + (p.y - m_dragFrom) / unit);
+    if (m_dragging && eng::Input::pointerHeld()) scrollTo(m_scrollFrom + (p.y - m_dragFrom) / unit);
     if (!eng::Input::pointerHeld()) m_dragging = false;
 }

@@ -26,17 +26,17 @@ public:
     eng::RectTransform* viewport = nullptr;       // the visible part of the list
     float scroll = 0;
 
-    void ShowWindow();
-    void ExitWindow();
-    void OnBack() override { ExitWindow(); }
-    void ShowLeaderboard();
-    void ScrollTo(float y);
-    float MaxScroll() const;
+    void showWindow();
+    void exitWindow();
+    void onBack() override { exitWindow(); }
+    void showLeaderboard();
+    void scrollTo(float y);
+    float maxScroll() const;
     // The level whose card is at the top of the view.
-    int LevelInView() const;
+    int levelInView() const;
     // The scroll cues and the leaderboard button, made when the board first opens.
-    eng::GameObject *scroll_up = nullptr, *scroll_down = nullptr, *scroll_thumb = nullptr;
-    eng::Button* button_leaderboard = nullptr;
+    eng::GameObject *scrollUp = nullptr, *scrollDown = nullptr, *scrollThumb = nullptr;
+    eng::Button* buttonLeaderboard = nullptr;
     static constexpr float kThumbHeight = 48;
 
     void onCreate() override;
@@ -45,8 +45,8 @@ public:
     void onDestroy() override;
 
 private:
-    void ShowCardsInView();
-    void BuildCuesAndLeaderboardButton();
+    void showCardsInView();
+    void buildCuesAndLeaderboardButton();
     bool m_dragging = false;
     float m_dragFrom = 0, m_scrollFrom = 0;
 };

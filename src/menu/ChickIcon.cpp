@@ -10,23 +10,23 @@
 #include "progress/SavingScript.h"
 #include "progress/Tally.h"
 
-void ChickIcon::onStart() { ResetMiddlePos(); }
+void ChickIcon::onStart() { resetMiddlePos(); }
 
-bool ChickIcon::inFlight() const { return gameObject().activeInHierarchy() && !target_2_reached; }
+bool ChickIcon::inFlight() const { return gameObject().activeInHierarchy() && !target2Reached; }
 
-void ChickIcon::ResetMiddlePos() {
+void ChickIcon::resetMiddlePos() {
     startPos = transform().localPosition();
     const float theta = eng::Random::range(0.0f, 360.0f) * 3.14159265f / 180.0f;
     middlePos = startPos + eng::Vec3{radius * std::cos(theta), radius * std::sin(theta), 0};
-    target_1_reached = false;
-    target_2_reached = false;
+    target1Reached = false;
+    target2Reached = false;
     velocity = {};
     m_changeAt = -1;
     // Drawn over the map's flags, under the HUD's buttons.
     gameObject().transform().setSiblingIndex(1);
 }
 
-eng::Vec2 ChickIcon::StepTowards(eng::Vec2 goal, float smoothTime, float maxSpeed, float dt) {
+eng::Vec2 ChickIcon::stepTowards(eng::Vec2 goal, float smoothTime, float maxSpeed, float dt) {
     const eng::Vec2 p = transform().localPosition().xy();
     const eng::Vec2 next{eng::smoothDamp(p.x, goal.x, velocity.x, smoothTime, dt, maxSpeed),
                          eng::smoothDamp(p.y, goal.y, velocity.y, smoothTime, dt, maxSpeed)};
@@ -36,30 +36,30 @@ eng::Vec2 ChickIcon::StepTowards(eng::Vec2 goal, float smoothTime, float maxSpee
 
 void ChickIcon::onUpdate() {
     const eng::Vec2 p = transform().localPosition().xy();
-    if (!target_1_reached) {
-        if (eng::Vec2::distance(p, middlePos.xy()) >= 0.1f) StepTowards(middlePos.xy(), smoothTime_1, maxSpeed_1, deltaTime_1);
+    if (!target1Reached) {
+        if (eng::Vec2::distance(p, middlePos.xy()) >= 0.1f) stepTowards(middlePos.xy(), smoothTime1, maxSpeed1, deltaTime1);
         else {
             // Every waiting frame asks for the change again after a random delay;
             // the earliest of those calls is the one that fires.
             const double now = eng::Time::timeExact();
             const double at = now + eng::Random::range(0.0f, 1.2f);
             if (m_changeAt < 0 || at < m_changeAt) m_changeAt = at;
-            if (now >= m_changeAt) ChangeBool();
+            if (now >= m_changeAt) changeBool();
         }
         return;
     }
     WorldMap* map = WorldMap::Instance;
-    const eng::Vec2 home = map ? map->HomeButtonPoint() : eng::Vec2{};
+    const eng::Vec2 home = map ? map->homeButtonPoint() : eng::Vec2{};
     if (eng::Vec2::distance(p, home) >= 1.0f) {
-        StepTowards(home, smoothTime_2, maxSpeed_2, deltaTime_2);
+        stepTowards(home, smoothTime2, maxSpeed2, deltaTime2);
         return;
     }
-    if (target_2_reached) return;
-    target_2_reached = true;
+    if (target2Reached) return;
+    target2Reached = true;
     if (SavingScript* r = SavingScript::instance) {
         Tally::add(r->chicksInQueue, 1);
         Tally::add(r->chicksFromLastLvl, -1);
     }
-    if (map) map->OnChickArrived();
+    if (map) map->onChickArrived();
     gameObject().setActive(false);
 }

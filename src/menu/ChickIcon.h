@@ -8,20 +8,20 @@
 class ChickIcon : public eng::Copyable<ChickIcon> {
 public:
     float radius = 60;
-    float smoothTime_1 = 0.12f, maxSpeed_1 = 4000, deltaTime_1 = 1.0f / 60;
-    float smoothTime_2 = 0.25f, maxSpeed_2 = 3000, deltaTime_2 = 1.0f / 60;
+    float smoothTime1 = 0.12f, maxSpeed1 = 4000, deltaTime1 = 1.0f / 60;
+    float smoothTime2 = 0.25f, maxSpeed2 = 3000, deltaTime2 = 1.0f / 60;
     eng::Vec2 velocity;
     eng::Vec3 startPos, middlePos;
-    bool target_1_reached = false, target_2_reached = false;
+    bool target1Reached = false, target2Reached = false;
 
-    void ChangeBool() { target_1_reached = true; }
-    void ResetMiddlePos();
+    void changeBool() { target1Reached = true; }
+    void resetMiddlePos();
     bool inFlight() const;
 
     void onStart() override;
     void onUpdate() override;
 
 private:
-    eng::Vec2 StepTowards(eng::Vec2 goal, float smoothTime, float maxSpeed, float dt);
+    eng::Vec2 stepTowards(eng::Vec2 goal, float smoothTime, float maxSpeed, float dt);
     double m_changeAt = -1;
 };

@@ -16,39 +16,39 @@
 void GiftWindow::onCreate() { MenuWindow::onCreate(); }
 
 void GiftWindow::onStart() {
-    UnactivePanel();
-    UpdateTimerTxt();
+    unactivePanel();
+    updateTimerTxt();
 }
 
 void GiftWindow::onEnable() {
-    m_sub = SavingScript::giftTimerEvent.add([this] { UpdateTimerTxt(); });
-    m_languageSub = eng::Localization::languageChanged().add([this] { UpdateTimerTxt(); });
+    m_sub = SavingScript::giftTimerEvent.add([this] { updateTimerTxt(); });
+    m_languageSub = eng::Localization::languageChanged().add([this] { updateTimerTxt(); });
 }
 void GiftWindow::onDisable() {
     SavingScript::giftTimerEvent.remove(m_sub);
     eng::Localization::languageChanged().remove(m_languageSub);
 }
 
-std::string GiftWindow::TimeText(int t) {
+std::string GiftWindow::timeText(int t) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t / 3600, (t % 3600) / 60, t % 60);
     return buf;
 }
 
-void GiftWindow::UpdateTimerTxt() {
+void GiftWindow::updateTimerTxt() {
     SavingScript* r = SavingScript::instance;
     if (!r) return;
     const int t = r->timerGift;
     const bool ready = t <= 0;
-    if (text_timer_window) text_timer_window->setText(ready ? "+" + std::to_string(r->giftValue) : TimeText(t));
-    if (text_timer_hud) text_timer_hud->setText(ready ? menukit::tr("GIFT!") : TimeText(t));
-    if (button_claim) button_claim->interactable = ready;
-    if (img_gift) img_gift->setActive(!ready);
-    if (img_coins) img_coins->setActive(ready && r->giftIdx == 0);
-    if (img_carrots) img_carrots->setActive(ready && r->giftIdx == 1);
+    if (textTimerWindow) textTimerWindow->setText(ready ? "+" + std::to_string(r->giftValue) : timeText(t));
+    if (textTimerHud) textTimerHud->setText(ready ? menukit::tr("GIFT!") : timeText(t));
+    if (buttonClaim) buttonClaim->interactable = ready;
+    if (imgGift) imgGift->setActive(!ready);
+    if (imgCoins) imgCoins->setActive(ready && r->giftIdx == 0);
+    if (imgCarrots) imgCarrots->setActive(ready && r->giftIdx == 1);
 }
 
-void GiftWindow::Claim() {
+void GiftWindow::claim() {
     SavingScript* r = SavingScript::instance;
     if (!r || r->timerGift > 0) return;  // a second press in the same frame finds the timer running
     Tally::add(r->giftIdx == 0 ? r->coins : r->carrots, r->giftValue);
@@ -56,21 +56,21 @@ void GiftWindow::Claim() {
     r->timerGift = kGiftSeconds;
     AudioHooks::sfx("gift");
     r->giftValue = eng::Random::range(10, 40);
-    UpdateTimerTxt();
-    r->SaveAllData();
-    if (WorldMap::Instance) WorldMap::Instance->UpdateCoinsText();
+    updateTimerTxt();
+    r->saveAllData();
+    if (WorldMap::Instance) WorldMap::Instance->updateCoinsText();
 }
 
-void GiftWindow::ShowWindow() {
+void GiftWindow::showWindow() {
     if (WorldMap::Instance) WorldMap::Instance->giftPanelOpen = true;
-    UpdateTimerTxt();
-    ShowPanel();
+    updateTimerTxt();
+    showPanel();
 }
 
-void GiftWindow::ExitWindow() {
+void GiftWindow::exitWindow() {
     if (WorldMap::Instance) {
         WorldMap::Instance->giftPanelOpen = false;
-        WorldMap::Instance->UpdateCoinsText();
+        WorldMap::Instance->updateCoinsText();
     }
-    HidePanel();
+    hidePanel();
 }

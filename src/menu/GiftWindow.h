@@ -15,17 +15,17 @@ class Text;
 class GiftWindow : public MenuWindow {
 public:
     static constexpr int kGiftSeconds = 21600;
-    eng::Text *text_timer_window = nullptr, *text_timer_hud = nullptr;
-    eng::Button* button_claim = nullptr;
-    eng::GameObject *img_gift = nullptr, *img_coins = nullptr, *img_carrots = nullptr;
+    eng::Text *textTimerWindow = nullptr, *textTimerHud = nullptr;
+    eng::Button* buttonClaim = nullptr;
+    eng::GameObject *imgGift = nullptr, *imgCoins = nullptr, *imgCarrots = nullptr;
 
-    void ShowWindow();
-    void ExitWindow();
-    void OnBack() override { ExitWindow(); }
-    void UpdateTimerTxt();
-    void Claim();
+    void showWindow();
+    void exitWindow();
+    void onBack() override { exitWindow(); }
+    void updateTimerTxt();
+    void claim();
     // "05:59:59" for a time left in seconds.
-    static std::string TimeText(int seconds);
+    static std::string timeText(int seconds);
 
     void onCreate() override;
     void onStart() override;

@@ -7,12 +7,12 @@
 void LanguageChoice::choose(const std::string& code) {
     if (!eng::Localization::setLanguage(code)) return;
     if (SavingScript* r = SavingScript::instance) {
-        r->SaveString(code, kKey);
-        r->SaveAllData();
+        r->saveString(code, kKey);
+        r->saveAllData();
     }
 }
 
 void LanguageChoice::applySaved() {
-    const std::string code = SaveSystem::GetString(kKey, "");
+    const std::string code = SaveSystem::getString(kKey, "");
     if (!code.empty()) eng::Localization::setLanguage(code);
 }

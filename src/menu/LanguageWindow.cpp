@@ -3,7 +3,7 @@
 #include "menu/LanguageChoice.h"
 #include "menu/SettingsWindow.h"
 
-void LanguageWindow::Choose(const char* code) {
+void LanguageWindow::choose(const char* code) {
     LanguageChoice::choose(code);
-    if (SettingsWindow::Instance) SettingsWindow::Instance->LanguageWindowClose();
+    if (SettingsWindow::Instance) SettingsWindow::Instance->languageWindowClose();
 }

@@ -4,5 +4,5 @@
 
 class LanguageWindow : public MenuWindow {
 public:
-    void Choose(const char* code);
+    void choose(const char* code);
 };

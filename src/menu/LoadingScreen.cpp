@@ -53,10 +53,10 @@ void LoadingScreen::onCreate() {
         anim = c->gameObject().getComponent<eng::Animator>();
         m_group = c->gameObject().getComponent<eng::CanvasGroup>();
         for (auto* a : c->children())
-            if (a->gameObject().name() == "loadingArrow") anim_loadingArrow = a->gameObject().getComponent<eng::Animator>();
+            if (a->gameObject().name() == "loadingArrow") animLoadingArrow = a->gameObject().getComponent<eng::Animator>();
     }
     LevelUiHooks::LoadLevel = [](int scene, bool stopMusic) {
-        if (Instance) Instance->StartLoading(scene, stopMusic);
+        if (Instance) Instance->startLoading(scene, stopMusic);
     };
     m_report = eng::Report::addProvider([this](nlohmann::json& r) { r["loading"] = isLoading(); });
 }
@@ -64,7 +64,7 @@ void LoadingScreen::onCreate() {
 void LoadingScreen::onStart() { savingScript = SavingScript::instance; }
 
 void LoadingScreen::onEnable() {
-    m_sub = eng::World::current().sceneLoaded().add([this](const eng::Scene& s) { OnSceneLoaded(s); });
+    m_sub = eng::World::current().sceneLoaded().add([this](const eng::Scene& s) { onSceneLoaded(s); });
 }
 
 void LoadingScreen::onDisable() { eng::World::current().sceneLoaded().remove(m_sub); }
@@ -76,39 +76,39 @@ void LoadingScreen::onDestroy() {
     LevelUiHooks::LoadLevel = nullptr;
 }
 
-void LoadingScreen::StartLoading(int sceneNumber, bool stopMusic) { startRoutine(LoadLevel(sceneNumber, stopMusic)); }
+void LoadingScreen::startLoading(int sceneNumber, bool stopMusic) { startRoutine(loadLevel(sceneNumber, stopMusic)); }
 
-eng::Routine LoadingScreen::LoadLevel(int sceneNumber, bool stopMusic) {
+eng::Routine LoadingScreen::loadLevel(int sceneNumber, bool stopMusic) {
     ++m_pending;
-    ShowScreen(stopMusic);
+    showScreen(stopMusic);
     co_await eng::wait(kWait);
     // A second request during the wait loads after this one: the later scene stays.
     eng::World::current().loadScene(sceneNumber);
 }
 
-void LoadingScreen::ShowScreen(bool stopMusic) {
+void LoadingScreen::showScreen(bool stopMusic) {
     if (m_group) m_group->blocksRaycasts = true;
     if (anim) anim->play("Loading_Screen_Show", 0, 0);
-    if (anim_loadingArrow) anim_loadingArrow->play("Loading_Arrow_Show", 0, 0);
+    if (animLoadingArrow) animLoadingArrow->play("Loading_Arrow_Show", 0, 0);
     if (stopMusic) {
         transinSoundPlayed = true;
-        if (AudioManager::Instance) AudioManager::Instance->StopMusic(0.5f);
+        if (AudioManager::Instance) AudioManager::Instance->stopMusic(0.5f);
     }
 }
 
-void LoadingScreen::HideScreen() {
+void LoadingScreen::hideScreen() {
     if (m_group) m_group->blocksRaycasts = false;
     if (anim) anim->play("Loading_Screen_Hide", 0, 0);
-    if (anim_loadingArrow) anim_loadingArrow->play("Loading_Arrow_Hide", 0, 0);
+    if (animLoadingArrow) animLoadingArrow->play("Loading_Arrow_Hide", 0, 0);
 }
 
-void LoadingScreen::HideInstantScreen() {
+void LoadingScreen::hideInstantScreen() {
     if (m_group) m_group->blocksRaycasts = false;
     if (anim) anim->play("Loading_Screen_HideInstant", 0, 0);
-    if (anim_loadingArrow) anim_loadingArrow->play("Loading_Arrow_HideInstant", 0, 0);
+    if (animLoadingArrow) animLoadingArrow->play("Loading_Arrow_HideInstant", 0, 0);
 }
 
-void LoadingScreen::OnSceneLoaded(const eng::Scene& scene) {
+void LoadingScreen::onSceneLoaded(const eng::Scene& scene) {
     eng::Log::info("OnSceneLoaded: " + scene.name());
     eng::Log::info(std::string("Load mode: Single"));
     // Only a load this screen asked for ends one of its requests; the start
@@ -116,13 +116,13 @@ void LoadingScreen::OnSceneLoaded(const eng::Scene& scene) {
     if (m_pending > 0) --m_pending;
     if (scene.name() == "IdleScreen" && firstStart) {
         firstStart = false;
-        HideInstantScreen();
+        hideInstantScreen();
         return;
     }
-    HideScreen();
+    hideScreen();
     if (transinSoundPlayed) {
         transinSoundPlayed = false;
-        bindMethod("PlayMusic", [this] { PlayMusic(); });
+        bindMethod("PlayMusic", [this] { playMusic(); });
         invoke("PlayMusic", musicStartDelay);
     }
 }

@@ -19,21 +19,21 @@ class LoadingScreen : public eng::Component {
 public:
     static inline LoadingScreen* Instance = nullptr;
     static constexpr float kWait = 1.4f;
-    // What SoundManager.musicStartDelay will be; PlayMusic does nothing yet.
+    // What SoundManager.musicStartDelay will be; playMusic does nothing yet.
     static inline float musicStartDelay = 0.5f;
 
     eng::Animator* anim = nullptr;               // the cover
-    eng::Animator* anim_loadingArrow = nullptr;  // the turning arrow
+    eng::Animator* animLoadingArrow = nullptr;  // the turning arrow
     bool firstStart = true;
     bool transinSoundPlayed = false;
     SavingScript* savingScript = nullptr;
 
-    void StartLoading(int sceneNumber, bool stopMusic);
-    eng::Routine LoadLevel(int sceneNumber, bool stopMusic);
-    void ShowScreen(bool stopMusic);
-    void HideScreen();
-    void HideInstantScreen();
-    void PlayMusic() {}
+    void startLoading(int sceneNumber, bool stopMusic);
+    eng::Routine loadLevel(int sceneNumber, bool stopMusic);
+    void showScreen(bool stopMusic);
+    void hideScreen();
+    void hideInstantScreen();
+    void playMusic() {}
 
     // From a load request until the requested scene has loaded.
     bool isLoading() const { return m_pending > 0; }
@@ -48,7 +48,7 @@ public:
     void onDestroy() override;
 
 private:
-    void OnSceneLoaded(const eng::Scene& scene);
+    void onSceneLoaded(const eng::Scene& scene);
     eng::CanvasGroup* m_group = nullptr;
     int m_pending = 0;
     eng::Event<const eng::Scene&>::Id m_sub = 0;

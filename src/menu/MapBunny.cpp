@@ -21,7 +21,7 @@ eng::Rect MapBunny::rect() const {
     return eng::Rect::fromCenter(transform().position().xy() + eng::Vec2{0, bunnyYPosOnCurve}, kHalfSize);
 }
 
-bool MapBunny::CheckIfCanGoToNextLevel() {
+bool MapBunny::checkIfCanGoToNextLevel() {
     SavingScript* r = SavingScript::instance;
     if (!r) return false;
     if (r->completedLvls < r->targetLvl) {
@@ -36,15 +36,15 @@ bool MapBunny::CheckIfCanGoToNextLevel() {
     return open;
 }
 
-void MapBunny::MoveBunnyToNextLevel() {
+void MapBunny::moveBunnyToNextLevel() {
     SavingScript* r = SavingScript::instance;
-    if (r && r->openMapAfterVictory && CheckIfCanGoToNextLevel()) ++r->targetLvl;
+    if (r && r->openMapAfterVictory && checkIfCanGoToNextLevel()) ++r->targetLvl;
     // Used once: a later visit in the same run must not move the target again.
     if (r) r->openMapAfterVictory = false;
-    CheckActiveSkin();
+    checkActiveSkin();
 }
 
-void MapBunny::CheckActiveSkin() {
+void MapBunny::checkActiveSkin() {
     SavingScript* r = SavingScript::instance;
     if (!m_anim || !r) return;
     const int skin = r->currentPlayerSkin;
@@ -55,13 +55,13 @@ void MapBunny::CheckActiveSkin() {
     }
 }
 
-void MapBunny::BunnyRotation(bool faceRight) {
+void MapBunny::bunnyRotation(bool faceRight) {
     eng::Vec3 s = transform().localScale();
     s.x = faceRight ? 1.0f : -1.0f;
     transform().setLocalScale(s);
 }
 
-void MapBunny::Contacts(const std::vector<MapFlag*>& flags) {
+void MapBunny::contacts(const std::vector<MapFlag*>& flags) {
     SavingScript* r = SavingScript::instance;
     WorldMap* map = WorldMap::Instance;
     if (!r) return;
@@ -75,15 +75,15 @@ void MapBunny::Contacts(const std::vector<MapFlag*>& flags) {
             r->activeLvl = f->lvlNumber;
             if (r->activeLvl == r->targetLvl) {
                 moving = false;
-                if (map) map->ShowPlayButton(true);
+                if (map) map->showPlayButton(true);
             }
             if (f->lvlNumber == r->targetLvl && f->unlocked) {
                 if (r->targetLvl == 0 && map && map->hand) map->hand->setActive(false);
-                f->Hide();
+                f->hide();
             }
         } else if (!now && before) {
             m_touching.erase(it);
-            if (f->unlocked && !f->flagVisible) f->Show();
+            if (f->unlocked && !f->flagVisible) f->show();
         }
         if (now && !moving) {
             const eng::Vec2 p = f->position();
@@ -95,7 +95,7 @@ void MapBunny::Contacts(const std::vector<MapFlag*>& flags) {
 void MapBunny::onAfterUpdate() {
     pos1 = transform().position().x;
     const bool running = pos1 != pos2;
-    if (running) BunnyRotation(pos1 > pos2);
+    if (running) bunnyRotation(pos1 > pos2);
     if (dust) dust->setEmitting(running);
     const char* state = running ? "Chicken_Run" : "Chicken_Idle";
     if (m_anim && !m_anim->isInState(state)) m_anim->play(state);

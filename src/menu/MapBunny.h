@@ -22,12 +22,12 @@ public:
     eng::ParticleEmitter* dust = nullptr;
     float pos1 = 0, pos2 = 0;
 
-    void MoveBunnyToNextLevel();
-    bool CheckIfCanGoToNextLevel();
-    void CheckActiveSkin();
-    void BunnyRotation(bool faceRight);
+    void moveBunnyToNextLevel();
+    bool checkIfCanGoToNextLevel();
+    void checkActiveSkin();
+    void bunnyRotation(bool faceRight);
     // Meets the flags it overlaps (the map's physics step for the bunny).
-    void Contacts(const std::vector<MapFlag*>& flags);
+    void contacts(const std::vector<MapFlag*>& flags);
     eng::Rect rect() const;
 
     void onCreate() override;

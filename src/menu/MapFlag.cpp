@@ -23,8 +23,8 @@ void MapFlag::onCreate() { m_anim = gameObject().getComponent<eng::Animator>(); 
 
 void MapFlag::onStart() {
     SavingScript* r = record();
-    SetStars(r ? at(r->starsCollected, lvlNumber) : 0);
-    CheckState();
+    setStars(r ? at(r->starsCollected, lvlNumber) : 0);
+    checkState();
 }
 
 eng::Vec2 MapFlag::position() const { return transform().position().xy(); }
@@ -38,7 +38,7 @@ bool MapFlag::touches(const eng::Rect& r) const {
     return eng::Rect::fromCenter(position(), kTouchHalfSize).overlaps(r);
 }
 
-void MapFlag::SetStars(int starsAmount) {
+void MapFlag::setStars(int starsAmount) {
     const eng::SpriteSheet* sheet = eng::SpriteSheet::load("ui/menu/map_star.json");
     if (!sheet) return;
     const eng::Sprite full = sheet->firstOfClip("full");
@@ -46,11 +46,11 @@ void MapFlag::SetStars(int starsAmount) {
         if (s) s->sprite = full;
     };
     if (starsAmount == 3) {
-        fillStar(star_l), fillStar(star_m), fillStar(star_r);
+        fillStar(starL), fillStar(starM), fillStar(starR);
     } else if (starsAmount == 2) {
-        fillStar(star_l), fillStar(star_m);
+        fillStar(starL), fillStar(starM);
     } else if (starsAmount == 1) {
-        fillStar(star_l);
+        fillStar(starL);
     }
 }
 
@@ -60,7 +60,7 @@ void MapFlag::play(const char* normal, const char* boss) {
     else if (flagType == 1) m_anim->play(boss);
 }
 
-void MapFlag::CheckState() {
+void MapFlag::checkState() {
     const int completed = record() ? record()->completedLvls : 0;
     unlocked = lvlNumber - 1 < completed;
     canUnlock = lvlNumber - 2 < completed;
@@ -69,34 +69,34 @@ void MapFlag::CheckState() {
     else play("menu_flag_disabled", "menu_flag_boss_disabled");
 }
 
-void MapFlag::UnlockFlag() {
+void MapFlag::unlockFlag() {
     play("menu_flag_unlock_exit", "menu_flag_boss_unlock_exit");
     unlocked = true;
     canUnlock = false;
 }
 
-void MapFlag::Hide() {
+void MapFlag::hide() {
     play("menu_flag_hide", "menu_flag_boss_hide");
-    if (text_lvlNumber) text_lvlNumber->setActive(false);
+    if (textLvlNumber) textLvlNumber->setActive(false);
     flagVisible = false;
 }
 
-void MapFlag::Show() {
+void MapFlag::show() {
     play("menu_flag_show", "menu_flag_boss_show");
-    if (text_lvlNumber) text_lvlNumber->setActive(true);
+    if (textLvlNumber) textLvlNumber->setActive(true);
     flagVisible = true;
 }
 
-void MapFlag::OnTap() {
+void MapFlag::onTap() {
     SavingScript* r = record();
     WorldMap* map = WorldMap::Instance;
     if (!r || !map) return;
     if (at(r->unlockedLocks, worldNumber) != 1) {
         if (MessageBox::Instance)
-            MessageBox::Instance->ShowMessage(menukit::tr("cant_sel_lvl"), menukit::tr("cant_sel_lvl_desc"), true);
+            MessageBox::Instance->showMessage(menukit::tr("cant_sel_lvl"), menukit::tr("cant_sel_lvl_desc"), true);
     } else if (unlocked) {
         r->targetLvl = lvlNumber;
     } else if (canUnlock) {
-        map->ShowUnlockLvlWindow(lvlNumber, this);
+        map->showUnlockLvlWindow(lvlNumber, this);
     }
 }

@@ -21,22 +21,22 @@ public:
     int lvlNumber = 0;
     int worldNumber = 0;
     int flagType = 0;  // 0 normal, 1 boss; other values show no lock state
-    eng::SpriteRenderer *star_l = nullptr, *star_m = nullptr, *star_r = nullptr;
-    eng::GameObject* text_lvlNumber = nullptr;  // the digits on the cloth; they go with the cloth
+    eng::SpriteRenderer *starL = nullptr, *starM = nullptr, *starR = nullptr;
+    eng::GameObject* textLvlNumber = nullptr;  // the digits on the cloth; they go with the cloth
     bool unlocked = false, canUnlock = false, uiTouched = false, flagVisible = true;
 
-    void SetStars(int starsAmount);
-    void CheckState();
-    void UnlockFlag();
-    void Hide();  // the bunny stands on it
-    void Show();
+    void setStars(int starsAmount);
+    void checkState();
+    void unlockFlag();
+    void hide();  // the bunny stands on it
+    void show();
     Look look() const { return unlocked ? Look::Open : canUnlock ? Look::Unlockable : Look::Closed; }
     bool containsTap(eng::Vec2 world) const;
     bool touches(const eng::Rect& r) const;
     eng::Vec2 position() const;
 
     // What the map does with a tap on this flag.
-    void OnTap();
+    void onTap();
 
     void onCreate() override;
     void onStart() override;

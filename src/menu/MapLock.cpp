@@ -12,7 +12,7 @@
 
 void MapLock::onCreate() {
     m_anim = gameObject().getComponent<eng::Animator>();
-    bindMethod("Unactive", [this] { Unactive(); });
+    bindMethod("Unactive", [this] { unactive(); });
 }
 
 void MapLock::onStart() {
@@ -28,13 +28,13 @@ bool MapLock::containsTap(eng::Vec2 w) const {
     return std::abs(w.x - p.x) <= kTapHalfSize.x && std::abs(w.y - p.y) <= kTapHalfSize.y;
 }
 
-void MapLock::UnlockLock() {
+void MapLock::unlockLock() {
     SavingScript* r = SavingScript::instance;
     if (!r || unlocked) return;
     const int need = size_t(idx) < r->starsToUnlockMap.size() ? r->starsToUnlockMap[size_t(idx)] : 0;
     if (r->stars < need) {
         if (MessageBox::Instance)
-            MessageBox::Instance->ShowMessage(menukit::tr("lock_cant_title"),
+            MessageBox::Instance->showMessage(menukit::tr("lock_cant_title"),
                                               menukit::tr("you_need") + " " + std::to_string(need) + "<sprite=5> " +
                                                   menukit::tr("lock_cant_desc"),
                                               true);
@@ -46,7 +46,7 @@ void MapLock::UnlockLock() {
     if (r->unlockedLocks.size() <= size_t(idx)) r->unlockedLocks.resize(size_t(idx) + 1, 0);
     r->unlockedLocks[size_t(idx)] = 1;
     if (idx == 1 && WorldMap::Instance && WorldMap::Instance->hand2) WorldMap::Instance->hand2->setActive(false);
-    r->SaveAllData();
+    r->saveAllData();
 }
 
-void MapLock::Unactive() { gameObject().setActive(false); }
+void MapLock::unactive() { gameObject().setActive(false); }

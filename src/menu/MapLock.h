@@ -16,8 +16,8 @@ public:
     int idx = 0;
     bool unlocked = false, uiTouched = false;
 
-    void UnlockLock();
-    void Unactive();
+    void unlockLock();
+    void unactive();
     bool containsTap(eng::Vec2 world) const;
 
     void onCreate() override;

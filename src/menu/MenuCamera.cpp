@@ -22,17 +22,17 @@ void MenuCamera::onDestroy() {
 void MenuCamera::onStart() {
     const eng::Vec3 p = transform().position();
     cameraPreShake = {p.x, p.y};
-    if (bunny) CameraMovementInstant();
-    else if (ClampY(p.y) != p.y) transform().setPosition({p.x, ClampY(p.y), p.z});
+    if (bunny) cameraMovementInstant();
+    else if (clampY(p.y) != p.y) transform().setPosition({p.x, clampY(p.y), p.z});
 }
 
-void MenuCamera::CameraMovementInstant() {
+void MenuCamera::cameraMovementInstant() {
     if (!bunny) return;
-    const float x = ClampX(bunny->position().x);
-    transform().setPosition({x, ClampY(camYPos), -10});
+    const float x = clampX(bunny->position().x);
+    transform().setPosition({x, clampY(camYPos), -10});
 }
 
-float MenuCamera::ClampY(float y) const {
+float MenuCamera::clampY(float y) const {
     if (!m_camera || !std::isfinite(viewTop)) return y;
     const eng::Vec2 screen = eng::Canvas::screenSize();
     const float half = screen.y * m_camera->viewport.size().y / float(m_camera->pixelScale(screen)) / 2;
@@ -50,7 +50,7 @@ void MenuCamera::fitScaleToMap(float orthographicSize) {
     if (cam->pixelScale(screen) < least) cam->orthographicSize = shown / (2.0f * float(least));
 }
 
-float MenuCamera::ClampX(float x) const {
+float MenuCamera::clampX(float x) const {
     float lo = cameraOffsetLEFT, hi = cameraOffsetRIGHT;
     if (m_camera && mapWidth > 0) {
         // What the screen shows of the world at the camera's whole pixel scale.
@@ -63,15 +63,15 @@ float MenuCamera::ClampX(float x) const {
     return std::clamp(x, lo, hi);
 }
 
-void MenuCamera::Place(eng::Vec2 xy) { transform().setPosition({xy.x, xy.y, -10}); }
+void MenuCamera::place(eng::Vec2 xy) { transform().setPosition({xy.x, xy.y, -10}); }
 
 void MenuCamera::onUpdate() {
     if (skinPanelOpened) {
-        _underInertia = false;
-        _time = 0;
+        underInertia = false;
+        time = 0;
         return;
     }
-    Position = cameraPreShake;
+    position = cameraPreShake;
     if (shakeTimer > 0) {
         // New jitter each time a hundredth of a second of game time has passed.
         const double tick = std::floor(eng::Time::timeExact() / 0.01);
@@ -88,91 +88,91 @@ void MenuCamera::onUpdate() {
         if (moveByButton) {
             const eng::Vec3 cur = transform().position();
             const float t = std::clamp(eng::Time::deltaTime() * swipeSpeed, 0.0f, 1.0f);
-            const eng::Vec3 next{cur.x + (endPos_button.x - cur.x) * t, cur.y + (endPos_button.y - cur.y) * t,
+            const eng::Vec3 next{cur.x + (endPosButton.x - cur.x) * t, cur.y + (endPosButton.y - cur.y) * t,
                                  cur.z + (-10 - cur.z) * t};
             transform().setPosition(next);
-            if (eng::Vec2::distance(next.xy(), endPos_button) < 0.1f) moveByButton = false;
+            if (eng::Vec2::distance(next.xy(), endPosButton) < 0.1f) moveByButton = false;
         }
-        Swipe();
+        swipe();
         // The screen may have changed shape (a turned phone, a resized window).
-        if (const eng::Vec3 p = transform().position(); !moveByButton && ClampY(p.y) != p.y)
-            transform().setPosition({p.x, ClampY(p.y), p.z});
+        if (const eng::Vec3 p = transform().position(); !moveByButton && clampY(p.y) != p.y)
+            transform().setPosition({p.x, clampY(p.y), p.z});
         return;
     }
-    Drag();
+    drag();
     if (instantMove) {
         const eng::Vec2 cur = transform().position().xy();
         const eng::Vec2 d = instantPos - cur;
         const float step = instantSpeed * eng::Time::deltaTime();
         const float len = d.length();
         // The glide keeps the camera at its depth; only x and y move.
-        Place(len <= step ? instantPos : cur + d * (step / len));
+        place(len <= step ? instantPos : cur + d * (step / len));
         if (eng::Vec2::distance(transform().position().xy(), instantPos) < 0.00001f) instantMove = false;
     }
 }
 
 void MenuCamera::onAfterUpdate() {
     if (introActive) return;
-    cameraPreShake = Position;
-    Position = {std::floor(Position.x + shakeVector.x), std::floor(Position.y + shakeVector.y)};
-    if (shakeTimer > 0) Place(Position);
+    cameraPreShake = position;
+    position = {std::floor(position.x + shakeVector.x), std::floor(position.y + shakeVector.y)};
+    if (shakeTimer > 0) place(position);
 }
 
-eng::Vec3 MenuCamera::PointerWorld() const {
+eng::Vec3 MenuCamera::pointerWorld() const {
     const eng::Vec2 screen = eng::Input::touch(0).position;
     if (!m_camera) return {screen.x, screen.y, 0};
     const eng::Vec2 w = m_camera->screenToWorld(screen, eng::Canvas::screenSize());
     return {w.x, w.y, 0};
 }
 
-void MenuCamera::MoveAndClamp(float dx) {
-    const float x = ClampX(transform().position().x + dx);
-    transform().setPosition({x, ClampY(camYPos), -10});
+void MenuCamera::moveAndClamp(float dx) {
+    const float x = clampX(transform().position().x + dx);
+    transform().setPosition({x, clampY(camYPos), -10});
 }
 
-void MenuCamera::Drag() {
-    if (_underInertia && _time <= SmoothTime) {
-        MoveAndClamp(cam_velocity.x);
-        cam_velocity = cam_velocity * (1 - std::clamp(_time, 0.0f, 1.0f));
-        _time += eng::Time::deltaTime();
+void MenuCamera::drag() {
+    if (underInertia && time <= smoothTime) {
+        moveAndClamp(camVelocity.x);
+        camVelocity = camVelocity * (1 - std::clamp(time, 0.0f, 1.0f));
+        time += eng::Time::deltaTime();
     } else {
-        _underInertia = false;
-        _time = 0;
+        underInertia = false;
+        time = 0;
     }
     if (eng::Input::touchCount() == 0) return;
     if (eng::Input::pointerDown() && eng::Input::isPointerOverUI()) uitouched = true;
     if (eng::Input::touchCount() == 1 && !uitouched) {
         const eng::Touch t = eng::Input::touch(0);
         if (t.phase == eng::TouchPhase::Began) {
-            cam_startPos = PointerWorld();
-            _underInertia = false;
+            camStartPos = pointerWorld();
+            underInertia = false;
         } else if (t.phase == eng::TouchPhase::Moved) {
-            cam_endPos = PointerWorld();
-            cam_velocity = cam_startPos - cam_endPos;
-            if (cam_velocity.xy().length() >= 1) MoveAndClamp(cam_velocity.x);
+            camEndPos = pointerWorld();
+            camVelocity = camStartPos - camEndPos;
+            if (camVelocity.xy().length() >= 1) moveAndClamp(camVelocity.x);
         } else if (t.phase == eng::TouchPhase::Ended) {
-            if (eng::Vec2::distance(cam_startPos.xy(), cam_endPos.xy()) >= 1) _underInertia = true;
+            if (eng::Vec2::distance(camStartPos.xy(), camEndPos.xy()) >= 1) underInertia = true;
         }
     }
     if (eng::Input::touch(0).phase == eng::TouchPhase::Ended) uitouched = false;
 }
 
-void MenuCamera::Swipe() {
+void MenuCamera::swipe() {
     if (eng::Input::touchCount() != 1) return;
     const eng::Touch t = eng::Input::touch(0);
     if (t.phase == eng::TouchPhase::Began) {
         if (eng::Input::isPointerOverUI()) uitouched = true;
-        else if (!uitouched) cam_startPos = PointerWorld();
+        else if (!uitouched) camStartPos = pointerWorld();
     } else if (t.phase == eng::TouchPhase::Ended) {
         if (!uitouched) {
-            cam_endPos = PointerWorld();
-            if (std::abs(cam_startPos.x - cam_endPos.x) > 15) StartMoveToPoint(cam_startPos.x < cam_endPos.x);
+            camEndPos = pointerWorld();
+            if (std::abs(camStartPos.x - camEndPos.x) > 15) startMoveToPoint(camStartPos.x < camEndPos.x);
         }
         uitouched = false;
     }
 }
 
-void MenuCamera::StartMoveToPoint(bool left) {
+void MenuCamera::startMoveToPoint(bool left) {
     const int before = camPosPoint;
     if (left) {
         if (camPosPoint >= -2) --camPosPoint;
@@ -180,14 +180,14 @@ void MenuCamera::StartMoveToPoint(bool left) {
         ++camPosPoint;
     }
     if (camPosPoint == before) return;
-    endPos_button = {cameraStep * float(camPosPoint), ClampY(transform().position().y)};
+    endPosButton = {cameraStep * float(camPosPoint), clampY(transform().position().y)};
     moveByButton = true;
 }
 
-void MenuCamera::StartMoveToExactPoint(int point) {
+void MenuCamera::startMoveToExactPoint(int point) {
     camPosPoint = point;
-    endPos_button = {cameraStep * float(point), ClampY(transform().position().y)};
+    endPosButton = {cameraStep * float(point), clampY(transform().position().y)};
     moveByButton = true;
 }
 
-void MenuCamera::Shake(float time) { shakeTimer = std::max(shakeTimer, time); }
+void MenuCamera::shake(float time) { shakeTimer = std::max(shakeTimer, time); }

@@ -33,7 +33,7 @@ public:
     // so the view stays under it. Unset: no limit.
     float viewTop = std::numeric_limits<float>::infinity();
     float cameraStep = 150;
-    float SmoothTime = 0.5f;
+    float smoothTime = 0.5f;
     float swipeSpeed = 6;
     float instantSpeed = 400;
     eng::Transform* bunny = nullptr;
@@ -43,22 +43,22 @@ public:
     bool instantMove = false;
     eng::Vec2 instantPos;
     int camPosPoint = 0;
-    eng::Vec2 endPos_button;
+    eng::Vec2 endPosButton;
     bool moveByButton = false;
 
-    eng::Vec3 cam_startPos, cam_endPos, cam_velocity;
-    bool _underInertia = false;
-    float _time = 0;
+    eng::Vec3 camStartPos, camEndPos, camVelocity;
+    bool underInertia = false;
+    float time = 0;
     bool uitouched = false;
 
     float shakeTimer = 0;
-    eng::Vec2 shakeVector, cameraPreShake, Position;
+    eng::Vec2 shakeVector, cameraPreShake, position;
 
-    void StartMoveToPoint(bool left);
-    void StartMoveToExactPoint(int point);
-    void Shake(float time);
-    void StopShake() { shakeTimer = 0; }
-    void CameraMovementInstant();
+    void startMoveToPoint(bool left);
+    void startMoveToExactPoint(int point);
+    void shake(float time);
+    void stopShake() { shakeTimer = 0; }
+    void cameraMovementInstant();
 
     void onCreate() override;
     void onStart() override;
@@ -67,20 +67,20 @@ public:
     void onDestroy() override;
 
     // The camera's x held between the offsets, and its view on the map.
-    float ClampX(float x) const;
+    float clampX(float x) const;
     // Sets the camera's size to `orthographicSize`, or smaller where the screen
     // would then show more than the map is tall (bands of the clear colour above
     // and below it): the least whole pixel scale that keeps the view on the map.
     void fitScaleToMap(float orthographicSize);
     // The camera's y held so the view's top stays at or under viewTop.
-    float ClampY(float y) const;
+    float clampY(float y) const;
 
 private:
-    void Drag();
-    void Swipe();
-    void MoveAndClamp(float dx);
-    eng::Vec3 PointerWorld() const;
-    void Place(eng::Vec2 xy);
+    void drag();
+    void swipe();
+    void moveAndClamp(float dx);
+    eng::Vec3 pointerWorld() const;
+    void place(eng::Vec2 xy);
 
     eng::Camera* m_camera = nullptr;
     double m_lastShakeTick = -1;

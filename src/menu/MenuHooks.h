@@ -10,7 +10,7 @@ class GameObject;
 class WorldMap;
 
 struct MenuHooks {
-    // Cutscene_intro.StartIntro(): the intro of the first run. Without one the
+    // Cutscene_intro.startIntro(): the intro of the first run. Without one the
     // title goes straight on to the world map, as the intro does when it ends.
     static inline std::function<void()> StartIntro;
 

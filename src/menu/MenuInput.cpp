@@ -2,14 +2,14 @@
 
 #include "engine/Input.h"
 
-bool MenuInput::ConfirmPressed() {
+bool MenuInput::confirmPressed() {
     return eng::Input::submitPressed() && !eng::Input::pointerDown() && !eng::Input::pointerHeld();
 }
 
-bool MenuInput::LeftPressed() {
+bool MenuInput::leftPressed() {
     return eng::Input::state().horizontal <= -0.5f && eng::Input::previous().horizontal > -0.5f;
 }
 
-bool MenuInput::RightPressed() {
+bool MenuInput::rightPressed() {
     return eng::Input::state().horizontal >= 0.5f && eng::Input::previous().horizontal < 0.5f;
 }

@@ -6,8 +6,8 @@ class MenuInput {
 public:
     // Enter pressed this frame, not as part of a tap (a tap can drive the same
     // button on some set-ups; then the tap is what counts).
-    static bool ConfirmPressed();
+    static bool confirmPressed();
     // The horizontal axis crossed half way to the left / right this frame.
-    static bool LeftPressed();
-    static bool RightPressed();
+    static bool leftPressed();
+    static bool rightPressed();
 };

@@ -90,7 +90,7 @@ eng::Text& label(GameObject& parent, const eng::UiElement& e) {
 void followTerm(eng::Text& t, const std::string& term) {
     auto& tt = t.gameObject().addComponent<TermText>();
     tt.term = term;
-    if (t.gameObject().activeInHierarchy()) tt.Refresh();
+    if (t.gameObject().activeInHierarchy()) tt.refresh();
 }
 
 void termCaption(eng::Button& b, const std::string& term) {
@@ -125,14 +125,14 @@ void buildMapPath(GameObject& o, const eng::ObjectDef& def, eng::Properties& p) 
     if (pts.size() < 4 || (pts.size() - 1) % 3 != 0)
         p.fail("a road needs 3n + 1 control points (anchor, handle, handle, anchor ...), not " +
                std::to_string(pts.size()));
-    path.SetPoints(std::move(pts));
+    path.setPoints(std::move(pts));
     if (dotSpacing <= 0) return;
     // The road: dots along it, evenly spaced in length.
-    const int dots = int(path.Length() / dotSpacing);
+    const int dots = int(path.length() / dotSpacing);
     for (int i = 0; i <= dots; ++i) {
         GameObject& d = GameObject::create("RoadDot");
         d.transform().setParent(&o.transform(), false);
-        const Vec2 at = path.GetLocalPointAt(float(i) / float(std::max(dots, 1)));
+        const Vec2 at = path.getLocalPointAt(float(i) / float(std::max(dots, 1)));
         d.transform().setLocalPosition({std::round(at.x), std::round(at.y), 0});
         spriteOn(d, "sprites/map_road.json", "Default", 1);
     }
@@ -159,9 +159,9 @@ void buildMapFlag(GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
         r.sortingLayer = "Foreground";
         r.sortingOrder = 3;
     }
-    f.text_lvlNumber = &number;
+    f.textLvlNumber = &number;
     const eng::Sprite empty = menukit::sprite("ui/menu/map_star.json", "empty");
-    eng::SpriteRenderer** slots[3] = {&f.star_l, &f.star_m, &f.star_r};
+    eng::SpriteRenderer** slots[3] = {&f.starL, &f.starM, &f.starR};
     for (int i = 0; i < 3; ++i) {
         GameObject& s = GameObject::create("Star");
         s.transform().setParent(&o.transform(), false);
@@ -234,7 +234,7 @@ void buildMenuCamera(GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
     p.read("camYPos", c.camYPos);
     if (p.has("viewTop")) p.read("viewTop", c.viewTop);
     p.read("cameraStep", c.cameraStep);
-    p.read("SmoothTime", c.SmoothTime);
+    p.read("SmoothTime", c.smoothTime);
     p.read("swipeSpeed", c.swipeSpeed);
     p.read("instantSpeed", c.instantSpeed);
     p.read("followBunny", followBunny);
@@ -270,16 +270,16 @@ MessageBox& buildMessageBox(GameObject& canvas) {
     const eng::UiElement& we = L.at("Window_Message");
     Frame f = windowFrame(canvas, we.name, "", we.size);
     auto& w = f.root->addComponent<MessageBox>();
-    w.text_header = f.title;
+    w.textHeader = f.title;
     const eng::UiElement& te = L.at("Text_Message");
     GameObject& body = child(*f.box, te.name);
     fill(body, te.inset);
     auto& t = body.addComponent<eng::Text>("", te.fontSize, te.align);
     t.color = kInk;
     t.raycastTarget = false;
-    w.text_message = &t;
+    w.textMessage = &t;
     MessageBox* self = &w;
-    eng::Button& ok = button(*f.box, L.at("Button_OK"), [self] { self->ExitMessage(); });
+    eng::Button& ok = button(*f.box, L.at("Button_OK"), [self] { self->exitMessage(); });
     w.exitButton = &ok.gameObject();
     w.focusButtons = {&ok};
     return w;
@@ -291,8 +291,8 @@ QuitWindow& buildExit(GameObject& canvas) {
     auto& w = windowOf<QuitWindow>(canvas, L.at("Window_Exit"), f);
     label(*f.box, L.at("Text_Ask"));
     QuitWindow* self = &w;
-    eng::Button& no = button(*f.box, L.at("Button_No"), [self] { self->ExitWindow(); });
-    eng::Button& yes = button(*f.box, L.at("Button_Yes"), [self] { self->ExitApp(); });
+    eng::Button& no = button(*f.box, L.at("Button_No"), [self] { self->exitWindow(); });
+    eng::Button& yes = button(*f.box, L.at("Button_Yes"), [self] { self->exitApp(); });
     w.focusButtons = {&no, &yes};
     return w;
 }
@@ -301,15 +301,15 @@ UnlockLevelWindow& buildUnlock(GameObject& canvas) {
     const eng::UiLayout& L = layout("menu_unlock");
     Frame f;
     auto& w = windowOf<UnlockLevelWindow>(canvas, L.at("Window_Unlock"), f);
-    w.text_level = &label(*f.box, L.at("Text_Level"), "");
+    w.textLevel = &label(*f.box, L.at("Text_Level"), "");
     label(*f.box, L.at("Text_Desc"));
     UnlockLevelWindow* self = &w;
-    eng::Button& ad = button(*f.box, L.at("Button_Video"), [self] { self->WatchAD(); });
+    eng::Button& ad = button(*f.box, L.at("Button_Video"), [self] { self->watchAd(); });
     w.adButton = &ad;
-    w.img_ad = iconOf(ad);
-    w.img_dots = &label(ad.gameObject(), L.at("Button_Video/Dots")).gameObject();
-    eng::Button& prev = button(*f.box, L.at("Button_Previous"), [self] { self->PlayPreviousLevel(); });
-    eng::Button& close = button(*f.box, L.at("Button_Close"), [self] { self->Exit(); });
+    w.imgAd = iconOf(ad);
+    w.imgDots = &label(ad.gameObject(), L.at("Button_Video/Dots")).gameObject();
+    eng::Button& prev = button(*f.box, L.at("Button_Previous"), [self] { self->playPreviousLevel(); });
+    eng::Button& close = button(*f.box, L.at("Button_Close"), [self] { self->exit(); });
     w.focusButtons = {&ad, &prev, &close};
     return w;
 }
@@ -319,26 +319,26 @@ SettingsWindow& buildSettings(GameObject& canvas) {
     Frame f;
     auto& w = windowOf<SettingsWindow>(canvas, L.at("Window_Settings"), f);
     SettingsWindow* self = &w;
-    eng::Button& music = button(*f.box, L.at("Button_Music"), [self] { self->SetMusicVolume(); });
-    eng::Button& sound = button(*f.box, L.at("Button_Sound"), [self] { self->SetSFXVolume(); });
-    w.image_music = iconOf(music)->getComponent<eng::Image>();
-    w.image_sound = iconOf(sound)->getComponent<eng::Image>();
-    eng::Button& lang = button(*f.box, L.at("Button_Language"), [self] { self->LanguageWindowOpen(); });
-    w.text_language = caption(lang);
+    eng::Button& music = button(*f.box, L.at("Button_Music"), [self] { self->setMusicVolume(); });
+    eng::Button& sound = button(*f.box, L.at("Button_Sound"), [self] { self->setSfxVolume(); });
+    w.imageMusic = iconOf(music)->getComponent<eng::Image>();
+    w.imageSound = iconOf(sound)->getComponent<eng::Image>();
+    eng::Button& lang = button(*f.box, L.at("Button_Language"), [self] { self->languageWindowOpen(); });
+    w.textLanguage = caption(lang);
     label(*f.box, L.at("Text_Links"));
-    eng::Button& rate = button(*f.box, L.at("Button_Store"), [self] { self->OpenURL("store"); });
-    eng::Button& mail = button(*f.box, L.at("Button_Mail"), [self] { self->Mail(); });
-    eng::Button& social = button(*f.box, L.at("Button_Social"), [self] { self->Twitter(); });
-    w.text_version = &label(*f.box, L.at("Text_Version"), "");
-    eng::Button& close = button(*f.box, L.at("Button_Close"), [self] { self->ExitWindow(); });
+    eng::Button& rate = button(*f.box, L.at("Button_Store"), [self] { self->openUrl("store"); });
+    eng::Button& mail = button(*f.box, L.at("Button_Mail"), [self] { self->mail(); });
+    eng::Button& social = button(*f.box, L.at("Button_Social"), [self] { self->openSocialPage(); });
+    w.textVersion = &label(*f.box, L.at("Text_Version"), "");
+    eng::Button& close = button(*f.box, L.at("Button_Close"), [self] { self->exitWindow(); });
     w.focusButtons = {&music, &sound, &lang, &rate, &mail, &social, &close};
 
     const eng::UiLayout& LL = layout("menu_language");
     Frame lf;
     auto& lw = windowOf<LanguageWindow>(canvas, LL.at("Window_Language"), lf);
     LanguageWindow* lself = &lw;
-    eng::Button& en = button(*lf.box, LL.at("Button_English"), [lself] { lself->Choose("en"); });
-    eng::Button& zh = button(*lf.box, LL.at("Button_Chinese"), [lself] { lself->Choose("zh"); });
+    eng::Button& en = button(*lf.box, LL.at("Button_English"), [lself] { lself->choose("en"); });
+    eng::Button& zh = button(*lf.box, LL.at("Button_Chinese"), [lself] { lself->choose("zh"); });
     lw.focusButtons = {&en, &zh};
     w.languagePanel = &lw;
     return w;
@@ -349,15 +349,15 @@ GiftWindow& buildGift(GameObject& canvas, eng::Text* hudTimer) {
     Frame f;
     auto& w = windowOf<GiftWindow>(canvas, L.at("Window_Gift"), f);
     GiftWindow* self = &w;
-    w.text_timer_hud = hudTimer;
-    w.text_timer_window = &label(*f.box, L.at("Text_Timer"), "");
-    w.img_gift = &eng::uikit::element(*f.box, L.at("Img_Gift"), eng::Image::Type::Simple);
-    w.img_gift->getComponent<eng::Image>()->atUiScale = true;
-    w.img_coins = &eng::uikit::element(*f.box, L.at("Img_Coins"), eng::Image::Type::Simple);
-    w.img_carrots = &eng::uikit::element(*f.box, L.at("Img_Carrots"), eng::Image::Type::Simple);
-    eng::Button& claim = button(*f.box, L.at("Button_Claim"), [self] { self->Claim(); });
-    w.button_claim = &claim;
-    eng::Button& close = button(*f.box, L.at("Button_Close"), [self] { self->ExitWindow(); });
+    w.textTimerHud = hudTimer;
+    w.textTimerWindow = &label(*f.box, L.at("Text_Timer"), "");
+    w.imgGift = &eng::uikit::element(*f.box, L.at("Img_Gift"), eng::Image::Type::Simple);
+    w.imgGift->getComponent<eng::Image>()->atUiScale = true;
+    w.imgCoins = &eng::uikit::element(*f.box, L.at("Img_Coins"), eng::Image::Type::Simple);
+    w.imgCarrots = &eng::uikit::element(*f.box, L.at("Img_Carrots"), eng::Image::Type::Simple);
+    eng::Button& claim = button(*f.box, L.at("Button_Claim"), [self] { self->claim(); });
+    w.buttonClaim = &claim;
+    eng::Button& close = button(*f.box, L.at("Button_Close"), [self] { self->exitWindow(); });
     w.focusButtons = {&claim, &close};
     return w;
 }
@@ -380,20 +380,20 @@ BestTimesWindow& buildBestTimes(GameObject& canvas) {
     const eng::UiElement& ce = L.at("Card");
     for (int i = 0; i < levelCount(); ++i) {
         GameObject& card = child(content, "Card_" + std::to_string(i));
-        place(card, ce.anchor, ce.pivot, {ce.pos.x, BestTimeCard::PlaceY(i)}, ce.size);
+        place(card, ce.anchor, ce.pivot, {ce.pos.x, BestTimeCard::placeY(i)}, ce.size);
         image(card, ce.sprite).raycastTarget = false;
         auto& c = card.addComponent<BestTimeCard>();
         c.idx = i;
-        c.text_level = &label(card, L.at("Card/Text_Level"), "");
-        c.text_time = &label(card, L.at("Card/Text_Time"), "");
+        c.textLevel = &label(card, L.at("Card/Text_Level"), "");
+        c.textTime = &label(card, L.at("Card/Text_Time"), "");
         GameObject& medal = child(card, "Medal");
         place(medal, L.at("Card/Medal"));
         image(medal, "ui/ui_glyphs.json", false).sprite = menukit::sprite("ui/ui_glyphs.json");
-        c.img_medal = &medal;
-        c.badge_best = &eng::uikit::element(card, L.at("Card/Badge_Best"), eng::Image::Type::Simple, 2);
+        c.imgMedal = &medal;
+        c.badgeBest = &eng::uikit::element(card, L.at("Card/Badge_Best"), eng::Image::Type::Simple, 2);
         w.cards.push_back(&c);
     }
-    eng::Button& close = button(*f.box, L.at("Button_Close"), [self] { self->ExitWindow(); });
+    eng::Button& close = button(*f.box, L.at("Button_Close"), [self] { self->exitWindow(); });
     w.focusButtons = {&close};
     return w;
 }
@@ -405,8 +405,8 @@ RateWindow& buildRate(GameObject& canvas) {
     label(*f.box, L.at("Text_Stars"));
     label(*f.box, L.at("Text_Ask"));
     RateWindow* self = &w;
-    eng::Button& rate = button(*f.box, L.at("Button_Rate"), [self] { self->RateGame(); });
-    eng::Button& later = button(*f.box, L.at("Button_Later"), [self] { self->ExitWindow(); });
+    eng::Button& rate = button(*f.box, L.at("Button_Rate"), [self] { self->rateGame(); });
+    eng::Button& later = button(*f.box, L.at("Button_Later"), [self] { self->exitWindow(); });
     w.focusButtons = {&rate, &later};
     return w;
 }
@@ -421,38 +421,38 @@ void buildMapCanvas(WorldMap& map) {
 
     GameObject& select = child(canvas, "Panel_LevelSelect");
     fill(select);
-    map.panel_levelSelect = &select;
+    map.panelLevelSelect = &select;
     GameObject& hud = child(select, "HUD_Buttons");
     fill(hud);
     auto& hudGroup = hud.addComponent<eng::CanvasGroup>();
     hudGroup.blocksRaycasts = true;
-    map.cg_hud_buttons = &hudGroup;
+    map.cgHudButtons = &hudGroup;
 
     const eng::UiLayout& L = layout("map_hud");
-    counter(hud, L.at("Coins"), L.at("Counter/Text"), map.text_coins);
-    counter(hud, L.at("Stars"), L.at("Counter/Text"), map.text_stars);
+    counter(hud, L.at("Coins"), L.at("Counter/Text"), map.textCoins);
+    counter(hud, L.at("Stars"), L.at("Counter/Text"), map.textStars);
     eng::Button& settings = button(hud, L.at("Button_Settings"),
-                                   [m] { if (m->settingsWindow && m->CanTakePress()) m->settingsWindow->ShowWindow(); });
+                                   [m] { if (m->settingsWindow && m->canTakePress()) m->settingsWindow->showWindow(); });
     eng::Button& timers = button(hud, L.at("Button_Timers"),
-                                 [m] { if (m->timersWindow && m->CanTakePress()) m->timersWindow->ShowWindow(); });
-    map.dot_timers = &dot(timers.gameObject(), L.at("Button/Dot"));
+                                 [m] { if (m->timersWindow && m->canTakePress()) m->timersWindow->showWindow(); });
+    map.dotTimers = &dot(timers.gameObject(), L.at("Button/Dot"));
     eng::Button& gift = button(hud, L.at("Button_Gift"),
-                               [m] { if (m->giftWindow && m->CanTakePress()) m->giftWindow->ShowWindow(); });
+                               [m] { if (m->giftWindow && m->canTakePress()) m->giftWindow->showWindow(); });
     // The time to the next gift on a plate of its own, readable over any world's sky.
     GameObject& giftPlate = eng::uikit::element(gift.gameObject(), L.at("Timer_Plate"));
     eng::Text& giftTimer = label(giftPlate, L.at("Text_Timer_HUD"), "");
-    map.dot_achivements = &dot(settings.gameObject(), L.at("Button/Dot"));
+    map.dotAchivements = &dot(settings.gameObject(), L.at("Button/Dot"));
 
     // The home button (the village) and the chicks waiting at its door.
-    eng::Button& home = button(hud, L.at("Button_Home"), [m] { m->Button_Back(); });
+    eng::Button& home = button(hud, L.at("Button_Home"), [m] { m->buttonBack(); });
     home.gameObject().addComponent<ImageFlasher>().image = &home.gameObject();
-    map.button_home = &home.gameObject();
-    map.dot_info = &dot(home.gameObject(), L.at("Button_Home/Dot"));
+    map.buttonHome = &home.gameObject();
+    map.dotInfo = &dot(home.gameObject(), L.at("Button_Home/Dot"));
     GameObject& chicks = eng::uikit::element(hud, L.at("Chicks"));
-    map.text_chicksInQueue = &label(chicks, L.at("Chicks/Text"), "");
+    map.textChicksInQueue = &label(chicks, L.at("Chicks/Text"), "");
 
-    eng::Button& play = button(select, L.at("Button_Play"), [m] { m->Button_Play(); });
-    map.button_play = &play.gameObject();
+    eng::Button& play = button(select, L.at("Button_Play"), [m] { m->buttonPlay(); });
+    map.playButton = &play.gameObject();
     map.hudFocus = {&play, &home, &gift, &timers, &settings};
 
     // Chick icons fly from a flag to the home button, over the map's HUD.
@@ -466,7 +466,7 @@ void buildMapCanvas(WorldMap& map) {
     map.chickIconTemplate = &iconTemplate;
 
     map.rateWindow = &buildRate(canvas);
-    map.window_unlock = &buildUnlock(canvas);
+    map.windowUnlock = &buildUnlock(canvas);
     map.settingsWindow = &buildSettings(canvas);
     map.giftWindow = &buildGift(canvas, &giftTimer);
     map.timersWindow = &buildBestTimes(canvas);
@@ -497,8 +497,8 @@ void buildMapCanvas(WorldMap& map) {
         bar.setActive(false);
     }
     auto& focus = marker.addComponent<FocusMarker>();
-    focus.source = [m] { return m->FocusedButton(); };
-    focus.spot = [m](eng::Rect& r) { return m->FocusedSpot(r); };
+    focus.source = [m] { return m->focusedButton(); };
+    focus.spot = [m](eng::Rect& r) { return m->focusedSpot(r); };
     canvas.setActive(true);
 }
 
@@ -510,7 +510,7 @@ void checkMapContent(const std::string& file, const std::vector<MapFlag*>& flags
         fail("the map has " + std::to_string(flags.size()) + " flags; it needs one for each level 0-" +
              std::to_string(levelCount() - 1));
     float last = -1;
-    const float length = road.Length();
+    const float length = road.length();
     for (size_t i = 0; i < flags.size(); ++i) {
         const MapFlag& f = *flags[i];
         if (f.lvlNumber != int(i))
@@ -525,7 +525,7 @@ void checkMapContent(const std::string& file, const std::vector<MapFlag*>& flags
         const int samples = 2000;
         for (int k = 0; k <= samples; ++k) {
             const float t = float(k) / samples;
-            const float d = Vec2::distance(road.GetPointAt(t), f.position());
+            const float d = Vec2::distance(road.getPointAt(t), f.position());
             if (d < best) best = d, at = t;
         }
         if (best > 2) fail("flag " + f.gameObject().name() + " is " + std::to_string(int(best)) + " px off the road");
@@ -561,17 +561,17 @@ void buildTitle(GameObject& titleObject, GameObject* idleScreen) {
         return o;
     };
     t.background = &full("Background", "ui/menu/title_background.json");
-    t.background_rotating = &full("Background_Rotating", "ui/menu/title_sunburst.json");
-    t.background_rotating->addComponent<BackgroundRotation>().speed = 1;
+    t.backgroundRotating = &full("Background_Rotating", "ui/menu/title_sunburst.json");
+    t.backgroundRotating->addComponent<BackgroundRotation>().speed = 1;
     const eng::UiLayout& L = layout("title");
-    t.chick_shadow = &eng::uikit::element(parent, L.at("Chick_Shadow"), eng::Image::Type::Simple);
+    t.chickShadow = &eng::uikit::element(parent, L.at("Chick_Shadow"), eng::Image::Type::Simple);
     const eng::Color border{0.23f, 0.13f, 0.19f, 1};
     GameObject& top = eng::uikit::element(parent, L.at("Border_Top"));
     top.addComponent<eng::Image>().color = border;
-    t.border_top = &top;
+    t.borderTop = &top;
     GameObject& bottom = eng::uikit::element(parent, L.at("Border_Bottom"));
     bottom.addComponent<eng::Image>().color = border;
-    t.border_bottom = &bottom;
+    t.borderBottom = &bottom;
     t.logo = &eng::uikit::element(parent, L.at("Logo"), eng::Image::Type::Simple);
     // Carrots fly in from the edges and bob around the logo.
     const Vec2 bob = L.at("Carrot_Bob").pos;
@@ -600,7 +600,7 @@ void buildTitle(GameObject& titleObject, GameObject* idleScreen) {
     b.speed = 8;
     bunny.transform().setLocalPosition(eng::Vec3(b.origPos));
     t.bunny = &bunny;
-    GameObject** chickSlots[3] = {&t.chick_fly_l, &t.chick_fly_m, &t.chick_fly_r};
+    GameObject** chickSlots[3] = {&t.chickFlyL, &t.chickFlyM, &t.chickFlyR};
     for (int i = 0; i < 3; ++i) {
         GameObject& ch = child(parent, "Chick_" + std::to_string(i));
         place(ch, L.at("Chick"), i);

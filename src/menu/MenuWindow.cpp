@@ -19,9 +19,9 @@ uint64_t openings = 0;
 
 MenuWindow::~MenuWindow() { std::erase(live(), this); }
 
-uint64_t MenuWindow::TakeOpening() { return ++openings; }
+uint64_t MenuWindow::takeOpening() { return ++openings; }
 
-MenuWindow* MenuWindow::Top() {
+MenuWindow* MenuWindow::top() {
     MenuWindow* top = nullptr;
     for (MenuWindow* w : live())
         if (w->isShown() && w->gameObject().activeInHierarchy() && (!top || w->m_openedAt > top->m_openedAt)) top = w;
@@ -29,9 +29,9 @@ MenuWindow* MenuWindow::Top() {
 }
 
 void MenuWindow::onCreate() {
-    canvasGroup = gameObject().getComponent<eng::CanvasGroup>();
-    anim = gameObject().getComponent<eng::Animator>();
-    bindMethod("UnactivePanel", [this] { UnactivePanel(); });
+    m_canvasGroup = gameObject().getComponent<eng::CanvasGroup>();
+    m_anim = gameObject().getComponent<eng::Animator>();
+    bindMethod("UnactivePanel", [this] { unactivePanel(); });
     live().push_back(this);
 }
 
@@ -48,44 +48,44 @@ int MenuWindow::focusIndex() const {
     return -1;
 }
 
-eng::Button* MenuWindow::FocusedButton() const {
+eng::Button* MenuWindow::focusedButton() const {
     const int at = focusIndex();
     return at < 0 ? nullptr : focusButtons[size_t(at)];
 }
 
-void MenuWindow::MoveFocusToward(eng::Vec2 direction) {
-    eng::Button* from = FocusedButton();
+void MenuWindow::moveFocusToward(eng::Vec2 direction) {
+    eng::Button* from = focusedButton();
     if (!from) return;
     eng::Button* to = eng::focusToward(focusButtons, from, direction);
     for (size_t i = 0; to && i < focusButtons.size(); ++i)
         if (focusButtons[i] == to) focus = int(i);
 }
 
-void MenuWindow::ShowPanel() {
+void MenuWindow::showPanel() {
     cancelInvoke();
     focus = 0;
     if (!m_shown) {
-        m_openedAt = TakeOpening();
+        m_openedAt = takeOpening();
         // Drawn over whatever came up before it, as it takes the keys and taps before them.
         transform().setAsLastSibling();
     }
-    if (canvasGroup) canvasGroup->show();
-    if (anim) anim->play("StoreShow", 0, 0);
+    if (m_canvasGroup) m_canvasGroup->show();
+    if (m_anim) m_anim->play("StoreShow", 0, 0);
     if (!m_shown) AudioHooks::sfx("window_open");
     m_shown = true;
 }
 
-void MenuWindow::HidePanel() {
+void MenuWindow::hidePanel() {
     if (!m_shown) return;
     m_shown = false;
     AudioHooks::sfx("window_close");
-    if (anim) anim->play("StoreHide", 0, 0);
+    if (m_anim) m_anim->play("StoreHide", 0, 0);
     invoke("UnactivePanel", kHideDelay);
 }
 
-void MenuWindow::UnactivePanel() {
+void MenuWindow::unactivePanel() {
     cancelInvoke("UnactivePanel");
-    if (canvasGroup) canvasGroup->hide();
+    if (m_canvasGroup) m_canvasGroup->hide();
     m_shown = false;
     onHidden();
 }

@@ -15,23 +15,23 @@ void MessageBox::onDestroy() {
 
 // Hidden before its first frame, unless it was made to show a message at once.
 void MessageBox::onStart() {
-    if (!messageActive) UnactivePanel();
+    if (!messageActive) unactivePanel();
 }
 
-void MessageBox::ShowMessage(const std::string& header, const std::string& message, bool showExitButton) {
+void MessageBox::showMessage(const std::string& header, const std::string& message, bool showExitButton) {
     if (exitButton) exitButton->setActive(showExitButton);
-    ShowPanel();
+    showPanel();
     messageActive = true;
-    if (text_header) text_header->setText(header);
-    if (text_message) text_message->setText(message);
+    if (textHeader) textHeader->setText(header);
+    if (textMessage) textMessage->setText(message);
 }
 
-void MessageBox::ExitMessage() {
+void MessageBox::exitMessage() {
     if (!messageActive) return;
     messageActive = false;
-    HidePanel();
+    hidePanel();
 }
 
 void MessageBox::onUpdate() {
-    if (eng::Input::backPressed()) ExitMessage();
+    if (eng::Input::backPressed()) exitMessage();
 }

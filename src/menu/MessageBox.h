@@ -13,13 +13,13 @@ class Text;
 class MessageBox : public MenuWindow {
 public:
     static inline MessageBox* Instance = nullptr;
-    eng::Text *text_header = nullptr, *text_message = nullptr;
+    eng::Text *textHeader = nullptr, *textMessage = nullptr;
     eng::GameObject* exitButton = nullptr;
     bool messageActive = false;
 
-    void ShowMessage(const std::string& header, const std::string& message, bool showExitButton);
-    void ExitMessage();
-    void OnBack() override { ExitMessage(); }
+    void showMessage(const std::string& header, const std::string& message, bool showExitButton);
+    void exitMessage();
+    void onBack() override { exitMessage(); }
 
     void onCreate() override;
     void onStart() override;

@@ -2,9 +2,9 @@
 
 #include "engine/World.h"
 
-void Preloader::onStart() { startRoutine(LoadVillage()); }
+void Preloader::onStart() { startRoutine(loadVillage()); }
 
-eng::Routine Preloader::LoadVillage() {
+eng::Routine Preloader::loadVillage() {
     co_await eng::wait(kDelay);
     eng::World::current().loadScene(kVillageScene);
 }

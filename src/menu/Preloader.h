@@ -10,5 +10,5 @@ public:
     void onStart() override;
 
 private:
-    eng::Routine LoadVillage();
+    eng::Routine loadVillage();
 };

@@ -3,14 +3,14 @@
 #include "engine/Device.h"
 #include "menu/WorldMap.h"
 
-void QuitWindow::ShowWindow() {
+void QuitWindow::showWindow() {
     if (WorldMap::Instance) WorldMap::Instance->exitPanelOpen = true;
-    ShowPanel();
+    showPanel();
 }
 
-void QuitWindow::ExitWindow() {
+void QuitWindow::exitWindow() {
     if (WorldMap::Instance) WorldMap::Instance->exitPanelOpen = false;
-    HidePanel();
+    hidePanel();
 }
 
-void QuitWindow::ExitApp() { eng::Device::quit(); }
+void QuitWindow::exitApp() { eng::Device::quit(); }

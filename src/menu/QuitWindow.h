@@ -4,8 +4,8 @@
 
 class QuitWindow : public MenuWindow {
 public:
-    void ShowWindow();
-    void ExitWindow();
-    void OnBack() override { ExitWindow(); }
-    void ExitApp();
+    void showWindow();
+    void exitWindow();
+    void onBack() override { exitWindow(); }
+    void exitApp();
 };

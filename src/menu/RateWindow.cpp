@@ -5,7 +5,7 @@
 #include "progress/SavingScript.h"
 #include "progress/WorldTable.h"
 
-bool RateWindow::ShouldShow(int gameRated, int gameRateCancel, int completedLvls) {
+bool RateWindow::shouldShow(int gameRated, int gameRateCancel, int completedLvls) {
     if (gameRated != 0) return false;
     if (gameRateCancel == 0) return completedLvls > 4;
     if (gameRateCancel == 1) {
@@ -27,21 +27,21 @@ void RateWindow::onDestroy() {
 }
 
 void RateWindow::onStart() {
-    UnactivePanel();
-    if (SavingScript* r = SavingScript::instance; r && ShouldShow(r->gameRated, r->gameRateCancel, r->completedLvls))
-        ShowWindow();
+    unactivePanel();
+    if (SavingScript* r = SavingScript::instance; r && shouldShow(r->gameRated, r->gameRateCancel, r->completedLvls))
+        showWindow();
 }
 
-void RateWindow::ExitWindow() {
-    HidePanel();
+void RateWindow::exitWindow() {
+    hidePanel();
     if (SavingScript* r = SavingScript::instance) r->gameRateCancel = 1;
 }
 
-void RateWindow::RateGame() {
+void RateWindow::rateGame() {
     if (SavingScript* r = SavingScript::instance) {
         r->gameRated = 1;
-        r->SaveAllData();
+        r->saveAllData();
     }
-    ExitWindow();
+    exitWindow();
     eng::Device::openAddress(MenuLinks::get("store"));
 }

@@ -7,11 +7,11 @@ class RateWindow : public MenuWindow {
 public:
     static inline RateWindow* Instance = nullptr;
     // Whether the map should ask, from the record's fields.
-    static bool ShouldShow(int gameRated, int gameRateCancel, int completedLvls);
-    void ShowWindow() { ShowPanel(); }
-    void ExitWindow();
-    void OnBack() override { ExitWindow(); }
-    void RateGame();
+    static bool shouldShow(int gameRated, int gameRateCancel, int completedLvls);
+    void showWindow() { showPanel(); }
+    void exitWindow();
+    void onBack() override { exitWindow(); }
+    void rateGame();
 
     void onCreate() override;
     void onStart() override;

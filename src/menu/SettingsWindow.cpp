@@ -15,14 +15,14 @@
 #define CT_VERSION "dev"
 #endif
 
-std::string SettingsWindow::Version() { return CT_VERSION; }
+std::string SettingsWindow::version() { return CT_VERSION; }
 
 void SettingsWindow::onCreate() {
     MenuWindow::onCreate();
     Instance = this;
     m_languageSub = int(eng::Localization::languageChanged().add([this] {
-        UpdateLanguageTxt();
-        UpdateVersionTxt();
+        updateLanguageTxt();
+        updateVersionTxt();
     }));
 }
 
@@ -32,70 +32,70 @@ void SettingsWindow::onDestroy() {
 }
 
 void SettingsWindow::onStart() {
-    UpdateVersionTxt();
-    UnactivePanel();
-    SetVolumeTogglesOnStart();
+    updateVersionTxt();
+    unactivePanel();
+    setVolumeTogglesOnStart();
 }
 
-void SettingsWindow::UpdateVersionTxt() {
-    if (text_version) text_version->setText("- v" + Version() + " -");
+void SettingsWindow::updateVersionTxt() {
+    if (textVersion) textVersion->setText("- v" + version() + " -");
 }
 
-void SettingsWindow::UpdateLanguageTxt() {
-    if (text_language) text_language->setText(eng::Localization::languageName());
+void SettingsWindow::updateLanguageTxt() {
+    if (textLanguage) textLanguage->setText(eng::Localization::languageName());
 }
 
-void SettingsWindow::ShowToggle(eng::Image* image, bool muted, const char* on, const char* off) {
+void SettingsWindow::showToggle(eng::Image* image, bool muted, const char* on, const char* off) {
     if (image) image->sprite = menukit::sprite("ui/ui_icons.json", muted ? off : on);
 }
 
-void SettingsWindow::SetVolumeTogglesOnStart() {
+void SettingsWindow::setVolumeTogglesOnStart() {
     SavingScript* r = SavingScript::instance;
     if (!r) return;
-    ShowToggle(image_music, r->musicMuted == 1, "music_on", "music_off");
-    ShowToggle(image_sound, r->sfxMuted == 1, "sound_on", "sound_off");
+    showToggle(imageMusic, r->musicMuted == 1, "music_on", "music_off");
+    showToggle(imageSound, r->sfxMuted == 1, "sound_on", "sound_off");
 }
 
-void SettingsWindow::ShowWindow() {
+void SettingsWindow::showWindow() {
     if (WorldMap::Instance) WorldMap::Instance->settingsWindowShowed = true;
-    UpdateLanguageTxt();
-    ShowPanel();
+    updateLanguageTxt();
+    showPanel();
 }
 
-void SettingsWindow::ExitWindow() {
+void SettingsWindow::exitWindow() {
     if (WorldMap::Instance) WorldMap::Instance->settingsWindowShowed = false;
-    if (languageOpen()) languagePanel->HidePanel();
-    HidePanel();
+    if (languageOpen()) languagePanel->hidePanel();
+    hidePanel();
 }
 
-void SettingsWindow::SetMusicVolume() {
+void SettingsWindow::setMusicVolume() {
     SavingScript* r = SavingScript::instance;
     if (!r) return;
     r->musicMuted = r->musicMuted == 1 ? 0 : 1;
-    ShowToggle(image_music, r->musicMuted == 1, "music_on", "music_off");
+    showToggle(imageMusic, r->musicMuted == 1, "music_on", "music_off");
     // The switch is heard at once, not at the audio manager's next look.
-    if (AudioManager::Instance) AudioManager::Instance->FollowMuteSwitches();
+    if (AudioManager::Instance) AudioManager::Instance->followMuteSwitches();
 }
 
-void SettingsWindow::SetSFXVolume() {
+void SettingsWindow::setSfxVolume() {
     SavingScript* r = SavingScript::instance;
     if (!r) return;
     r->sfxMuted = r->sfxMuted == 1 ? 0 : 1;
-    ShowToggle(image_sound, r->sfxMuted == 1, "sound_on", "sound_off");
-    if (AudioManager::Instance) AudioManager::Instance->FollowMuteSwitches();
+    showToggle(imageSound, r->sfxMuted == 1, "sound_on", "sound_off");
+    if (AudioManager::Instance) AudioManager::Instance->followMuteSwitches();
 }
 
-void SettingsWindow::LanguageWindowOpen() {
-    if (languagePanel) languagePanel->ShowPanel();
+void SettingsWindow::languageWindowOpen() {
+    if (languagePanel) languagePanel->showPanel();
 }
 
-void SettingsWindow::LanguageWindowClose() {
-    UpdateLanguageTxt();
-    if (languagePanel) languagePanel->HidePanel();
+void SettingsWindow::languageWindowClose() {
+    updateLanguageTxt();
+    if (languagePanel) languagePanel->hidePanel();
 }
 
 bool SettingsWindow::languageOpen() const { return languagePanel && languagePanel->isShown(); }
 
-void SettingsWindow::OpenURL(const std::string& key) { eng::Device::openAddress(MenuLinks::get(key)); }
-void SettingsWindow::Mail() { OpenURL("mail"); }
-void SettingsWindow::Twitter() { OpenURL("social"); }
+void SettingsWindow::openUrl(const std::string& key) { eng::Device::openAddress(MenuLinks::get(key)); }
+void SettingsWindow::mail() { openUrl("mail"); }
+void SettingsWindow::openSocialPage() { openUrl("social"); }

@@ -15,32 +15,32 @@ class SettingsWindow : public MenuWindow {
 public:
     static inline SettingsWindow* Instance = nullptr;
     LanguageWindow* languagePanel = nullptr;
-    eng::Image *image_music = nullptr, *image_sound = nullptr;
-    eng::Text *text_version = nullptr, *text_language = nullptr;
+    eng::Image *imageMusic = nullptr, *imageSound = nullptr;
+    eng::Text *textVersion = nullptr, *textLanguage = nullptr;
 
-    void ShowWindow();
-    void ExitWindow();
-    void OnBack() override { ExitWindow(); }
-    void UpdateVersionTxt();
-    void UpdateLanguageTxt();
-    void SetVolumeTogglesOnStart();
-    void SetMusicVolume();
-    void SetSFXVolume();
-    void LanguageWindowOpen();
-    void LanguageWindowClose();
-    void OpenURL(const std::string& key);
-    void Mail();
-    void Twitter();
+    void showWindow();
+    void exitWindow();
+    void onBack() override { exitWindow(); }
+    void updateVersionTxt();
+    void updateLanguageTxt();
+    void setVolumeTogglesOnStart();
+    void setMusicVolume();
+    void setSfxVolume();
+    void languageWindowOpen();
+    void languageWindowClose();
+    void openUrl(const std::string& key);
+    void mail();
+    void openSocialPage();
     bool languageOpen() const;
 
     // The build's version, as the settings show it.
-    static std::string Version();
+    static std::string version();
 
     void onCreate() override;
     void onStart() override;
     void onDestroy() override;
 
 private:
-    void ShowToggle(eng::Image* image, bool muted, const char* on, const char* off);
+    void showToggle(eng::Image* image, bool muted, const char* on, const char* off);
     int m_languageSub = 0;
 };

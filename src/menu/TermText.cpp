@@ -4,13 +4,13 @@
 #include "engine/services/Localization.h"
 #include "engine/ui/Text.h"
 
-void TermText::Refresh() {
+void TermText::refresh() {
     if (auto* t = gameObject().getComponent<eng::Text>()) t->setText(prefix + eng::Localization::get(term) + suffix);
 }
 
 void TermText::onEnable() {
-    Refresh();
-    m_sub = eng::Localization::languageChanged().add([this] { Refresh(); });
+    refresh();
+    m_sub = eng::Localization::languageChanged().add([this] { refresh(); });
 }
 
 void TermText::onDisable() { eng::Localization::languageChanged().remove(m_sub); }

@@ -13,7 +13,7 @@ public:
     std::string term;
     std::string prefix, suffix;
 
-    void Refresh();
+    void refresh();
     void onEnable() override;
     void onDisable() override;
 

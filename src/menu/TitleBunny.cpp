@@ -13,7 +13,7 @@ void TitleBunny::onUpdate() {
     transform().setLocalPosition(len <= step ? eng::Vec3(endPos) : eng::Vec3(pos + d * (step / len)));
 }
 
-void TitleBunny::ResetPosition() {
+void TitleBunny::resetPosition() {
     canMove = false;
     transform().setLocalPosition(eng::Vec3(origPos));
 }

@@ -10,6 +10,6 @@ public:
     float speed = 0.5f;
     bool canMove = false;
 
-    void ResetPosition();
+    void resetPosition();
     void onUpdate() override;
 };

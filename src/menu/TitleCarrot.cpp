@@ -32,7 +32,7 @@ void TitleCarrot::onUpdate() {
     }
 }
 
-void TitleCarrot::ResetPosition() {
+void TitleCarrot::resetPosition() {
     canMove = false;
     idle = false;
     transform().setLocalPosition(eng::Vec3(origPos));

@@ -12,7 +12,7 @@ public:
     eng::Vec3 buttonVelocity;
     float smoothTime = 0.5f, delayTime = 0.5f, idleTime = 0.5f;
 
-    void ResetPosition();
+    void resetPosition();
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;

@@ -6,12 +6,12 @@
 #include "engine/Time.h"
 #include "engine/render/Animator.h"
 
-void TitleChick::ActivateChick() {
+void TitleChick::activateChick() {
     gameObject().setActive(true);
     if (auto* a = gameObject().getComponent<eng::Animator>()) a->play("Chick_Fly");
 }
 
-void TitleChick::ResetPosition() {
+void TitleChick::resetPosition() {
     canMove = false;
     m_bob = 0;
     transform().setLocalPosition(eng::Vec3(origPos));

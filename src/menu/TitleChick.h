@@ -1,5 +1,5 @@
 #pragma once
-// One of the three chicks that fly over the title: woken by ActivateChick, it
+// One of the three chicks that fly over the title: woken by activateChick, it
 // flaps from origPos to endPos and then hovers there with a small bob. (The
 // village's own chicks are the village's; these only decorate the title.)
 #include "engine/Component.h"
@@ -11,8 +11,8 @@ public:
     float speed = 400;  // canvas units per second
     bool canMove = false;
 
-    void ActivateChick();
-    void ResetPosition();
+    void activateChick();
+    void resetPosition();
     void onUpdate() override;
 
 private:

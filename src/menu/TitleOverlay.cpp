@@ -49,85 +49,85 @@ std::string TitleOverlay::stateName() const {
     return "waiting";
 }
 
-void TitleOverlay::SetOrthographicSize(bool intro) {
+void TitleOverlay::setOrthographicSize(bool intro) {
     const eng::Vec2 s = eng::Canvas::screenSize();
     const float aspect = s.y > 0 ? s.x / s.y : 16.0f / 9.0f;
     if (eng::Camera* cam = eng::Camera::main())
-        cam->orthographicSize = intro ? IntroOrthographicSize(aspect) : OrthographicSize(aspect);
+        cam->orthographicSize = intro ? introOrthographicSize(aspect) : orthographicSize(aspect);
 }
 
-void TitleOverlay::SetParentGroup(bool on) {
+void TitleOverlay::setParentGroup(bool on) {
     if (auto* g = groupOf(animationParent)) on ? g->show() : g->hide();
 }
 
 void TitleOverlay::onStart() {
     m_record = SavingScript::instance;
-    SetOrthographicSize(false);
+    setOrthographicSize(false);
     if (m_record && m_record->openMenuFromAnim) {
-        AnimationActiveFalse();
+        animationActiveFalse();
     } else {
-        SetParentGroup(false);
+        setParentGroup(false);
         deactivated = true;
         // Under a title that is off, the turning background neither turns nor starts the title's music.
-        if (auto* r = background_rotating ? background_rotating->getComponent<BackgroundRotation>() : nullptr) r->setEnabled(false);
+        if (auto* r = backgroundRotating ? backgroundRotating->getComponent<BackgroundRotation>() : nullptr) r->setEnabled(false);
         show(mosaic, false);
         animStarted = false;
         animFinished = true;
         for (auto* c : carrotsObjects)
-            if (auto* m = c->getComponent<TitleCarrot>()) m->ResetPosition();
+            if (auto* m = c->getComponent<TitleCarrot>()) m->resetPosition();
     }
-    if (m_record) m_record->firstSession = SaveSystem::GetInt("A13", 0);
+    if (m_record) m_record->firstSession = SaveSystem::getInt("A13", 0);
 }
 
-void TitleOverlay::AnimationActiveFalse() {
+void TitleOverlay::animationActiveFalse() {
     if (MenuCamera::Instance) MenuCamera::Instance->introActive = true;
-    for (auto* o : {tapToStart, flash, border_top, border_bottom, logo, background_rotating, bunny}) show(o, false);
+    for (auto* o : {tapToStart, flash, borderTop, borderBottom, logo, backgroundRotating, bunny}) show(o, false);
     show(background, true);
-    show(chick_shadow, true);
-    ResetTitlePieces();
+    show(chickShadow, true);
+    resetTitlePieces();
     // The waiting title has the title's music too; the turning background starts it again with the show.
-    if (auto* r = background_rotating ? background_rotating->getComponent<BackgroundRotation>() : nullptr) r->setEnabled(true);
+    if (auto* r = backgroundRotating ? backgroundRotating->getComponent<BackgroundRotation>() : nullptr) r->setEnabled(true);
     AudioHooks::call(AudioHooks::PlayMusic, std::string("休闲战斗"), 1.0f);
 }
 
-void TitleOverlay::ResetTitlePieces() {
-    if (auto* b = bunny ? bunny->getComponent<TitleBunny>() : nullptr) b->ResetPosition();
-    for (auto* c : {chick_fly_l, chick_fly_m, chick_fly_r})
+void TitleOverlay::resetTitlePieces() {
+    if (auto* b = bunny ? bunny->getComponent<TitleBunny>() : nullptr) b->resetPosition();
+    for (auto* c : {chickFlyL, chickFlyM, chickFlyR})
         if (auto* ch = c ? c->getComponent<TitleChick>() : nullptr) {
-            ch->ResetPosition();
+            ch->resetPosition();
             c->setActive(false);
         }
 }
 
 void TitleOverlay::onUpdate() {
     // Space is a touch here too: the title spends nothing.
-    const bool touched = eng::Input::pointerDown() || MenuInput::ConfirmPressed() || eng::Input::getButtonDown("Jump");
+    const bool touched = eng::Input::pointerDown() || MenuInput::confirmPressed() || eng::Input::getButtonDown("Jump");
     if (!touched || animStarted) return;
     // Under the loading cover a touch belongs to nobody.
     if (LoadingScreen::Instance && LoadingScreen::Instance->isLoading()) return;
     if (!animFinished) {
-        startRoutine(StartAnimation());
-        SetOrthographicSize(false);
+        startRoutine(startAnimation());
+        setOrthographicSize(false);
     }
     if (animStarted || !animFinished || deactivated) return;
     if (m_record && m_record->firstSession != 0) {
         if (MenuCamera::Instance) MenuCamera::Instance->introActive = false;
         m_record->openMapFromIdle = true;
-        m_record->SaveAllData();
-        if (LoadingScreen::Instance) LoadingScreen::Instance->StartLoading(kMapScene, true);
+        m_record->saveAllData();
+        if (LoadingScreen::Instance) LoadingScreen::Instance->startLoading(kMapScene, true);
         return;
     }
-    LeaveToIntro();
+    leaveToIntro();
 }
 
-void TitleOverlay::LeaveToIntro() {
-    startRoutine(DeactivateCanvasToIntro());
-    SetOrthographicSize(true);
+void TitleOverlay::leaveToIntro() {
+    startRoutine(deactivateCanvasToIntro());
+    setOrthographicSize(true);
     if (m_record) {
         // The intro is told once: saved now, since the map loads the record from
         // the save before anything saves again, and would bring the intro back.
         m_record->firstSession = 1;
-        m_record->SaveAllData();
+        m_record->saveAllData();
     }
     if (MenuHooks::StartIntro) {
         MenuHooks::StartIntro();
@@ -135,20 +135,20 @@ void TitleOverlay::LeaveToIntro() {
     }
     // No intro yet: what it does when it ends, straight away.
     if (MenuCamera::Instance) MenuCamera::Instance->introActive = false;
-    if (LoadingScreen::Instance) LoadingScreen::Instance->StartLoading(kMapScene, false);
+    if (LoadingScreen::Instance) LoadingScreen::Instance->startLoading(kMapScene, false);
 }
 
-eng::Routine TitleOverlay::StartAnimation() {
+eng::Routine TitleOverlay::startAnimation() {
     animStarted = true;
     show(flash, true);
     eng::CanvasGroup* f = groupOf(flash);
     if (f) f->alpha = 1;
-    for (auto* o : {logo, border_top, border_bottom, background_rotating, tapToStart, bunny}) show(o, true);
+    for (auto* o : {logo, borderTop, borderBottom, backgroundRotating, tapToStart, bunny}) show(o, true);
     show(background, false);
-    show(chick_shadow, false);
-    for (auto* c : {chick_fly_l, chick_fly_m, chick_fly_r})
+    show(chickShadow, false);
+    for (auto* c : {chickFlyL, chickFlyM, chickFlyR})
         if (auto* ch = c ? c->getComponent<TitleChick>() : nullptr) {
-            ch->ActivateChick();
+            ch->activateChick();
             ch->canMove = true;
         }
     if (auto* b = bunny ? bunny->getComponent<TitleBunny>() : nullptr) b->canMove = true;
@@ -164,27 +164,27 @@ eng::Routine TitleOverlay::StartAnimation() {
     animFinished = true;
 }
 
-eng::Routine TitleOverlay::DeactivateCanvasToIntro() {
+eng::Routine TitleOverlay::deactivateCanvasToIntro() {
     show(idleScreen, false);
     deactivated = true;
     show(mosaic, true);
     trigger(mosaic, "show");
     co_await eng::wait(0.5f);
-    SetParentGroup(false);
+    setParentGroup(false);
     co_await eng::wait(0.3f);
     trigger(mosaic, "hide");
     co_await eng::wait(0.8f);
     show(mosaic, false);
 }
 
-void TitleOverlay::BackButtonInIdle() { startRoutine(ActivateCanvas()); }
+void TitleOverlay::backButtonInIdle() { startRoutine(activateCanvas()); }
 
-eng::Routine TitleOverlay::ActivateCanvas() {
+eng::Routine TitleOverlay::activateCanvas() {
     show(mosaic, true);
     trigger(mosaic, "show");
     co_await eng::wait(0.5f);
-    SetParentGroup(true);
-    AnimationActiveFalse();
+    setParentGroup(true);
+    animationActiveFalse();
     co_await eng::wait(0.3f);
     trigger(mosaic, "hide");
     deactivated = false;

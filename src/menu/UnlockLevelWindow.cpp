@@ -20,8 +20,8 @@ void UnlockLevelWindow::onCreate() {
     Instance = this;
     bindMethod("EnableAdButton", [this] {
         if (adButton) adButton->interactable = true;
-        if (img_ad) img_ad->setActive(true);
-        if (img_dots) img_dots->setActive(false);
+        if (imgAd) imgAd->setActive(true);
+        if (imgDots) imgDots->setActive(false);
     });
 }
 
@@ -31,8 +31,8 @@ void UnlockLevelWindow::onDestroy() {
 
 void UnlockLevelWindow::onStart() {
     if (adButton) adButton->interactable = false;
-    if (img_ad) img_ad->setActive(false);
-    if (img_dots) img_dots->setActive(true);
+    if (imgAd) imgAd->setActive(false);
+    if (imgDots) imgDots->setActive(true);
     // A routine, not a delayed call: showing the window cancels its delayed
     // calls, and a window opened in the first half second must still get its button.
     startRoutine([](UnlockLevelWindow* self) -> eng::Routine {
@@ -41,48 +41,48 @@ void UnlockLevelWindow::onStart() {
     }(this));
 }
 
-void UnlockLevelWindow::SetWindow(int n, MapFlag* flag) {
+void UnlockLevelWindow::setWindow(int n, MapFlag* flag) {
     waypointController = flag;
     lvlNumber = n;
     SavingScript* r = SavingScript::instance;
     price = r && n >= 0 && size_t(n) < r->unlockPrice.size() ? r->unlockPrice[size_t(n)] : 0;
-    RefreshText();
+    refreshText();
 }
 
-void UnlockLevelWindow::RefreshText() {
-    if (text_level) text_level->setText("-" + menukit::tr("Level") + " " + std::to_string(lvlNumber) + "-");
+void UnlockLevelWindow::refreshText() {
+    if (textLevel) textLevel->setText("-" + menukit::tr("Level") + " " + std::to_string(lvlNumber) + "-");
 }
 
-void UnlockLevelWindow::ShowWindow() { ShowPanel(); }
+void UnlockLevelWindow::showWindow() { showPanel(); }
 
-void UnlockLevelWindow::Exit() {
+void UnlockLevelWindow::exit() {
     if (WorldMap::Instance) WorldMap::Instance->unlockLvlWindowShowed = false;
-    HidePanel();
+    hidePanel();
 }
 
-void UnlockLevelWindow::PlayPreviousLevel() {
+void UnlockLevelWindow::playPreviousLevel() {
     SavingScript* r = SavingScript::instance;
     if (!r || (LoadingScreen::Instance && LoadingScreen::Instance->isLoading())) return;
-    r->SaveAllData();
+    r->saveAllData();
     const int scene = lvlNumber + 2;
-    if (LoadingScreen::Instance) LoadingScreen::Instance->StartLoading(scene, true);
+    if (LoadingScreen::Instance) LoadingScreen::Instance->startLoading(scene, true);
     else eng::World::current().loadScene(scene);
     r->activeLvl = -1;
 }
 
-void UnlockLevelWindow::WatchAD() {
-    // The facade grants the level through the reward window (WatchADReward).
+void UnlockLevelWindow::watchAd() {
+    // The facade grants the level through the reward window (watchAdReward).
     const bool ready = MenuHooks::IsAnyRewardedLoaded && MenuHooks::IsAnyRewardedLoaded();
     if (ready && MenuHooks::ShowRewardedVideo) {
         MenuHooks::ShowRewardedVideo("rewarded_unlock_lvl");
         return;
     }
     if (MessageBox::Instance)
-        MessageBox::Instance->ShowMessage(menukit::tr("video_not_ready"), menukit::tr("video_not_ready_desc"), true);
+        MessageBox::Instance->showMessage(menukit::tr("video_not_ready"), menukit::tr("video_not_ready_desc"), true);
 }
 
-void UnlockLevelWindow::WatchADReward() {
-    if (waypointController) waypointController->UnlockFlag();
+void UnlockLevelWindow::watchAdReward() {
+    if (waypointController) waypointController->unlockFlag();
     if (SavingScript* r = SavingScript::instance; r && waypointController) r->completedLvls = waypointController->lvlNumber;
-    Exit();
+    exit();
 }

@@ -16,22 +16,22 @@ public:
     MapFlag* waypointController = nullptr;
     int lvlNumber = 0;
     int price = 0;  // kept from the record's unlockPrice; neither shown nor charged
-    eng::Text* text_level = nullptr;
+    eng::Text* textLevel = nullptr;
     eng::Button* adButton = nullptr;
-    eng::GameObject *img_ad = nullptr, *img_dots = nullptr;
+    eng::GameObject *imgAd = nullptr, *imgDots = nullptr;
 
-    void SetWindow(int lvlNumber, MapFlag* flag);
-    void ShowWindow();
-    void Exit();
-    void OnBack() override { Exit(); }
-    void PlayPreviousLevel();
-    void WatchAD();
-    void WatchADReward();
+    void setWindow(int lvlNumber, MapFlag* flag);
+    void showWindow();
+    void exit();
+    void onBack() override { exit(); }
+    void playPreviousLevel();
+    void watchAd();
+    void watchAdReward();
 
     void onCreate() override;
     void onStart() override;
     void onDestroy() override;
 
 private:
-    void RefreshText();
+    void refreshText();
 };

@@ -56,22 +56,22 @@ void setSprite(eng::GameObject* o, const char* clip) {
 }
 }  // namespace
 
-void WorldMap::MakeChickIcons() {
-    if (!chicks_icons.empty()) return;
-    if (chickIconTemplate && panel_levelSelect) {
-        chicks_icons.reserve(kChickIcons);
+void WorldMap::makeChickIcons() {
+    if (!chicksIcons.empty()) return;
+    if (chickIconTemplate && panelLevelSelect) {
+        chicksIcons.reserve(kChickIcons);
         for (int i = 0; i < kChickIcons; ++i) {
-            eng::GameObject& icon = eng::instantiate(*chickIconTemplate, panel_levelSelect);
+            eng::GameObject& icon = eng::instantiate(*chickIconTemplate, panelLevelSelect);
             icon.transform().setLocalScale({0.8f, 0.8f, 1});
             icon.setActive(false);
-            if (auto* c = icon.getComponent<ChickIcon>()) chicks_icons.push_back(c);
+            if (auto* c = icon.getComponent<ChickIcon>()) chicksIcons.push_back(c);
         }
     }
 }
 
 void WorldMap::onCreate() {
     Instance = this;
-    bindMethod("AddChicksToCounter", [this] { AddChicksToCounter(); });
+    bindMethod("AddChicksToCounter", [this] { addChicksToCounter(); });
     m_report = eng::Report::addProvider([this](nlohmann::json& r) {
         SavingScript* rec = record();
         nlohmann::json flags = nlohmann::json::array(), stars = nlohmann::json::array(), lockStates = nlohmann::json::array();
@@ -89,9 +89,9 @@ void WorldMap::onCreate() {
                     {"targetLvl", rec ? rec->targetLvl : -1},
                     {"activeLvl", rec ? rec->activeLvl : -1},
                     {"bezierProgress", rec ? rec->bezierProgress : 0.0f},
-                    {"windows", OpenWindows()},
-                    {"stop", FocusedStop()},
-                    {"chickIcons", ChickIconsInFlight()}};
+                    {"windows", openWindows()},
+                    {"stop", focusedStop()},
+                    {"chickIcons", chickIconsInFlight()}};
     });
 }
 
@@ -101,162 +101,162 @@ void WorldMap::onDestroy() {
 }
 
 void WorldMap::onStart() {
-    MakeChickIcons();
+    makeChickIcons();
     SavingScript* r = record();
     if (!r) return;
-    r->LoadAllData();
-    if (bunny) bunny->MoveBunnyToNextLevel();
-    BunnyInstantMovement();
-    if (MenuCamera::Instance) MenuCamera::Instance->CameraMovementInstant();
-    UpdateCoinsText();
-    UpdateChicksText();
-    UpdateStarsText();
+    r->loadAllData();
+    if (bunny) bunny->moveBunnyToNextLevel();
+    bunnyInstantMovement();
+    if (MenuCamera::Instance) MenuCamera::Instance->cameraMovementInstant();
+    updateCoinsText();
+    updateChicksText();
+    updateStarsText();
     invoke("AddChicksToCounter", 1);
-    CheckAchievementsDot();
-    CheckTimersDot();
+    checkAchievementsDot();
+    checkTimersDot();
     if (hand) hand->setActive(r->completedLvls == 0 && r->targetLvl == -1);
-    if (r->completedLvls == 0 && r->targetLvl == -1) HideUI();
+    if (r->completedLvls == 0 && r->targetLvl == -1) hideUi();
     if (hand2) hand2->setActive(r->completedLvls == 2 && (r->unlockedLocks.size() < 2 || r->unlockedLocks[1] == 0));
     if (SoundManager::Instance) SoundManager::Instance->musicToPlay = 1;
-    if (r->activeLvl == -1) ShowPlayButton(false);
-    if (MenuCamera::Instance) MenuCamera::Instance->fitScaleToMap(OrthographicSize(screenAspect()));
-    else if (eng::Camera* cam = eng::Camera::main()) cam->orthographicSize = OrthographicSize(screenAspect());
+    if (r->activeLvl == -1) showPlayButton(false);
+    if (MenuCamera::Instance) MenuCamera::Instance->fitScaleToMap(orthographicSize(screenAspect()));
+    else if (eng::Camera* cam = eng::Camera::main()) cam->orthographicSize = orthographicSize(screenAspect());
     const bool villageOpen = r->completedLvls > kVillageOpensAfter;
-    setSprite(button_home ? &button_home->transform().children()[0]->gameObject() : nullptr,
+    setSprite(buttonHome ? &buttonHome->transform().children()[0]->gameObject() : nullptr,
               villageOpen ? "home_n" : "home_d");
-    if (dot_info) dot_info->setActive(!villageOpen);
+    if (dotInfo) dotInfo->setActive(!villageOpen);
 }
 
-void WorldMap::UpdateCoinsText() {
-    if (text_coins && record()) text_coins->setText(std::to_string(record()->coins) + " <sprite=0>");
+void WorldMap::updateCoinsText() {
+    if (textCoins && record()) textCoins->setText(std::to_string(record()->coins) + " <sprite=0>");
 }
 
-void WorldMap::UpdateChicksText() {
-    if (text_chicksInQueue && record()) text_chicksInQueue->setText("<sprite=1> +" + std::to_string(record()->chicksInQueue));
+void WorldMap::updateChicksText() {
+    if (textChicksInQueue && record()) textChicksInQueue->setText("<sprite=1> +" + std::to_string(record()->chicksInQueue));
 }
 
-void WorldMap::UpdateStarsText() {
+void WorldMap::updateStarsText() {
     SavingScript* r = record();
     if (!r) return;
-    r->stars = r->CountingStars();
-    if (text_stars) text_stars->setText(std::to_string(r->stars) + " <sprite=5>");
+    r->stars = r->countingStars();
+    if (textStars) textStars->setText(std::to_string(r->stars) + " <sprite=5>");
 }
 
-void WorldMap::CheckAchievementsDot() {
+void WorldMap::checkAchievementsDot() {
     SavingScript* r = record();
-    if (!r || !dot_achivements) return;
+    if (!r || !dotAchivements) return;
     bool any = false;
     for (size_t i = 0; i < r->crownsUnlocked.size(); ++i)
         if (r->crownsUnlocked[i] == 1 && (i >= r->crownsCollected.size() || r->crownsCollected[i] == 0)) any = true;
-    dot_achivements->setActive(any);
+    dotAchivements->setActive(any);
 }
 
-void WorldMap::CheckTimersDot() {
-    if (dot_timers && record()) dot_timers->setActive(record()->newBestScore >= 0);
+void WorldMap::checkTimersDot() {
+    if (dotTimers && record()) dotTimers->setActive(record()->newBestScore >= 0);
 }
 
-void WorldMap::HideUI() {
-    if (cg_hud_buttons) cg_hud_buttons->hide();
+void WorldMap::hideUi() {
+    if (cgHudButtons) cgHudButtons->hide();
 }
 
-void WorldMap::ShowPlayButton(bool on) {
-    if (button_play) button_play->setActive(on);
+void WorldMap::showPlayButton(bool on) {
+    if (playButton) playButton->setActive(on);
 }
 
-void WorldMap::BunnyInstantMovement() {
+void WorldMap::bunnyInstantMovement() {
     if (!bunny || !curveObject || !record()) return;
-    const eng::Vec2 p = curveObject->GetPointAt(record()->bezierProgress);
+    const eng::Vec2 p = curveObject->getPointAt(record()->bezierProgress);
     bunny->transform().setPosition({p.x, p.y - bunny->bunnyYPosOnCurve, 0});
 }
 
-void WorldMap::BunnyMovement() {
+void WorldMap::bunnyMovement() {
     SavingScript* r = record();
     if (!r || !canMove || duration <= 0) return;
     const float step = eng::Time::deltaTime() / duration;
     if (r->activeLvl < r->targetLvl) r->bezierProgress = std::min(1.0f, r->bezierProgress + step);
     else if (r->activeLvl > r->targetLvl) r->bezierProgress = std::max(0.0f, r->bezierProgress - step);
     else return;
-    BunnyInstantMovement();
+    bunnyInstantMovement();
 }
 
-eng::Vec2 WorldMap::CanvasPointOf(eng::Vec2 world) const {
+eng::Vec2 WorldMap::canvasPointOf(eng::Vec2 world) const {
     eng::Camera* cam = eng::Camera::main();
     const eng::Vec2 screen = eng::Canvas::screenSize();
     const eng::Vec2 s = cam ? cam->worldToScreen(world, screen) : world;
-    const eng::Canvas* c = panel_levelSelect ? panel_levelSelect->getComponentInParent<eng::Canvas>() : nullptr;
+    const eng::Canvas* c = panelLevelSelect ? panelLevelSelect->getComponentInParent<eng::Canvas>() : nullptr;
     const float scale = c ? c->scale() : 1;
     return {s.x / scale, s.y / scale};
 }
 
-eng::Vec2 WorldMap::HomeButtonPoint() const {
-    if (!button_home) return {};
-    const auto* rt = button_home->getComponent<eng::RectTransform>();
-    const eng::Canvas* c = button_home->getComponentInParent<eng::Canvas>();
+eng::Vec2 WorldMap::homeButtonPoint() const {
+    if (!buttonHome) return {};
+    const auto* rt = buttonHome->getComponent<eng::RectTransform>();
+    const eng::Canvas* c = buttonHome->getComponentInParent<eng::Canvas>();
     if (!rt || !c) return {};
     return rt->screenRect().center() * (1 / c->scale());
 }
 
-void WorldMap::AddChicksToCounter() {
+void WorldMap::addChicksToCounter() {
     SavingScript* r = record();
     if (!r) return;
     MapFlag* flag = FlagList::Instance ? FlagList::Instance->at(r->targetLvl) : nullptr;
-    const eng::Vec2 from = CanvasPointOf(flag ? flag->position() : (bunny ? bunny->transform().position().xy() : eng::Vec2{}));
-    const int pending = std::min<int>(r->chicksFromLastLvl, int(chicks_icons.size()));
+    const eng::Vec2 from = canvasPointOf(flag ? flag->position() : (bunny ? bunny->transform().position().xy() : eng::Vec2{}));
+    const int pending = std::min<int>(r->chicksFromLastLvl, int(chicksIcons.size()));
     for (int i = 0; i < pending; ++i) {
-        ChickIcon* icon = chicks_icons[size_t(i)];
+        ChickIcon* icon = chicksIcons[size_t(i)];
         if (icon->gameObject().activeSelf()) continue;
         icon->transform().setLocalPosition(eng::Vec3(from));
         icon->gameObject().setActive(true);
-        icon->ResetMiddlePos();
+        icon->resetMiddlePos();
     }
 }
 
-void WorldMap::OnChickArrived() {
-    if (auto* f = button_home ? button_home->getComponent<ImageFlasher>() : nullptr) f->FlashMe();
-    UpdateChicksText();
+void WorldMap::onChickArrived() {
+    if (auto* f = buttonHome ? buttonHome->getComponent<ImageFlasher>() : nullptr) f->flashMe();
+    updateChicksText();
 }
 
-int WorldMap::ChickIconsInFlight() const {
+int WorldMap::chickIconsInFlight() const {
     int n = 0;
-    for (const ChickIcon* c : chicks_icons) n += c->inFlight() ? 1 : 0;
+    for (const ChickIcon* c : chicksIcons) n += c->inFlight() ? 1 : 0;
     return n;
 }
 
-void WorldMap::ShowUnlockLvlWindow(int lvlNumber, MapFlag* flag) {
-    if (!window_unlock) return;
+void WorldMap::showUnlockLvlWindow(int lvlNumber, MapFlag* flag) {
+    if (!windowUnlock) return;
     unlockLvlWindowShowed = true;
-    window_unlock->SetWindow(lvlNumber, flag);
-    window_unlock->ShowWindow();
+    windowUnlock->setWindow(lvlNumber, flag);
+    windowUnlock->showWindow();
 }
 
-void WorldMap::Button_Play() {
+void WorldMap::buttonPlay() {
     SavingScript* r = record();
-    if (!r || !canMove || r->activeLvl < 0 || !CanTakePress()) return;
-    r->SaveAllData();
+    if (!r || !canMove || r->activeLvl < 0 || !canTakePress()) return;
+    r->saveAllData();
     canMove = false;
-    if (LoadingScreen::Instance) LoadingScreen::Instance->StartLoading(r->activeLvl + kFirstLevelScene, true);
+    if (LoadingScreen::Instance) LoadingScreen::Instance->startLoading(r->activeLvl + kFirstLevelScene, true);
     else eng::World::current().loadScene(r->activeLvl + kFirstLevelScene);
     r->actualPlayingLvl = r->activeLvl;
     r->activeLvl = -1;
 }
 
-void WorldMap::Button_Back() {
+void WorldMap::buttonBack() {
     SavingScript* r = record();
-    if (!r || !CanTakePress()) return;
+    if (!r || !canTakePress()) return;
     if (r->completedLvls > kVillageOpensAfter) {
-        r->SaveAllData();
+        r->saveAllData();
         r->openMenuFromAnim = false;
-        if (LoadingScreen::Instance) LoadingScreen::Instance->StartLoading(kVillageScene, false);
+        if (LoadingScreen::Instance) LoadingScreen::Instance->startLoading(kVillageScene, false);
         else eng::World::current().loadScene(kVillageScene);
         return;
     }
     if (MessageBox::Instance)
-        MessageBox::Instance->ShowMessage(menukit::tr("chicks_village_info"), menukit::tr("chicks_village_info_desc"), true);
+        MessageBox::Instance->showMessage(menukit::tr("chicks_village_info"), menukit::tr("chicks_village_info_desc"), true);
 }
 
-void WorldMap::Mail() { eng::Device::openAddress(MenuLinks::get("mail")); }
+void WorldMap::mail() { eng::Device::openAddress(MenuLinks::get("mail")); }
 
-std::vector<std::string> WorldMap::OpenWindows() const {
+std::vector<std::string> WorldMap::openWindows() const {
     std::vector<std::string> out;
     if (MessageBox::Instance && MessageBox::Instance->messageActive) out.push_back("message");
     if (unlockLvlWindowShowed) out.push_back("unlock");
@@ -273,16 +273,16 @@ std::vector<std::string> WorldMap::OpenWindows() const {
     return out;
 }
 
-bool WorldMap::CanTakePress() const { return !loading() && !TopWindow(); }
+bool WorldMap::canTakePress() const { return !loading() && !topWindow(); }
 
-MenuWindow* WorldMap::TopWindow() const {
-    MenuWindow* w = MenuWindow::Top();
+MenuWindow* WorldMap::topWindow() const {
+    MenuWindow* w = MenuWindow::top();
     // The skins panel, opened over a window, is drawn over it and takes the keys first.
     return w && skinsPanelOpen && w->openedAt() < skinsOpenedAt ? nullptr : w;
 }
 
-eng::Button* WorldMap::FocusedButton() const {
-    if (MenuWindow* w = TopWindow()) return w->FocusedButton();
+eng::Button* WorldMap::focusedButton() const {
+    if (MenuWindow* w = topWindow()) return w->focusedButton();
     if (skinsPanelOpen) {
         if (skinsFocus.empty()) return nullptr;
         eng::Button* b = skinsFocus[size_t(std::clamp(m_skinsFocus, 0, int(skinsFocus.size()) - 1))];
@@ -296,8 +296,8 @@ eng::Button* WorldMap::FocusedButton() const {
     return eng::focusable(b) ? b : nullptr;
 }
 
-bool WorldMap::FocusedSpot(eng::Rect& screen) const {
-    if (TopWindow() || skinsPanelOpen || !(m_lockStop || m_flagStop)) return false;
+bool WorldMap::focusedSpot(eng::Rect& screen) const {
+    if (topWindow() || skinsPanelOpen || !(m_lockStop || m_flagStop)) return false;
     eng::Camera* cam = eng::Camera::main();
     if (!cam) return false;
     const eng::Rect world = m_lockStop ? eng::Rect::fromCenter(m_lockStop->transform().position().xy(), MapLock::kTapHalfSize)
@@ -309,90 +309,90 @@ bool WorldMap::FocusedSpot(eng::Rect& screen) const {
     return true;
 }
 
-std::string WorldMap::FocusedStop() const {
+std::string WorldMap::focusedStop() const {
     if (m_lockStop) return "lock " + std::to_string(m_lockStop->idx);
     if (m_flagStop) return "flag " + std::to_string(m_flagStop->lvlNumber);
     return "";
 }
 
 void WorldMap::onUpdate() {
-    if (bunny && FlagList::Instance) bunny->Contacts(FlagList::Instance->waypoints);
-    BunnyMovement();
+    if (bunny && FlagList::Instance) bunny->contacts(FlagList::Instance->waypoints);
+    bunnyMovement();
     // Under the loading cover nothing more may start: the scene is on its way out.
     if (loading() || !canMove) return;
     if (MenuHooks::VideoShowing && MenuHooks::VideoShowing()) return;
     if (eng::Input::backPressed()) {
-        BackKey();
+        backKey();
         return;
     }
-    Keys();
-    Taps();
+    keys();
+    taps();
 }
 
-void WorldMap::BackKey() {
+void WorldMap::backKey() {
     // The message box closes itself on the back key, and what lies under it stays.
     if (MessageBox::Instance && MessageBox::Instance->isVisible()) return;
-    if (MenuWindow* top = TopWindow()) top->OnBack();  // the top window only
+    if (MenuWindow* top = topWindow()) top->onBack();  // the top window only
     else if (skinsPanelOpen) {
         if (MenuHooks::CloseSkinsPanel) MenuHooks::CloseSkinsPanel();
         else skinsPanelOpen = false;
-    } else if (exitWindow) exitWindow->ShowWindow();
+    } else if (exitWindow) exitWindow->showWindow();
 }
 
-void WorldMap::Keys() {
-    MenuWindow* top = TopWindow();
+void WorldMap::keys() {
+    MenuWindow* top = topWindow();
     const bool up = eng::Input::getAxisRaw("Vertical") >= 0.5f && eng::Input::previous().vertical < 0.5f;
     const bool down = eng::Input::getAxisRaw("Vertical") <= -0.5f && eng::Input::previous().vertical > -0.5f;
-    const bool left = MenuInput::LeftPressed(), right = MenuInput::RightPressed();
+    const bool left = MenuInput::leftPressed(), right = MenuInput::rightPressed();
     const eng::Vec2 dir{left ? -1.0f : right ? 1.0f : 0.0f, up ? 1.0f : down ? -1.0f : 0.0f};
     if (top) {
-        if (dir.x != 0 || dir.y != 0) top->MoveFocusToward(dir);
+        if (dir.x != 0 || dir.y != 0) top->moveFocusToward(dir);
     } else if (skinsPanelOpen) {
         // Left / Right step the skins, as the panel's arrows do; Up / Down walk its buttons.
         if (eng::Button* arrow = left ? skinsPrevious : right ? skinsNext : nullptr; eng::focusable(arrow)) arrow->click();
         if (up || down)
-            if (eng::Button* to = eng::focusToward(skinsFocus, FocusedButton(), {0, dir.y}))
+            if (eng::Button* to = eng::focusToward(skinsFocus, focusedButton(), {0, dir.y}))
                 m_skinsFocus = int(std::find(skinsFocus.begin(), skinsFocus.end(), to) - skinsFocus.begin());
     } else {
-        if (left) StepTarget(-1);
-        if (right) StepTarget(1);
+        if (left) stepTarget(-1);
+        if (right) stepTarget(1);
         const int n = int(hudFocus.size());
         if (n > 0 && (up || down)) {
-            ClearStop();
+            clearStop();
             for (int tries = 0; tries < n; ++tries) {
                 m_focus = ((m_focus + (down ? 1 : -1)) % n + n) % n;
-                if (FocusedButton()) break;
+                if (focusedButton()) break;
             }
         }
     }
-    if (!MenuInput::ConfirmPressed()) return;
-    if (!top && !skinsPanelOpen && (m_lockStop || m_flagStop)) PressStop();
-    else if (eng::Button* b = FocusedButton(); b && b->isInteractable()) b->click();
+    if (!MenuInput::confirmPressed()) return;
+    if (!top && !skinsPanelOpen && (m_lockStop || m_flagStop)) pressStop();
+    else if (eng::Button* b = focusedButton(); b && b->isInteractable()) b->click();
 }
 
-void WorldMap::FocusSpot(eng::Vec2 world) {
+void WorldMap::focusSpot(eng::Vec2 world) {
     if (!MenuCamera::Instance) return;
-    MenuCamera::Instance->instantPos = {MenuCamera::Instance->ClampX(world.x), MenuCamera::Instance->camYPos};
+    MenuCamera::Instance->instantPos = {MenuCamera::Instance->clampX(world.x), MenuCamera::Instance->camYPos};
     MenuCamera::Instance->instantMove = true;
 }
 
-void WorldMap::PressStop() {
+void WorldMap::pressStop() {
     if (m_lockStop) {
-        m_lockStop->UnlockLock();  // opens with stars enough, else says how many it needs
-        if (m_lockStop->unlocked) ClearStop();
+        m_lockStop->unlockLock();  // opens with stars enough, else says how many it needs
+        if (m_lockStop->unlocked) clearStop();
     } else if (m_flagStop) {
         MapFlag* f = m_flagStop;
-        ClearStop();
-        f->OnTap();  // the video offer
+        clearStop();
+        f->onTap();  // the video offer
     }
 }
 
-void WorldMap::StepTarget(int direction) {
+void WorldMap::stepTarget(int direction) {
     SavingScript* r = record();
     if (!r || !FlagList::Instance) return;
     if (m_lockStop || m_flagStop) {
         // Back from a stop onto the target; on past one there is nothing.
-        if (direction < 0) ClearStop();
+        if (direction < 0) clearStop();
         return;
     }
     const auto& flags = FlagList::Instance->waypoints;
@@ -406,40 +406,40 @@ void WorldMap::StepTarget(int direction) {
                 for (MapLock* l : locks)
                     if (l->idx == f->worldNumber && !l->unlocked && l->gameObject().activeInHierarchy()) {
                         m_lockStop = l;
-                        FocusSpot(l->transform().position().xy());
+                        focusSpot(l->transform().position().xy());
                     }
             return;
         }
         if (!f->unlocked) {
             if (direction > 0 && f->canUnlock) {
                 m_flagStop = f;
-                FocusSpot(f->position());
+                focusSpot(f->position());
             }
             return;  // the next one is closed: the target stays
         }
-        f->OnTap();
+        f->onTap();
         m_focus = 0;  // Enter now plays the level under the bunny
-        FocusSpot(f->position());
+        focusSpot(f->position());
         return;
     }
 }
 
-void WorldMap::Taps() {
+void WorldMap::taps() {
     if (!eng::Input::pointerDown()) return;
-    ClearStop();  // a finger takes over from the keys
+    clearStop();  // a finger takes over from the keys
     if (eng::Input::isPointerOverUI()) return;
     eng::Camera* cam = eng::Camera::main();
     if (!cam) return;
     const eng::Vec2 world = cam->screenToWorld(eng::Input::pointerPosition(), eng::Canvas::screenSize());
     for (MapLock* l : locks)
         if (l->gameObject().activeInHierarchy() && l->containsTap(world)) {
-            l->UnlockLock();
+            l->unlockLock();
             return;
         }
     if (FlagList::Instance)
         for (MapFlag* f : FlagList::Instance->waypoints)
             if (f->containsTap(world)) {
-                f->OnTap();
+                f->onTap();
                 return;
             }
 }

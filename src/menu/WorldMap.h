@@ -40,7 +40,7 @@ public:
     // Scene references (set by the map's builder).
     eng::BezierPath* curveObject = nullptr;
     MapBunny* bunny = nullptr;
-    UnlockLevelWindow* window_unlock = nullptr;
+    UnlockLevelWindow* windowUnlock = nullptr;
     QuitWindow* exitWindow = nullptr;
     SettingsWindow* settingsWindow = nullptr;
     GiftWindow* giftWindow = nullptr;
@@ -48,11 +48,11 @@ public:
     RateWindow* rateWindow = nullptr;
     // The store's windows (built by the store beside the map's own).
     MenuWindow *storeWindow = nullptr, *rewardWindow = nullptr, *crownBoard = nullptr;
-    eng::GameObject *button_home = nullptr, *button_play = nullptr, *dot_info = nullptr, *hand = nullptr,
-                    *hand2 = nullptr, *dot_achivements = nullptr, *dot_timers = nullptr, *panel_levelSelect = nullptr,
+    eng::GameObject *buttonHome = nullptr, *playButton = nullptr, *dotInfo = nullptr, *hand = nullptr,
+                    *hand2 = nullptr, *dotAchivements = nullptr, *dotTimers = nullptr, *panelLevelSelect = nullptr,
                     *chickIconTemplate = nullptr;
-    eng::CanvasGroup* cg_hud_buttons = nullptr;
-    eng::Text *text_coins = nullptr, *text_stars = nullptr, *text_chicksInQueue = nullptr;
+    eng::CanvasGroup* cgHudButtons = nullptr;
+    eng::Text *textCoins = nullptr, *textStars = nullptr, *textChicksInQueue = nullptr;
     std::vector<MapLock*> locks;
     // The buttons Up/Down walk through on the map itself (Play first).
     std::vector<eng::Button*> hudFocus;
@@ -60,51 +60,51 @@ public:
     // arrow buttons, which Left / Right press while it is up.
     std::vector<eng::Button*> skinsFocus;
     eng::Button *skinsPrevious = nullptr, *skinsNext = nullptr;
-    uint64_t skinsOpenedAt = 0;  // its place among the windows' openings (MenuWindow::TakeOpening)
+    uint64_t skinsOpenedAt = 0;  // its place among the windows' openings (MenuWindow::takeOpening)
 
     float duration = 60;
-    std::vector<ChickIcon*> chicks_icons;
+    std::vector<ChickIcon*> chicksIcons;
     bool canMove = true;
     bool unlockLvlWindowShowed = false, settingsWindowShowed = false, storeWindowShowed = false,
          achievementWindowShowed = false, timersWindowShowed = false, skinsPanelOpen = false, giftPanelOpen = false,
          exitPanelOpen = false;
 
-    void UpdateCoinsText();
-    void UpdateChicksText();
-    void UpdateStarsText();
-    void CheckAchievementsDot();
-    void CheckTimersDot();
-    void HideUI();
+    void updateCoinsText();
+    void updateChicksText();
+    void updateStarsText();
+    void checkAchievementsDot();
+    void checkTimersDot();
+    void hideUi();
     // The 20 icon copies (at the map's start; the canvas is built after the map object).
-    void MakeChickIcons();
-    void BunnyInstantMovement();
-    void BunnyMovement();
-    void AddChicksToCounter();
-    void ShowUnlockLvlWindow(int lvlNumber, MapFlag* flag);
-    void ShowPlayButton(bool on);
-    void Button_Play();
-    void Button_Back();
-    void Mail();
+    void makeChickIcons();
+    void bunnyInstantMovement();
+    void bunnyMovement();
+    void addChicksToCounter();
+    void showUnlockLvlWindow(int lvlNumber, MapFlag* flag);
+    void showPlayButton(bool on);
+    void buttonPlay();
+    void buttonBack();
+    void mail();
 
     // The canvas point the chick icons fly to, and what happens when one lands.
-    eng::Vec2 HomeButtonPoint() const;
-    void OnChickArrived();
+    eng::Vec2 homeButtonPoint() const;
+    void onChickArrived();
     // The button Enter presses now (null for none), for the focus marker too.
-    eng::Button* FocusedButton() const;
+    eng::Button* focusedButton() const;
     // The map's walk stops at a closed world's lock and at the flag a video can
     // open: then Enter does what a tap on it does. The spot's screen rectangle
     // (pixels) for the focus marker; false when no such stop has the focus.
-    bool FocusedSpot(eng::Rect& screen) const;
+    bool focusedSpot(eng::Rect& screen) const;
     // "lock N", "flag N" or "" (the report's).
-    std::string FocusedStop() const;
+    std::string focusedStop() const;
     // Whether a press may open a window or leave the map now: not under the
     // loading cover, and not when another press of the same frame already opened one.
-    bool CanTakePress() const;
+    bool canTakePress() const;
     // Names of the windows up on screen, as the report lists them.
-    std::vector<std::string> OpenWindows() const;
-    int ChickIconsInFlight() const;
+    std::vector<std::string> openWindows() const;
+    int chickIconsInFlight() const;
     // The camera's size on the map for a screen of this aspect.
-    static float OrthographicSize(float aspect) { return aspect >= 1.77f ? 126.0f : 156.0f; }
+    static float orthographicSize(float aspect) { return aspect >= 1.77f ? 126.0f : 156.0f; }
 
     void onCreate() override;
     void onStart() override;
@@ -112,15 +112,15 @@ public:
     void onDestroy() override;
 
 private:
-    void BackKey();
-    void Keys();
-    void Taps();
-    void StepTarget(int direction);
-    void FocusSpot(eng::Vec2 world);
-    void PressStop();
-    void ClearStop() { m_lockStop = nullptr, m_flagStop = nullptr; }
-    MenuWindow* TopWindow() const;
-    eng::Vec2 CanvasPointOf(eng::Vec2 world) const;
+    void backKey();
+    void keys();
+    void taps();
+    void stepTarget(int direction);
+    void focusSpot(eng::Vec2 world);
+    void pressStop();
+    void clearStop() { m_lockStop = nullptr, m_flagStop = nullptr; }
+    MenuWindow* topWindow() const;
+    eng::Vec2 canvasPointOf(eng::Vec2 world) const;
 
     int m_report = 0;
     int m_focus = 0;  // index into hudFocus

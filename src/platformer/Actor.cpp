@@ -21,9 +21,9 @@ eng::Rect boundsOf(const eng::Collider* c) { return c ? c->bounds() : eng::Rect{
 }  // namespace
 
 void Actor::onCreate() {
-    if (!myCollider) {
+    if (!m_myCollider) {
         auto& cs = gameObject().colliders();
-        if (!cs.empty()) myCollider = cs.front();
+        if (!cs.empty()) m_myCollider = cs.front();
         else eng::Log::info("This Actor has no Collider2D component");
     }
 }
@@ -39,36 +39,36 @@ int Actor::takeWholePixels(float& counter, float move) {
     return step;
 }
 
-bool Actor::MoveH(float moveH) {
+bool Actor::moveH(float moveH) {
     const int step = takeWholePixels(movementCounter.x, moveH);
-    return step != 0 && MoveHExact(step);
+    return step != 0 && moveHExact(step);
 }
 
-bool Actor::MoveV(float moveV) {
+bool Actor::moveV(float moveV) {
     const int step = takeWholePixels(movementCounter.y, moveV);
-    return step != 0 && MoveVExact(step);
+    return step != 0 && moveVExact(step);
 }
 
-bool Actor::MoveHExact(int moveH) {
+bool Actor::moveHExact(int moveH) {
     if (moveH == 0) return false;
     const int s = moveH > 0 ? 1 : -1;
     const float fs = float(s);
     int n = moveH;
     while (n != 0) {
         // Climb a one-pixel bump without stopping.
-        if (CheckColAtPlace({fs, 0}, solid_layer) && !CheckColAtPlace({fs, 1}, solid_layer)) transform().translate(0, 1);
+        if (checkColAtPlace({fs, 0}, solidLayer) && !checkColAtPlace({fs, 1}, solidLayer)) transform().translate(0, 1);
         // Follow a floor that drops by one pixel, on the ground and in the air alike.
-        if (!CheckColAtPlace({fs, 0}, solid_layer) && !CheckColAtPlace({fs, -1}, solid_layer) &&
-            CheckColAtPlace({fs, -2}, solid_layer))
+        if (!checkColAtPlace({fs, 0}, solidLayer) && !checkColAtPlace({fs, -1}, solidLayer) &&
+            checkColAtPlace({fs, -2}, solidLayer))
             transform().translate(0, -1);
-        if (CheckColAtPlace({fs, 0}, solid_layer) && canPushBlock && onGround) {
+        if (checkColAtPlace({fs, 0}, solidLayer) && canPushBlock && onGround) {
             n = s;  // a push moves at most one more pixel; the rest of the request is dropped
-            for (eng::Collider* c : CheckColAtPlaceAll({fs, 0}, solid_layer)) {
+            for (eng::Collider* c : checkColAtPlaceAll({fs, 0}, solidLayer)) {
                 auto* block = c->gameObject().getComponent<PushBlock>();
-                if (block && block != this && !block->MoveHExact(s)) pushing = true;
+                if (block && block != this && !block->moveHExact(s)) pushing = true;
             }
         }
-        if (CheckColAtPlace({fs, 0}, solid_layer)) {
+        if (checkColAtPlace({fs, 0}, solidLayer)) {
             movementCounter.x = 0;
             return true;
         }
@@ -78,16 +78,16 @@ bool Actor::MoveHExact(int moveH) {
     return false;
 }
 
-bool Actor::MoveVExact(int moveV) {
+bool Actor::moveVExact(int moveV) {
     const int s = moveV > 0 ? 1 : -1;
     int n = moveV;
     while (n != 0) {
-        if (n < 0 && OnGround()) {
+        if (n < 0 && checkOnGround()) {
             movementCounter.y = 0;
             return true;
         }
         // One-way platforms never stop an upward move.
-        if (n > 0 && CheckColAtPlace({0, 1}, solid_layer)) {
+        if (n > 0 && checkColAtPlace({0, 1}, solidLayer)) {
             movementCounter.y = 0;
             return true;
         }
@@ -97,38 +97,38 @@ bool Actor::MoveVExact(int moveV) {
     return false;
 }
 
-bool Actor::OnGround() {
-    if (CheckColAtPlace({0, -1}, solid_layer)) return true;
+bool Actor::checkOnGround() {
+    if (checkColAtPlace({0, -1}, solidLayer)) return true;
     // Still partly inside a one-way platform (jumping up through it) is not standing on it.
-    return CheckColAtPlace({0, -1}, oneway_layer) && !CollisionSelf(oneway_layer);
+    return checkColAtPlace({0, -1}, onewayLayer) && !collisionSelf(onewayLayer);
 }
 
 bool Actor::shrunkenOverlap(eng::Vec2 d, uint32_t layer) {
-    eng::Rect b = boundsOf(myCollider);
+    eng::Rect b = boundsOf(m_myCollider);
     return GridQuery::area({b.minX + kInset + d.x, b.maxY - kInset + d.y}, {b.maxX - kInset + d.x, b.minY + kInset + d.y},
                            layer) != nullptr;
 }
 
-bool Actor::CheckColAtPlace(eng::Vec2 extraPos, uint32_t layer) {
+bool Actor::checkColAtPlace(eng::Vec2 extraPos, uint32_t layer) {
     // The cheap single answer first: free space, the common case, costs one query;
     // only when the first hit is the actor's own collider is the place asked again.
-    const eng::Rect b = boundsOf(myCollider);
+    const eng::Rect b = boundsOf(m_myCollider);
     const eng::Vec2 a{b.minX + kInset + extraPos.x, b.maxY - kInset + extraPos.y};
     const eng::Vec2 z{b.maxX - kInset + extraPos.x, b.minY + kInset + extraPos.y};
     const eng::Collider* first = GridQuery::area(a, z, layer);
     if (!first) return false;
-    if (first != myCollider) return true;
-    return GridQuery::areaExcept(a, z, layer, myCollider) != nullptr;
+    if (first != m_myCollider) return true;
+    return GridQuery::areaExcept(a, z, layer, m_myCollider) != nullptr;
 }
 
-std::vector<eng::Collider*> Actor::CheckColAtPlaceAll(eng::Vec2 d, uint32_t layer) {
-    eng::Rect b = boundsOf(myCollider);
+std::vector<eng::Collider*> Actor::checkColAtPlaceAll(eng::Vec2 d, uint32_t layer) {
+    eng::Rect b = boundsOf(m_myCollider);
     return GridQuery::areaAll({b.minX + kInset + d.x, b.maxY - kInset + d.y},
                               {b.maxX - kInset + d.x, b.minY + kInset + d.y}, layer);
 }
 
-bool Actor::CheckColInDir(eng::Vec2 dir, uint32_t layer) {
-    eng::Rect b = boundsOf(myCollider);
+bool Actor::checkColInDir(eng::Vec2 dir, uint32_t layer) {
+    eng::Rect b = boundsOf(m_myCollider);
     if (dir.x > 0) return GridQuery::area({b.maxX, b.maxY - kInset}, {b.maxX + 1, b.minY + kInset}, layer) != nullptr;
     if (dir.x < 0) return GridQuery::area({b.minX - 1, b.maxY - kInset}, {b.minX, b.minY + kInset}, layer) != nullptr;
     if (dir.y > 0) return GridQuery::area({b.minX + kInset, b.maxY}, {b.maxX - kInset, b.maxY + 0.5f}, layer) != nullptr;
@@ -136,21 +136,21 @@ bool Actor::CheckColInDir(eng::Vec2 dir, uint32_t layer) {
     return GridQuery::area({0, 0}, {0, 0}, layer) != nullptr;
 }
 
-bool Actor::CollisionSelf(uint32_t layer) { return shrunkenOverlap({0, 0}, layer); }
+bool Actor::collisionSelf(uint32_t layer) { return shrunkenOverlap({0, 0}, layer); }
 
-bool Actor::CollisionAtPlace(eng::Vec2 p, uint32_t layer) {
+bool Actor::collisionAtPlace(eng::Vec2 p, uint32_t layer) {
     return GridQuery::area({p.x - 1, p.y + 1}, {p.x + 1, p.y - 1}, layer) != nullptr;
 }
 
 void Actor::readMapFields(eng::Properties& p) {
-    solid_layer = eng::Layers::mask({"Solid"});
-    oneway_layer = eng::Layers::mask({"OneWay"});
-    ladder_layer = eng::Layers::mask({"Ladder"});
-    player_layer = eng::Layers::mask({"Default"});
-    p.readLayerMask("solid_layer", solid_layer);
-    p.readLayerMask("oneway_layer", oneway_layer);
-    p.readLayerMask("ladder_layer", ladder_layer);
-    p.readLayerMask("player_layer", player_layer);
+    solidLayer = eng::Layers::mask({"Solid"});
+    onewayLayer = eng::Layers::mask({"OneWay"});
+    ladderLayer = eng::Layers::mask({"Ladder"});
+    playerLayer = eng::Layers::mask({"Default"});
+    p.readLayerMask("solid_layer", solidLayer);
+    p.readLayerMask("oneway_layer", onewayLayer);
+    p.readLayerMask("ladder_layer", ladderLayer);
+    p.readLayerMask("player_layer", playerLayer);
     fields().read(p, *this);
 }
 

@@ -26,30 +26,30 @@ public:
     bool wasOnGround = true;
     bool canPushBlock = false;
     bool pushing = false;
-    eng::Vec2 Speed;
+    eng::Vec2 speed;
     eng::Vec2 movementCounter;
-    uint32_t solid_layer = 0;
-    uint32_t oneway_layer = 0;
-    uint32_t ladder_layer = 0;
-    uint32_t player_layer = 0;
+    uint32_t solidLayer = 0;
+    uint32_t onewayLayer = 0;
+    uint32_t ladderLayer = 0;
+    uint32_t playerLayer = 0;
 
     void onCreate() override;
     // The per-frame step every subclass runs first.
     void onUpdate() override;
 
-    bool MoveH(float moveH);
-    bool MoveV(float moveV);
-    virtual bool MoveHExact(int moveH);
-    bool MoveVExact(int moveV);
-    virtual bool OnGround();
+    bool moveH(float moveH);
+    bool moveV(float moveV);
+    virtual bool moveHExact(int moveH);
+    bool moveVExact(int moveV);
+    virtual bool checkOnGround();
 
-    bool CheckColAtPlace(eng::Vec2 extraPos, uint32_t layer);
-    std::vector<eng::Collider*> CheckColAtPlaceAll(eng::Vec2 extraPos, uint32_t layer);
-    bool CheckColInDir(eng::Vec2 dir, uint32_t layer);
-    bool CollisionSelf(uint32_t layer);
-    bool CollisionAtPlace(eng::Vec2 position, uint32_t layer);
+    bool checkColAtPlace(eng::Vec2 extraPos, uint32_t layer);
+    std::vector<eng::Collider*> checkColAtPlaceAll(eng::Vec2 extraPos, uint32_t layer);
+    bool checkColInDir(eng::Vec2 dir, uint32_t layer);
+    bool collisionSelf(uint32_t layer);
+    bool collisionAtPlace(eng::Vec2 position, uint32_t layer);
 
-    eng::Collider* collider() const { return myCollider; }
+    eng::Collider* collider() const { return m_myCollider; }
 
     // Rounds to the nearest whole pixel, halves to the even neighbour.
     static int roundToPixel(float v);
@@ -58,7 +58,7 @@ public:
     static int takeWholePixels(float& counter, float move);
 
 protected:
-    eng::Collider* myCollider = nullptr;
+    eng::Collider* m_myCollider = nullptr;
 
 private:
     bool shrunkenOverlap(eng::Vec2 extraPos, uint32_t layer);

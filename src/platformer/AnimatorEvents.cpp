@@ -7,18 +7,18 @@
 #include "platformer/Player.h"
 
 void AnimatorEvents::onEnable() {
-    animator = gameObject().getComponent<eng::Animator>();
-    if (!animator) return;
-    subscription = animator->events.add([this](const std::string& name) {
-        if (name == "PlayerBackToNormalState") PlayerBackToNormalState();
+    m_animator = gameObject().getComponent<eng::Animator>();
+    if (!m_animator) return;
+    m_subscription = m_animator->events.add([this](const std::string& name) {
+        if (name == "PlayerBackToNormalState") playerBackToNormalState();
     });
 }
 
 void AnimatorEvents::onDisable() {
-    if (animator && subscription) animator->events.remove(subscription);
-    subscription = 0;
+    if (m_animator && m_subscription) m_animator->events.remove(m_subscription);
+    m_subscription = 0;
 }
 
-void AnimatorEvents::PlayerBackToNormalState() {
-    if (Player* p = gameObject().getComponentInParent<Player>()) p->fsm.ChangeState(Player::States::Normal, eng::StateTransition::Overwrite);
+void AnimatorEvents::playerBackToNormalState() {
+    if (Player* p = gameObject().getComponentInParent<Player>()) p->fsm.changeState(Player::States::Normal, eng::StateTransition::Overwrite);
 }

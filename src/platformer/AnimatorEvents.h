@@ -11,12 +11,12 @@ class Animator;
 
 class AnimatorEvents : public eng::Copyable<AnimatorEvents> {
 public:
-    void PlayerBackToNormalState();
+    void playerBackToNormalState();
 
     void onEnable() override;
     void onDisable() override;
 
 private:
-    eng::Animator* animator = nullptr;
-    uint64_t subscription = 0;
+    eng::Animator* m_animator = nullptr;
+    uint64_t m_subscription = 0;
 };

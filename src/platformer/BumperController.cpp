@@ -18,6 +18,6 @@ void BumperController::onTriggerEnter(eng::Collider& other) {
     const eng::Vec2 d = p->transform().position().xy() - transform().position().xy();
     presentation::playAnimation(*animator, "Bumper_hit");
     AudioHooks::sfx("bumper");
-    p->Speed = d * 20;  // not normalised on purpose
+    p->speed = d * 20;  // not normalised on purpose
     p->moveX = d.x > 0 ? 1 : -1;
 }

@@ -3,5 +3,5 @@
 class Calc {
 public:
     // Start moved towards End by at most Shift; never overshoots End.
-    static float Approach(float Start, float End, float Shift);
+    static float approach(float Start, float End, float Shift);
 };

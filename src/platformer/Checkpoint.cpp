@@ -17,27 +17,27 @@
 #include "progress/SavingScript.h"
 
 void Checkpoint::onCreate() {
-    if (!SpawnPoint) {
+    if (!spawnPoint) {
         eng::Log::info("This Check point has no spawnpoint transform attached to it and it will be set to it's own transform");
-        SpawnPoint = &transform();
+        spawnPoint = &transform();
     }
 }
 
 void Checkpoint::onTriggerEnter(eng::Collider& other) { onTriggerStay(other); }
 
 void Checkpoint::onTriggerStay(eng::Collider& other) {
-    if (!Pickable || !other.compareTag("Player")) return;
-    if (Player* p = other.gameObject().getComponent<Player>()) OnPlayerTrigger(*p);
+    if (!m_pickable || !other.compareTag("Player")) return;
+    if (Player* p = other.gameObject().getComponent<Player>()) onPlayerTrigger(*p);
 }
 
-void Checkpoint::OnPlayerTrigger(Player&) {
+void Checkpoint::onPlayerTrigger(Player&) {
     if (!GameManager::instance) {
         eng::Log::info("There is no instance of the GameManager so the checkpoint won't work");
         return;
     }
-    Pickable = false;
-    if (SavingScript::instance) SavingScript::instance->lastCheckpoint_idx = checkpoint_idx;
-    SetAsActive();
+    m_pickable = false;
+    if (SavingScript::instance) SavingScript::instance->lastCheckpointIdx = checkpointIdx;
+    setAsActive();
     AudioHooks::sfx("checkpoint");
 }
 
@@ -48,11 +48,11 @@ const std::string flowerState("checkpoint_new_unlock"), b1State("checkpoint_new_
     b2State("checkpoint_new_b2_start");
 }  // namespace
 
-void Checkpoint::SetAsActive() {
+void Checkpoint::setAsActive() {
     if (flower) presentation::playAnimation(*flower, flowerState);
     if (b1) presentation::playAnimation(*b1, b1State);
     if (b2) presentation::playAnimation(*b2, b2State);
-    if (GameManager::instance) GameManager::instance->LevelSpawnPoint = SpawnPoint;
+    if (GameManager::instance) GameManager::instance->levelSpawnPoint = spawnPoint;
 }
 
 void Checkpoint::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
@@ -60,7 +60,7 @@ void Checkpoint::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Prope
     o.addComponent<eng::BoxCollider>(def.size).isTrigger = true;
     auto& c = o.addComponent<Checkpoint>();
     fields().read(p, c);
-    binder.add(MapRef::read(p, "SpawnPoint", def), [&c](eng::GameObject& t) { c.SpawnPoint = &t.transform(); });
+    binder.add(MapRef::read(p, "SpawnPoint", def), [&c](eng::GameObject& t) { c.spawnPoint = &t.transform(); });
     binder.add(MapRef::read(p, "flower", def), [&c](eng::GameObject& t) { c.flower = &t; });
     binder.add(MapRef::read(p, "b1", def), [&c](eng::GameObject& t) { c.b1 = &t; });
     binder.add(MapRef::read(p, "b2", def), [&c](eng::GameObject& t) { c.b2 = &t; });
@@ -75,7 +75,7 @@ void Checkpoint::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Prope
 
 const eng::FieldTable<Checkpoint>& Checkpoint::fields() {
     using eng::FieldType;
-    static const eng::FieldTable<Checkpoint> table{{"spawnDirection", &Checkpoint::spawnDirection}, {"checkpoint_idx", &Checkpoint::checkpoint_idx},
+    static const eng::FieldTable<Checkpoint> table{{"spawnDirection", &Checkpoint::spawnDirection}, {"checkpoint_idx", &Checkpoint::checkpointIdx},
         {"SpawnPoint", FieldType::Object, "", "where the bunny comes back; else the checkpoint"},
         {"flower", FieldType::Object, "", "else its own flower"}, {"b1", FieldType::Object, "", "else its own butterfly"},
         {"b2", FieldType::Object, "", "else its own butterfly"}};

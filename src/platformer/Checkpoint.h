@@ -14,21 +14,21 @@ public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     static const eng::FieldTable<Checkpoint>& fields();
-    eng::Transform* SpawnPoint = nullptr;
+    eng::Transform* spawnPoint = nullptr;
     eng::GameObject* flower = nullptr;
     eng::GameObject* b1 = nullptr;
     eng::GameObject* b2 = nullptr;
     int spawnDirection = 1;
-    int checkpoint_idx = 0;
+    int checkpointIdx = 0;
 
-    void SetAsActive();
-    void OnPlayerTrigger(Player& player);
-    bool pickable() const { return Pickable; }
+    void setAsActive();
+    void onPlayerTrigger(Player& player);
+    bool pickable() const { return m_pickable; }
 
     void onCreate() override;
     void onTriggerEnter(eng::Collider& other) override;
     void onTriggerStay(eng::Collider& other) override;
 
 private:
-    bool Pickable = true;
+    bool m_pickable = true;
 };

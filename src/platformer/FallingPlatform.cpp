@@ -66,7 +66,7 @@ eng::Routine FallingPlatform::fall() {
     co_await eng::wait(destroyAfterTime);
 }
 
-void FallingPlatform::ResetPlatform() {
+void FallingPlatform::resetPlatform() {
     // A fall still on its way would take the restored plank away again.
     stopAllRoutines();
     isTriggered = false;

@@ -24,7 +24,7 @@ public:
     eng::GameObject* myAnimator = nullptr;
 
     void startFalling();
-    void ResetPlatform();
+    void resetPlatform();
 
     void onCreate() override;
     void onUpdate() override;

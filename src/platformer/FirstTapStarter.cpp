@@ -29,7 +29,7 @@ void FirstTapStarter::onUpdate() {
     if (!m_waiting || !p || p->playerDead || p->playerRespawning) return;
     if (!eng::Input::pointerDown() && !eng::Input::getButtonDown("Jump")) return;
     m_waiting = false;
-    p->StartPlayerRun(GameManager::instance ? GameManager::instance->SpawnDirection() : 1);
+    p->startPlayerRun(GameManager::instance ? GameManager::instance->spawnDirection() : 1);
     invoke("LetJumpsThrough", startDelay);
 }
 

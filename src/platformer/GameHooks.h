@@ -9,11 +9,11 @@
 class Player;
 
 struct GameHooks {
-    // Level HUD: LevelHud.ResetTextsTimer.
+    // Level HUD: LevelHud.resetTextsTimer.
     static inline std::function<void()> ResetTextsTimer;
-    // Level windows: LevelUi.RevivePanelStatus / TapToStartStatus.
+    // Level windows: LevelUi.revivePanelStatus / tapToStartStatus.
     static inline std::function<void(bool)> RevivePanelStatus, TapToStartStatus;
-    // Health of the player: dead = false and TakeHeal(maxHealth).
+    // Health of the player: dead = false and takeHeal(maxHealth).
     static inline std::function<void(Player&)> ReviveHealth;
     // The first boss of the chase levels: canMove = false and Boss_1.Respawn. The boss
     // fills the slot while it exists (only the chase levels have one) and empties it when destroyed.

@@ -22,7 +22,7 @@ void GameManager::onCreate() {
         return;
     }
     instance = this;
-    if (eng::GameObject* start = eng::World::current().findWithTag("spawnPoint_start")) LevelSpawnPoint = &start->transform();
+    if (eng::GameObject* start = eng::World::current().findWithTag("spawnPoint_start")) levelSpawnPoint = &start->transform();
     else eng::Log::info("There is no object tagged spawnPoint_start; the player will respawn at the world origin");
     eng::Time::setTargetFrameRate(60);
 }
@@ -31,48 +31,48 @@ void GameManager::onDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void GameManager::PlayerDead() {
+void GameManager::playerDead() {
     eng::Log::info("Player Dead");
     // The first level has no revive window: the bunny simply comes back.
     if (SavingScript::instance && SavingScript::instance->actualPlayingLvl != 0)
         GameHooks::call(GameHooks::RevivePanelStatus, true);
     else if (Player::Instance)
-        Player::Instance->InvokeRespawn();
+        Player::Instance->invokeRespawn();
 }
 
-void GameManager::PlayerRespawn() {
+void GameManager::playerRespawn() {
     eng::Log::info("Player Respawn");
     // Planks that gave way come back, so that a revive or a checkpoint never
     // leaves the bunny before a gap it can no longer cross.
-    ResetFallingPlatforms();
+    resetFallingPlatforms();
     GameHooks::call(GameHooks::TapToStartStatus, true);
 }
 
-void GameManager::NextLevel() { eng::Log::info("Next Level"); }
+void GameManager::nextLevel() { eng::Log::info("Next Level"); }
 
-void GameManager::ResetFallingPlatforms() {
+void GameManager::resetFallingPlatforms() {
     for (FallingPlatform* p : eng::findObjectsOfType<FallingPlatform>())
-        if (p->isActiveAndEnabled()) p->ResetPlatform();
+        if (p->isActiveAndEnabled()) p->resetPlatform();
 }
 
-int GameManager::SpawnDirection() const {
-    if (!LevelSpawnPoint) return 1;
+int GameManager::spawnDirection() const {
+    if (!levelSpawnPoint) return 1;
     for (const Checkpoint* c : eng::findObjectsOfType<Checkpoint>())
-        if (c->SpawnPoint == LevelSpawnPoint) return c->spawnDirection;
+        if (c->spawnPoint == levelSpawnPoint) return c->spawnDirection;
     // A spawn point made as a child of its checkpoint.
-    const Checkpoint* c = LevelSpawnPoint->gameObject().getComponentInParent<Checkpoint>();
+    const Checkpoint* c = levelSpawnPoint->gameObject().getComponentInParent<Checkpoint>();
     return c ? c->spawnDirection : 1;
 }
 
-void GameManager::Emit(const eng::GameObject& prefab, int amount, eng::Vec2 position, eng::Vec2 positionRange) {
+void GameManager::emit(const eng::GameObject& prefab, int amount, eng::Vec2 position, eng::Vec2 positionRange) {
     for (int i = 0; i < amount; ++i) {
         eng::Vec2 at{eng::Random::range(position.x - positionRange.x, position.x + positionRange.x),
                      eng::Random::range(position.y - positionRange.y, position.y + positionRange.y)};
-        Emit(prefab, at);
+        emit(prefab, at);
     }
 }
 
-void GameManager::Emit(const eng::GameObject& prefab, eng::Vec2 position) {
+void GameManager::emit(const eng::GameObject& prefab, eng::Vec2 position) {
     eng::GameObject& copy = eng::instantiate(prefab);
     copy.transform().setPosition({position.x, position.y, 0});
     copy.transform().setRotation(0);
@@ -84,6 +84,6 @@ void GameManager::build(eng::GameObject& o, const eng::ObjectDef&, eng::Properti
 }
 
 const eng::FieldTable<GameManager>& GameManager::fields() {
-    static const eng::FieldTable<GameManager> table{{"TileSize", &GameManager::TileSize}};
+    static const eng::FieldTable<GameManager> table{{"TileSize", &GameManager::tileSize}};
     return table;
 }

@@ -16,18 +16,18 @@ public:
     static const eng::FieldTable<GameManager>& fields();
     static GameManager* instance;
 
-    eng::Vec2 TileSize{16, 16};
-    eng::Transform* LevelSpawnPoint = nullptr;
+    eng::Vec2 tileSize{16, 16};
+    eng::Transform* levelSpawnPoint = nullptr;
 
-    void PlayerDead();
-    void PlayerRespawn();
-    void NextLevel();
-    void ResetFallingPlatforms();
+    void playerDead();
+    void playerRespawn();
+    void nextLevel();
+    void resetFallingPlatforms();
     // The run direction after a respawn: that of the checkpoint whose spawn point
     // is the current one (a map places the point beside its checkpoint), else right.
-    int SpawnDirection() const;
-    void Emit(const eng::GameObject& prefab, int amount, eng::Vec2 position, eng::Vec2 positionRange);
-    void Emit(const eng::GameObject& prefab, eng::Vec2 position);
+    int spawnDirection() const;
+    void emit(const eng::GameObject& prefab, int amount, eng::Vec2 position, eng::Vec2 positionRange);
+    void emit(const eng::GameObject& prefab, eng::Vec2 position);
 
     void onCreate() override;
     void onDestroy() override;

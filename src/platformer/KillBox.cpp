@@ -8,5 +8,5 @@ void KillBox::onTriggerEnter(eng::Collider& other) { onTriggerStay(other); }
 
 void KillBox::onTriggerStay(eng::Collider& other) {
     if (!other.compareTag("Player")) return;
-    if (Player* p = other.gameObject().getComponent<Player>(); p && !p->playerDead) p->Die();
+    if (Player* p = other.gameObject().getComponent<Player>(); p && !p->playerDead) p->die();
 }

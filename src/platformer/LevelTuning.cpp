@@ -4,13 +4,13 @@
 #include "platformer/Player.h"
 
 void LevelTuning::apply(Player& p, eng::Properties* map) {
-    p.VariableJumpTime = VariableJumpTime;
-    p.VariableDoubleJumpTime = VariableDoubleJumpTime;
-    p.SpringJumpVariableTime = SpringJumpVariableTime;
-    p.RespawnTime = RespawnTime;
+    p.variableJumpTime = VariableJumpTime;
+    p.variableDoubleJumpTime = VariableDoubleJumpTime;
+    p.springJumpVariableTime = SpringJumpVariableTime;
+    p.respawnTime = RespawnTime;
     if (!map) return;
-    map->read("VariableJumpTime", p.VariableJumpTime);
-    map->read("VariableDoubleJumpTime", p.VariableDoubleJumpTime);
-    map->read("SpringJumpVariableTime", p.SpringJumpVariableTime);
-    map->read("RespawnTime", p.RespawnTime);
+    map->read("VariableJumpTime", p.variableJumpTime);
+    map->read("VariableDoubleJumpTime", p.variableDoubleJumpTime);
+    map->read("SpringJumpVariableTime", p.springJumpVariableTime);
+    map->read("RespawnTime", p.respawnTime);
 }

@@ -13,48 +13,48 @@ void MovingBlock::onCreate() {
 }
 
 void MovingBlock::onAfterUpdate() {
-    SolidProbe::GetEntitiesOnSides(myCollider, entities_layer, EntitiesOnTop, EntitiesOnBot, EntitiesOnLeft, EntitiesOnRight);
+    SolidProbe::getEntitiesOnSides(myCollider, entitiesLayer, entitiesOnTop, entitiesOnBot, entitiesOnLeft, entitiesOnRight);
     const float dt = eng::Time::deltaTime();
-    if (Speed.x != 0 && MoveHPlatform(Speed.x * dt)) Speed.x = -Speed.x;
-    if (Speed.y != 0 && MoveVPlatform(Speed.y * dt)) Speed.y = -Speed.y;
+    if (speed.x != 0 && moveHPlatform(speed.x * dt)) speed.x = -speed.x;
+    if (speed.y != 0 && moveVPlatform(speed.y * dt)) speed.y = -speed.y;
 }
 
-bool MovingBlock::MoveHPlatform(float moveH) {
+bool MovingBlock::moveHPlatform(float moveH) {
     const int step = Actor::takeWholePixels(movementCounter.x, moveH);
-    return step != 0 && MoveHExact(step);
+    return step != 0 && moveHExact(step);
 }
 
-bool MovingBlock::MoveVPlatform(float moveV) {
+bool MovingBlock::moveVPlatform(float moveV) {
     const int step = Actor::takeWholePixels(movementCounter.y, moveV);
-    return step != 0 && MoveVExact(step);
+    return step != 0 && moveVExact(step);
 }
 
-bool MovingBlock::MoveHExact(int moveH) {
+bool MovingBlock::moveHExact(int moveH) {
     const int s = moveH > 0 ? 1 : -1;
     for (int i = 0; i < (moveH < 0 ? -moveH : moveH); ++i) {
-        if (SolidProbe::CheckColInDir(myCollider, {float(s), 0}, bumper_layer)) {
+        if (SolidProbe::checkColInDir(myCollider, {float(s), 0}, bumperLayer)) {
             movementCounter.x = 0;
             return true;
         }
         transform().translate(float(s), 0);
-        for (Actor* a : EntitiesOnTop) a->MoveHExact(s);
-        for (Actor* a : s < 0 ? EntitiesOnLeft : EntitiesOnRight) a->MoveHExact(s);
+        for (Actor* a : entitiesOnTop) a->moveHExact(s);
+        for (Actor* a : s < 0 ? entitiesOnLeft : entitiesOnRight) a->moveHExact(s);
     }
     return false;
 }
 
-bool MovingBlock::MoveVExact(int moveV) {
+bool MovingBlock::moveVExact(int moveV) {
     const int s = moveV > 0 ? 1 : -1;
     for (int i = 0; i < (moveV < 0 ? -moveV : moveV); ++i) {
-        if (SolidProbe::CheckColInDir(myCollider, {0, float(s)}, bumper_layer)) {
+        if (SolidProbe::checkColInDir(myCollider, {0, float(s)}, bumperLayer)) {
             movementCounter.y = 0;
             return true;
         }
         transform().translate(0, float(s));
-        for (Actor* a : EntitiesOnTop) a->MoveVExact(s);
+        for (Actor* a : entitiesOnTop) a->moveVExact(s);
         // Actors below a block going up are left alone.
         if (s < 0)
-            for (Actor* a : EntitiesOnBot) a->MoveVExact(s);
+            for (Actor* a : entitiesOnBot) a->moveVExact(s);
     }
     return false;
 }
@@ -65,7 +65,7 @@ void MovingBlock::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Prop
 
 const eng::FieldTable<MovingBlock>& MovingBlock::fields() {
     using eng::FieldType;
-    static const eng::FieldTable<MovingBlock> table{{{"Speed", &MovingBlock::Speed}, {"bumper_layer", FieldType::Mask, "Bumper", "the ends of its path"},
+    static const eng::FieldTable<MovingBlock> table{{{"Speed", &MovingBlock::speed}, {"bumper_layer", FieldType::Mask, "Bumper", "the ends of its path"},
         {"entities_layer", FieldType::Mask, "Default, Solid, Entities", "what it carries and pushes"}},
         {&eng::kit::boxFields, &platformLookFields}};
     return table;

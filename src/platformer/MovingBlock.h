@@ -21,20 +21,20 @@ public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     static const eng::FieldTable<MovingBlock>& fields();
-    eng::Vec2 Speed;
+    eng::Vec2 speed;
     eng::Vec2 movementCounter;
-    eng::Transform* SpriteHolder = nullptr;
-    eng::Vec2 SpriteScale{1, 1};
-    uint32_t bumper_layer = 0;
-    uint32_t entities_layer = 0;
+    eng::Transform* spriteHolder = nullptr;
+    eng::Vec2 spriteScale{1, 1};
+    uint32_t bumperLayer = 0;
+    uint32_t entitiesLayer = 0;
     eng::Collider* myCollider = nullptr;
-    std::vector<Actor*> EntitiesOnTop, EntitiesOnBot, EntitiesOnRight, EntitiesOnLeft;
+    std::vector<Actor*> entitiesOnTop, entitiesOnBot, entitiesOnRight, entitiesOnLeft;
 
     void onCreate() override;
     void onAfterUpdate() override;
 
-    bool MoveHPlatform(float moveH);
-    bool MoveVPlatform(float moveV);
-    bool MoveHExact(int moveH);
-    bool MoveVExact(int moveV);
+    bool moveHPlatform(float moveH);
+    bool moveVPlatform(float moveV);
+    bool moveHExact(int moveH);
+    bool moveVExact(int moveV);
 };

@@ -14,57 +14,57 @@ void MovingPlatform::onCreate() {
 }
 
 void MovingPlatform::onAfterUpdate() {
-    SolidProbe::GetEntitiesOnDir(myCollider, {0, 1}, entities_layer, EntitiesOnTop);
+    SolidProbe::getEntitiesOnDir(myCollider, {0, 1}, entitiesLayer, entitiesOnTop);
     const float dt = eng::Time::deltaTime();
-    if (Speed.x != 0 && MoveHPlatform(Speed.x * dt)) {
-        Speed.x = -Speed.x;
-        SpriteScale = {1.2f, 1.2f};
+    if (speed.x != 0 && moveHPlatform(speed.x * dt)) {
+        speed.x = -speed.x;
+        spriteScale = {1.2f, 1.2f};
     }
-    if (Speed.y != 0 && MoveVPlatform(Speed.y * dt)) {
-        Speed.y = -Speed.y;
-        SpriteScale = {1.2f, 1.2f};
+    if (speed.y != 0 && moveVPlatform(speed.y * dt)) {
+        speed.y = -speed.y;
+        spriteScale = {1.2f, 1.2f};
     }
     // The pop shrinks by a fixed amount per frame, not per second.
-    SpriteScale.x = Calc::Approach(SpriteScale.x, 1, 0.04f);
-    SpriteScale.y = Calc::Approach(SpriteScale.y, 1, 0.04f);
-    if (SpriteHolder) {
-        const eng::Vec3 want{SpriteScale.x, SpriteScale.y, 1};
-        if (!(SpriteHolder->localScale() == want)) SpriteHolder->setLocalScale(want);
+    spriteScale.x = Calc::approach(spriteScale.x, 1, 0.04f);
+    spriteScale.y = Calc::approach(spriteScale.y, 1, 0.04f);
+    if (spriteHolder) {
+        const eng::Vec3 want{spriteScale.x, spriteScale.y, 1};
+        if (!(spriteHolder->localScale() == want)) spriteHolder->setLocalScale(want);
     }
 }
 
-bool MovingPlatform::MoveHPlatform(float moveH) {
+bool MovingPlatform::moveHPlatform(float moveH) {
     const int step = Actor::takeWholePixels(movementCounter.x, moveH);
-    return step != 0 && MoveHExact(step);
+    return step != 0 && moveHExact(step);
 }
 
-bool MovingPlatform::MoveVPlatform(float moveV) {
+bool MovingPlatform::moveVPlatform(float moveV) {
     const int step = Actor::takeWholePixels(movementCounter.y, moveV);
-    return step != 0 && MoveVExact(step);
+    return step != 0 && moveVExact(step);
 }
 
-bool MovingPlatform::MoveHExact(int moveH) {
+bool MovingPlatform::moveHExact(int moveH) {
     const int s = moveH > 0 ? 1 : -1;
     for (int i = 0; i < (moveH < 0 ? -moveH : moveH); ++i) {
-        if (SolidProbe::CheckColInDir(myCollider, {float(s), 0}, bumper_layer)) {
+        if (SolidProbe::checkColInDir(myCollider, {float(s), 0}, bumperLayer)) {
             movementCounter.x = 0;
             return true;
         }
         transform().translate(float(s), 0);
-        for (Actor* a : EntitiesOnTop) a->MoveHExact(s);
+        for (Actor* a : entitiesOnTop) a->moveHExact(s);
     }
     return false;
 }
 
-bool MovingPlatform::MoveVExact(int moveV) {
+bool MovingPlatform::moveVExact(int moveV) {
     const int s = moveV > 0 ? 1 : -1;
     for (int i = 0; i < (moveV < 0 ? -moveV : moveV); ++i) {
-        if (SolidProbe::CheckColInDir(myCollider, {0, float(s)}, bumper_layer)) {
+        if (SolidProbe::checkColInDir(myCollider, {0, float(s)}, bumperLayer)) {
             movementCounter.y = 0;
             return true;
         }
         transform().translate(0, float(s));
-        for (Actor* a : EntitiesOnTop) a->MoveVExact(s);
+        for (Actor* a : entitiesOnTop) a->moveVExact(s);
     }
     return false;
 }
@@ -76,7 +76,7 @@ void MovingPlatform::build(eng::GameObject& o, const eng::ObjectDef& def, eng::P
 
 const eng::FieldTable<MovingPlatform>& MovingPlatform::fields() {
     using eng::FieldType;
-    static const eng::FieldTable<MovingPlatform> table{{{"Speed", &MovingPlatform::Speed}, {"bumper_layer", FieldType::Mask, "Bumper", "the ends of its path"},
+    static const eng::FieldTable<MovingPlatform> table{{{"Speed", &MovingPlatform::speed}, {"bumper_layer", FieldType::Mask, "Bumper", "the ends of its path"},
         {"entities_layer", FieldType::Mask, "Default, Solid, Entities", "what it carries and pushes"}},
         {&eng::kit::boxFields, &platformLookFields}};
     return table;

@@ -16,33 +16,33 @@ float roundEven(float v) { return std::nearbyint(v); }
 
 void Particle::onCreate() {
     if (!spriteRenderer) spriteRenderer = gameObject().getComponent<eng::SpriteRenderer>();
-    startingLife = Life;
+    m_startingLife = life;
 }
 
 void Particle::onStart() {
     const eng::Vec3 p = transform().position();
-    Position = {roundEven(p.x), roundEven(p.y)};
-    transform().setPosition({Position.x, Position.y, 0});
-    if (randomRangeXSpeed) Speed.x = eng::Random::range(-Speed.x, Speed.x);
-    if (randomRangeYSpeed) Speed.y = eng::Random::range(-Speed.y, Speed.y);
+    m_position = {roundEven(p.x), roundEven(p.y)};
+    transform().setPosition({m_position.x, m_position.y, 0});
+    if (randomRangeXSpeed) speed.x = eng::Random::range(-speed.x, speed.x);
+    if (randomRangeYSpeed) speed.y = eng::Random::range(-speed.y, speed.y);
 }
 
 void Particle::onUpdate() {
-    if (Life > 0) {
-        Life -= eng::Time::deltaTime();
-        if (Life <= 0) {
-            DestroyMe();
+    if (life > 0) {
+        life -= eng::Time::deltaTime();
+        if (life <= 0) {
+            destroyMe();
             return;
         }
     }
-    movementCounter = movementCounter + Speed;
+    movementCounter = movementCounter + speed;
     const eng::Vec2 step{roundEven(movementCounter.x), roundEven(movementCounter.y)};
     movementCounter = movementCounter - step;
-    Position = Position + step;
-    transform().setPosition({Position.x, Position.y, 0});
-    const float t = startingLife != 0 ? std::clamp(Life / startingLife, 0.0f, 1.0f) : 1.0f;
+    m_position = m_position + step;
+    transform().setPosition({m_position.x, m_position.y, 0});
+    const float t = m_startingLife != 0 ? std::clamp(life / m_startingLife, 0.0f, 1.0f) : 1.0f;
     const eng::Color c = eng::Color::lerp(finalColor, startingColor, t);
     if (spriteRenderer && !(spriteRenderer->color == c)) spriteRenderer->color = c;
 }
 
-void Particle::DestroyMe() { eng::destroy(gameObject()); }
+void Particle::destroyMe() { eng::destroy(gameObject()); }

@@ -11,22 +11,22 @@ class SpriteRenderer;
 
 class Particle : public eng::Copyable<Particle> {
 public:
-    eng::Vec2 Speed;
+    eng::Vec2 speed;
     bool randomRangeXSpeed = false, randomRangeYSpeed = false;
     eng::Vec2 movementCounter;
-    float Life = 0;
+    float life = 0;
     eng::Color startingColor, finalColor;
     eng::SpriteRenderer* spriteRenderer = nullptr;
 
-    void DestroyMe();
+    void destroyMe();
 
-    eng::Vec2 position() const { return Position; }
+    eng::Vec2 position() const { return m_position; }
 
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;
 
 private:
-    eng::Vec2 Position;
-    float startingLife = 0;
+    eng::Vec2 m_position;
+    float m_startingLife = 0;
 };

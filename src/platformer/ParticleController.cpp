@@ -4,29 +4,29 @@
 #include "engine/render/Animator.h"
 
 void ParticleController::onCreate() {
-    animator = gameObject().getComponent<eng::Animator>();
+    m_animator = gameObject().getComponent<eng::Animator>();
     bindMethods();
 }
 
 void ParticleController::bindMethods() {
-    bindMethod("SetGOActive", [this] { SetGOActive(); });
+    bindMethod("SetGOActive", [this] { setGoActive(); });
 }
 
 void ParticleController::onEnable() {
-    if (animator) {
+    if (m_animator) {
         // Our animator keeps a trigger set while its object is off; the "Stop"
         // of the last switch-off must not cut this puff short.
-        animator->resetTrigger("Stop");
-        animator->setTrigger("Start");
+        m_animator->resetTrigger("Stop");
+        m_animator->setTrigger("Start");
     }
     invoke("SetGOActive", setactiveTime);
 }
 
 void ParticleController::onDisable() {
-    if (animator) animator->setTrigger("Stop");
+    if (m_animator) m_animator->setTrigger("Stop");
     // Switched off early (a pool cleared, a scene going): the old timer must not
     // switch off the next use of this effect.
     cancelInvoke("SetGOActive");
 }
 
-void ParticleController::SetGOActive() { gameObject().setActive(false); }
+void ParticleController::setGoActive() { gameObject().setActive(false); }

@@ -11,7 +11,7 @@ class ParticleController : public eng::Copyable<ParticleController> {
 public:
     float setactiveTime = 0.5f;
 
-    void SetGOActive();
+    void setGoActive();
 
     void onCreate() override;
     // Binds the method ahead, so that a pooled puff's first wake allocates nothing.
@@ -21,5 +21,5 @@ public:
 
 private:
     void bindMethods();
-    eng::Animator* animator = nullptr;
+    eng::Animator* m_animator = nullptr;
 };

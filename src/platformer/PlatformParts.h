@@ -39,10 +39,10 @@ void movingSolid(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties&
     eng::GameObject& sprite = eng::kit::child(o, "sprite", {0, 0});
     sprite.addComponent<eng::SpriteRenderer>(sizedPicture(sheet, def.size));
     auto& s = o.addComponent<Solid>();
-    s.SpriteHolder = &sprite.transform();
+    s.spriteHolder = &sprite.transform();
     Solid::fields().read(p, s);
-    s.bumper_layer = eng::Layers::mask({"Bumper"});
-    s.entities_layer = eng::Layers::mask({"Default", "Solid", "Entities"});
-    p.readLayerMask("bumper_layer", s.bumper_layer);
-    p.readLayerMask("entities_layer", s.entities_layer);
+    s.bumperLayer = eng::Layers::mask({"Bumper"});
+    s.entitiesLayer = eng::Layers::mask({"Default", "Solid", "Entities"});
+    p.readLayerMask("bumper_layer", s.bumperLayer);
+    p.readLayerMask("entities_layer", s.entitiesLayer);
 }

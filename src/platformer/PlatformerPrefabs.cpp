@@ -66,7 +66,7 @@ void registerPlatformerPrefabs() {
     PrefabFactory::add("PixelCameraController", [](GameObject& o, const ObjectDef& def, Properties& p) {
         auto& binder = o.addComponent<MapRefBinder>();
         auto& c = PixelCameraController::build(o, p);
-        binder.add(MapRef::read(p, "m_Target", def), [&c](GameObject& t) { c.m_Target = &t.transform(); });
+        binder.add(MapRef::read(p, "m_Target", def), [&c](GameObject& t) { c.target = &t.transform(); });
     }, &eng::describeFields<PixelCameraController>);
     PrefabFactory::add("CameraMovement", [](GameObject& o, const ObjectDef& def, Properties& p) {
         auto& binder = o.addComponent<MapRefBinder>();

@@ -54,18 +54,18 @@ void Player::preload() { AudioHooks::call(AudioHooks::LoadSFX, std::string("跳�
 void Player::onCreate() {
     Actor::onCreate();
     Instance = this;
-    fsm.bind(States::Normal, {nullptr, [this] { Normal_Update(); }, nullptr});
-    fsm.bind(States::Ducking, {[this] { Ducking_Enter(); }, [this] { Ducking_Update(); }, [this] { Ducking_Exit(); }});
-    fsm.bind(States::LadderClimb, {[this] { LadderClimb_Enter(); }, [this] { LadderClimb_Update(); }, nullptr});
-    fsm.bind(States::Respawn, {[this] { Respawn_Enter(); }, [this] { Respawn_Update(); }, [this] { Respawn_Exit(); }});
+    fsm.bind(States::Normal, {nullptr, [this] { normalUpdate(); }, nullptr});
+    fsm.bind(States::Ducking, {[this] { duckingEnter(); }, [this] { duckingUpdate(); }, [this] { duckingExit(); }});
+    fsm.bind(States::LadderClimb, {[this] { ladderClimbEnter(); }, [this] { ladderClimbUpdate(); }, nullptr});
+    fsm.bind(States::Respawn, {[this] { respawnEnter(); }, [this] { respawnUpdate(); }, [this] { respawnExit(); }});
     if (!myNormalCollider && myDuckingCollider)
         eng::Log::info("The player has no Collider attached to it for the normal state");
     else if (myNormalCollider && myDuckingCollider)
-        myCollider = myNormalCollider;
-    bindMethod("Respawn", [this] { Respawn(); });
+        m_myCollider = myNormalCollider;
+    bindMethod("Respawn", [this] { respawn(); });
     m_report = eng::Report::addProvider([this](nlohmann::json& r) {
         eng::Vec3 p = transform().position();
-        r["player"] = {{"state", stateName(fsm.State())}, {"x", p.x}, {"y", p.y}, {"dead", playerDead},
+        r["player"] = {{"state", stateName(fsm.state())}, {"x", p.x}, {"y", p.y}, {"dead", playerDead},
                        {"victory", playerVictory}, {"deaths", m_deaths}};
     });
 }
@@ -76,13 +76,13 @@ void Player::onDestroy() {
 }
 
 void Player::onStart() {
-    if (eng::CameraRig* r = rig(); r && r->CameraTargets().empty()) {
-        r->AddCameraTarget(&transform(), 1, 1, 0);
-        r->HorizontalOffset = 0;
+    if (eng::CameraRig* r = rig(); r && r->cameraTargets().empty()) {
+        r->addCameraTarget(&transform(), 1, 1, 0);
+        r->horizontalOffset = 0;
     }
-    fsm.ChangeState(States::LadderClimb, eng::StateTransition::Safe);
+    fsm.changeState(States::LadderClimb, eng::StateTransition::Safe);
     presentation::runParticle(*this, false);
-    if (SavingScript::instance) SavingScript::instance->lastCheckpoint_idx = 0;
+    if (SavingScript::instance) SavingScript::instance->lastCheckpointIdx = 0;
 }
 
 eng::CameraRig* Player::rig() const { return eng::CameraRig::Instance; }
@@ -90,57 +90,57 @@ eng::CameraRig* Player::rig() const { return eng::CameraRig::Instance; }
 // The level's camera shakes: the rig where a scene has one, the pixel camera
 // (whole pixels) in the ordinary levels.
 void Player::shakeRig(float duration) {
-    if (eng::CameraRig* r = rig()) r->Shake(duration, {8, 8}, 25, 0.8f, -1, 0, 0.01f, false);
-    if (PixelCameraController* c = PixelCameraController::instance) c->Shake(duration);
+    if (eng::CameraRig* r = rig()) r->shake(duration, {8, 8}, 25, 0.8f, -1, 0, 0.01f, false);
+    if (PixelCameraController* c = PixelCameraController::instance) c->shake(duration);
 }
 
 void Player::setVerticalLook(float v) {
     m_verticalLook = v;
-    if (eng::CameraRig* r = rig()) r->VerticalOffset = v;
+    if (eng::CameraRig* r = rig()) r->verticalOffset = v;
 }
 
 // ---- per-frame step --------------------------------------------------------
 
 void Player::onUpdate() {
-    if (fsm.State() != States::Respawn) perFrameStep();
-    fsm.Update();
+    if (fsm.state() != States::Respawn) perFrameStep();
+    fsm.update();
 }
 
 void Player::perFrameStep() {
     const float dt = eng::Time::deltaTime();
     Actor::onUpdate();
     wasOnGround = onGround;
-    onGround = OnGround();
+    onGround = checkOnGround();
     if (onGround && !wasOnGround && m_fallTop - transform().position().y >= kLongFall) AudioHooks::sfx("landing");
-    if (!onGround && (wasOnGround || Speed.y > 0)) m_fallTop = transform().position().y;  // where the fall begins
-    if (varJumpTimer > 0) varJumpTimer -= dt;
-    if (varDoubleJumpTimer > 0) varDoubleJumpTimer -= dt;
+    if (!onGround && (wasOnGround || speed.y > 0)) m_fallTop = transform().position().y;  // where the fall begins
+    if (m_varJumpTimer > 0) m_varJumpTimer -= dt;
+    if (m_varDoubleJumpTimer > 0) m_varDoubleJumpTimer -= dt;
     if (wallSlideDir != 0) {
         wallSlideDir = 0;
-        wallSlideTimer = std::max(wallSlideTimer - dt, 0.0f);
+        m_wallSlideTimer = std::max(m_wallSlideTimer - dt, 0.0f);
         cameraVariable = 0;
     }
-    if (dashCooldownTimer > 0) dashCooldownTimer -= dt;
+    if (m_dashCooldownTimer > 0) m_dashCooldownTimer -= dt;
     if (onGround) {
         cameraVariable = 1;
-        wallSlideTimer = WallSlideTime;
-        jumpGraceTimer = JumpGraceTime;
-        doubleJumpGraceTimer = DoubleJumpGraceTime;
-    } else if (jumpGraceTimer > 0) {
-        jumpGraceTimer -= dt;
-    } else if (doubleJumpGraceTimer > 0) {
+        m_wallSlideTimer = wallSlideTime;
+        m_jumpGraceTimer = jumpGraceTime;
+        m_doubleJumpGraceTimer = doubleJumpGraceTime;
+    } else if (m_jumpGraceTimer > 0) {
+        m_jumpGraceTimer -= dt;
+    } else if (m_doubleJumpGraceTimer > 0) {
         // The double-jump grace only runs once the jump grace is used up.
-        doubleJumpGraceTimer -= dt;
+        m_doubleJumpGraceTimer -= dt;
     }
     if (onGround || !solidBeside()) {
-        canStick = true;
-        sticking = false;
+        m_canStick = true;
+        m_sticking = false;
     }
-    if (stickTimer > 0 && sticking) {
-        stickTimer -= dt;
-        if (stickTimer <= 0) sticking = false;
+    if (m_stickTimer > 0 && m_sticking) {
+        m_stickTimer -= dt;
+        if (m_stickTimer <= 0) m_sticking = false;
     }
-    if (jumpIsInsideBuffer) jumpBufferTimer -= dt;
+    if (m_jumpIsInsideBuffer) m_jumpBufferTimer -= dt;
     for (int i = 0; i < eng::Input::touchCount(); ++i) uiTouched = eng::Input::isPointerOverUI();
     const bool jumpPressed = eng::Input::getButtonDown("Jump");
     // A touch over a button (pause, a window's buttons, the revive offer) is not a
@@ -154,161 +154,161 @@ void Player::perFrameStep() {
         m_earlyJump = true;
     const bool earlyJump = m_earlyJump && playerStart;
     if (playerStart) m_earlyJump = false;
-    if (((jumpPressed && !refusedByUi) || earlyJump) && playerStart) jumpBufferTimer = JumpBufferTime;
-    jumpIsInsideBuffer = JumpBufferTime <= 0 ? jumpPressed || earlyJump : jumpBufferTimer > 0;
+    if (((jumpPressed && !refusedByUi) || earlyJump) && playerStart) m_jumpBufferTimer = jumpBufferTime;
+    m_jumpIsInsideBuffer = jumpBufferTime <= 0 ? jumpPressed || earlyJump : m_jumpBufferTimer > 0;
     if (solidBeside()) {
         // Touching a wall gives the double jump back.
         doubleJumped = false;
-        doubleJumpBufferTimer = 0;
-        doubleJumpGraceTimer = DoubleJumpGraceTime;
+        m_doubleJumpBufferTimer = 0;
+        m_doubleJumpGraceTimer = doubleJumpGraceTime;
     }
-    if (doubleJumpIsInsideBuffer) doubleJumpBufferTimer -= dt;
+    if (m_doubleJumpIsInsideBuffer) m_doubleJumpBufferTimer -= dt;
     const bool doublePressed = eng::Input::getButtonDown("DoubleJump");
-    if (doublePressed && !onGround) doubleJumpBufferTimer = DoubleJumpBufferTime;
-    doubleJumpIsInsideBuffer = DoubleJumpBufferTime <= 0 ? doublePressed : doubleJumpBufferTimer > 0;
-    if (forceMoveXTimer > 0) {
-        forceMoveXTimer -= dt;
-        moveX = forceMoveX;  // kept when the timer runs out: the turn is for good
+    if (doublePressed && !onGround) m_doubleJumpBufferTimer = doubleJumpBufferTime;
+    m_doubleJumpIsInsideBuffer = doubleJumpBufferTime <= 0 ? doublePressed : m_doubleJumpBufferTimer > 0;
+    if (m_forceMoveXTimer > 0) {
+        m_forceMoveXTimer -= dt;
+        moveX = m_forceMoveX;  // kept when the timer runs out: the turn is for good
     }
-    oldMoveY = moveY;
-    moveY = int(std::trunc(eng::Input::getAxisRaw("Vertical")));
+    m_oldMoveY = m_moveY;
+    m_moveY = int(std::trunc(eng::Input::getAxisRaw("Vertical")));
 }
 
 // ---- Normal ----------------------------------------------------------------
 
-void Player::Normal_Update() {
+void Player::normalUpdate() {
     const float dt = eng::Time::deltaTime();
-    if (onGround && moveX == 0 && moveY < 0 && !jumpIsInsideBuffer) {
-        fsm.ChangeState(States::Ducking);
+    if (onGround && moveX == 0 && m_moveY < 0 && !m_jumpIsInsideBuffer) {
+        fsm.changeState(States::Ducking);
         return;
     }
     // Wall cling: moving away from a wall in the air holds still for a moment.
-    if (((moveX > 0 && CheckColInDir({-1, 0}, solid_layer)) || (moveX < 0 && CheckColInDir({1, 0}, solid_layer))) &&
-        canStick && !onGround) {
-        canStick = false;
-        sticking = true;
-        stickTimer = clingTime;
+    if (((moveX > 0 && checkColInDir({-1, 0}, solidLayer)) || (moveX < 0 && checkColInDir({1, 0}, solidLayer))) &&
+        m_canStick && !onGround) {
+        m_canStick = false;
+        m_sticking = true;
+        m_stickTimer = clingTime;
     }
-    const float mult = onGround ? 1.0f : AirMult;
-    if (!sticking) {
-        const bool over = std::fabs(Speed.x) > MaxRun && float(moveX) == eng::sign(Speed.x);
-        const float rate = over ? RunReduce : RunAccel;
-        Speed.x = Calc::Approach(Speed.x, MaxRun * float(moveX), mult * rate * dt);
+    const float mult = onGround ? 1.0f : airMult;
+    if (!m_sticking) {
+        const bool over = std::fabs(speed.x) > maxRun && float(moveX) == eng::sign(speed.x);
+        const float rate = over ? runReduce : runAccel;
+        speed.x = Calc::approach(speed.x, maxRun * float(moveX), mult * rate * dt);
     }
-    maxFall = Calc::Approach(maxFall, MaxFall, 300 * dt);
+    m_maxFall = Calc::approach(m_maxFall, maxFall, 300 * dt);
 
-    if (moveY != 0 && moveY != oldMoveY && CheckColAtPlace({0, 2.0f * float(moveY)}, ladder_layer)) {
-        const eng::Rect b = myCollider ? myCollider->bounds() : eng::Rect{};
+    if (m_moveY != 0 && m_moveY != m_oldMoveY && checkColAtPlace({0, 2.0f * float(m_moveY)}, ladderLayer)) {
+        const eng::Rect b = m_myCollider ? m_myCollider->bounds() : eng::Rect{};
         const int ex = int(b.extents().x), cx = int(b.center().x);
         for (int i = -(ex + 2); i <= ex + 2; ++i) {
-            if (CanClimbLadder(cx + i, moveY)) {
-                ClimbLadder(cx + i, moveY);
+            if (canClimbLadder(cx + i, m_moveY)) {
+                climbLadder(cx + i, m_moveY);
                 return;
             }
         }
     }
 
     if (!onGround) {
-        float limit = maxFall;
-        if (moveX == toInt(Facing) && moveY != -1 && Speed.y <= 0 && wallSlideTimer > 0 &&
-            CheckColInDir({float(moveX), 0}, solid_layer))
-            wallSlideDir = toInt(Facing);
+        float limit = m_maxFall;
+        if (moveX == toInt(facing) && m_moveY != -1 && speed.y <= 0 && m_wallSlideTimer > 0 &&
+            checkColInDir({float(moveX), 0}, solidLayer))
+            wallSlideDir = toInt(facing);
         if (wallSlideDir != 0)
-            limit = MaxFall + (WallSlideStartMax - MaxFall) * std::clamp(wallSlideTimer / WallSlideTime, 0.0f, 1.0f);
-        Speed.y = Calc::Approach(Speed.y, limit, Gravity * dt);
+            limit = maxFall + (wallSlideStartMax - maxFall) * std::clamp(m_wallSlideTimer / wallSlideTime, 0.0f, 1.0f);
+        speed.y = Calc::approach(speed.y, limit, gravity * dt);
     }
 
     // Running into a wall on the ground turns the bunny around.
-    if (onGround && Speed.y == 0 && CheckColInDir({float(toInt(Facing)), 0}, solid_layer)) {
+    if (onGround && speed.y == 0 && checkColInDir({float(toInt(facing)), 0}, solidLayer)) {
         if (moveX != 0) {
-            forceMoveX = -moveX;
-            forceMoveXTimer = WallJumpForceTime;
+            m_forceMoveX = -moveX;
+            m_forceMoveXTimer = wallJumpForceTime;
         }
-        Speed.x = WallJumpHSpeed * float(-moveX);
+        speed.x = wallJumpHSpeed * float(-moveX);
     }
 
     if (wallSlideDir == 0 && moveX != 0) {
         if (onGround && !playerVictory)
-            if (eng::CameraRig* r = rig()) r->HorizontalOffset = float(toInt(Facing)) * kOffsetX;
-        Facing = facingFrom(moveX);
+            if (eng::CameraRig* r = rig()) r->horizontalOffset = float(toInt(facing)) * kOffsetX;
+        facing = facingFrom(moveX);
     }
 
-    if (varJumpTimer > 0) {
+    if (m_varJumpTimer > 0) {
         if (eng::Input::getButton("Jump")) {
             doubleJumped = false;
-            Speed.y = std::max(Speed.y, varJumpSpeed);
+            speed.y = std::max(speed.y, m_varJumpSpeed);
         } else {
-            varJumpTimer = 0;  // let go once: the boost is over for this jump
+            m_varJumpTimer = 0;  // let go once: the boost is over for this jump
         }
     }
-    if (varDoubleJumpTimer > 0) {
-        if (eng::Input::getButton("DoubleJump")) Speed.y = std::max(Speed.y, varDoubleJumpSpeed);
-        else varDoubleJumpTimer = 0;
+    if (m_varDoubleJumpTimer > 0) {
+        if (eng::Input::getButton("DoubleJump")) speed.y = std::max(speed.y, m_varDoubleJumpSpeed);
+        else m_varDoubleJumpTimer = 0;
     }
 
     dropThrough();
 
-    if (jumpIsInsideBuffer) {
-        if (onGround || jumpGraceTimer > 0) Jump();
-        else if (WallJumpCheck(-1)) WallJump(1);  // the left wall wins when both sides have one
-        else if (WallJumpCheck(1)) WallJump(-1);
+    if (m_jumpIsInsideBuffer) {
+        if (onGround || m_jumpGraceTimer > 0) jump();
+        else if (wallJumpCheck(-1)) wallJump(1);  // the left wall wins when both sides have one
+        else if (wallJumpCheck(1)) wallJump(-1);
     }
-    if (doubleJumpIsInsideBuffer && (!onGround || doubleJumpGraceTimer > 0) && !doubleJumped && wallSlideDir == 0)
-        DoubleJump();
+    if (m_doubleJumpIsInsideBuffer && (!onGround || m_doubleJumpGraceTimer > 0) && !doubleJumped && wallSlideDir == 0)
+        doubleJump();
 }
 
 bool Player::dropThrough() {
-    if (!(onGround && moveY < 0 && jumpIsInsideBuffer && CheckColInDir({0, -1}, oneway_layer) &&
-          !CheckColInDir({0, -1}, solid_layer)))
+    if (!(onGround && m_moveY < 0 && m_jumpIsInsideBuffer && checkColInDir({0, -1}, onewayLayer) &&
+          !checkColInDir({0, -1}, solidLayer)))
         return false;
     onGround = false;
-    jumpGraceTimer = 0;
-    jumpBufferTimer = 0;
-    jumpIsInsideBuffer = false;
+    m_jumpGraceTimer = 0;
+    m_jumpBufferTimer = 0;
+    m_jumpIsInsideBuffer = false;
     transform().translate(0, -1);
     return true;
 }
 
-bool Player::CanDuck() const { return onGround && moveX == 0 && moveY < 0 && !jumpIsInsideBuffer; }
+bool Player::canDuck() const { return onGround && moveX == 0 && m_moveY < 0 && !m_jumpIsInsideBuffer; }
 
-void Player::KeepEarlyJump() {
+void Player::keepEarlyJump() {
     m_runStartedAt = eng::Time::frameCount();
     m_earlyJump = false;
 }
 
-void Player::StartPlayerRun(int direction) {
+void Player::startPlayerRun(int direction) {
     moveX = direction;
     m_runStartedAt = -1;
     m_earlyJump = false;
     if (direction != 0 && !playerVictory)
-        if (eng::CameraRig* r = rig()) r->HorizontalOffset = float(toInt(Facing)) * kOffsetX;
+        if (eng::CameraRig* r = rig()) r->horizontalOffset = float(toInt(facing)) * kOffsetX;
 }
 
-void Player::Jump() {
+void Player::jump() {
     if (playerVictory) return;
     doubleJumped = false;
-    jumpBufferTimer = 0;
-    jumpGraceTimer = 0;
-    wallSlideTimer = WallSlideTime;
-    varJumpTimer = VariableJumpTime;
-    Speed.y = JumpSpeed;
-    varJumpSpeed = JumpSpeed;
-    Speed.x += JumpHBoost * float(moveX);
+    m_jumpBufferTimer = 0;
+    m_jumpGraceTimer = 0;
+    m_wallSlideTimer = wallSlideTime;
+    m_varJumpTimer = variableJumpTime;
+    speed.y = jumpSpeed;
+    m_varJumpSpeed = jumpSpeed;
+    speed.x += jumpHBoost * float(moveX);
     forgetDoubleJumpPress();
     presentation::dust(*this, moveX > 0 ? "jumpL" : "jumpR");
     AudioHooks::call(AudioHooks::BunnyJumpSound);
     AudioHooks::call(AudioHooks::PlaySFX, std::string("跳跃"), 1.0f, 0.0f, 0.0f, false);
 }
 
-void Player::DoubleJump() {
+void Player::doubleJump() {
     doubleJumped = true;
-    wallSlideTimer = WallSlideTime;
-    varDoubleJumpTimer = VariableDoubleJumpTime;
-    doubleJumpGraceTimer = 0;
-    doubleJumpBufferTimer = 0;
-    Speed.y = DoubleJumpSpeed;
-    varDoubleJumpSpeed = DoubleJumpSpeed;
-    Speed.x += DoubleJumpHBoost * float(moveX);
+    m_wallSlideTimer = wallSlideTime;
+    m_varDoubleJumpTimer = variableDoubleJumpTime;
+    m_doubleJumpGraceTimer = 0;
+    m_doubleJumpBufferTimer = 0;
+    speed.y = doubleJumpSpeed;
+    m_varDoubleJumpSpeed = doubleJumpSpeed;
+    speed.x += doubleJumpHBoost * float(moveX);
     presentation::dust(*this, moveX > 0 ? "dJumpL" : "dJumpR");
     AudioHooks::call(AudioHooks::BunnyJump2Sound);
     AudioHooks::sfx("double_jump");  // a jump of its own, higher than the first
@@ -318,29 +318,29 @@ void Player::forgetDoubleJumpPress() {
     // One tap drives both jump buttons. The press that made this jump (or the
     // stomp's bounce) is spent: left in the double-jump buffer it would fire the
     // double jump a frame later, once the jump has given the double jump back.
-    doubleJumpBufferTimer = 0;
-    doubleJumpIsInsideBuffer = false;
+    m_doubleJumpBufferTimer = 0;
+    m_doubleJumpIsInsideBuffer = false;
 }
 
-bool Player::WallJumpCheck(int dir) {
-    const eng::Rect b = myCollider ? myCollider->bounds() : eng::Rect{};
-    const float reach = 0.5f + float(WallJumpCheckDist);
-    if (dir == 1) return GridQuery::area({b.maxX, b.maxY - 1}, {b.maxX + reach, b.minY + 1}, solid_layer) != nullptr;
-    if (dir == -1) return GridQuery::area({b.minX - reach, b.maxY - 1}, {b.minX, b.minY + 1}, solid_layer) != nullptr;
-    return GridQuery::area({0, 0}, {0, 0}, solid_layer) != nullptr;
+bool Player::wallJumpCheck(int dir) {
+    const eng::Rect b = m_myCollider ? m_myCollider->bounds() : eng::Rect{};
+    const float reach = 0.5f + float(wallJumpCheckDist);
+    if (dir == 1) return GridQuery::area({b.maxX, b.maxY - 1}, {b.maxX + reach, b.minY + 1}, solidLayer) != nullptr;
+    if (dir == -1) return GridQuery::area({b.minX - reach, b.maxY - 1}, {b.minX, b.minY + 1}, solidLayer) != nullptr;
+    return GridQuery::area({0, 0}, {0, 0}, solidLayer) != nullptr;
 }
 
-void Player::WallJump(int dir) {
-    wallSlideTimer = WallSlideTime;
-    jumpGraceTimer = jumpBufferTimer = doubleJumpGraceTimer = doubleJumpBufferTimer = 0;
-    varJumpTimer = VariableJumpTime;
+void Player::wallJump(int dir) {
+    m_wallSlideTimer = wallSlideTime;
+    m_jumpGraceTimer = m_jumpBufferTimer = m_doubleJumpGraceTimer = m_doubleJumpBufferTimer = 0;
+    m_varJumpTimer = variableJumpTime;
     if (moveX != 0) {
-        forceMoveX = dir;
-        forceMoveXTimer = WallJumpForceTime;
+        m_forceMoveX = dir;
+        m_forceMoveXTimer = wallJumpForceTime;
     }
-    Speed.y = JumpSpeed;
-    Speed.x = WallJumpHSpeed * float(dir);
-    varJumpSpeed = JumpSpeed;
+    speed.y = jumpSpeed;
+    speed.x = wallJumpHSpeed * float(dir);
+    m_varJumpSpeed = jumpSpeed;
     forgetDoubleJumpPress();
     if (!playerVictory) setVerticalLook(kOffsetY);
     if (GameManager::instance) presentation::dust(*this, dir == 1 ? "wJumpL" : "wJumpR");
@@ -351,24 +351,24 @@ void Player::WallJump(int dir) {
 // ---- after-frame step ------------------------------------------------------
 
 void Player::onAfterUpdate() {
-    if (fsm.State() != States::Respawn) {
+    if (fsm.state() != States::Respawn) {
         const float dt = eng::Time::deltaTime();
-        if (MoveH(Speed.x * dt)) Speed.x = 0;
-        if (MoveV(Speed.y * dt)) Speed.y = 0;
+        if (moveH(speed.x * dt)) speed.x = 0;
+        if (moveV(speed.y * dt)) speed.y = 0;
         spriteStep();
         // Pushed into a solid by a moving solid: crushed.
-        if (CollisionSelf(solid_layer)) Die();
+        if (collisionSelf(solidLayer)) die();
     }
     traceRow();
 }
 
 void Player::spriteStep() {
-    const States s = fsm.State();
+    const States s = fsm.state();
     if (!playerVictory && (s == States::Normal || s == States::Ducking)) {
         if (wallSlideDir != 0) {
-            if (eng::CameraRig* r = rig()) r->HorizontalOffset = 0;
-            setVerticalLook(Speed.y < 0 ? -kOffsetY : kOffsetY);
-        } else if (!onGround && Speed.y <= 0 && m_verticalLook == kOffsetY) {
+            if (eng::CameraRig* r = rig()) r->horizontalOffset = 0;
+            setVerticalLook(speed.y < 0 ? -kOffsetY : kOffsetY);
+        } else if (!onGround && speed.y <= 0 && m_verticalLook == kOffsetY) {
             setVerticalLook(-kOffsetY);
         } else if (onGround) {
             setVerticalLook(0);
@@ -382,7 +382,7 @@ void Player::traceRow() {
     const eng::Vec3 p = transform().position();
     char line[256];
     std::snprintf(line, sizeof line, "%lld,%g,%g,%g,%g,%s,%d,%d,%d,%d,%d,%d", (long long)eng::Time::frameCount(), p.x, p.y,
-                  Speed.x, Speed.y, stateName(fsm.State()), onGround ? 1 : 0, moveX, toInt(Facing), wallSlideDir,
+                  speed.x, speed.y, stateName(fsm.state()), onGround ? 1 : 0, moveX, toInt(facing), wallSlideDir,
                   doubleJumped ? 1 : 0, playerDead ? 1 : 0);
     eng::Trace::row("player", "frame,x,y,Speed.x,Speed.y,state,onGround,moveX,Facing,wallSlideDir,doubleJumped,playerDead",
                     line);

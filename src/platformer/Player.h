@@ -36,37 +36,37 @@ public:
     static Player* Instance;
 
     // Tuning (each level may set other values).
-    float Gravity = 900;
-    float MaxFall = -160;
-    float MaxRun = 90;
-    float RunAccel = 1000;
-    float RunReduce = 400;
-    float AirMult = 0.65f;
-    float JumpSpeed = 135;
-    float JumpHBoost = 40;
-    float VariableJumpTime = 0;
-    float DoubleJumpSpeed = 135;
-    float DoubleJumpHBoost = 40;
-    float VariableDoubleJumpTime = 0;
-    float SpringJumpSpeed = 275;
-    float SpringJumpXSpeed = 200;
-    float SpringJumpVariableTime = 0;
-    float WallJumpForceTime = 0.16f;
-    float WallJumpHSpeed = 130;
-    int WallJumpCheckDist = 2;
-    float WallSlideStartMax = -20;
-    float WallSlideTime = 1.2f;
+    float gravity = 900;
+    float maxFall = -160;
+    float maxRun = 90;
+    float runAccel = 1000;
+    float runReduce = 400;
+    float airMult = 0.65f;
+    float jumpSpeed = 135;
+    float jumpHBoost = 40;
+    float variableJumpTime = 0;
+    float doubleJumpSpeed = 135;
+    float doubleJumpHBoost = 40;
+    float variableDoubleJumpTime = 0;
+    float springJumpSpeed = 275;
+    float springJumpXSpeed = 200;
+    float springJumpVariableTime = 0;
+    float wallJumpForceTime = 0.16f;
+    float wallJumpHSpeed = 130;
+    int wallJumpCheckDist = 2;
+    float wallSlideStartMax = -20;
+    float wallSlideTime = 1.2f;
     float clingTime = 0.125f;
-    float JumpGraceTime = 0.1f;
-    float JumpBufferTime = 0.1f;
-    float DoubleJumpGraceTime = 0.1f;
-    float DoubleJumpBufferTime = 0.1f;
-    float LadderClimbSpeed = 60;
-    float RespawnTime = 0;
-    float DuckingFrictionMultiplier = 0.5f;
+    float jumpGraceTime = 0.1f;
+    float jumpBufferTime = 0.1f;
+    float doubleJumpGraceTime = 0.1f;
+    float doubleJumpBufferTime = 0.1f;
+    float ladderClimbSpeed = 60;
+    float respawnTime = 0;
+    float duckingFrictionMultiplier = 0.5f;
 
     // Run-time state others read.
-    Facings Facing = Facings::Right;
+    Facings facing = Facings::Right;
     int moveX = 0;
     int wallSlideDir = 0;
     bool doubleJumped = false;  // the double jump is spent until ground, a wall or a new jump
@@ -74,8 +74,8 @@ public:
     // A jump pressed this many frames or fewer after the run started, while the
     // start still holds jumps back, is kept for the first frame they go through.
     static constexpr int kEarlyJumpFrames = 6;
-    // Called by the tap to start right after StartPlayerRun.
-    void KeepEarlyJump();
+    // Called by the tap to start right after startPlayerRun.
+    void keepEarlyJump();
     bool playerDead = false;
     bool playerRespawning = false;
     bool playerVictory = false;
@@ -86,35 +86,35 @@ public:
     // References from the level data.
     eng::BoxCollider* myNormalCollider = nullptr;
     eng::BoxCollider* myDuckingCollider = nullptr;
-    eng::GameObject* bunny_dead = nullptr;
-    eng::Transform* SpriteHolder = nullptr;
-    eng::Vec2 SpriteScale{1, 1};
+    eng::GameObject* bunnyDead = nullptr;
+    eng::Transform* spriteHolder = nullptr;
+    eng::Vec2 spriteScale{1, 1};
 
     // Capabilities: the bunny only ducks.
-    bool CanDuck() const;
-    bool CanDash() const { return false; }
-    bool CanAttack() const { return false; }
-    bool CanShoot() const { return false; }
+    bool canDuck() const;
+    bool canDash() const { return false; }
+    bool canAttack() const { return false; }
+    bool canShoot() const { return false; }
 
-    void StartPlayerRun(int direction);
-    void TurnSprite(int direction) { Facing = facingFrom(direction); }
-    void Jump();
-    void DoubleJump();
-    bool WallJumpCheck(int dir);
-    void WallJump(int dir);
+    void startPlayerRun(int direction);
+    void turnSprite(int direction) { facing = facingFrom(direction); }
+    void jump();
+    void doubleJump();
+    bool wallJumpCheck(int dir);
+    void wallJump(int dir);
 
-    bool CanClimbLadder(int targetX, int direction);
-    void ClimbLadder(int targetX, int direction);
+    bool canClimbLadder(int targetX, int direction);
+    void climbLadder(int targetX, int direction);
 
-    void Die();
-    void InvokeRespawn();
-    void Respawn();
-    void EnemyJump();
-    void SpringBounce(float _multiplier);
-    bool UseRefillDash();
+    void die();
+    void invokeRespawn();
+    void respawn();
+    void enemyJump();
+    void springBounce(float _multiplier);
+    bool useRefillDash();
 
     int deaths() const { return m_deaths; }
-    int moveYInput() const { return moveY; }
+    int moveYInput() const { return m_moveY; }
 
     void onCreate() override;
     void preload() override;
@@ -124,19 +124,19 @@ public:
     void onDestroy() override;
 
 private:
-    int64_t m_runStartedAt = -1;  // the frame of the last StartPlayerRun
+    int64_t m_runStartedAt = -1;  // the frame of the last startPlayerRun
     bool m_earlyJump = false;      // a jump pressed since then, held back by the start
     friend struct PlayerTestAccess;
 
-    void Normal_Update();
-    void Ducking_Enter();
-    void Ducking_Update();
-    void Ducking_Exit();
-    void LadderClimb_Enter();
-    void LadderClimb_Update();
-    void Respawn_Enter();
-    void Respawn_Update();
-    void Respawn_Exit();
+    void normalUpdate();
+    void duckingEnter();
+    void duckingUpdate();
+    void duckingExit();
+    void ladderClimbEnter();
+    void ladderClimbUpdate();
+    void respawnEnter();
+    void respawnUpdate();
+    void respawnExit();
 
     void perFrameStep();
     bool dropThrough();
@@ -146,26 +146,26 @@ private:
     eng::CameraRig* rig() const;
     void shakeRig(float duration);
     void setVerticalLook(float v);
-    bool solidBeside() { return CheckColInDir({1, 0}, solid_layer) || CheckColInDir({-1, 0}, solid_layer); }
+    bool solidBeside() { return checkColInDir({1, 0}, solidLayer) || checkColInDir({-1, 0}, solidLayer); }
 
-    int moveY = 0, oldMoveY = 0;
-    float varJumpSpeed = 0, varJumpTimer = 0;
-    float varDoubleJumpSpeed = 0, varDoubleJumpTimer = 0;
-    int forceMoveX = 0;
-    float forceMoveXTimer = 0;
-    float maxFall = 0;
-    float wallSlideTimer = 0;
-    bool canStick = false, sticking = false;
-    float stickTimer = 0;
-    float jumpGraceTimer = 0, jumpBufferTimer = 0;
-    bool jumpIsInsideBuffer = false;
-    float doubleJumpGraceTimer = 0, doubleJumpBufferTimer = 0;
-    bool doubleJumpIsInsideBuffer = false;
-    float dashCooldownTimer = 0;
-    float respawnTimer = 0;
-    eng::Vec2 respawnPosition;
-    float moveToRespawnPositionAfter = 0.5f;
-    float moveToRespawnPosTimer = 0;
+    int m_moveY = 0, m_oldMoveY = 0;
+    float m_varJumpSpeed = 0, m_varJumpTimer = 0;
+    float m_varDoubleJumpSpeed = 0, m_varDoubleJumpTimer = 0;
+    int m_forceMoveX = 0;
+    float m_forceMoveXTimer = 0;
+    float m_maxFall = 0;
+    float m_wallSlideTimer = 0;
+    bool m_canStick = false, m_sticking = false;
+    float m_stickTimer = 0;
+    float m_jumpGraceTimer = 0, m_jumpBufferTimer = 0;
+    bool m_jumpIsInsideBuffer = false;
+    float m_doubleJumpGraceTimer = 0, m_doubleJumpBufferTimer = 0;
+    bool m_doubleJumpIsInsideBuffer = false;
+    float m_dashCooldownTimer = 0;
+    float m_respawnTimer = 0;
+    eng::Vec2 m_respawnPosition;
+    float m_moveToRespawnPositionAfter = 0.5f;
+    float m_moveToRespawnPosTimer = 0;
     int m_deaths = 0;
     // The landing thump comes after a fall of at least kLongFall pixels from m_fallTop.
     static constexpr float kLongFall = 64;

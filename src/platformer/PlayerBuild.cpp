@@ -88,8 +88,8 @@ GameObject& deadBunnyTemplate(const std::string& owner) {
     r.sortingOrder = kDustOrder;
     if (const eng::SpriteSheet* sheet = eng::SpriteSheet::load("sprites/bunny.json")) r.sprite = sheet->sprite(0);
     auto& fall = body.addComponent<Particle>();
-    fall.Speed = {0, -1.5f};
-    fall.Life = 2;
+    fall.speed = {0, -1.5f};
+    fall.life = 2;
     fall.startingColor = {1, 1, 1, 1};
     fall.finalColor = {1, 1, 1, 0};
     return t;
@@ -123,15 +123,15 @@ void Player::build(GameObject& o, const ObjectDef& def, Properties& p) {
     // Map-wide tuning first, so that the player object can still override it.
     LevelTuning::apply(pl, def.map ? &const_cast<eng::TiledMap*>(def.map)->properties() : nullptr);
     fields().read(p, pl);
-    o.addComponent<PlayerSpritesHolder>().SheetVariants = skinSheets();
+    o.addComponent<PlayerSpritesHolder>().sheetVariants = skinSheets();
     o.addComponent<PlayerDustPools>(dustTemplates(o.name()));
     // Made after the player, so that the skin swap runs after the player's sprite step.
-    pl.SpriteHolder = &bunnySprite(o, def.size).transform();
+    pl.spriteHolder = &bunnySprite(o, def.size).transform();
     runDust(o, def.size);
     o.getComponent<PlayerSprite>()->findParts();
-    pl.bunny_dead = &deadBunnyTemplate(o.name());
-    binder.add(MapRef::read(p, "bunny_dead", def), [&pl](GameObject& t) { pl.bunny_dead = &t; });
-    binder.add(MapRef::read(p, "SpriteHolder", def), [&pl](GameObject& t) { pl.SpriteHolder = &t.transform(); });
+    pl.bunnyDead = &deadBunnyTemplate(o.name());
+    binder.add(MapRef::read(p, "bunny_dead", def), [&pl](GameObject& t) { pl.bunnyDead = &t; });
+    binder.add(MapRef::read(p, "SpriteHolder", def), [&pl](GameObject& t) { pl.spriteHolder = &t.transform(); });
 }
 
 // The bunny's tuning; the map's own properties of the same names come first
@@ -140,20 +140,20 @@ const eng::FieldTable<Player>& Player::fields() {
     using eng::FieldType;
     static const eng::FieldTable<Player> table{
         {{"duckingHeight", FieldType::Float, "", "the collider's height while ducking; 0.6 of the object's"},
-         {"Gravity", &Player::Gravity}, {"MaxFall", &Player::MaxFall}, {"MaxRun", &Player::MaxRun},
-         {"RunAccel", &Player::RunAccel}, {"RunReduce", &Player::RunReduce}, {"AirMult", &Player::AirMult},
-         {"JumpSpeed", &Player::JumpSpeed}, {"JumpHBoost", &Player::JumpHBoost},
-         {"VariableJumpTime", &Player::VariableJumpTime}, {"DoubleJumpSpeed", &Player::DoubleJumpSpeed},
-         {"DoubleJumpHBoost", &Player::DoubleJumpHBoost}, {"VariableDoubleJumpTime", &Player::VariableDoubleJumpTime},
-         {"SpringJumpSpeed", &Player::SpringJumpSpeed}, {"SpringJumpXSpeed", &Player::SpringJumpXSpeed},
-         {"SpringJumpVariableTime", &Player::SpringJumpVariableTime},
-         {"WallJumpForceTime", &Player::WallJumpForceTime}, {"WallJumpHSpeed", &Player::WallJumpHSpeed},
-         {"WallSlideStartMax", &Player::WallSlideStartMax}, {"WallSlideTime", &Player::WallSlideTime},
-         {"clingTime", &Player::clingTime}, {"JumpGraceTime", &Player::JumpGraceTime},
-         {"JumpBufferTime", &Player::JumpBufferTime}, {"DoubleJumpGraceTime", &Player::DoubleJumpGraceTime},
-         {"DoubleJumpBufferTime", &Player::DoubleJumpBufferTime}, {"LadderClimbSpeed", &Player::LadderClimbSpeed},
-         {"RespawnTime", &Player::RespawnTime}, {"DuckingFrictionMultiplier", &Player::DuckingFrictionMultiplier},
-         {"WallJumpCheckDist", &Player::WallJumpCheckDist},
+         {"Gravity", &Player::gravity}, {"MaxFall", &Player::maxFall}, {"MaxRun", &Player::maxRun},
+         {"RunAccel", &Player::runAccel}, {"RunReduce", &Player::runReduce}, {"AirMult", &Player::airMult},
+         {"JumpSpeed", &Player::jumpSpeed}, {"JumpHBoost", &Player::jumpHBoost},
+         {"VariableJumpTime", &Player::variableJumpTime}, {"DoubleJumpSpeed", &Player::doubleJumpSpeed},
+         {"DoubleJumpHBoost", &Player::doubleJumpHBoost}, {"VariableDoubleJumpTime", &Player::variableDoubleJumpTime},
+         {"SpringJumpSpeed", &Player::springJumpSpeed}, {"SpringJumpXSpeed", &Player::springJumpXSpeed},
+         {"SpringJumpVariableTime", &Player::springJumpVariableTime},
+         {"WallJumpForceTime", &Player::wallJumpForceTime}, {"WallJumpHSpeed", &Player::wallJumpHSpeed},
+         {"WallSlideStartMax", &Player::wallSlideStartMax}, {"WallSlideTime", &Player::wallSlideTime},
+         {"clingTime", &Player::clingTime}, {"JumpGraceTime", &Player::jumpGraceTime},
+         {"JumpBufferTime", &Player::jumpBufferTime}, {"DoubleJumpGraceTime", &Player::doubleJumpGraceTime},
+         {"DoubleJumpBufferTime", &Player::doubleJumpBufferTime}, {"LadderClimbSpeed", &Player::ladderClimbSpeed},
+         {"RespawnTime", &Player::respawnTime}, {"DuckingFrictionMultiplier", &Player::duckingFrictionMultiplier},
+         {"WallJumpCheckDist", &Player::wallJumpCheckDist},
          {"bunny_dead", FieldType::Object, "", "the dead bunny it leaves behind; else its own"},
          {"SpriteHolder", FieldType::Object, "", "the object its sprite sits on; else its own sprite"}},
         {&eng::describeFields<Actor>}};

@@ -15,9 +15,9 @@ int PlayerDustPools::kindOf(std::string_view type) {
     return -1;
 }
 
-void PlayerDustPools::onCreate() { AddToLists(); }
+void PlayerDustPools::onCreate() { addToLists(); }
 
-void PlayerDustPools::AddToLists() {
+void PlayerDustPools::addToLists() {
     for (int round = 0; round < PoolSize; ++round) {
         for (int k = 0; k < KindCount; ++k) {
             eng::GameObject* t = templates[size_t(k)];
@@ -25,18 +25,18 @@ void PlayerDustPools::AddToLists() {
             eng::GameObject& copy = eng::instantiate(*t);
             copy.transform().setPosition({0, 0, 0});
             copy.transform().setRotation(0);
-            pools[size_t(k)].push_back(&copy);
+            m_pools[size_t(k)].push_back(&copy);
             copy.setActive(false);
         }
     }
 }
 
-void PlayerDustPools::SpawnParticle(std::string_view type) {
+void PlayerDustPools::spawnParticle(std::string_view type) {
     const int k = kindOf(type);
     if (k < 0) return;
     const eng::Vec3 p = transform().position();
     const eng::Vec2 at = p.xy() + Offsets[size_t(k)];
-    const auto& list = pools[size_t(k)];
+    const auto& list = m_pools[size_t(k)];
     for (size_t i = 0; i < list.size() && i < size_t(PoolSize); ++i) {
         eng::GameObject* d = list[i];
         if (d->destroyed() || d->activeSelf()) continue;

@@ -33,12 +33,12 @@ public:
     // Templates from the level data, in table order.
     Templates templates{};
 
-    void SpawnParticle(std::string_view type);
-    void AddToLists();
-    const std::vector<eng::GameObject*>& pool(Kind k) const { return pools[size_t(k)]; }
+    void spawnParticle(std::string_view type);
+    void addToLists();
+    const std::vector<eng::GameObject*>& pool(Kind k) const { return m_pools[size_t(k)]; }
 
     void onCreate() override;
 
 private:
-    std::array<std::vector<eng::GameObject*>, KindCount> pools;
+    std::array<std::vector<eng::GameObject*>, KindCount> m_pools;
 };

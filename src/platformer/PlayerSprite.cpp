@@ -20,16 +20,16 @@ void PlayerSprite::onStart() {
     // The skin is read once, before the bunny's first frame: a skin chosen later
     // shows in the next level. Not at creation: a run started straight in a level
     // builds the level before it takes the saved game.
-    if (player && player->SpriteHolder && SavingScript::instance)
-        if (auto* helper = player->SpriteHolder->gameObject().getComponent<PlayerSpriteAnimationHelper>())
-            helper->CurrentSheetIndex = SavingScript::instance->currentPlayerSkin;
+    if (m_player && m_player->spriteHolder && SavingScript::instance)
+        if (auto* helper = m_player->spriteHolder->gameObject().getComponent<PlayerSpriteAnimationHelper>())
+            helper->currentSheetIndex = SavingScript::instance->currentPlayerSkin;
 }
 
 void PlayerSprite::findParts() {
-    if (!player) player = gameObject().getComponent<Player>();
-    if (player && player->SpriteHolder && !m_bound) {
+    if (!m_player) m_player = gameObject().getComponent<Player>();
+    if (m_player && m_player->spriteHolder && !m_bound) {
         m_bound = true;
-        eng::GameObject& s = player->SpriteHolder->gameObject();
+        eng::GameObject& s = m_player->spriteHolder->gameObject();
         if (!spriteRenderer) spriteRenderer = s.getComponent<eng::SpriteRenderer>();
         if (!animator) animator = s.getComponent<eng::Animator>();
     }
@@ -48,19 +48,19 @@ void PlayerSprite::play(const char* state) {
     if (animator) animator->play(state);
 }
 
-void PlayerSprite::UpdateSprite() {
-    if (!player) return;
-    Player& p = *player;
-    const Player::States state = p.fsm.State();
+void PlayerSprite::updateSprite() {
+    if (!m_player) return;
+    Player& p = *m_player;
+    const Player::States state = p.fsm.state();
     if (state == Player::States::Respawn) return;
-    eng::Transform* holder = p.SpriteHolder;
+    eng::Transform* holder = p.spriteHolder;
     if (holder) {
-        const eng::Vec3 want{p.SpriteScale.x, p.SpriteScale.y, 1};
+        const eng::Vec3 want{p.spriteScale.x, p.spriteScale.y, 1};
         if (!(holder->localScale() == want)) holder->setLocalScale(want);
     }
     // Facing left mirrors the whole bunny, its dust emitter included.
     const eng::Vec3 scale = p.transform().localScale();
-    const float facing = float(toInt(p.Facing));
+    const float facing = float(toInt(p.facing));
     if (scale.x != facing) p.transform().setLocalScale({facing, scale.y, scale.z});
 
     if (state == Player::States::LadderClimb) {
@@ -77,7 +77,7 @@ void PlayerSprite::UpdateSprite() {
                 holder->setLocalScale({-s.x, s.y, s.z});
             }
             setRunDust(true);
-        } else if (p.Speed.y > 0) {
+        } else if (p.speed.y > 0) {
             play(p.doubleJumped ? "Chicken_DoubleJump" : "Chicken_Jump");
             setRunDust(false);
         } else {

@@ -1,7 +1,7 @@
 #pragma once
 // How the bunny is drawn: which animation its sprite plays for what the bunny
 // is doing, the mirroring for its facing, and the run dust. The player calls
-// UpdateSprite after its moves each frame (not while respawning).
+// updateSprite after its moves each frame (not while respawning).
 //
 // Put it on the player's object before the Player itself: its per-frame step
 // then sees the bunny where the player's own step does.
@@ -18,7 +18,7 @@ class Player;
 
 class PlayerSprite : public eng::Component {
 public:
-    // The sprite object's parts (found under Player::SpriteHolder when not set).
+    // The sprite object's parts (found under Player::spriteHolder when not set).
     eng::SpriteRenderer* spriteRenderer = nullptr;
     eng::Animator* animator = nullptr;
     // The run dust: a continuous emitter, off at start.
@@ -27,7 +27,7 @@ public:
     // Finds the sprite, its animation and the run dust under the player (again
     // once the map's references are linked, before the first frame).
     void findParts();
-    void UpdateSprite();
+    void updateSprite();
     void setRunDust(bool on);
     void showSprite(bool show);
 
@@ -37,5 +37,5 @@ public:
 private:
     bool m_bound = false;
     void play(const char* state);
-    Player* player = nullptr;
+    Player* m_player = nullptr;
 };

@@ -9,28 +9,28 @@ PlayerSpriteAnimationHelper* PlayerSpriteAnimationHelper::Instance = nullptr;
 
 void PlayerSpriteAnimationHelper::onCreate() {
     Instance = this;
-    spriteRenderer = gameObject().getComponent<eng::SpriteRenderer>();
-    animator = gameObject().getComponent<eng::Animator>();
+    m_spriteRenderer = gameObject().getComponent<eng::SpriteRenderer>();
+    m_animator = gameObject().getComponent<eng::Animator>();
 }
 
-void PlayerSpriteAnimationHelper::onStart() { holder = PlayerSpritesHolder::Instance; }
+void PlayerSpriteAnimationHelper::onStart() { m_holder = PlayerSpritesHolder::Instance; }
 
 void PlayerSpriteAnimationHelper::onDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
 void PlayerSpriteAnimationHelper::onAfterUpdate() {
-    if (!spriteRenderer) return;
-    if (animator) CurrentSprite = animator->currentSprite();
-    if (!spriteRenderer->sprite.valid()) spriteRenderer->sprite = CurrentSprite;
-    if (_lastSpriteId == CurrentSprite.id()) return;
-    if (!holder || CurrentSheetIndex < 0 || size_t(CurrentSheetIndex) >= holder->SheetVariants.size()) return;
-    const std::string& pose = SpriteSheetVariant::nameOf(CurrentSprite);
+    if (!m_spriteRenderer) return;
+    if (m_animator) currentSprite = m_animator->currentSprite();
+    if (!m_spriteRenderer->sprite.valid()) m_spriteRenderer->sprite = currentSprite;
+    if (m_lastSpriteId == currentSprite.id()) return;
+    if (!m_holder || currentSheetIndex < 0 || size_t(currentSheetIndex) >= m_holder->sheetVariants.size()) return;
+    const std::string& pose = SpriteSheetVariant::nameOf(currentSprite);
     if (pose.empty()) return;
-    for (const eng::Sprite& s : holder->SheetVariants[size_t(CurrentSheetIndex)].Sprites) {
+    for (const eng::Sprite& s : m_holder->sheetVariants[size_t(currentSheetIndex)].sprites) {
         if (SpriteSheetVariant::nameOf(s) == pose) {
-            spriteRenderer->sprite = s;
-            _lastSpriteId = s.id();
+            m_spriteRenderer->sprite = s;
+            m_lastSpriteId = s.id();
             return;
         }
     }

@@ -16,9 +16,9 @@ class PlayerSpriteAnimationHelper : public eng::Copyable<PlayerSpriteAnimationHe
 public:
     static PlayerSpriteAnimationHelper* Instance;
 
-    int CurrentSheetIndex = 0;
+    int currentSheetIndex = 0;
     // The frame the animation shows (in the default skin).
-    eng::Sprite CurrentSprite;
+    eng::Sprite currentSprite;
 
     void onCreate() override;
     void onStart() override;
@@ -26,8 +26,8 @@ public:
     void onDestroy() override;
 
 private:
-    uint64_t _lastSpriteId = 0;
-    eng::SpriteRenderer* spriteRenderer = nullptr;
-    eng::Animator* animator = nullptr;
-    PlayerSpritesHolder* holder = nullptr;
+    uint64_t m_lastSpriteId = 0;
+    eng::SpriteRenderer* m_spriteRenderer = nullptr;
+    eng::Animator* m_animator = nullptr;
+    PlayerSpritesHolder* m_holder = nullptr;
 };

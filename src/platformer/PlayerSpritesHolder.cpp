@@ -7,7 +7,7 @@ PlayerSpritesHolder* PlayerSpritesHolder::Instance = nullptr;
 
 void PlayerSpritesHolder::onCreate() { Instance = this; }
 
-void PlayerSpritesHolder::onStart() { record = SavingScript::instance; }
+void PlayerSpritesHolder::onStart() { m_record = SavingScript::instance; }
 
 void PlayerSpritesHolder::onDestroy() {
     if (Instance == this) Instance = nullptr;
@@ -15,12 +15,12 @@ void PlayerSpritesHolder::onDestroy() {
 
 const SpriteSheetVariant& PlayerSpritesHolder::currentSheet() const {
     static const SpriteSheetVariant empty;
-    if (SheetVariants.empty()) return empty;
-    const SavingScript* r = record ? record : SavingScript::instance;
+    if (sheetVariants.empty()) return empty;
+    const SavingScript* r = m_record ? m_record : SavingScript::instance;
     const int skin = r ? r->currentPlayerSkin : 0;
-    if (skin < 0 || size_t(skin) >= SheetVariants.size()) {
+    if (skin < 0 || size_t(skin) >= sheetVariants.size()) {
         eng::Log::info("There is no sprite sheet for skin " + std::to_string(skin) + "; the first one is used");
-        return SheetVariants.front();
+        return sheetVariants.front();
     }
-    return SheetVariants[size_t(skin)];
+    return sheetVariants[size_t(skin)];
 }

@@ -12,7 +12,7 @@ class PlayerSpritesHolder : public eng::Component {
 public:
     static PlayerSpritesHolder* Instance;
 
-    std::vector<SpriteSheetVariant> SheetVariants;
+    std::vector<SpriteSheetVariant> sheetVariants;
 
     // The chosen skin's sheet; the first sheet when the record names a skin
     // this level has no sheet for, and an empty one when there are none.
@@ -23,5 +23,5 @@ public:
     void onDestroy() override;
 
 private:
-    SavingScript* record = nullptr;
+    SavingScript* m_record = nullptr;
 };

@@ -23,15 +23,15 @@ T* onOrUnder(eng::GameObject& o) {
 namespace presentation {
 
 void spriteStep(Player& p) {
-    if (auto* s = p.gameObject().getComponent<PlayerSprite>()) s->UpdateSprite();
+    if (auto* s = p.gameObject().getComponent<PlayerSprite>()) s->updateSprite();
 }
 void dust(Player& p, const std::string& type) {
-    if (auto* d = p.gameObject().getComponent<PlayerDustPools>()) d->SpawnParticle(type);
+    if (auto* d = p.gameObject().getComponent<PlayerDustPools>()) d->spawnParticle(type);
 }
 void showPlayerSprite(Player& p, bool show) {
     if (auto* s = p.gameObject().getComponent<PlayerSprite>()) s->showSprite(show);
-    else if (p.SpriteHolder)
-        if (auto* r = p.SpriteHolder->gameObject().getComponent<eng::SpriteRenderer>()) r->setEnabled(show);
+    else if (p.spriteHolder)
+        if (auto* r = p.spriteHolder->gameObject().getComponent<eng::SpriteRenderer>()) r->setEnabled(show);
 }
 void runParticle(Player& p, bool on) {
     if (auto* s = p.gameObject().getComponent<PlayerSprite>()) s->setRunDust(on);
@@ -39,8 +39,8 @@ void runParticle(Player& p, bool on) {
 void dressDeadBunny(eng::GameObject& copy) {
     if (!PlayerSpritesHolder::Instance) return;
     const SpriteSheetVariant& sheet = PlayerSpritesHolder::Instance->currentSheet();
-    if (sheet.Sprites.empty()) return;
-    if (auto* r = onOrUnder<eng::SpriteRenderer>(copy)) r->sprite = sheet.Sprites.front();
+    if (sheet.sprites.empty()) return;
+    if (auto* r = onOrUnder<eng::SpriteRenderer>(copy)) r->sprite = sheet.sprites.front();
 }
 
 void playAnimation(eng::GameObject& o, const std::string& state) {

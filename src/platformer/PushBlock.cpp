@@ -11,12 +11,12 @@
 void PushBlock::onUpdate() {
     Actor::onUpdate();
     wasOnGround = onGround;
-    onGround = OnGround();
-    if (!onGround) Speed.y = Calc::Approach(Speed.y, MaxFall, Gravity * eng::Time::deltaTime());
+    onGround = checkOnGround();
+    if (!onGround) speed.y = Calc::approach(speed.y, maxFall, gravity * eng::Time::deltaTime());
 }
 
 void PushBlock::onAfterUpdate() {
-    if (MoveV(Speed.y * eng::Time::deltaTime())) Speed.y = 0;
+    if (moveV(speed.y * eng::Time::deltaTime())) speed.y = 0;
 }
 
 void PushBlock::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
@@ -28,7 +28,7 @@ void PushBlock::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Proper
 }
 
 const eng::FieldTable<PushBlock>& PushBlock::fields() {
-    static const eng::FieldTable<PushBlock> table{{{"Gravity", &PushBlock::Gravity}, {"MaxFall", &PushBlock::MaxFall}},
+    static const eng::FieldTable<PushBlock> table{{{"Gravity", &PushBlock::gravity}, {"MaxFall", &PushBlock::maxFall}},
         {&eng::kit::boxFields, &eng::describeFields<Actor>}};
     return table;
 }

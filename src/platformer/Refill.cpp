@@ -17,21 +17,21 @@ void Refill::onCreate() {
 void Refill::onTriggerEnter(eng::Collider& other) { onTriggerStay(other); }
 
 void Refill::onTriggerStay(eng::Collider& other) {
-    if (!Pickable || !other.compareTag("Player")) return;
+    if (!m_pickable || !other.compareTag("Player")) return;
     Player* p = other.gameObject().getComponent<Player>();
-    if (!p || !p->UseRefillDash()) return;
-    Pickable = false;
+    if (!p || !p->useRefillDash()) return;
+    m_pickable = false;
     presentation::showSprite(gameObject(), false);
-    RespawnTimer = 2.5f;
+    m_respawnTimer = 2.5f;
     AudioHooks::sfx("dash_refill");
-    if (PixelCameraController::instance) PixelCameraController::instance->Shake(0.1f);
+    if (PixelCameraController::instance) PixelCameraController::instance->shake(0.1f);
 }
 
 void Refill::onUpdate() {
-    if (RespawnTimer <= 0) return;
-    RespawnTimer -= eng::Time::deltaTime();
-    if (RespawnTimer <= 0) {
-        Pickable = true;
+    if (m_respawnTimer <= 0) return;
+    m_respawnTimer -= eng::Time::deltaTime();
+    if (m_respawnTimer <= 0) {
+        m_pickable = true;
         presentation::showSprite(gameObject(), true);
     }
 }

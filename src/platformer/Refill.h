@@ -9,7 +9,7 @@ class Collider;
 
 class Refill : public eng::Component {
 public:
-    bool pickable() const { return Pickable; }
+    bool pickable() const { return m_pickable; }
 
     void onCreate() override;
     void onUpdate() override;
@@ -17,6 +17,6 @@ public:
     void onTriggerStay(eng::Collider& other) override;
 
 private:
-    bool Pickable = true;
-    float RespawnTimer = 0;
+    bool m_pickable = true;
+    float m_respawnTimer = 0;
 };

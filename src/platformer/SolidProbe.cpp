@@ -16,21 +16,21 @@ void SolidProbe::strip(const eng::Collider* own, eng::Vec2 dir, eng::Vec2& a, en
     else if (dir.y < 0) a = {r.minX + 0.1f, r.minY - 0.5f}, b = {r.maxX - 0.1f, r.minY};
 }
 
-bool SolidProbe::CheckColInDir(const eng::Collider* own, eng::Vec2 dir, uint32_t layer) {
+bool SolidProbe::checkColInDir(const eng::Collider* own, eng::Vec2 dir, uint32_t layer) {
     eng::Vec2 a, b;
     strip(own, dir, a, b);
     return GridQuery::area(a, b, layer) != nullptr;
 }
 
-std::vector<eng::Collider*> SolidProbe::CheckColsInDirAll(const eng::Collider* own, eng::Vec2 dir, uint32_t layer) {
+std::vector<eng::Collider*> SolidProbe::checkColsInDirAll(const eng::Collider* own, eng::Vec2 dir, uint32_t layer) {
     eng::Vec2 a, b;
     strip(own, dir, a, b);
     return GridQuery::areaAll(a, b, layer);
 }
 
-std::vector<Actor*> SolidProbe::GetEntitiesOnDir(const eng::Collider* own, eng::Vec2 dir, uint32_t layer) {
+std::vector<Actor*> SolidProbe::getEntitiesOnDir(const eng::Collider* own, eng::Vec2 dir, uint32_t layer) {
     std::vector<Actor*> out;
-    GetEntitiesOnDir(own, dir, layer, out);
+    getEntitiesOnDir(own, dir, layer, out);
     return out;
 }
 
@@ -55,7 +55,7 @@ void SolidProbe::keepActors(const std::vector<eng::Collider*>& found, const eng:
     }
 }
 
-void SolidProbe::GetEntitiesOnDir(const eng::Collider* own, eng::Vec2 dir, uint32_t layer, std::vector<Actor*>& out) {
+void SolidProbe::getEntitiesOnDir(const eng::Collider* own, eng::Vec2 dir, uint32_t layer, std::vector<Actor*>& out) {
     eng::Vec2 a, b;
     strip(own, dir, a, b);
     // Actors move, so only the movers are asked: the level's tiles on the same
@@ -64,7 +64,7 @@ void SolidProbe::GetEntitiesOnDir(const eng::Collider* own, eng::Vec2 dir, uint3
     keepActors(found(), nullptr, out);
 }
 
-void SolidProbe::GetEntitiesOnSides(const eng::Collider* own, uint32_t layer, std::vector<Actor*>& top, std::vector<Actor*>& bot,
+void SolidProbe::getEntitiesOnSides(const eng::Collider* own, uint32_t layer, std::vector<Actor*>& top, std::vector<Actor*>& bot,
                                     std::vector<Actor*>& left, std::vector<Actor*>& right) {
     const eng::Vec2 dirs[4] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
     std::vector<Actor*>* outs[4] = {&top, &bot, &left, &right};

@@ -14,15 +14,15 @@ class Actor;
 
 class SolidProbe {
 public:
-    static bool CheckColInDir(const eng::Collider* own, eng::Vec2 dir, uint32_t layer);
-    static std::vector<eng::Collider*> CheckColsInDirAll(const eng::Collider* own, eng::Vec2 dir, uint32_t layer);
+    static bool checkColInDir(const eng::Collider* own, eng::Vec2 dir, uint32_t layer);
+    static std::vector<eng::Collider*> checkColsInDirAll(const eng::Collider* own, eng::Vec2 dir, uint32_t layer);
     // The actors whose colliders lie in that strip, each once, in query order.
-    static std::vector<Actor*> GetEntitiesOnDir(const eng::Collider* own, eng::Vec2 dir, uint32_t layer);
+    static std::vector<Actor*> getEntitiesOnDir(const eng::Collider* own, eng::Vec2 dir, uint32_t layer);
     // The same, written over `out`: a platform asking every frame keeps its list's memory.
-    static void GetEntitiesOnDir(const eng::Collider* own, eng::Vec2 dir, uint32_t layer, std::vector<Actor*>& out);
-    // The four strips at once (above, below, left, right), each list as GetEntitiesOnDir
+    static void getEntitiesOnDir(const eng::Collider* own, eng::Vec2 dir, uint32_t layer, std::vector<Actor*>& out);
+    // The four strips at once (above, below, left, right), each list as getEntitiesOnDir
     // writes it: one query round the whole solid, its colliders then sorted by strip.
-    static void GetEntitiesOnSides(const eng::Collider* own, uint32_t layer, std::vector<Actor*>& top, std::vector<Actor*>& bot,
+    static void getEntitiesOnSides(const eng::Collider* own, uint32_t layer, std::vector<Actor*>& top, std::vector<Actor*>& bot,
                                    std::vector<Actor*>& left, std::vector<Actor*>& right);
 
 private:

@@ -20,8 +20,8 @@ void Spring::onTriggerEnter(eng::Collider& other) {
     if (!other.compareTag("Player")) return;
     Player* p = other.gameObject().getComponent<Player>();
     // Only a falling bunny is thrown; one rising or standing on it is not.
-    if (!p || !playerCanUse || p->Speed.y >= 0) return;
-    p->SpringBounce(multiplier);
+    if (!p || !m_playerCanUse || p->speed.y >= 0) return;
+    p->springBounce(multiplier);
     AudioHooks::sfx("spring");
     presentation::playAnimation(*animator, "SpringHit");
 }

@@ -19,5 +19,5 @@ public:
     void onTriggerEnter(eng::Collider& other) override;
 
 private:
-    bool playerCanUse = true;
+    bool m_playerCanUse = true;
 };

@@ -50,7 +50,7 @@ SpriteSheetVariant SpriteSheetVariant::fromSheet(std::string_view relativeJson) 
     SpriteSheetVariant v;
     const eng::SpriteSheet* sheet = eng::SpriteSheet::load(relativeJson);
     if (!sheet) return v;
-    for (int i = 0; i < int(sheet->frames().size()); ++i) v.Sprites.push_back(sheet->sprite(i));
+    for (int i = 0; i < int(sheet->frames().size()); ++i) v.sprites.push_back(sheet->sprite(i));
     return v;
 }
 

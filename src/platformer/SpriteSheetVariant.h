@@ -10,7 +10,7 @@
 #include "engine/render/Sprite.h"
 
 struct SpriteSheetVariant {
-    std::vector<eng::Sprite> Sprites;
+    std::vector<eng::Sprite> sprites;
 
     // Every frame of the sheet at "sprites/NAME.json", in sheet order; empty
     // when the sheet does not load.

@@ -133,8 +133,8 @@ std::vector<uint8_t> BinarySerializer::encode(const DataState& state) {
             w.classWithMembersAndTypes(kFirstEntryId, entry);
         else
             w.classWithId(kFirstEntryId + i, kFirstEntryId);
-        w.objectString(nextId++, state.items[size_t(i)].Key);
-        w.objectString(nextId++, state.items[size_t(i)].Value);
+        w.objectString(nextId++, state.items[size_t(i)].key);
+        w.objectString(nextId++, state.items[size_t(i)].value);
     }
     w.messageEnd();
     return w.take();
@@ -200,7 +200,7 @@ IntGrid BinarySerializer::decodeGrid(std::span<const uint8_t> bytes) {
     return grid;
 }
 
-bool BinarySerializer::SaveBinary(const DataState& state, const std::string& dataPath) {
+bool BinarySerializer::saveBinary(const DataState& state, const std::string& dataPath) {
     const std::vector<uint8_t> bytes = encode(state);
     std::string error;
     if (!eng::SafeFile::replace(dataPath, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, error)) {
@@ -211,7 +211,7 @@ bool BinarySerializer::SaveBinary(const DataState& state, const std::string& dat
     return true;
 }
 
-DataState BinarySerializer::LoadBinary(const std::string& dataPath) {
+DataState BinarySerializer::loadBinary(const std::string& dataPath) {
     // Not waited on: a pipe under the save's name would otherwise hold the start for ever.
     const int fd = ::open(dataPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) throw SaveFileUnreadable(std::strerror(errno));

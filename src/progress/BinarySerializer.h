@@ -15,10 +15,10 @@
 class BinarySerializer {
 public:
     // False (with a log line) when the file could not be written; the old file is then untouched.
-    static bool SaveBinary(const DataState& state, const std::string& dataPath);
+    static bool saveBinary(const DataState& state, const std::string& dataPath);
     // Throws SaveFileUnreadable when the file cannot be opened or read, or is not a
     // plain file; NrbfError when it was read and is not a DataState graph.
-    static DataState LoadBinary(const std::string& dataPath);
+    static DataState loadBinary(const std::string& dataPath);
 
     static std::vector<uint8_t> encode(const DataState& state);
     static DataState decode(std::span<const uint8_t> bytes);

@@ -7,7 +7,7 @@ namespace {
 constexpr int64_t kMaxCapacity = 0x7FEFFFFF;
 }
 
-void DataState::AddItem(SaveData item) {
+void DataState::addItem(SaveData item) {
     if (int64_t(items.size()) >= m_capacity) {
         const int64_t grown = m_capacity == 0 ? 4 : int64_t(m_capacity) * 2;
         m_capacity = int32_t(std::clamp<int64_t>(grown, int64_t(items.size()) + 1, kMaxCapacity));

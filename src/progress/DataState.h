@@ -12,7 +12,7 @@ class DataState {
 public:
     std::vector<SaveData> items;
 
-    void AddItem(SaveData item);
+    void addItem(SaveData item);
 
     int32_t capacity() const { return m_capacity; }
     int32_t version() const { return m_version; }

@@ -6,10 +6,10 @@
 class SaveData {
 public:
     SaveData() = default;
-    SaveData(std::string key, std::string value) : Key(std::move(key)), Value(std::move(value)) {}
+    SaveData(std::string key, std::string value) : key(std::move(key)), value(std::move(value)) {}
 
-    std::string Key;
-    std::string Value;
+    std::string key;
+    std::string value;
 
     bool operator==(const SaveData&) const = default;
 };

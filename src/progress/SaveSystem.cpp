@@ -37,24 +37,24 @@ std::vector<float> components(const std::string& text, size_t count) {
 
 }  // namespace
 
-void SaveSystem::Initialize(const std::string& fileName) {
+void SaveSystem::initialize(const std::string& fileName) {
     if (loaded) return;
     file = fileName;
     data = DataState{};
     // Anything but "no such file" may be a save we cannot see yet: Load says which.
     std::error_code ec;
-    const auto status = std::filesystem::symlink_status(GetPath(), ec);
-    if (std::filesystem::exists(status) || (ec && ec != std::errc::no_such_file_or_directory)) Load();
+    const auto status = std::filesystem::symlink_status(getPath(), ec);
+    if (std::filesystem::exists(status) || (ec && ec != std::errc::no_such_file_or_directory)) load();
     loaded = true;
 }
 
-std::string SaveSystem::GetPath() { return (eng::Device::dataDir() / file).string(); }
+std::string SaveSystem::getPath() { return (eng::Device::dataDir() / file).string(); }
 
-void SaveSystem::Load() {
-    const std::string path = GetPath();
+void SaveSystem::load() {
+    const std::string path = getPath();
     eng::Log::info("[SaveGame] --> Loading the save file: " + path);
     try {
-        data = BinarySerializer::LoadBinary(path);
+        data = BinarySerializer::loadBinary(path);
     } catch (const SaveFileUnreadable& e) {
         // Nothing is known about what it holds: it stays where it is, and this run
         // keeps the player's progress in memory only.
@@ -82,8 +82,8 @@ bool SaveSystem::scrambledWithAnotherKey(const DataState& state) {
     // zeros over the player's file.
     size_t numbers = 0;
     for (const SaveData& item : state.items) {
-        const std::string text = Crypt(item.Value);
-        if (item.Key == "DateString") {
+        const std::string text = crypt(item.value);
+        if (item.key == "DateString") {
             int64_t moment = 0;
             const auto r = std::from_chars(text.data(), text.data() + text.size(), moment);
             if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return true;
@@ -109,19 +109,19 @@ void SaveSystem::moveAside(const std::string& path, const std::string& what, con
     }
 }
 
-void SaveSystem::SaveToDisk() {
+void SaveSystem::saveToDisk() {
     if (data.items.empty()) return;
     if (file.empty()) {
         eng::Log::info("[SaveGame] --> The store has no file name yet; nothing was written");
         return;
     }
-    const std::string path = GetPath();
+    const std::string path = getPath();
     if (fileKept) {
         eng::Log::info("[SaveGame] --> Not saved: the save file could not be read at start and is kept as it is: " +
                        path);
         return;
     }
-    if (!BinarySerializer::SaveBinary(data, path)) return;
+    if (!BinarySerializer::saveBinary(data, path)) return;
     // Saved only once the storage under the folder says the file lasts (a browser copies it on later).
     eng::Storage::current().keep([path](bool kept) {
         if (kept) eng::Log::info("[SaveGame] --> Save game data: " + path);
@@ -133,96 +133,96 @@ void SaveSystem::SaveToDisk() {
 
 const SaveData* SaveSystem::find(const std::string& name) {
     for (const SaveData& item : data.items)
-        if (item.Key == name) return &item;
+        if (item.key == name) return &item;
     return nullptr;
 }
 
-void SaveSystem::ReplaceItem(const std::string& name, const std::string& item) {
+void SaveSystem::replaceItem(const std::string& name, const std::string& item) {
     for (SaveData& entry : data.items) {
-        if (entry.Key == name) {
-            entry.Value = Crypt(item);
+        if (entry.key == name) {
+            entry.value = crypt(item);
             return;
         }
     }
-    data.AddItem(SaveData(name, Crypt(item)));
+    data.addItem(SaveData(name, crypt(item)));
 }
 
-bool SaveSystem::HasKey(const std::string& name) { return !name.empty() && find(name) != nullptr; }
+bool SaveSystem::hasKey(const std::string& name) { return !name.empty() && find(name) != nullptr; }
 
-void SaveSystem::SetInt(const std::string& name, int32_t val) {
-    if (!name.empty()) ReplaceItem(name, NumberText::formatInt(val, Culture::invariant()));
+void SaveSystem::setInt(const std::string& name, int32_t val) {
+    if (!name.empty()) replaceItem(name, NumberText::formatInt(val, Culture::invariant()));
 }
-void SaveSystem::SetFloat(const std::string& name, float val) {
-    if (!name.empty()) ReplaceItem(name, floatText(val));
+void SaveSystem::setFloat(const std::string& name, float val) {
+    if (!name.empty()) replaceItem(name, floatText(val));
 }
-void SaveSystem::SetString(const std::string& name, const std::string& val) {
-    if (!name.empty()) ReplaceItem(name, val);
+void SaveSystem::setString(const std::string& name, const std::string& val) {
+    if (!name.empty()) replaceItem(name, val);
 }
-void SaveSystem::SetBool(const std::string& name, bool val) {
-    if (!name.empty()) ReplaceItem(name, val ? "1" : "0");
+void SaveSystem::setBool(const std::string& name, bool val) {
+    if (!name.empty()) replaceItem(name, val ? "1" : "0");
 }
-void SaveSystem::SetVector2(const std::string& name, eng::Vec2 v) {
-    if (!name.empty()) ReplaceItem(name, floatText(v.x) + "|" + floatText(v.y));
+void SaveSystem::setVector2(const std::string& name, eng::Vec2 v) {
+    if (!name.empty()) replaceItem(name, floatText(v.x) + "|" + floatText(v.y));
 }
-void SaveSystem::SetVector3(const std::string& name, eng::Vec3 v) {
-    if (!name.empty()) ReplaceItem(name, floatText(v.x) + "|" + floatText(v.y) + "|" + floatText(v.z));
+void SaveSystem::setVector3(const std::string& name, eng::Vec3 v) {
+    if (!name.empty()) replaceItem(name, floatText(v.x) + "|" + floatText(v.y) + "|" + floatText(v.z));
 }
-void SaveSystem::SetColor(const std::string& name, eng::Color c) {
+void SaveSystem::setColor(const std::string& name, eng::Color c) {
     if (!name.empty())
-        ReplaceItem(name, floatText(c.r) + "|" + floatText(c.g) + "|" + floatText(c.b) + "|" + floatText(c.a));
+        replaceItem(name, floatText(c.r) + "|" + floatText(c.g) + "|" + floatText(c.b) + "|" + floatText(c.a));
 }
 
 int32_t SaveSystem::iInt(const std::string& name, int32_t defaultValue) {
     const SaveData* e = find(name);
-    return e ? intParse(Crypt(e->Value)) : defaultValue;
+    return e ? intParse(crypt(e->value)) : defaultValue;
 }
 float SaveSystem::iFloat(const std::string& name, float defaultValue) {
     const SaveData* e = find(name);
-    return e ? floatParse(Crypt(e->Value)) : defaultValue;
+    return e ? floatParse(crypt(e->value)) : defaultValue;
 }
 std::string SaveSystem::iString(const std::string& name, const std::string& defaultValue) {
     const SaveData* e = find(name);
-    return e ? Crypt(e->Value) : defaultValue;
+    return e ? crypt(e->value) : defaultValue;
 }
 bool SaveSystem::iBool(const std::string& name, bool defaultValue) {
     const SaveData* e = find(name);
-    return e ? Crypt(e->Value) == "1" : defaultValue;
+    return e ? crypt(e->value) == "1" : defaultValue;
 }
 eng::Vec2 SaveSystem::iVector2(const std::string& name, eng::Vec2 defaultValue) {
     const SaveData* e = find(name);
     if (!e) return defaultValue;
-    const auto c = components(Crypt(e->Value), 2);
+    const auto c = components(crypt(e->value), 2);
     return {c[0], c[1]};
 }
 eng::Vec3 SaveSystem::iVector3(const std::string& name, eng::Vec3 defaultValue) {
     const SaveData* e = find(name);
     if (!e) return defaultValue;
-    const auto c = components(Crypt(e->Value), 3);
+    const auto c = components(crypt(e->value), 3);
     return {c[0], c[1], c[2]};
 }
 eng::Color SaveSystem::iColor(const std::string& name, eng::Color defaultValue) {
     const SaveData* e = find(name);
     if (!e) return defaultValue;
-    const auto c = components(Crypt(e->Value), 4);
+    const auto c = components(crypt(e->value), 4);
     return {c[0], c[1], c[2], c[3]};
 }
 
-int32_t SaveSystem::GetInt(const std::string& name) { return name.empty() ? 0 : iInt(name, 0); }
-int32_t SaveSystem::GetInt(const std::string& name, int32_t d) { return name.empty() ? d : iInt(name, d); }
-float SaveSystem::GetFloat(const std::string& name) { return name.empty() ? 0.0f : iFloat(name, 0.0f); }
-float SaveSystem::GetFloat(const std::string& name, float d) { return name.empty() ? d : iFloat(name, d); }
-std::string SaveSystem::GetString(const std::string& name) { return name.empty() ? std::string() : iString(name, {}); }
-std::string SaveSystem::GetString(const std::string& name, const std::string& d) {
+int32_t SaveSystem::getInt(const std::string& name) { return name.empty() ? 0 : iInt(name, 0); }
+int32_t SaveSystem::getInt(const std::string& name, int32_t d) { return name.empty() ? d : iInt(name, d); }
+float SaveSystem::getFloat(const std::string& name) { return name.empty() ? 0.0f : iFloat(name, 0.0f); }
+float SaveSystem::getFloat(const std::string& name, float d) { return name.empty() ? d : iFloat(name, d); }
+std::string SaveSystem::getString(const std::string& name) { return name.empty() ? std::string() : iString(name, {}); }
+std::string SaveSystem::getString(const std::string& name, const std::string& d) {
     return name.empty() ? d : iString(name, d);
 }
-bool SaveSystem::GetBool(const std::string& name) { return !name.empty() && iBool(name, false); }
-bool SaveSystem::GetBool(const std::string& name, bool d) { return name.empty() ? d : iBool(name, d); }
-eng::Vec2 SaveSystem::GetVector2(const std::string& name) { return name.empty() ? eng::Vec2{} : iVector2(name, {}); }
-eng::Vec2 SaveSystem::GetVector2(const std::string& name, eng::Vec2 d) { return name.empty() ? d : iVector2(name, d); }
-eng::Vec3 SaveSystem::GetVector3(const std::string& name) { return name.empty() ? eng::Vec3{} : iVector3(name, {}); }
-eng::Vec3 SaveSystem::GetVector3(const std::string& name, eng::Vec3 d) { return name.empty() ? d : iVector3(name, d); }
-eng::Color SaveSystem::GetColor(const std::string& name) { return name.empty() ? eng::Color{} : iColor(name, {}); }
-eng::Color SaveSystem::GetColor(const std::string& name, eng::Color d) { return name.empty() ? d : iColor(name, d); }
+bool SaveSystem::getBool(const std::string& name) { return !name.empty() && iBool(name, false); }
+bool SaveSystem::getBool(const std::string& name, bool d) { return name.empty() ? d : iBool(name, d); }
+eng::Vec2 SaveSystem::getVector2(const std::string& name) { return name.empty() ? eng::Vec2{} : iVector2(name, {}); }
+eng::Vec2 SaveSystem::getVector2(const std::string& name, eng::Vec2 d) { return name.empty() ? d : iVector2(name, d); }
+eng::Vec3 SaveSystem::getVector3(const std::string& name) { return name.empty() ? eng::Vec3{} : iVector3(name, {}); }
+eng::Vec3 SaveSystem::getVector3(const std::string& name, eng::Vec3 d) { return name.empty() ? d : iVector3(name, d); }
+eng::Color SaveSystem::getColor(const std::string& name) { return name.empty() ? eng::Color{} : iColor(name, {}); }
+eng::Color SaveSystem::getColor(const std::string& name, eng::Color d) { return name.empty() ? d : iColor(name, d); }
 
 int32_t SaveSystem::intParse(const std::string& val) { return NumberText::parseInt(val, Culture::invariant()).value_or(0); }
 // Our own texts and those the older program wrote in any culture's conventions
@@ -232,7 +232,7 @@ float SaveSystem::floatParse(const std::string& val) {
     return NumberText::parseFloat(val, NumberText::writtenIn(val)).value_or(0.0f);
 }
 
-std::string SaveSystem::Crypt(const std::string& text) {
+std::string SaveSystem::crypt(const std::string& text) {
     const char16_t key = SaveFileSettings::scrambleKey();
     // Plain ASCII (every game value) stays ASCII under a key below 0x80: no round trip needed.
     bool ascii = key < 0x80;

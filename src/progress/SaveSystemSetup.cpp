@@ -4,8 +4,8 @@
 #include "progress/SaveSystem.h"
 
 void SaveSystemSetup::onCreate() {
-    SaveSystem::Initialize(fileName);
+    SaveSystem::initialize(fileName);
     if (dontDestroyOnLoad) eng::keepAcrossLoads(gameObject());
 }
 
-void SaveSystemSetup::onAppQuit() { SaveSystem::SaveToDisk(); }
+void SaveSystemSetup::onAppQuit() { SaveSystem::saveToDisk(); }

@@ -31,17 +31,17 @@ namespace {
 std::string indexed(const char* prefix, size_t i) { return prefix + std::to_string(i); }
 
 void saveList(const std::vector<int32_t>& list, const char* prefix, size_t from = 0) {
-    for (size_t i = from; i < list.size(); ++i) SaveSystem::SetInt(indexed(prefix, i), list[i]);
+    for (size_t i = from; i < list.size(); ++i) SaveSystem::setInt(indexed(prefix, i), list[i]);
 }
 
 void loadList(std::vector<int32_t>& list, const char* prefix, size_t from = 0) {
-    for (size_t i = from; i < list.size(); ++i) list[i] = SaveSystem::GetInt(indexed(prefix, i), 0);
+    for (size_t i = from; i < list.size(); ++i) list[i] = SaveSystem::getInt(indexed(prefix, i), 0);
 }
 
 // The stored save moment as local ticks; none when the key is missing or its text names no date.
 std::optional<int64_t> storedSaveMoment() {
-    if (!SaveSystem::HasKey("DateString")) return std::nullopt;
-    const std::string text = SaveSystem::GetString("DateString");
+    if (!SaveSystem::hasKey("DateString")) return std::nullopt;
+    const std::string text = SaveSystem::getString("DateString");
     int64_t binary = 0;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), binary);
     if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return std::nullopt;
@@ -66,7 +66,7 @@ void SavingScript::configure(const std::string& configPath) {
         ints("furnituresUnlocked", furnituresUnlocked);
         ints("unlockedSkins", unlockedSkins);
         ints("skinsPrices", skinsPrices);
-        best_Times = j.at("best_Times").get<std::vector<float>>();
+        bestTimes = j.at("best_Times").get<std::vector<float>>();
         targetLvl = j.value("targetLvl", targetLvl);
         activeLvl = j.value("activeLvl", activeLvl);
         completedLvls = j.value("completedLvls", completedLvls);
@@ -95,13 +95,13 @@ void SavingScript::onStart() {
     if (instance != this) return;
     eng::Time::setTargetFrameRate(60);
     eng::keepAcrossLoads(gameObject());
-    LoadTime();
+    loadTime();
     eng::Device::setScreenNeverSleep(true);
     // Drawn on every start so that every run draws the same numbers; a saved
     // gift already loaded at start-up keeps its value.
     const int32_t drawnGift = eng::Random::range(10, 40);
-    if (!savedRecordLoaded) giftValue = drawnGift;
-    StartTimerCoroutine();
+    if (!m_savedRecordLoaded) giftValue = drawnGift;
+    startTimerCoroutine();
 }
 
 void SavingScript::onDestroy() {
@@ -119,134 +119,134 @@ void SavingScript::onAppPause(bool paused) {
     if (instance != this) return;
     if (paused) {
         appLeavingEvent.raise();
-        SaveAllData();
+        saveAllData();
         scheduleReminders();
-    } else if (eng::Time::realtimeSinceStartup() > 60 && CheckTimeOnPause() > 60) {
-        LoadAllData();
-        LoadTime();
+    } else if (eng::Time::realtimeSinceStartup() > 60 && checkTimeOnPause() > 60) {
+        loadAllData();
+        loadTime();
     }
 }
 
 void SavingScript::onAppQuit() {
     if (instance != this) return;
-    timerCoroutineStarted = false;
+    m_timerCoroutineStarted = false;
     appLeavingEvent.raise();
     scheduleReminders();
-    SaveAllData();
+    saveAllData();
 }
 
-void SavingScript::LoadAtStartUp() {
-    LoadTime();
-    LoadAllData();
+void SavingScript::loadAtStartUp() {
+    loadTime();
+    loadAllData();
     // The store now holds the gift timer less the time away, so a later load in
     // this run (the map, the village) finds it so and does not give it back.
-    if (savedRecordLoaded) Save();
+    if (m_savedRecordLoaded) save();
 }
 
-void SavingScript::SaveAllData() {
+void SavingScript::saveAllData() {
     if (!canSave) return;
-    if (!recordLoaded && SaveSystem::HasKey("A1")) {
+    if (!m_recordLoaded && SaveSystem::hasKey("A1")) {
         // This record still holds its starting values: written now, they would
         // replace the saved game.
         eng::Log::warning("[SaveGame] --> The progress record was never loaded; the saved game is kept");
         return;
     }
     saveAllDataEvent.raise();
-    SaveDateTime();
-    Save();
-    SaveSystem::SaveToDisk();
+    saveDateTime();
+    save();
+    SaveSystem::saveToDisk();
     // What the store holds is this record from now on: it may go on saving.
-    recordLoaded = true;
+    m_recordLoaded = true;
 }
 
-void SavingScript::LoadAllData() {
+void SavingScript::loadAllData() {
     loadAllDataEvent.raise();
-    Load();
+    load();
 }
 
-void SavingScript::Save() {
-    SaveSystem::SetInt("A1", carrots);
-    SaveSystem::SetInt("A2", stars);
-    SaveSystem::SetInt("A3", coins);
-    SaveSystem::SetInt("A4", chicks);
-    SaveSystem::SetInt("A5", chicksMax);
+void SavingScript::save() {
+    SaveSystem::setInt("A1", carrots);
+    SaveSystem::setInt("A2", stars);
+    SaveSystem::setInt("A3", coins);
+    SaveSystem::setInt("A4", chicks);
+    SaveSystem::setInt("A5", chicksMax);
     saveList(starsCollected, "A6_");
-    SaveSystem::SetInt("A7", targetLvl);
-    SaveSystem::SetInt("A9", completedLvls);
-    SaveSystem::SetInt("A10", chicksInQueue);
-    SaveSystem::SetInt("A11", chicksFromLastLvl);
-    SaveSystem::SetInt("A12", food);
-    SaveSystem::SetInt("A13", firstSession);
+    SaveSystem::setInt("A7", targetLvl);
+    SaveSystem::setInt("A9", completedLvls);
+    SaveSystem::setInt("A10", chicksInQueue);
+    SaveSystem::setInt("A11", chicksFromLastLvl);
+    SaveSystem::setInt("A12", food);
+    SaveSystem::setInt("A13", firstSession);
     saveList(unlockedLocks, "A14_");
-    SaveSystem::SetFloat("A15", bezierProgress);
-    SaveSystem::SetInt("A16", activeLvl);
-    SaveSystem::SetInt("A19", idlePanelOpenedCount);
-    SaveSystem::SetInt("A21", musicMuted);
-    SaveSystem::SetInt("A22", sfxMuted);
+    SaveSystem::setFloat("A15", bezierProgress);
+    SaveSystem::setInt("A16", activeLvl);
+    SaveSystem::setInt("A19", idlePanelOpenedCount);
+    SaveSystem::setInt("A21", musicMuted);
+    SaveSystem::setInt("A22", sfxMuted);
     saveList(crownsUnlocked, "A23_");
     saveList(crownsCollected, "A24_");
-    SaveSystem::SetInt("A25", housesLvl);
+    SaveSystem::setInt("A25", housesLvl);
     saveList(furnituresUnlocked, "A26_");
-    SaveSystem::SetInt("A27", gameRated);
-    SaveSystem::SetInt("A28", gameRateCancel);
-    SaveSystem::SetInt("A29", newBestScore);
-    for (size_t i = 0; i < best_Times.size(); ++i) SaveSystem::SetFloat(indexed("A30_", i), best_Times[i]);
+    SaveSystem::setInt("A27", gameRated);
+    SaveSystem::setInt("A28", gameRateCancel);
+    SaveSystem::setInt("A29", newBestScore);
+    for (size_t i = 0; i < bestTimes.size(); ++i) SaveSystem::setFloat(indexed("A30_", i), bestTimes[i]);
     saveList(unlockedSkins, "A31_", 1);  // the starting skin is always owned and never stored
-    SaveSystem::SetInt("A32", currentPlayerSkin);
-    SaveSystem::SetInt("A33", std::max(0, timerGift));  // a waiting time is never negative
-    SaveSystem::SetInt("A34", giftIdx);
-    SaveSystem::SetInt("A35", giftValue);
+    SaveSystem::setInt("A32", currentPlayerSkin);
+    SaveSystem::setInt("A33", std::max(0, timerGift));  // a waiting time is never negative
+    SaveSystem::setInt("A34", giftIdx);
+    SaveSystem::setInt("A35", giftValue);
 }
 
-void SavingScript::Load() {
-    recordLoaded = true;
-    if (!SaveSystem::HasKey("A1")) return;  // a fresh game keeps its starting values
-    savedRecordLoaded = true;
-    carrots = SaveSystem::GetInt("A1", 0);
-    stars = SaveSystem::GetInt("A2", 0);
-    coins = SaveSystem::GetInt("A3", 0);
-    chicks = SaveSystem::GetInt("A4", 0);
+void SavingScript::load() {
+    m_recordLoaded = true;
+    if (!SaveSystem::hasKey("A1")) return;  // a fresh game keeps its starting values
+    m_savedRecordLoaded = true;
+    carrots = SaveSystem::getInt("A1", 0);
+    stars = SaveSystem::getInt("A2", 0);
+    coins = SaveSystem::getInt("A3", 0);
+    chicks = SaveSystem::getInt("A4", 0);
     if (chicks > kMostChicks) {
         eng::Log::warning("SavingScript: " + std::to_string(chicks) + " saved chicks are more than a village holds; " +
                           std::to_string(kMostChicks) + " are kept");
         chicks = kMostChicks;
     }
-    chicksMax = SaveSystem::GetInt("A5", 0);
+    chicksMax = SaveSystem::getInt("A5", 0);
     loadList(starsCollected, "A6_");
-    targetLvl = SaveSystem::GetInt("A7", 0);
-    completedLvls = SaveSystem::GetInt("A9", 0);
-    chicksInQueue = SaveSystem::GetInt("A10", 0);
-    chicksFromLastLvl = SaveSystem::GetInt("A11", 0);
-    food = SaveSystem::GetInt("A12", 0);
-    firstSession = SaveSystem::GetInt("A13", 0);
+    targetLvl = SaveSystem::getInt("A7", 0);
+    completedLvls = SaveSystem::getInt("A9", 0);
+    chicksInQueue = SaveSystem::getInt("A10", 0);
+    chicksFromLastLvl = SaveSystem::getInt("A11", 0);
+    food = SaveSystem::getInt("A12", 0);
+    firstSession = SaveSystem::getInt("A13", 0);
     loadList(unlockedLocks, "A14_");
-    bezierProgress = SaveSystem::GetFloat("A15", 0.0f);
-    activeLvl = SaveSystem::GetInt("A16", -1);
-    idlePanelOpenedCount = SaveSystem::GetInt("A19", 0);
-    musicMuted = SaveSystem::GetInt("A21", 0);
-    sfxMuted = SaveSystem::GetInt("A22", 0);
+    bezierProgress = SaveSystem::getFloat("A15", 0.0f);
+    activeLvl = SaveSystem::getInt("A16", -1);
+    idlePanelOpenedCount = SaveSystem::getInt("A19", 0);
+    musicMuted = SaveSystem::getInt("A21", 0);
+    sfxMuted = SaveSystem::getInt("A22", 0);
     loadList(crownsUnlocked, "A23_");
     loadList(crownsCollected, "A24_");
-    housesLvl = SaveSystem::GetInt("A25", 0);
+    housesLvl = SaveSystem::getInt("A25", 0);
     loadList(furnituresUnlocked, "A26_");
-    gameRated = SaveSystem::GetInt("A27", 0);
-    gameRateCancel = SaveSystem::GetInt("A28", 0);
-    newBestScore = SaveSystem::GetInt("A29", -1);
-    for (size_t i = 0; i < best_Times.size(); ++i) best_Times[i] = SaveSystem::GetFloat(indexed("A30_", i), 0.0f);
+    gameRated = SaveSystem::getInt("A27", 0);
+    gameRateCancel = SaveSystem::getInt("A28", 0);
+    newBestScore = SaveSystem::getInt("A29", -1);
+    for (size_t i = 0; i < bestTimes.size(); ++i) bestTimes[i] = SaveSystem::getFloat(indexed("A30_", i), 0.0f);
     loadList(unlockedSkins, "A31_", 1);
-    currentPlayerSkin = SaveSystem::GetInt("A32", 0);
-    const int32_t storedTimer = std::max(0, SaveSystem::GetInt("A33", 21600));
+    currentPlayerSkin = SaveSystem::getInt("A32", 0);
+    const int32_t storedTimer = std::max(0, SaveSystem::getInt("A33", 21600));
     timerGift = storedTimer;
-    if (timerReducedByOffline == 0) {
+    if (m_timerReducedByOffline == 0) {
         // The time spent away counts once per run, at the first load after start.
-        timerReducedByOffline = 1;
+        m_timerReducedByOffline = 1;
         timerGift = int32_t(std::clamp<int64_t>(int64_t(storedTimer) - secondsDifference, 0, INT32_MAX));
     }
-    giftIdx = SaveSystem::GetInt("A34", 0);
-    giftValue = SaveSystem::GetInt("A35", 10);
+    giftIdx = SaveSystem::getInt("A34", 0);
+    giftValue = SaveSystem::getInt("A35", 10);
 }
 
-void SavingScript::LoadTime() {
+void SavingScript::loadTime() {
     currentDate = LocalDate::nowTicks();
     const auto saved = storedSaveMoment();
     if (!saved) {
@@ -258,26 +258,26 @@ void SavingScript::LoadTime() {
     secondsDifference = LocalDate::wholeSeconds(normalTimeDifference);
 }
 
-int32_t SavingScript::CheckTimeOnPause() {
-    LoadTime();
+int32_t SavingScript::checkTimeOnPause() {
+    loadTime();
     return secondsDifference;
 }
 
-int32_t SavingScript::CountingStars() const {
+int32_t SavingScript::countingStars() const {
     int64_t sum = 0;
     for (int32_t s : starsCollected) sum += s;
     return int32_t(sum);
 }
 
-void SavingScript::StartTimerCoroutine() {
-    if (timerCoroutineStarted) return;
-    timerCoroutineStarted = true;
-    startRoutine(GiftTimer());
+void SavingScript::startTimerCoroutine() {
+    if (m_timerCoroutineStarted) return;
+    m_timerCoroutineStarted = true;
+    startRoutine(giftTimer());
 }
 
-void SavingScript::StopTimerCoroutine() { timerCoroutineStarted = false; }
+void SavingScript::stopTimerCoroutine() { m_timerCoroutineStarted = false; }
 
-eng::Routine SavingScript::GiftTimer() {
+eng::Routine SavingScript::giftTimer() {
     giftTimerEvent.raise();
     for (;;) {
         co_await eng::wait(1.0f);
@@ -286,29 +286,29 @@ eng::Routine SavingScript::GiftTimer() {
     }
 }
 
-void SavingScript::SaveDateTime() {
-    SaveSystem::ReplaceItem("DateString", std::to_string(LocalDate::toBinary(eng::Device::now())));
+void SavingScript::saveDateTime() {
+    SaveSystem::replaceItem("DateString", std::to_string(LocalDate::toBinary(eng::Device::now())));
 }
 
-void SavingScript::SaveInt(int32_t integer, const std::string& name) { SaveSystem::SetInt(name, integer); }
-int32_t SavingScript::LoadInt(const std::string& name, int32_t defaultValue) {
+void SavingScript::saveInt(int32_t integer, const std::string& name) { SaveSystem::setInt(name, integer); }
+int32_t SavingScript::loadInt(const std::string& name, int32_t defaultValue) {
     return name.empty() ? defaultValue : SaveSystem::iInt(name, defaultValue);
 }
-void SavingScript::SaveFloat(float integer, const std::string& name) { SaveSystem::SetFloat(name, integer); }
-float SavingScript::LoadFloat(const std::string& name) { return SaveSystem::GetFloat(name); }
-void SavingScript::SaveDouble(double Value, const std::string& Name) {
-    if (!Name.empty()) SaveSystem::ReplaceItem(Name, NumberText::formatDouble(Value, Culture::invariant()));
+void SavingScript::saveFloat(float integer, const std::string& name) { SaveSystem::setFloat(name, integer); }
+float SavingScript::loadFloat(const std::string& name) { return SaveSystem::getFloat(name); }
+void SavingScript::saveDouble(double Value, const std::string& Name) {
+    if (!Name.empty()) SaveSystem::replaceItem(Name, NumberText::formatDouble(Value, Culture::invariant()));
 }
-double SavingScript::LoadDouble(const std::string& Name) {
-    const std::string text = SaveSystem::GetString(Name);
+double SavingScript::loadDouble(const std::string& Name) {
+    const std::string text = SaveSystem::getString(Name);
     return NumberText::parseDouble(text, NumberText::writtenIn(text)).value_or(0.0);
 }
-void SavingScript::SaveBool(bool Value, const std::string& Name) { SaveSystem::SetInt(Name, Value ? 1 : 0); }
-bool SavingScript::LoadBool(const std::string& Name) { return SaveSystem::GetInt(Name) != 0; }
-void SavingScript::SaveString(const std::string& Value, const std::string& Name) {
-    if (!Name.empty()) SaveSystem::ReplaceItem(Name, Value);
+void SavingScript::saveBool(bool Value, const std::string& Name) { SaveSystem::setInt(Name, Value ? 1 : 0); }
+bool SavingScript::loadBool(const std::string& Name) { return SaveSystem::getInt(Name) != 0; }
+void SavingScript::saveString(const std::string& Value, const std::string& Name) {
+    if (!Name.empty()) SaveSystem::replaceItem(Name, Value);
 }
-std::string SavingScript::LoadString(const std::string& Name) { return SaveSystem::GetString(Name); }
+std::string SavingScript::loadString(const std::string& Name) { return SaveSystem::getString(Name); }
 
 std::string SavingScript::generateAStringFromAnArray(const IntGrid& arrayToSave) {
     return Base64::encode(BinarySerializer::encodeGrid(arrayToSave));
@@ -325,7 +325,7 @@ std::optional<IntGrid> SavingScript::loadAnArrayFromString(const std::string& s)
     }
 }
 
-void SavingScript::CopyStream(std::istream& input, std::ostream& output) {
+void SavingScript::copyStream(std::istream& input, std::ostream& output) {
     char buffer[32768];
     for (;;) {
         input.read(buffer, sizeof buffer);

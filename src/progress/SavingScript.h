@@ -42,7 +42,7 @@ public:
     std::vector<int32_t> starsCollected;
     std::vector<int32_t> crownsCollected;
     std::vector<int32_t> crownsUnlocked;
-    std::vector<float> best_Times;
+    std::vector<float> bestTimes;
     bool canSave = true;
     int32_t activeLvl = 0;
     int32_t targetLvl = 0;
@@ -66,7 +66,7 @@ public:
     static inline SavingScript* instance = nullptr;
     int32_t musicMuted = 0;
     int32_t sfxMuted = 0;
-    int32_t lastCheckpoint_idx = 0;
+    int32_t lastCheckpointIdx = 0;
     int32_t buildedHouses = 0;
     int32_t housesLvl = 0;
     int32_t x2ADUsed = 0;
@@ -94,40 +94,40 @@ public:
 
     // Once, when the game starts, before any scene is built: measures the time away
     // and takes the saved values, so that nothing can save the starting values over them.
-    void LoadAtStartUp();
-    void SaveAllData();
-    void LoadAllData();
-    void Save();
-    void Load();
-    void LoadTime();
-    int32_t CheckTimeOnPause();
-    int32_t CountingStars() const;
-    void StartTimerCoroutine();
-    void StopTimerCoroutine();
-    eng::Routine GiftTimer();
-    void SaveDateTime();
+    void loadAtStartUp();
+    void saveAllData();
+    void loadAllData();
+    void save();
+    void load();
+    void loadTime();
+    int32_t checkTimeOnPause();
+    int32_t countingStars() const;
+    void startTimerCoroutine();
+    void stopTimerCoroutine();
+    eng::Routine giftTimer();
+    void saveDateTime();
 
-    void SaveInt(int32_t integer, const std::string& name);
-    int32_t LoadInt(const std::string& name, int32_t defaultValue);
-    void SaveFloat(float integer, const std::string& name);
-    float LoadFloat(const std::string& name);
-    void SaveDouble(double Value, const std::string& Name);
-    double LoadDouble(const std::string& Name);
-    void SaveBool(bool Value, const std::string& Name);
-    bool LoadBool(const std::string& Name);
-    void SaveString(const std::string& Value, const std::string& Name);
-    std::string LoadString(const std::string& Name);
+    void saveInt(int32_t integer, const std::string& name);
+    int32_t loadInt(const std::string& name, int32_t defaultValue);
+    void saveFloat(float integer, const std::string& name);
+    float loadFloat(const std::string& name);
+    void saveDouble(double Value, const std::string& Name);
+    double loadDouble(const std::string& Name);
+    void saveBool(bool Value, const std::string& Name);
+    bool loadBool(const std::string& Name);
+    void saveString(const std::string& Value, const std::string& Name);
+    std::string loadString(const std::string& Name);
 
     std::string generateAStringFromAnArray(const IntGrid& arrayToSave);
     // None when the text is not base64 or its graph is not an int[,].
     std::optional<IntGrid> loadAnArrayFromString(const std::string& s);
-    static void CopyStream(std::istream& input, std::ostream& output);
+    static void copyStream(std::istream& input, std::ostream& output);
 
 private:
     void scheduleReminders();
 
-    int32_t timerReducedByOffline = 0;
-    bool timerCoroutineStarted = false;
-    bool recordLoaded = false;       // Load() ran: the fields are the store's, or a fresh game's
-    bool savedRecordLoaded = false;  // and the store held a saved record
+    int32_t m_timerReducedByOffline = 0;
+    bool m_timerCoroutineStarted = false;
+    bool m_recordLoaded = false;       // Load() ran: the fields are the store's, or a fresh game's
+    bool m_savedRecordLoaded = false;  // and the store held a saved record
 };

@@ -18,7 +18,7 @@ std::string withValue(std::string text, const std::string& v) {
 
 // The run-time text of the game without its rich-text size tags: "01:02 345".
 std::string plainTime(int64_t ms) {
-    std::string t = TimeCounter::Format(float(double(ms) / 1000.0));
+    std::string t = TimeCounter::format(float(double(ms) / 1000.0));
     for (size_t a; (a = t.find('<')) != std::string::npos;) {
         const size_t b = t.find('>', a);
         t.erase(a, b == std::string::npos ? std::string::npos : b - a + 1);
@@ -35,16 +35,16 @@ void AchievementsScreen::onCreate() {
 void AchievementsScreen::onDestroy() {
     if (Instance == this) Instance = nullptr;
 }
-void AchievementsScreen::onStart() { UnactivePanel(); }
+void AchievementsScreen::onStart() { unactivePanel(); }
 
-void AchievementsScreen::Show() {
-    Refresh();
-    ShowPanel();
+void AchievementsScreen::show() {
+    refresh();
+    showPanel();
 }
 
-void AchievementsScreen::Exit() { HidePanel(); }
+void AchievementsScreen::exit() { hidePanel(); }
 
-void AchievementsScreen::Refresh() {
+void AchievementsScreen::refresh() {
     const GamesService& s = GamesService::instance();
     const GamesIds& ids = GamesIds::get();
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -58,10 +58,10 @@ void AchievementsScreen::Refresh() {
         rows[i]->color = got ? eng::Color{0.23f, 0.14f, 0.09f, 1} : eng::Color{0.55f, 0.5f, 0.48f, 1};
         if (i < marks.size()) marks[i]->setText(got ? "*" : "-");
     }
-    if (text_summary) {
+    if (textSummary) {
         int boards = 0;
         for (const std::string& b : ids.leaderboards) boards += s.best(b) > 0;
-        text_summary->setText(eng::Localization::get("leaderboard_title") + ": " + std::to_string(boards) + " / " +
+        textSummary->setText(eng::Localization::get("leaderboard_title") + ": " + std::to_string(boards) + " / " +
                               std::to_string(ids.leaderboards.size()));
     }
 }
@@ -73,29 +73,29 @@ void LeaderboardScreen::onCreate() {
 void LeaderboardScreen::onDestroy() {
     if (Instance == this) Instance = nullptr;
 }
-void LeaderboardScreen::onStart() { UnactivePanel(); }
+void LeaderboardScreen::onStart() { unactivePanel(); }
 
-void LeaderboardScreen::Show(int lvl) {
+void LeaderboardScreen::show(int lvl) {
     level = std::clamp(lvl, 0, int(GamesIds::get().leaderboards.size()) - 1);
-    Refresh();
-    ShowPanel();
+    refresh();
+    showPanel();
 }
 
-void LeaderboardScreen::Step(int direction) {
+void LeaderboardScreen::step(int direction) {
     const int n = int(GamesIds::get().leaderboards.size());
     level = ((level + direction) % n + n) % n;
-    Refresh();
+    refresh();
 }
 
-void LeaderboardScreen::Exit() { HidePanel(); }
+void LeaderboardScreen::exit() { hidePanel(); }
 
-void LeaderboardScreen::Refresh() {
+void LeaderboardScreen::refresh() {
     const GamesService& s = GamesService::instance();
     const std::string board = GamesIds::get().leaderboard(level);
-    if (text_level) text_level->setText(withValue(eng::Localization::get("leaderboard_level"), std::to_string(level)));
+    if (textLevel) textLevel->setText(withValue(eng::Localization::get("leaderboard_level"), std::to_string(level)));
     const int64_t best = s.best(board);
-    if (text_best)
-        text_best->setText(best > 0 ? withValue(eng::Localization::get("leaderboard_best"), plainTime(best))
+    if (textBest)
+        textBest->setText(best > 0 ? withValue(eng::Localization::get("leaderboard_best"), plainTime(best))
                                     : eng::Localization::get("leaderboard_none"));
     const auto& runs = s.scores(board);
     for (size_t i = 0; i < rows.size(); ++i)

@@ -17,12 +17,12 @@ public:
     static inline AchievementsScreen* Instance = nullptr;
     std::vector<eng::Text*> rows;  // 28 crowns, then the room
     std::vector<eng::Text*> marks;
-    eng::Text* text_summary = nullptr;
+    eng::Text* textSummary = nullptr;
 
-    void Show();
-    void Exit();
-    void OnBack() override { Exit(); }
-    void Refresh();
+    void show();
+    void exit();
+    void onBack() override { exit(); }
+    void refresh();
 
     void onCreate() override;
     void onStart() override;
@@ -34,14 +34,14 @@ public:
     static inline LeaderboardScreen* Instance = nullptr;
     static constexpr int kRowsShown = 8;
     int level = 0;
-    eng::Text *text_level = nullptr, *text_best = nullptr;
+    eng::Text *textLevel = nullptr, *textBest = nullptr;
     std::vector<eng::Text*> rows;
 
-    void Show(int level);
-    void Step(int direction);
-    void Exit();
-    void OnBack() override { Exit(); }
-    void Refresh();
+    void show(int level);
+    void step(int direction);
+    void exit();
+    void onBack() override { exit(); }
+    void refresh();
 
     void onCreate() override;
     void onStart() override;

@@ -52,7 +52,7 @@ void AdFacade::onCreate() {
 }
 
 void AdFacade::onDestroy() {
-    HoldGame(false);
+    holdGame(false);
     if (Instance == this) Instance = nullptr;
 }
 
@@ -60,7 +60,7 @@ void AdFacade::onEnable() {
     if (Instance != this) return;
     m_sceneSub = eng::World::current().sceneLoaded().add([this](const eng::Scene&) {
         ++m_sceneLoads;
-        if (SavingScript::instance && SavingScript::instance->interstitialRequested) ShowInterStitial();
+        if (SavingScript::instance && SavingScript::instance->interstitialRequested) showInterStitial();
     });
     m_report = eng::Report::addProvider([this](nlohmann::json& r) {
         r["ads"] = {{"requests", m_requests}, {"completed", m_completed}, {"granted", m_granted},
@@ -85,9 +85,9 @@ void AdFacade::noteGranted() {
     AudioHooks::sfx("reward");
 }
 
-bool AdFacade::IsAnyRewardedLoaded() const { return m_service && m_service->isReady(); }
+bool AdFacade::isAnyRewardedLoaded() const { return m_service && m_service->isReady(); }
 
-void AdFacade::ShowRewardedVideo(const std::string& placement) {
+void AdFacade::showRewardedVideo(const std::string& placement) {
     if (rewardedButtonBlocked || !m_service) return;
     activerADPlacement = placement;
     ++m_requests;
@@ -102,14 +102,14 @@ void AdFacade::ShowRewardedVideo(const std::string& placement) {
     const uint64_t request = ++m_lastRequest;
     const uint64_t scene = m_sceneLoads;
     m_service->show([this, request, scene, placement](RewardedVideoService::Outcome o) {
-        VideoEnded(request, scene, placement, o);
+        videoEnded(request, scene, placement, o);
     });
-    HoldGame(m_service->isShowing());
+    holdGame(m_service->isShowing());
 }
 
-void AdFacade::VideoEnded(uint64_t request, uint64_t scene, const std::string& placement,
+void AdFacade::videoEnded(uint64_t request, uint64_t scene, const std::string& placement,
                           RewardedVideoService::Outcome o) {
-    if (!m_service || !m_service->isShowing()) HoldGame(false);
+    if (!m_service || !m_service->isShowing()) holdGame(false);
     m_endedFrame = eng::Time::frameCount();
     if (o != RewardedVideoService::Outcome::Watched) {
         eng::Log::info(std::string("Rewarded video ") + (o == RewardedVideoService::Outcome::Closed ? "closed early" : "not shown") +
@@ -128,29 +128,29 @@ void AdFacade::VideoEnded(uint64_t request, uint64_t scene, const std::string& p
         eng::Log::info("Rewarded video ended while a reward is on screen: " + placement);
         return;
     }
-    ShowCompletedVideo(placement);
+    showCompletedVideo(placement);
 }
 
-void AdFacade::ShowCompletedVideo(const std::string& placement) {
+void AdFacade::showCompletedVideo(const std::string& placement) {
     activerADPlacement = placement;
-    Rewarded_CollectReward();
+    rewardedCollectReward();
 }
 
-void AdFacade::Rewarded_CollectReward() {
+void AdFacade::rewardedCollectReward() {
     rewardedButtonBlocked = false;
     const StoreConfig& config = StoreConfig::get();
     const Placement* p = config.find(activerADPlacement);
     if (!p || p->reward.empty()) return;
     if (p->reward == "revive") {
         if (ReviveWindow::Instance) {
-            ReviveWindow::Instance->ReviveByAD();
+            ReviveWindow::Instance->reviveByAd();
             noteGranted();
         }
         return;
     }
     if (p->reward == "food_refill") {
         if (VillageScreen::Instance && VillageScreen::Instance->foodTray) {
-            VillageScreen::Instance->foodTray->Refill();
+            VillageScreen::Instance->foodTray->refill();
             noteGranted();
         }
         return;
@@ -160,21 +160,21 @@ void AdFacade::Rewarded_CollectReward() {
         return;
     }
     const int amount = p->reward == "coins_pack" ? config.coinsPack : p->reward == "carrots_pack" ? config.carrotsPack : 0;
-    RewardWindow::Instance->ShowReward(eng::Localization::get(p->header),
+    RewardWindow::Instance->showReward(eng::Localization::get(p->header),
                                        withAmount(eng::Localization::get(p->message), amount), p->reward);
 }
 
-void AdFacade::ShowInterStitial() {
+void AdFacade::showInterStitial() {
     if (SavingScript::instance) SavingScript::instance->interstitialRequested = false;
 }
 
 void AdFacade::onUpdate() {
     if (!m_service) return;
     m_service->update(eng::Time::unscaledDeltaTime());
-    HoldGame(m_service->isShowing());
+    holdGame(m_service->isShowing());
 }
 
-void AdFacade::HoldGame(bool on) {
+void AdFacade::holdGame(bool on) {
     if (on == m_holding) return;
     m_holding = on;
     eng::Time::hold(this, on);
@@ -183,8 +183,8 @@ void AdFacade::HoldGame(bool on) {
     // The music steps back while the break plays and comes back as it was.
     if (on) {
         m_musicBefore = audio->musicVolume;
-        audio->SetMusicVolume(m_musicBefore * kDuckedMusic);
+        audio->setMusicVolume(m_musicBefore * kDuckedMusic);
     } else {
-        audio->SetMusicVolume(m_musicBefore);
+        audio->setMusicVolume(m_musicBefore);
     }
 }

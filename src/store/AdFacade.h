@@ -30,12 +30,12 @@ public:
     // Made here: the long-lived facade with the chosen service (content errors throw).
     static AdFacade& create();
 
-    void ShowRewardedVideo(const std::string& placement);
+    void showRewardedVideo(const std::string& placement);
     // The completion entry: grants the placement's reward.
-    void ShowCompletedVideo(const std::string& placement);
-    void Rewarded_CollectReward();
-    bool IsAnyRewardedLoaded() const;
-    void ShowInterStitial();
+    void showCompletedVideo(const std::string& placement);
+    void rewardedCollectReward();
+    bool isAnyRewardedLoaded() const;
+    void showInterStitial();
 
     RewardedVideoService* service() const { return m_service.get(); }
     void setService(std::unique_ptr<RewardedVideoService> s) { m_service = std::move(s); }
@@ -54,8 +54,8 @@ public:
     void onDestroy() override;
 
 private:
-    void VideoEnded(uint64_t request, uint64_t scene, const std::string& placement, RewardedVideoService::Outcome o);
-    void HoldGame(bool on);
+    void videoEnded(uint64_t request, uint64_t scene, const std::string& placement, RewardedVideoService::Outcome o);
+    void holdGame(bool on);
 
     static inline std::string s_choice;
     std::unique_ptr<RewardedVideoService> m_service;

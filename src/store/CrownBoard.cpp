@@ -14,15 +14,15 @@ void CrownBoard::onDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void CrownBoard::onStart() { UnactivePanel(); }
+void CrownBoard::onStart() { unactivePanel(); }
 
-void CrownBoard::ShowWindow() {
+void CrownBoard::showWindow() {
     if (WorldMap::Instance) WorldMap::Instance->achievementWindowShowed = true;
-    ShowPanel();
-    CheckCrowns();
+    showPanel();
+    checkCrowns();
 }
 
-void CrownBoard::CheckCrowns() {
+void CrownBoard::checkCrowns() {
     const SavingScript* r = SavingScript::instance;
     if (!r) return;
     for (size_t i = 0; i < crownControllers.size(); ++i) {
@@ -30,19 +30,19 @@ void CrownBoard::CheckCrowns() {
         slot->idx = int(i);
         const bool found = i < r->crownsUnlocked.size() && r->crownsUnlocked[i] == 1;
         const bool claimed = i < r->crownsCollected.size() && r->crownsCollected[i] == 1;
-        slot->SetCrownState(!found ? 0 : claimed ? 2 : 1);
-        if (claimed && GamesConnection::instance) GamesConnection::instance->CheckCrownAchievement(int(i));
+        slot->setCrownState(!found ? 0 : claimed ? 2 : 1);
+        if (claimed && GamesConnection::instance) GamesConnection::instance->checkCrownAchievement(int(i));
     }
 }
 
-void CrownBoard::ExitWindow() {
+void CrownBoard::exitWindow() {
     if (!isShown()) return;
     if (WorldMap::Instance) WorldMap::Instance->achievementWindowShowed = false;
-    HidePanel();
-    if (SavingScript::instance) SavingScript::instance->SaveAllData();
-    if (WorldMap::Instance) WorldMap::Instance->CheckAchievementsDot();
+    hidePanel();
+    if (SavingScript::instance) SavingScript::instance->saveAllData();
+    if (WorldMap::Instance) WorldMap::Instance->checkAchievementsDot();
 }
 
-void CrownBoard::ShowGamesScreen() {
-    if (GamesConnection::instance) GamesConnection::instance->OpenAchievementsScreen();
+void CrownBoard::showGamesScreen() {
+    if (GamesConnection::instance) GamesConnection::instance->openAchievementsScreen();
 }

@@ -13,11 +13,11 @@ public:
     static inline CrownBoard* Instance = nullptr;
     std::vector<CrownSlot*> crownControllers;
 
-    void ShowWindow();
-    void ExitWindow();
-    void OnBack() override { ExitWindow(); }
-    void CheckCrowns();
-    void ShowGamesScreen();
+    void showWindow();
+    void exitWindow();
+    void onBack() override { exitWindow(); }
+    void checkCrowns();
+    void showGamesScreen();
 
     void onCreate() override;
     void onStart() override;

@@ -5,20 +5,20 @@
 #include "progress/SavingScript.h"
 #include "store/GamesConnection.h"
 
-void CrownSlot::SetCrownState(int s) {
+void CrownSlot::setCrownState(int s) {
     state = s;
     if (label) label->setActive(s == 1);
-    if (label_claimed) label_claimed->setActive(s == 2);
-    if (label_disabled) label_disabled->setActive(s == 0);
-    if (ren_crown) ren_crown->sprite = s == 0 ? sprite_crown_unactive : sprite_crown_active;
+    if (labelClaimed) labelClaimed->setActive(s == 2);
+    if (labelDisabled) labelDisabled->setActive(s == 0);
+    if (renCrown) renCrown->sprite = s == 0 ? spriteCrownUnactive : spriteCrownActive;
 }
 
-void CrownSlot::CollectCrown() {
+void CrownSlot::collectCrown() {
     SavingScript* r = SavingScript::instance;
     if (!r || idx < 0 || size_t(idx) >= r->crownsUnlocked.size() || r->crownsUnlocked[size_t(idx)] != 1) return;
     if (r->crownsCollected.size() <= size_t(idx)) r->crownsCollected.resize(size_t(idx) + 1, 0);
     if (r->crownsCollected[size_t(idx)] != 0) return;
     r->crownsCollected[size_t(idx)] = 1;
-    if (GamesConnection::instance) GamesConnection::instance->CheckCrownAchievement(idx);
-    SetCrownState(2);
+    if (GamesConnection::instance) GamesConnection::instance->checkCrownAchievement(idx);
+    setCrownState(2);
 }

@@ -11,12 +11,12 @@ class Image;
 
 class CrownSlot : public eng::Component {
 public:
-    eng::GameObject *label = nullptr, *label_disabled = nullptr, *label_claimed = nullptr;
-    eng::Image* ren_crown = nullptr;
-    eng::Sprite sprite_crown_active, sprite_crown_unactive;
+    eng::GameObject *label = nullptr, *labelDisabled = nullptr, *labelClaimed = nullptr;
+    eng::Image* renCrown = nullptr;
+    eng::Sprite spriteCrownActive, spriteCrownUnactive;
     int idx = 0;
     int state = 0;
 
-    void SetCrownState(int state);
-    void CollectCrown();
+    void setCrownState(int state);
+    void collectCrown();
 };

@@ -5,5 +5,5 @@
 
 void FreeCoinsOffer::onStart() {
     const SavingScript* r = SavingScript::instance;
-    if (!ShouldShow(r ? r->completedLvls : 0)) gameObject().setActive(false);
+    if (!shouldShow(r ? r->completedLvls : 0)) gameObject().setActive(false);
 }

@@ -7,6 +7,6 @@
 class FreeCoinsOffer : public eng::Component {
 public:
     static constexpr int kShownAfter = 4;  // completed levels
-    static bool ShouldShow(int completedLvls) { return completedLvls > kShownAfter; }
+    static bool shouldShow(int completedLvls) { return completedLvls > kShownAfter; }
     void onStart() override;
 };

@@ -23,7 +23,7 @@ void GamesConnection::onDestroy() {
 void GamesConnection::onStart() {
     GamesIds::get();  // read now, not in the middle of a run when the sign-in comes
     makeSignInRoom();
-    OpenService();
+    openService();
     startRoutine([](GamesConnection* self) -> eng::Routine {
         co_await eng::waitRealtime(1);
         co_await eng::waitRealtime(3);
@@ -32,7 +32,7 @@ void GamesConnection::onStart() {
 }
 
 // The file of the data folder; a damaged one is rebuilt from what the record knows.
-void GamesConnection::OpenService() {
+void GamesConnection::openService() {
     GamesService& s = GamesService::instance();
     if (s.open(eng::Device::dataDir())) return;
     const SavingScript* r = SavingScript::instance;
@@ -40,8 +40,8 @@ void GamesConnection::OpenService() {
     const GamesIds& ids = GamesIds::get();
     for (size_t i = 0; i < r->crownsCollected.size(); ++i)
         if (r->crownsCollected[i] == 1) s.reportAchievement(ids.crown(int(i)), 100);
-    for (size_t i = 0; i < r->best_Times.size(); ++i)
-        if (r->best_Times[i] > 0) s.reportScore(ids.leaderboard(int(i)), int64_t(double(r->best_Times[i]) * 1000.0));
+    for (size_t i = 0; i < r->bestTimes.size(); ++i)
+        if (r->bestTimes[i] > 0) s.reportScore(ids.leaderboard(int(i)), int64_t(double(r->bestTimes[i]) * 1000.0));
 }
 
 void GamesConnection::makeSignInRoom() {
@@ -78,7 +78,7 @@ void GamesConnection::login() {
     });
 }
 
-void GamesConnection::OpenAchievementsScreen() {
+void GamesConnection::openAchievementsScreen() {
     if (buttonwait) return;
     buttonwait = true;
     startRoutine([](GamesConnection* self) -> eng::Routine {
@@ -87,20 +87,20 @@ void GamesConnection::OpenAchievementsScreen() {
     }(this));
     if (!GamesService::instance().isAuthenticated()) login();
     ++m_screens;
-    if (AchievementsScreen::Instance) AchievementsScreen::Instance->Show();
+    if (AchievementsScreen::Instance) AchievementsScreen::Instance->show();
 }
 
-void GamesConnection::ReportAchievement(const std::string& id) {
+void GamesConnection::reportAchievement(const std::string& id) {
     GamesService::instance().reportAchievement(id, 100, [](bool ok) {
         eng::Log::info(ok ? "Reported achievement" : "Failed to report achievement");
     });
 }
 
-void GamesConnection::CheckCrownAchievement(int number) {
+void GamesConnection::checkCrownAchievement(int number) {
     if (number < 0 || number > 27) return;
-    ReportAchievement(GamesIds::get().crown(number));
+    reportAchievement(GamesIds::get().crown(number));
 }
 
-void GamesConnection::ReportScore(int level, int64_t milliseconds) {
+void GamesConnection::reportScore(int level, int64_t milliseconds) {
     GamesService::instance().reportScore(GamesIds::get().leaderboard(level), milliseconds);
 }

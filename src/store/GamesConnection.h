@@ -16,10 +16,10 @@ public:
     bool buttonwait = false;
 
     void login();
-    void OpenAchievementsScreen();
-    void ReportAchievement(const std::string& id);
-    void CheckCrownAchievement(int number);
-    void ReportScore(int level, int64_t milliseconds);
+    void openAchievementsScreen();
+    void reportAchievement(const std::string& id);
+    void checkCrownAchievement(int number);
+    void reportScore(int level, int64_t milliseconds);
     int screensOpened() const { return m_screens; }
 
     void onCreate() override;
@@ -27,7 +27,7 @@ public:
     void onDestroy() override;
 
 private:
-    void OpenService();
+    void openService();
     // The sign-in's log lines are written into room made when the connection
     // starts, so the frame the sign-in completes in (a few seconds into the
     // first level) allocates nothing.

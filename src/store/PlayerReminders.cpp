@@ -25,15 +25,15 @@ DesktopNotifications& PlayerReminders::service() {
 
 void PlayerReminders::setService(std::unique_ptr<DesktopNotifications> s) { slot() = std::move(s); }
 
-bool PlayerReminders::enabled() { return SaveSystem::GetInt(kSettingKey, 0) == 1; }
+bool PlayerReminders::enabled() { return SaveSystem::getInt(kSettingKey, 0) == 1; }
 
 void PlayerReminders::setEnabled(bool on) {
-    SaveSystem::SetInt(kSettingKey, on ? 1 : 0);
+    SaveSystem::setInt(kSettingKey, on ? 1 : 0);
     // Turned off: what was scheduled goes too.
     if (!on) service().cancelAll();
 }
 
-void PlayerReminders::Request() {
+void PlayerReminders::request() {
     if (!enabled()) return;
     DesktopNotifications& s = service();
     s.cancelAll();

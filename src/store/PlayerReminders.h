@@ -17,7 +17,7 @@ public:
     static const Reminder kReminders[4];
     static constexpr const char* kSettingKey = "RemindersOn";
 
-    static void Request();
+    static void request();
     static bool enabled();
     static void setEnabled(bool on);
     // The service the reminders go to (tests put one with a recording runner).

@@ -4,20 +4,20 @@
 #include "engine/ui/Text.h"
 #include "store/PlayerReminders.h"
 
-void RemindersSwitch::Toggle() {
+void RemindersSwitch::toggle() {
     PlayerReminders::setEnabled(!PlayerReminders::enabled());
-    Refresh();
+    refresh();
 }
 
-void RemindersSwitch::Refresh() {
+void RemindersSwitch::refresh() {
     if (!caption) return;
     caption->setText(eng::Localization::get("settings_reminders") + ": " +
                      eng::Localization::get(PlayerReminders::enabled() ? "settings_on" : "settings_off"));
 }
 
 void RemindersSwitch::onEnable() {
-    Refresh();
-    m_sub = eng::Localization::languageChanged().add([this] { Refresh(); });
+    refresh();
+    m_sub = eng::Localization::languageChanged().add([this] { refresh(); });
 }
 
 void RemindersSwitch::onDisable() { eng::Localization::languageChanged().remove(m_sub); }

@@ -13,8 +13,8 @@ class RemindersSwitch : public eng::Component {
 public:
     eng::Text* caption = nullptr;
 
-    void Toggle();
-    void Refresh();
+    void toggle();
+    void refresh();
     void onEnable() override;
     void onDisable() override;
 

@@ -28,7 +28,7 @@ void RewardBreakView::onDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void RewardBreakView::Close() {
+void RewardBreakView::close() {
     if (service && service->canClose()) service->close();
 }
 
@@ -50,15 +50,15 @@ void RewardBreakView::onAfterUpdate() {
         if (const eng::SpriteSheet* sheet = eng::SpriteSheet::load("ui/store/reward_break.json"))
             if (const auto* clip = sheet->clip(kCards[c])) card->sprite = sheet->sprite(clip->from + frame);
     }
-    if (text_card && c != m_card) text_card->setText(eng::Localization::get(std::string("break_card_") + kCards[c]));
+    if (textCard && c != m_card) textCard->setText(eng::Localization::get(std::string("break_card_") + kCards[c]));
     const int left = service->secondsLeft();
     // Read in the language of the moment each time the break shows. Once the
     // countdown is over the back key takes the reward, and the hint says so.
     if (left != m_left) {
-        if (text_countdown)
-            text_countdown->setText(left > 0 ? withNumber(eng::Localization::get("break_wait"), left)
+        if (textCountdown)
+            textCountdown->setText(left > 0 ? withNumber(eng::Localization::get("break_wait"), left)
                                              : eng::Localization::get("break_ready"));
-        if (text_escape) text_escape->setText(eng::Localization::get(left > 0 ? "break_escape" : "break_escape_ready"));
+        if (textEscape) textEscape->setText(eng::Localization::get(left > 0 ? "break_escape" : "break_escape_ready"));
     }
     if (closeButton) closeButton->setActive(service->canClose());
     m_card = c;

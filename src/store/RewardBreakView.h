@@ -19,11 +19,11 @@ public:
     HouseVideoService* service = nullptr;  // taken from the facade every frame
     eng::CanvasGroup* group = nullptr;
     eng::Image* card = nullptr;
-    eng::Text *text_card = nullptr, *text_countdown = nullptr;
-    eng::Text* text_escape = nullptr;  // what the back key does now: leave without the reward, or take it
+    eng::Text *textCard = nullptr, *textCountdown = nullptr;
+    eng::Text* textEscape = nullptr;  // what the back key does now: leave without the reward, or take it
     eng::GameObject* closeButton = nullptr;
 
-    void Close();
+    void close();
 
     void onCreate() override;
     void onAfterUpdate() override;

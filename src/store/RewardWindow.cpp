@@ -23,46 +23,46 @@ void showText(eng::Text* t, bool on) {
 void RewardWindow::onCreate() {
     MenuWindow::onCreate();
     Instance = this;
-    bindMethod("ResetContent", [this] { ResetContent(); });
+    bindMethod("ResetContent", [this] { resetContent(); });
 }
 
 void RewardWindow::onStart() {
-    UnactivePanel();
-    ResetContent();
+    unactivePanel();
+    resetContent();
 }
 
 void RewardWindow::onDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void RewardWindow::ShowReward(const std::string& header, const std::string& message, const std::string& rewardType) {
-    ShowPanel();  // cancels a hide or a reset still pending
+void RewardWindow::showReward(const std::string& header, const std::string& message, const std::string& rewardType) {
+    showPanel();  // cancels a hide or a reset still pending
     actualRewardType = rewardType;
     m_claimed = false;
-    showText(text_Amount_1, true);
-    showText(text_Amount_2, true);
+    showText(textAmount1, true);
+    showText(textAmount2, true);
     if (rewardType == "carrots_doubler") {
-        showText(text_Amount_1, false);
-        showText(text_Amount_2, false);
+        showText(textAmount1, false);
+        showText(textAmount2, false);
         show(carrotDoublerAnim, true);
     } else if (rewardType == "coins_pack") {
-        showText(text_Amount_2, false);
+        showText(textAmount2, false);
         show(coinAnim, true);
-        if (text_Amount_1) text_Amount_1->setText("<color=#FFCE3B>+" + std::to_string(StoreConfig::get().coinsPack) + "</color>");
+        if (textAmount1) textAmount1->setText("<color=#FFCE3B>+" + std::to_string(StoreConfig::get().coinsPack) + "</color>");
     } else if (rewardType == "carrots_pack") {
-        showText(text_Amount_1, false);
+        showText(textAmount1, false);
         show(carrotAnim, true);
-        if (text_Amount_2) text_Amount_2->setText("<color=#FFAB67>+" + std::to_string(StoreConfig::get().carrotsPack) + "</color>");
+        if (textAmount2) textAmount2->setText("<color=#FFAB67>+" + std::to_string(StoreConfig::get().carrotsPack) + "</color>");
     } else if (rewardType == "unlock_lvl") {
-        showText(text_Amount_1, false);
-        showText(text_Amount_2, false);
+        showText(textAmount1, false);
+        showText(textAmount2, false);
         show(unlockLvlAnim, true);
     }
-    if (text_header) text_header->setText(header);
-    if (text_message) text_message->setText(message);
+    if (textHeader) textHeader->setText(header);
+    if (textMessage) textMessage->setText(message);
 }
 
-void RewardWindow::Button_Claim() {
+void RewardWindow::buttonClaim() {
     // One claim per reward: a second press while the window animates out grants nothing.
     if (m_claimed || !isShown()) return;
     m_claimed = true;
@@ -72,7 +72,7 @@ void RewardWindow::Button_Claim() {
     bool granted = true;
     if (actualRewardType == "carrots_doubler") {
         eng::Log::info("RewardWindow: Claim carrotsDoubler");
-        if (VictoryWindow::Instance) VictoryWindow::Instance->UpdateWindowX2Carrots();
+        if (VictoryWindow::Instance) VictoryWindow::Instance->updateWindowX2Carrots();
         else granted = false;
     } else if (actualRewardType == "coins_pack") {
         eng::Log::info("RewardWindow: Claim coins pack");
@@ -82,17 +82,17 @@ void RewardWindow::Button_Claim() {
         if (r) Tally::add(r->carrots, config.carrotsPack);
     } else if (actualRewardType == "unlock_lvl") {
         eng::Log::info("RewardWindow: Unlock lvl");
-        if (UnlockLevelWindow::Instance) UnlockLevelWindow::Instance->WatchADReward();
+        if (UnlockLevelWindow::Instance) UnlockLevelWindow::Instance->watchAdReward();
         else granted = false;
     } else {
         granted = false;
     }
     if (granted && AdFacade::Instance) AdFacade::Instance->noteGranted();
-    if (WorldMap::Instance) WorldMap::Instance->UpdateCoinsText();
-    HidePanel();
+    if (WorldMap::Instance) WorldMap::Instance->updateCoinsText();
+    hidePanel();
     invoke("ResetContent", kResetDelay);
 }
 
-void RewardWindow::ResetContent() {
+void RewardWindow::resetContent() {
     for (eng::GameObject* o : {carrotDoublerAnim, carrotAnim, coinAnim, unlockLvlAnim}) show(o, false);
 }

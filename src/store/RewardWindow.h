@@ -16,15 +16,15 @@ public:
     static inline RewardWindow* Instance = nullptr;
     static constexpr float kResetDelay = 1.6f;
 
-    eng::Text *text_header = nullptr, *text_message = nullptr;
-    eng::Text *text_Amount_1 = nullptr, *text_Amount_2 = nullptr;  // the coins line, the carrots line
+    eng::Text *textHeader = nullptr, *textMessage = nullptr;
+    eng::Text *textAmount1 = nullptr, *textAmount2 = nullptr;  // the coins line, the carrots line
     eng::GameObject *carrotDoublerAnim = nullptr, *carrotAnim = nullptr, *coinAnim = nullptr, *unlockLvlAnim = nullptr;
     std::string actualRewardType;
 
-    void ShowReward(const std::string& header, const std::string& message, const std::string& rewardType);
-    void Button_Claim();
-    void OnBack() override {}  // a reward is claimed, never dismissed
-    void ResetContent();
+    void showReward(const std::string& header, const std::string& message, const std::string& rewardType);
+    void buttonClaim();
+    void onBack() override {}  // a reward is claimed, never dismissed
+    void resetContent();
 
     void onCreate() override;
     void onStart() override;

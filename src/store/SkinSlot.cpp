@@ -9,14 +9,14 @@
 
 void SkinSlot::onCreate() { m_renderer = gameObject().getComponent<eng::SpriteRenderer>(); }
 
-void SkinSlot::onStart() { CheckIfVisible(); }
+void SkinSlot::onStart() { checkIfVisible(); }
 
 void SkinSlot::onEnable() {
     m_reload = SkinsPanel::reloadSkinsEvent.add([this] {
-        CheckIfLocked();
-        CheckIfVisible();
+        checkIfLocked();
+        checkIfVisible();
     });
-    m_next = SkinsPanel::nextButtonEvent.add([this] { CheckIfVisible(); });
+    m_next = SkinsPanel::nextButtonEvent.add([this] { checkIfVisible(); });
 }
 
 void SkinSlot::onDisable() {
@@ -26,19 +26,19 @@ void SkinSlot::onDisable() {
 
 bool SkinSlot::drawn() const { return m_renderer && m_renderer->enabled(); }
 
-void SkinSlot::CheckIfLocked() {
-    const bool unlocked = SkinsPanel::IsUnlocked(idx);
-    if (img_lock) img_lock->setActive(!unlocked);
-    if (m_renderer) m_renderer->color = unlocked ? color_unlocked : color_locked;
+void SkinSlot::checkIfLocked() {
+    const bool unlocked = SkinsPanel::isUnlocked(idx);
+    if (imgLock) imgLock->setActive(!unlocked);
+    if (m_renderer) m_renderer->color = unlocked ? colorUnlocked : colorLocked;
 }
 
-void SkinSlot::CheckIfVisible() {
+void SkinSlot::checkIfVisible() {
     const int middle = panel ? panel->currentSkinIdx : 0;
     const bool near = std::abs(idx - middle) <= 1;
     if (m_renderer) m_renderer->setEnabled(near);
     if (!near) {
-        if (img_lock) img_lock->setActive(false);
+        if (imgLock) imgLock->setActive(false);
         return;
     }
-    CheckIfLocked();
+    checkIfLocked();
 }

@@ -15,11 +15,11 @@ class SkinSlot : public eng::Component {
 public:
     int idx = 0;
     SkinsPanel* panel = nullptr;
-    eng::GameObject* img_lock = nullptr;
-    eng::Color color_unlocked{1, 1, 1, 1}, color_locked{0.5f, 0.46f, 0.62f, 1};
+    eng::GameObject* imgLock = nullptr;
+    eng::Color colorUnlocked{1, 1, 1, 1}, colorLocked{0.5f, 0.46f, 0.62f, 1};
 
-    void CheckIfLocked();
-    void CheckIfVisible();
+    void checkIfLocked();
+    void checkIfVisible();
     bool drawn() const;
 
     void onCreate() override;

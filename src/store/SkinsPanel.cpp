@@ -30,13 +30,13 @@ eng::Color lerp(eng::Color a, eng::Color b, float t) {
 }
 }  // namespace
 
-bool SkinsPanel::IsUnlocked(int skin) {
+bool SkinsPanel::isUnlocked(int skin) {
     if (skin == 0) return true;
     const SavingScript* r = SavingScript::instance;
     return r && skin > 0 && size_t(skin) < r->unlockedSkins.size() && r->unlockedSkins[size_t(skin)] == 1;
 }
 
-int SkinsPanel::Price(int skin) {
+int SkinsPanel::price(int skin) {
     const SavingScript* r = SavingScript::instance;
     if (!r || skin < 0 || size_t(skin) >= r->skinsPrices.size() || r->skinsPrices[size_t(skin)] < 0) return -1;
     return r->skinsPrices[size_t(skin)];
@@ -46,11 +46,11 @@ void SkinsPanel::onCreate() {
     Instance = this;
     bindMethod("StartZoomingDown", [this] { cameraZoomingDown = true; });
     bindMethod("StartZoomingUp", [this] { cameraZoomingUp = true; });
-    bindMethod("StartHideLvlUIDown", [this] { if (menu_lvlSelection) menu_lvlSelection->hide(); });
-    bindMethod("StartShowSkinsUIDown", [this] { if (menu_skinSelection) menu_skinSelection->show(); });
-    bindMethod("StartHideSkinsUIUp", [this] { if (menu_skinSelection) menu_skinSelection->hide(); });
-    bindMethod("StartShowLvlUIUp", [this] { if (menu_lvlSelection) menu_lvlSelection->show(); });
-    bindMethod("ShowLogo", [this] { SetLogoSprite(); });
+    bindMethod("StartHideLvlUIDown", [this] { if (menuLvlSelection) menuLvlSelection->hide(); });
+    bindMethod("StartShowSkinsUIDown", [this] { if (menuSkinSelection) menuSkinSelection->show(); });
+    bindMethod("StartHideSkinsUIUp", [this] { if (menuSkinSelection) menuSkinSelection->hide(); });
+    bindMethod("StartShowLvlUIUp", [this] { if (menuLvlSelection) menuLvlSelection->show(); });
+    bindMethod("ShowLogo", [this] { setLogoSprite(); });
 }
 
 void SkinsPanel::onDestroy() {
@@ -58,7 +58,7 @@ void SkinsPanel::onDestroy() {
 }
 
 void SkinsPanel::onEnable() {
-    m_storeSub = StoreWindow::exitStoreEvent.add([this] { UpdateCoinsText(); });
+    m_storeSub = StoreWindow::exitStoreEvent.add([this] { updateCoinsText(); });
 }
 
 void SkinsPanel::onDisable() { StoreWindow::exitStoreEvent.remove(m_storeSub); }
@@ -67,42 +67,42 @@ void SkinsPanel::onStart() {
     if (!cam) cam = eng::Camera::main();
     const eng::Vec2 screen = eng::Canvas::screenSize();
     const bool wide = screen.y <= 0 || screen.x / screen.y >= 1.77f;
-    size_cam_lvlSel = wide ? 126.0f : 156.0f;
-    size_cam_skinSel = wide ? 75.0f : 105.0f;
+    sizeCamLvlSel = wide ? 126.0f : 156.0f;
+    sizeCamSkinSel = wide ? 75.0f : 105.0f;
     if (cam) {
-        pos_cam_lvlSel = cam->transform().position();
-        pos_cam_skinSel = pos_cam_lvlSel;
-        pos_cam_skinSel.y -= skinDrop;
-        color_sky_lvlSelect = cam->backgroundColor;
-        transform().setPosition({pos_cam_lvlSel.x, pos_cam_skinSel.y + kStageAbove, 0});
+        posCamLvlSel = cam->transform().position();
+        posCamSkinSel = posCamLvlSel;
+        posCamSkinSel.y -= skinDrop;
+        colorSkyLvlSelect = cam->backgroundColor;
+        transform().setPosition({posCamLvlSel.x, posCamSkinSel.y + kStageAbove, 0});
     }
-    if (menu_skinSelection) menu_skinSelection->hide();
+    if (menuSkinSelection) menuSkinSelection->hide();
     if (backdrop) backdrop->setActive(false);
     currentSkinIdx = SavingScript::instance ? SavingScript::instance->currentPlayerSkin : 0;
-    PlaceRow();
-    for (SkinSlot* s : slots) s->CheckIfVisible();
+    placeRow();
+    for (SkinSlot* s : slots) s->checkIfVisible();
 }
 
 bool SkinsPanel::isOpen() const { return WorldMap::Instance && WorldMap::Instance->skinsPanelOpen; }
 
-void SkinsPanel::PlaceRow() {
+void SkinsPanel::placeRow() {
     if (skinsContainer) skinsContainer->setLocalPosition({kRowX - kSlotSpacing * float(currentSkinIdx), kRowY, 0});
 }
 
-void SkinsPanel::OpenSkinsPanel() {
+void SkinsPanel::openSkinsPanel() {
     if (isOpen()) return;
     if (WorldMap::Instance) {
         WorldMap::Instance->skinsPanelOpen = true;
-        WorldMap::Instance->skinsOpenedAt = MenuWindow::TakeOpening();
+        WorldMap::Instance->skinsOpenedAt = MenuWindow::takeOpening();
     }
     // Over any window already up, as it takes the keys before it.
-    if (menu_skinSelection) menu_skinSelection->transform().setAsLastSibling();
+    if (menuSkinSelection) menuSkinSelection->transform().setAsLastSibling();
     // The camera's height on the map now: the way back up.
     if (cam && !cameraMovingUp) {
-        pos_cam_lvlSel.y = cam->transform().position().y;
-        pos_cam_skinSel.y = pos_cam_lvlSel.y - skinDrop;
+        posCamLvlSel.y = cam->transform().position().y;
+        posCamSkinSel.y = posCamLvlSel.y - skinDrop;
         eng::Vec3 p = transform().position();
-        transform().setPosition({p.x, pos_cam_skinSel.y + kStageAbove, p.z});
+        transform().setPosition({p.x, posCamSkinSel.y + kStageAbove, p.z});
     }
     if (backdrop) backdrop->setActive(true);
     cameraMovingUp = false;
@@ -115,14 +115,14 @@ void SkinsPanel::OpenSkinsPanel() {
     invoke("StartShowSkinsUIDown", 0.2f);
     const SavingScript* r = SavingScript::instance;
     currentSkinIdx = std::clamp(r ? r->currentPlayerSkin : 0, 0, skinCount - 1);
-    PlaceRow();
-    SetLogoSprite();
+    placeRow();
+    setLogoSprite();
     reloadSkinsEvent.raise();
-    SetBuyButton();
-    UpdateCoinsText();
+    setBuyButton();
+    updateCoinsText();
 }
 
-void SkinsPanel::OpenLvlSelectionPanel() {
+void SkinsPanel::openLvlSelectionPanel() {
     if (!isOpen()) return;
     if (WorldMap::Instance) WorldMap::Instance->skinsPanelOpen = false;
     cameraZoomingDown = false;
@@ -133,93 +133,93 @@ void SkinsPanel::OpenLvlSelectionPanel() {
     if (MenuCamera::Instance) MenuCamera::Instance->skinPanelOpened = false;
     invoke("StartHideSkinsUIUp", 0.3f);
     invoke("StartShowLvlUIUp", 0.2f);
-    if (WorldMap::Instance && WorldMap::Instance->bunny) WorldMap::Instance->bunny->CheckActiveSkin();
+    if (WorldMap::Instance && WorldMap::Instance->bunny) WorldMap::Instance->bunny->checkActiveSkin();
 }
 
-void SkinsPanel::Step(int direction) {
+void SkinsPanel::step(int direction) {
     const int next = currentSkinIdx + direction;
     if (next < 0 || next >= skinCount) return;
     currentSkinIdx = next;
-    PlaceRow();
+    placeRow();
     cancelInvoke("ShowLogo");
     invoke("ShowLogo", 0.3f);
-    if (img_logo) img_logo->color.a = 0;  // the old name goes at once
+    if (imgLogo) imgLogo->color.a = 0;  // the old name goes at once
     nextButtonEvent.raise();
-    SetBuyButton();
+    setBuyButton();
 }
 
-void SkinsPanel::NextRight() { Step(-1); }
-void SkinsPanel::NextLeft() { Step(1); }
+void SkinsPanel::nextRight() { step(-1); }
+void SkinsPanel::nextLeft() { step(1); }
 
-void SkinsPanel::SetLogoSprite() {
-    if (img_logo) {
+void SkinsPanel::setLogoSprite() {
+    if (imgLogo) {
         if (const eng::SpriteSheet* sheet = eng::SpriteSheet::load(kLogos))
-            if (const auto* clip = sheet->clip("skin_" + std::to_string(currentSkinIdx))) img_logo->sprite = sheet->sprite(clip->from);
-        img_logo->color.a = 1;
+            if (const auto* clip = sheet->clip("skin_" + std::to_string(currentSkinIdx))) imgLogo->sprite = sheet->sprite(clip->from);
+        imgLogo->color.a = 1;
     }
     // The logo spells the English name; in Chinese the name is written under it.
-    if (text_name)
-        text_name->setText(eng::Localization::languageCode() == "en"
+    if (textName)
+        textName->setText(eng::Localization::languageCode() == "en"
                                ? std::string()
                                : eng::Localization::get("skin_name_" + std::to_string(currentSkinIdx)));
 }
 
-void SkinsPanel::SetBuyButton() {
+void SkinsPanel::setBuyButton() {
     const SavingScript* r = SavingScript::instance;
-    const bool unlocked = IsUnlocked(currentSkinIdx);
+    const bool unlocked = isUnlocked(currentSkinIdx);
     const bool worn = r && r->currentPlayerSkin == currentSkinIdx;
     auto at = [](eng::Text* t, eng::Vec2 p) {
         if (t)
             if (auto* rt = t->gameObject().getComponent<eng::RectTransform>()) rt->setAnchoredPosition(p);
     };
-    if (icon_checkmark) icon_checkmark->setActive(unlocked && worn);
+    if (iconCheckmark) iconCheckmark->setActive(unlocked && worn);
     if (unlocked && worn) {
-        if (text_button_buy) text_button_buy->setText("");
-        if (text_price) text_price->setText("");
+        if (textButtonBuy) textButtonBuy->setText("");
+        if (textPrice) textPrice->setText("");
     } else if (unlocked) {
-        if (text_button_buy) text_button_buy->setText(eng::Localization::get("set"));
-        at(text_button_buy, {0, 10});
-        if (text_price) text_price->setText("");
+        if (textButtonBuy) textButtonBuy->setText(eng::Localization::get("set"));
+        at(textButtonBuy, {0, 10});
+        if (textPrice) textPrice->setText("");
     } else {
-        const int cost = Price(currentSkinIdx);
-        if (text_button_buy) text_button_buy->setText(eng::Localization::get("unlock"));
-        at(text_button_buy, {0, 38.6f});
-        if (text_price) text_price->setText(cost < 0 ? "-" : std::to_string(cost) + " <sprite=0>");
+        const int cost = price(currentSkinIdx);
+        if (textButtonBuy) textButtonBuy->setText(eng::Localization::get("unlock"));
+        at(textButtonBuy, {0, 38.6f});
+        if (textPrice) textPrice->setText(cost < 0 ? "-" : std::to_string(cost) + " <sprite=0>");
     }
 }
 
-void SkinsPanel::Buy() {
+void SkinsPanel::buy() {
     SavingScript* r = SavingScript::instance;
     if (!r || !isOpen()) return;
     const int skin = currentSkinIdx;
-    if (IsUnlocked(skin)) {
+    if (isUnlocked(skin)) {
         r->currentPlayerSkin = skin;
-        r->SaveAllData();
+        r->saveAllData();
     } else {
-        const int cost = Price(skin);
+        const int cost = price(skin);
         if (cost < 0) {
             // Not for sale: nothing to pay, nothing to open.
         } else if (r->coins < cost) {
-            if (StoreWindow::Instance) StoreWindow::Instance->ShowStore();
+            if (StoreWindow::Instance) StoreWindow::Instance->showStore();
         } else {
             if (r->unlockedSkins.size() <= size_t(skin)) r->unlockedSkins.resize(size_t(skin) + 1, 0);
             r->unlockedSkins[size_t(skin)] = 1;
             r->coins -= cost;
             AudioHooks::sfx("purchase");
             ++boughtThisRun;
-            UpdateCoinsText();
-            if (WorldMap::Instance) WorldMap::Instance->UpdateCoinsText();
+            updateCoinsText();
+            if (WorldMap::Instance) WorldMap::Instance->updateCoinsText();
             r->currentPlayerSkin = skin;
             reloadSkinsEvent.raise();
             nextButtonEvent.raise();
-            r->SaveAllData();
+            r->saveAllData();
         }
     }
-    SetBuyButton();
+    setBuyButton();
 }
 
-void SkinsPanel::UpdateCoinsText() {
-    if (text_coins && SavingScript::instance) text_coins->setText(std::to_string(SavingScript::instance->coins) + "<sprite=0>");
+void SkinsPanel::updateCoinsText() {
+    if (textCoins && SavingScript::instance) textCoins->setText(std::to_string(SavingScript::instance->coins) + "<sprite=0>");
 }
 
 void SkinsPanel::onUpdate() {
@@ -233,8 +233,8 @@ void SkinsPanel::onUpdate() {
         t.setPosition(p);
         if (p.y == targetY) flag = false;
     };
-    if (cameraMovingDown) glide(pos_cam_skinSel.y, cameraMovingDown);
-    if (cameraMovingUp) glide(pos_cam_lvlSel.y, cameraMovingUp);
+    if (cameraMovingDown) glide(posCamSkinSel.y, cameraMovingDown);
+    if (cameraMovingUp) glide(posCamLvlSel.y, cameraMovingUp);
     auto zoom = [&](float target, eng::Color sky, bool& flag, bool down) {
         const float size = cam->orthographicSize;
         if (size != target) {
@@ -247,10 +247,10 @@ void SkinsPanel::onUpdate() {
         cam->backgroundColor = lerp(cam->backgroundColor, sky, std::clamp(colorChangeSpeed * dt, 0.0f, 1.0f));
         if (down ? cam->orthographicSize <= target : cam->orthographicSize >= target) flag = false;
     };
-    if (cameraZoomingDown) zoom(size_cam_skinSel, color_sky_skinSelect, cameraZoomingDown, true);
+    if (cameraZoomingDown) zoom(sizeCamSkinSel, colorSkySkinSelect, cameraZoomingDown, true);
     if (cameraZoomingUp) {
-        zoom(size_cam_lvlSel, color_sky_lvlSelect, cameraZoomingUp, false);
-        if (!cameraZoomingUp) cam->backgroundColor = color_sky_lvlSelect;
+        zoom(sizeCamLvlSel, colorSkyLvlSelect, cameraZoomingUp, false);
+        if (!cameraZoomingUp) cam->backgroundColor = colorSkyLvlSelect;
     }
     if (backdrop && backdrop->activeSelf() && !isOpen() && !cameraMovingUp && !cameraZoomingUp)
         backdrop->setActive(false);

@@ -32,17 +32,17 @@ public:
     static constexpr float kStageAbove = 20;  // the row's panel over the camera's skins view
 
     eng::Camera* cam = nullptr;
-    eng::CanvasGroup *menu_lvlSelection = nullptr, *menu_skinSelection = nullptr;
-    eng::Image* img_logo = nullptr;
-    eng::Text *text_button_buy = nullptr, *text_price = nullptr, *text_coins = nullptr, *text_name = nullptr;
-    eng::GameObject* icon_checkmark = nullptr;
+    eng::CanvasGroup *menuLvlSelection = nullptr, *menuSkinSelection = nullptr;
+    eng::Image* imgLogo = nullptr;
+    eng::Text *textButtonBuy = nullptr, *textPrice = nullptr, *textCoins = nullptr, *textName = nullptr;
+    eng::GameObject* iconCheckmark = nullptr;
     eng::GameObject* buyButton = nullptr;
     eng::GameObject* backdrop = nullptr;  // shown from the opening until the camera is back on the map
     eng::Transform* skinsContainer = nullptr;
     std::vector<SkinSlot*> slots;
-    eng::Vec3 pos_cam_lvlSel, pos_cam_skinSel;
-    float size_cam_lvlSel = 126, size_cam_skinSel = 75;
-    eng::Color color_sky_lvlSelect{0.35f, 0.62f, 0.85f, 1}, color_sky_skinSelect{0.30f, 0.18f, 0.42f, 1};
+    eng::Vec3 posCamLvlSel, posCamSkinSel;
+    float sizeCamLvlSel = 126, sizeCamSkinSel = 75;
+    eng::Color colorSkyLvlSelect{0.35f, 0.62f, 0.85f, 1}, colorSkySkinSelect{0.30f, 0.18f, 0.42f, 1};
     float camSpeed = 400, camZoomSpeed = 10, colorChangeSpeed = 4;
     // How far below the map's view the row stands: far enough that the skins view
     // (105 px up from its middle on the squarest screens) never meets the map's
@@ -52,18 +52,18 @@ public:
     int skinCount = 6;  // the logos there are
     bool cameraMovingUp = false, cameraMovingDown = false, cameraZoomingUp = false, cameraZoomingDown = false;
 
-    static bool IsUnlocked(int skin);
+    static bool isUnlocked(int skin);
     // The price of a skin, -1 when it is not for sale.
-    static int Price(int skin);
+    static int price(int skin);
 
-    void OpenSkinsPanel();
-    void OpenLvlSelectionPanel();
-    void NextRight();
-    void NextLeft();
-    void Buy();
-    void SetBuyButton();
-    void SetLogoSprite();
-    void UpdateCoinsText();
+    void openSkinsPanel();
+    void openLvlSelectionPanel();
+    void nextRight();
+    void nextLeft();
+    void buy();
+    void setBuyButton();
+    void setLogoSprite();
+    void updateCoinsText();
     bool isOpen() const;
 
     void onCreate() override;
@@ -74,7 +74,7 @@ public:
     void onDestroy() override;
 
 private:
-    void Step(int direction);
-    void PlaceRow();
+    void step(int direction);
+    void placeRow();
     uint64_t m_storeSub = 0;
 };

@@ -97,14 +97,14 @@ RewardWindow& buildRewardWindow(GameObject& canvas) {
     const eng::UiElement& we = L.at("Window_Reward");
     Frame f = windowFrame(canvas, we.name, "", we.size);
     auto& w = f.root->addComponent<RewardWindow>();
-    w.text_header = f.title;
+    w.textHeader = f.title;
     const eng::UiElement& me = L.at("Text_Message");
     GameObject& msg = child(*f.box, me.name);
     place(msg, me);
     auto& t = msg.addComponent<eng::Text>("", me.fontSize, me.align);
     t.color = kInk;
     t.raycastTarget = false;
-    w.text_message = &t;
+    w.textMessage = &t;
     w.coinAnim = &picture(*f.box, L.at("Coin")).gameObject();
     w.carrotAnim = &picture(*f.box, L.at("Carrot")).gameObject();
     GameObject& doubler = eng::uikit::element(*f.box, L.at("CarrotDoubler"));
@@ -113,11 +113,11 @@ RewardWindow& buildRewardWindow(GameObject& canvas) {
     label(doubler, L.at("CarrotDoubler/X2"), L.at("CarrotDoubler/X2").text, kGold);
     w.carrotDoublerAnim = &doubler;
     w.unlockLvlAnim = &picture(*f.box, L.at("Unlock")).gameObject();
-    w.text_Amount_1 = &label(*f.box, L.at("Text_Amount_1"), "", kGold);
-    w.text_Amount_2 = &label(*f.box, L.at("Text_Amount_2"), "", kGold);
+    w.textAmount1 = &label(*f.box, L.at("Text_Amount_1"), "", kGold);
+    w.textAmount2 = &label(*f.box, L.at("Text_Amount_2"), "", kGold);
     RewardWindow* self = &w;
     const eng::UiElement& ce = L.at("Button_Claim");
-    eng::Button& claim = button(*f.box, ce, eng::Localization::get(ce.term), [self] { self->Button_Claim(); });
+    eng::Button& claim = button(*f.box, ce, eng::Localization::get(ce.term), [self] { self->buttonClaim(); });
     w.focusButtons = {&claim};
     return w;
 }
@@ -129,7 +129,7 @@ StoreWindow& buildStoreWindow(GameObject& canvas) {
     if (f.title) f.title->gameObject().addComponent<TermText>().term = we.term;
     auto& w = f.root->addComponent<StoreWindow>();
     StoreWindow* self = &w;
-    eng::Button& close = button(*f.box, L.at("Button_Close"), [self] { self->HideStore(); });
+    eng::Button& close = button(*f.box, L.at("Button_Close"), [self] { self->hideStore(); });
     eng::Button* videos[2] = {};
     const eng::UiElement& pe = L.at("Pack");
     for (int pack = 0; pack < 2; ++pack) {
@@ -139,15 +139,15 @@ StoreWindow& buildStoreWindow(GameObject& canvas) {
         image(card, pe.sprite).raycastTarget = false;
         picture(card, L.at(name + "/Picture"));
         eng::Text& amount = label(card, L.at("Pack/Text_Amount"), "");
-        eng::Button& video = button(card, L.at("Pack/Button_Video"), [self, pack] { self->BuyPack(pack); });
+        eng::Button& video = button(card, L.at("Pack/Button_Video"), [self, pack] { self->buyPack(pack); });
         GameObject* icon = nullptr;
         for (auto* c : video.transform().children())
             if (c->gameObject().name() == "Icon") icon = &c->gameObject();
         eng::Text& dots = label(video.gameObject(), L.at("Pack/Dots"), L.at("Pack/Dots").text);
-        (pack == 0 ? w.text_amount_0 : w.text_amount_1) = &amount;
+        (pack == 0 ? w.textAmount0 : w.textAmount1) = &amount;
         (pack == 0 ? w.adButton : w.adButton2) = &video;
-        (pack == 0 ? w.img_ad : w.img_ad_2) = icon;
-        (pack == 0 ? w.img_dots : w.img_dots_2) = &dots.gameObject();
+        (pack == 0 ? w.imgAd : w.imgAd2) = icon;
+        (pack == 0 ? w.imgDots : w.imgDots2) = &dots.gameObject();
         videos[pack] = &video;
     }
     w.focusButtons = {videos[0], videos[1], &close};
@@ -201,7 +201,7 @@ SkinsPanel& buildSkinsPanel(GameObject& canvas, WorldMap& map) {
         auto& slot = f.addComponent<SkinSlot>();
         slot.idx = i;
         slot.panel = &panel;
-        slot.img_lock = &lock;
+        slot.imgLock = &lock;
         panel.slots.push_back(&slot);
     }
 
@@ -209,30 +209,30 @@ SkinsPanel& buildSkinsPanel(GameObject& canvas, WorldMap& map) {
     fill(ui);
     auto& group = ui.addComponent<eng::CanvasGroup>();
     group.hide();
-    panel.menu_skinSelection = &group;
-    if (map.panel_levelSelect) {
-        auto* lvl = map.panel_levelSelect->getComponent<eng::CanvasGroup>();
-        panel.menu_lvlSelection = lvl ? lvl : &map.panel_levelSelect->addComponent<eng::CanvasGroup>();
-        panel.menu_lvlSelection->blocksRaycasts = true;
+    panel.menuSkinSelection = &group;
+    if (map.panelLevelSelect) {
+        auto* lvl = map.panelLevelSelect->getComponent<eng::CanvasGroup>();
+        panel.menuLvlSelection = lvl ? lvl : &map.panelLevelSelect->addComponent<eng::CanvasGroup>();
+        panel.menuLvlSelection->blocksRaycasts = true;
     }
     const eng::UiLayout& L = layout("skins_panel");
     GameObject& logo = eng::uikit::element(ui, L.at("Logo"), eng::Image::Type::Simple);
-    panel.img_logo = logo.getComponent<eng::Image>();
-    panel.img_logo->atUiScale = true;
-    panel.text_name = &label(ui, L.at("Text_Name"), "", kWhite);
+    panel.imgLogo = logo.getComponent<eng::Image>();
+    panel.imgLogo->atUiScale = true;
+    panel.textName = &label(ui, L.at("Text_Name"), "", kWhite);
     GameObject& coins = eng::uikit::element(ui, L.at("Coins"));
-    panel.text_coins = &label(coins, L.at("Coins/Text"), "");
+    panel.textCoins = &label(coins, L.at("Coins/Text"), "");
     SkinsPanel* p = &panel;
-    eng::Button& back = button(ui, L.at("Button_Back"), [p] { p->OpenLvlSelectionPanel(); });
-    eng::Button& left = button(ui, L.at("Button_Left"), [p] { p->NextRight(); });
+    eng::Button& back = button(ui, L.at("Button_Back"), [p] { p->openLvlSelectionPanel(); });
+    eng::Button& left = button(ui, L.at("Button_Left"), [p] { p->nextRight(); });
     picture(left.gameObject(), L.at("Button_Left/Icon"));
-    eng::Button& right = button(ui, L.at("Button_Right"), [p] { p->NextLeft(); });
+    eng::Button& right = button(ui, L.at("Button_Right"), [p] { p->nextLeft(); });
     picture(right.gameObject(), L.at("Button_Right/Icon"));
-    eng::Button& buy = button(ui, L.at("Button_Buy"), [p] { p->Buy(); });
+    eng::Button& buy = button(ui, L.at("Button_Buy"), [p] { p->buy(); });
     panel.buyButton = &buy.gameObject();
-    panel.text_button_buy = &label(buy.gameObject(), L.at("Text_Buy"), "");
-    panel.text_price = &label(buy.gameObject(), L.at("Text_Price"), "");
-    panel.icon_checkmark = &picture(buy.gameObject(), L.at("Checkmark")).gameObject();
+    panel.textButtonBuy = &label(buy.gameObject(), L.at("Text_Buy"), "");
+    panel.textPrice = &label(buy.gameObject(), L.at("Text_Price"), "");
+    panel.iconCheckmark = &picture(buy.gameObject(), L.at("Checkmark")).gameObject();
     map.skinsFocus = {&buy, &back};
     map.skinsPrevious = &left;
     map.skinsNext = &right;
@@ -246,7 +246,7 @@ CrownBoard& buildCrownBoard(GameObject& canvas) {
     if (f.title) f.title->gameObject().addComponent<TermText>().term = we.term;
     auto& board = f.root->addComponent<CrownBoard>();
     CrownBoard* self = &board;
-    eng::Button& close = button(*f.box, L.at("Button_Close"), [self] { self->ExitWindow(); });
+    eng::Button& close = button(*f.box, L.at("Button_Close"), [self] { self->exitWindow(); });
     const eng::Sprite on = menukit::sprite("ui/store/store_icons.json", "crown");
     const eng::Sprite off = menukit::sprite("ui/store/store_icons.json", "crown_off");
     std::vector<eng::Button*> focus;
@@ -257,23 +257,23 @@ CrownBoard& buildCrownBoard(GameObject& canvas) {
         image(slotObject, se.sprite).raycastTarget = false;
         auto& slot = slotObject.addComponent<CrownSlot>();
         slot.idx = i;
-        slot.sprite_crown_active = on;
-        slot.sprite_crown_unactive = off;
+        slot.spriteCrownActive = on;
+        slot.spriteCrownUnactive = off;
         // The crown and lock art is larger than a card holds at the UI's scale: sized to the card.
-        slot.ren_crown = &picture(slotObject, L.at("Crown/Crown"), false);
+        slot.renCrown = &picture(slotObject, L.at("Crown/Crown"), false);
         const std::string name = "crown_name_" + std::to_string(i);
         eng::Text& crownName = label(slotObject, L.at("Crown/Name"), tr(name));
         crownName.wrap = true;  // a long name takes two lines rather than the card's border
         crownName.gameObject().addComponent<TermText>().term = name;
         CrownSlot* c = &slot;
-        eng::Button& claim = button(slotObject, L.at("Crown/Label"), [c] { c->CollectCrown(); });
+        eng::Button& claim = button(slotObject, L.at("Crown/Label"), [c] { c->collectCrown(); });
         slot.label = &claim.gameObject();
-        slot.label_claimed = &termLabel(slotObject, L.at("Crown/Label_Claimed"), eng::Color{0.23f, 0.55f, 0.23f, 1}).gameObject();
-        slot.label_disabled = &picture(slotObject, L.at("Crown/Label_Disabled"), false).gameObject();
+        slot.labelClaimed = &termLabel(slotObject, L.at("Crown/Label_Claimed"), eng::Color{0.23f, 0.55f, 0.23f, 1}).gameObject();
+        slot.labelDisabled = &picture(slotObject, L.at("Crown/Label_Disabled"), false).gameObject();
         board.crownControllers.push_back(&slot);
         focus.push_back(&claim);
     }
-    eng::Button& games = button(*f.box, L.at("Button_Achievements"), [self] { self->ShowGamesScreen(); });
+    eng::Button& games = button(*f.box, L.at("Button_Achievements"), [self] { self->showGamesScreen(); });
     picture(games.gameObject(), L.at("Button_Achievements/Icon"));
     focus.push_back(&games);
     focus.push_back(&close);
@@ -288,7 +288,7 @@ void buildGamesScreens(GameObject& canvas) {
     if (f.title) f.title->gameObject().addComponent<TermText>().term = we.term;
     auto& a = f.root->addComponent<AchievementsScreen>();
     AchievementsScreen* self = &a;
-    eng::Button& close = button(*f.box, L.at("Button_Close"), [self] { self->Exit(); });
+    eng::Button& close = button(*f.box, L.at("Button_Close"), [self] { self->exit(); });
     const eng::UiElement& mark = L.at("Mark");
     const eng::UiElement& row = L.at("Row");
     for (int i = 0; i < 29; ++i) {
@@ -301,9 +301,9 @@ void buildGamesScreens(GameObject& canvas) {
         place(r.gameObject(), row, i);
         a.rows.push_back(&r);
     }
-    a.text_summary = &label(*f.box, L.at("Summary"), "");
+    a.textSummary = &label(*f.box, L.at("Summary"), "");
     eng::Button& boards = button(*f.box, L.at("Button_Leaderboard"), [] {
-        if (LeaderboardScreen::Instance) LeaderboardScreen::Instance->Show(MapLevel());
+        if (LeaderboardScreen::Instance) LeaderboardScreen::Instance->show(MapLevel());
     });
     a.focusButtons = {&boards, &close};
 
@@ -313,9 +313,9 @@ void buildGamesScreens(GameObject& canvas) {
     if (g.title) g.title->gameObject().addComponent<TermText>().term = ge.term;
     auto& l = g.root->addComponent<LeaderboardScreen>();
     LeaderboardScreen* lb = &l;
-    eng::Button& lclose = button(*g.box, G.at("Button_Close"), [lb] { lb->Exit(); });
-    l.text_level = &label(*g.box, G.at("Text_Level"), "");
-    l.text_best = &label(*g.box, G.at("Text_Best"), "", eng::Color{0.75f, 0.45f, 0.05f, 1});
+    eng::Button& lclose = button(*g.box, G.at("Button_Close"), [lb] { lb->exit(); });
+    l.textLevel = &label(*g.box, G.at("Text_Level"), "");
+    l.textBest = &label(*g.box, G.at("Text_Best"), "", eng::Color{0.75f, 0.45f, 0.05f, 1});
     const eng::UiElement& run = G.at("Run");
     for (int i = 0; i < LeaderboardScreen::kRowsShown; ++i) {
         eng::Text& r = label(*g.box, run, "");
@@ -323,9 +323,9 @@ void buildGamesScreens(GameObject& canvas) {
         place(r.gameObject(), run, i);
         l.rows.push_back(&r);
     }
-    eng::Button& prev = button(*g.box, G.at("Button_Prev"), [lb] { lb->Step(-1); });
+    eng::Button& prev = button(*g.box, G.at("Button_Prev"), [lb] { lb->step(-1); });
     picture(prev.gameObject(), G.at("Button_Prev/Icon"));
-    eng::Button& next = button(*g.box, G.at("Button_Next"), [lb] { lb->Step(1); });
+    eng::Button& next = button(*g.box, G.at("Button_Next"), [lb] { lb->step(1); });
     picture(next.gameObject(), G.at("Button_Next/Icon"));
     l.focusButtons = {&next, &prev, &lclose};
 }
@@ -341,9 +341,9 @@ void addRemindersSwitch(WorldMap& map) {
     eng::Button& b = eng::uikit::button(*box, e, eng::Localization::get(e.term), {});
     auto& toggle = b.gameObject().addComponent<RemindersSwitch>();
     toggle.caption = caption(b);
-    toggle.Refresh();
+    toggle.refresh();
     RemindersSwitch* s = &toggle;
-    b.onClick.add([s] { s->Toggle(); });
+    b.onClick.add([s] { s->toggle(); });
     map.settingsWindow->focusButtons.insert(map.settingsWindow->focusButtons.end() - 1, &b);
 }
 
@@ -355,23 +355,23 @@ void buildMapWindows(GameObject& canvas, GameObject& hud, WorldMap& map) {
     map.rewardWindow = &buildRewardWindow(canvas);
     const eng::UiLayout& L = layout("map_hud");
     StoreWindow* s = &storeWindow;
-    eng::Button& storeButton = hudButton(hud, L, "Button_Store", [s] { s->ShowStore(); });
-    eng::Button& offer = button(hud, L.at("Button_FreeCoins"), [s] { s->ShowStore(); });
+    eng::Button& storeButton = hudButton(hud, L, "Button_Store", [s] { s->showStore(); });
+    eng::Button& offer = button(hud, L.at("Button_FreeCoins"), [s] { s->showStore(); });
     offer.gameObject().addComponent<FreeCoinsOffer>();
     SkinsPanel& skins = buildSkinsPanel(canvas, map);
     SkinsPanel* k = &skins;
-    eng::Button& skinsButton = hudButton(hud, L, "Button_Skins", [k] { k->OpenSkinsPanel(); });
+    eng::Button& skinsButton = hudButton(hud, L, "Button_Skins", [k] { k->openSkinsPanel(); });
     CrownBoard& board = buildCrownBoard(canvas);
     map.crownBoard = &board;
     CrownBoard* b = &board;
-    eng::Button& crowns = hudButton(hud, L, "Button_Crowns", [b] { b->ShowWindow(); });
+    eng::Button& crowns = hudButton(hud, L, "Button_Crowns", [b] { b->showWindow(); });
     buildGamesScreens(canvas);
     // The achievements dot belongs on the crown board's button.
-    if (map.dot_achivements) map.dot_achivements->setActive(false);
+    if (map.dotAchivements) map.dotAchivements->setActive(false);
     GameObject& dot = eng::uikit::element(crowns.gameObject(), L.at("Button/Dot"), eng::Image::Type::Simple);
     dot.getComponent<eng::Image>()->atUiScale = true;
     dot.setActive(false);
-    map.dot_achivements = &dot;
+    map.dotAchivements = &dot;
     addRemindersSwitch(map);
     map.hudFocus.push_back(&storeButton);
     map.hudFocus.push_back(&skinsButton);
@@ -413,11 +413,11 @@ void buildRewardBreak() {
     const eng::UiElement& te = L.at("Title");
     label(root, te, eng::Localization::get(te.term), kGold).gameObject().addComponent<TermText>().term = te.term;
     view.card = eng::uikit::element(root, L.at("Card"), eng::Image::Type::Simple).getComponent<eng::Image>();
-    view.text_card = &label(root, L.at("Text_Card"), "", kWhite);
-    view.text_countdown = &label(root, L.at("Text_Countdown"), "", kGold);
-    view.text_escape = &label(root, L.at("Text_Escape"), "", {0.7f, 0.7f, 0.8f, 1});
+    view.textCard = &label(root, L.at("Text_Card"), "", kWhite);
+    view.textCountdown = &label(root, L.at("Text_Countdown"), "", kGold);
+    view.textEscape = &label(root, L.at("Text_Escape"), "", {0.7f, 0.7f, 0.8f, 1});
     RewardBreakView* v = &view;
-    eng::Button& close = button(root, L.at("Button_Close"), [v] { v->Close(); });
+    eng::Button& close = button(root, L.at("Button_Close"), [v] { v->close(); });
     view.closeButton = &close.gameObject();
     close.gameObject().setActive(false);
     canvas.setActive(true);

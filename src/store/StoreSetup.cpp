@@ -24,19 +24,19 @@ void createLongLivedObjects() {
     auto& games = eng::GameObject::create("SystemAchievements");
     games.addComponent<GamesConnection>();
     eng::keepAcrossLoads(games);
-    Reminders::schedule = [] { PlayerReminders::Request(); };
+    Reminders::schedule = [] { PlayerReminders::request(); };
     LevelUiHooks::ReportScore = [](int level, int64_t ms) {
-        if (GamesConnection::instance) GamesConnection::instance->ReportScore(level, ms);
+        if (GamesConnection::instance) GamesConnection::instance->reportScore(level, ms);
     };
     MenuHooks::ShowLeaderboard = [](int level) {
-        if (LeaderboardScreen::Instance) LeaderboardScreen::Instance->Show(level);
+        if (LeaderboardScreen::Instance) LeaderboardScreen::Instance->show(level);
     };
     MenuHooks::LeaderboardUp = [] { return LeaderboardScreen::Instance && LeaderboardScreen::Instance->isShown(); };
     buildRewardBreak();
     auto show = [](const std::string& placement) {
-        if (AdFacade::Instance) AdFacade::Instance->ShowRewardedVideo(placement);
+        if (AdFacade::Instance) AdFacade::Instance->showRewardedVideo(placement);
     };
-    auto ready = [] { return AdFacade::Instance && AdFacade::Instance->IsAnyRewardedLoaded(); };
+    auto ready = [] { return AdFacade::Instance && AdFacade::Instance->isAnyRewardedLoaded(); };
     LevelUiHooks::ShowRewardedVideo = show;
     LevelUiHooks::IsAnyRewardedLoaded = ready;
     MenuHooks::ShowRewardedVideo = show;
@@ -50,17 +50,17 @@ void createLongLivedObjects() {
     static eng::Event<>::Id countersSub = 0;
     StoreWindow::exitStoreEvent.remove(countersSub);
     countersSub = StoreWindow::exitStoreEvent.add([] {
-        if (VillageScreen::Instance) VillageScreen::Instance->UpdateTexts();
-        if (FurnishingRoom::Instance) FurnishingRoom::Instance->UpdateTexts();
+        if (VillageScreen::Instance) VillageScreen::Instance->updateTexts();
+        if (FurnishingRoom::Instance) FurnishingRoom::Instance->updateTexts();
     });
     VillageHooks::ShowStore = [] {
-        if (StoreWindow::Instance) StoreWindow::Instance->ShowStore();
+        if (StoreWindow::Instance) StoreWindow::Instance->showStore();
     };
     VillageHooks::CloseStore = [] {
-        if (StoreWindow::Instance) StoreWindow::Instance->HideStore();
+        if (StoreWindow::Instance) StoreWindow::Instance->hideStore();
     };
     MenuHooks::CloseSkinsPanel = [] {
-        if (SkinsPanel::Instance) SkinsPanel::Instance->OpenLvlSelectionPanel();
+        if (SkinsPanel::Instance) SkinsPanel::Instance->openLvlSelectionPanel();
     };
 }
 

@@ -22,27 +22,27 @@ void StoreWindow::onDestroy() {
 }
 
 void StoreWindow::onStart() {
-    UnactivePanel();
-    SetTextsOnStart();
-    VideoButtons(false);
+    unactivePanel();
+    setTextsOnStart();
+    videoButtons(false);
     startRoutine([](StoreWindow* self) -> eng::Routine {
         co_await eng::wait(0.5f);
-        self->VideoButtons(true);
+        self->videoButtons(true);
     }(this));
 }
 
-void StoreWindow::SetTextsOnStart() {
+void StoreWindow::setTextsOnStart() {
     const StoreConfig& c = StoreConfig::get();
-    if (text_amount_0) text_amount_0->setText("<sprite=0> " + std::to_string(c.coinsPack));
-    if (text_amount_1) text_amount_1->setText("<sprite=2> " + std::to_string(c.carrotsPack));
+    if (textAmount0) textAmount0->setText("<sprite=0> " + std::to_string(c.coinsPack));
+    if (textAmount1) textAmount1->setText("<sprite=2> " + std::to_string(c.carrotsPack));
 }
 
-void StoreWindow::VideoButtons(bool on) {
+void StoreWindow::videoButtons(bool on) {
     if (adButton) adButton->interactable = on;
     if (adButton2) adButton2->interactable = on;
-    for (eng::GameObject* o : {img_ad, img_ad_2})
+    for (eng::GameObject* o : {imgAd, imgAd2})
         if (o) o->setActive(on);
-    for (eng::GameObject* o : {img_dots, img_dots_2})
+    for (eng::GameObject* o : {imgDots, imgDots2})
         if (o) o->setActive(!on);
 }
 
@@ -55,25 +55,25 @@ void StoreWindow::onUpdate() {
     }
 }
 
-void StoreWindow::ShowStore() {
+void StoreWindow::showStore() {
     if (WorldMap::Instance) WorldMap::Instance->storeWindowShowed = true;
     if (VillageScreen::Instance) VillageScreen::Instance->storeWindowShowed = true;
     if (FurnishingRoom::Instance) FurnishingRoom::Instance->storeWindowShowed = true;
-    ShowPanel();
-    VideoButtons(true);
+    showPanel();
+    videoButtons(true);
 }
 
-void StoreWindow::HideStore() {
+void StoreWindow::hideStore() {
     if (!isShown()) return;
     if (WorldMap::Instance) WorldMap::Instance->storeWindowShowed = false;
     if (VillageScreen::Instance) VillageScreen::Instance->storeWindowShowed = false;
     if (FurnishingRoom::Instance) FurnishingRoom::Instance->storeWindowShowed = false;
-    HidePanel();
+    hidePanel();
     exitStoreEvent.raise();
 }
 
-void StoreWindow::BuyPack(int packNumber) {
+void StoreWindow::buyPack(int packNumber) {
     if (!AdFacade::Instance) return;
-    if (packNumber == 0) AdFacade::Instance->ShowRewardedVideo("rewarded_coins_pack");
-    else if (packNumber == 1) AdFacade::Instance->ShowRewardedVideo("rewarded_carrots_pack");
+    if (packNumber == 0) AdFacade::Instance->showRewardedVideo("rewarded_coins_pack");
+    else if (packNumber == 1) AdFacade::Instance->showRewardedVideo("rewarded_carrots_pack");
 }

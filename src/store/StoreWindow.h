@@ -17,15 +17,15 @@ public:
     // Raised when the store closes (the map and the skins panel refresh their coins).
     static inline eng::Event<> exitStoreEvent;
 
-    eng::Text *text_amount_0 = nullptr, *text_amount_1 = nullptr;
+    eng::Text *textAmount0 = nullptr, *textAmount1 = nullptr;
     eng::Button *adButton = nullptr, *adButton2 = nullptr;
-    eng::GameObject *img_ad = nullptr, *img_ad_2 = nullptr, *img_dots = nullptr, *img_dots_2 = nullptr;
+    eng::GameObject *imgAd = nullptr, *imgAd2 = nullptr, *imgDots = nullptr, *imgDots2 = nullptr;
 
-    void ShowStore();
-    void HideStore();
-    void OnBack() override { HideStore(); }
-    void BuyPack(int packNumber);
-    void SetTextsOnStart();
+    void showStore();
+    void hideStore();
+    void onBack() override { hideStore(); }
+    void buyPack(int packNumber);
+    void setTextsOnStart();
 
     void onCreate() override;
     void onStart() override;
@@ -33,5 +33,5 @@ public:
     void onDestroy() override;
 
 private:
-    void VideoButtons(bool on);
+    void videoButtons(bool on);
 };

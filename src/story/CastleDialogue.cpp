@@ -40,15 +40,15 @@ story::Vocabulary CastleDialogue::words(const std::string& player, const std::se
 void CastleDialogue::readSpeaker(eng::GameObject& o, eng::Properties& p, std::string speaker, bool secondSpeaker) {
     p.read("speaker", speaker);
     if (textSpeed < 0) p.fail("textSpeed must not be negative");
-    sprites_speaker = story::speakerPictures(speaker);
-    if (sprites_speaker.size() < 2) p.fail("no portraits \"" + speaker + "_0\" and \"" + speaker + "_1\" for the speaker");
+    spritesSpeaker = story::speakerPictures(speaker);
+    if (spritesSpeaker.size() < 2) p.fail("no portraits \"" + speaker + "_0\" and \"" + speaker + "_1\" for the speaker");
     const story::DialoguePanel panel = story::buildDialoguePanel(o, secondSpeaker);
     animator = panel.bars;
-    go_image_speaker = panel.speaker;
-    image_speaker = panel.speakerImage;
-    go_image_speaker_2 = panel.speaker2;
-    image_speaker_2 = panel.speaker2Image;
-    text_dialogue = panel.text;
+    goImageSpeaker = panel.speaker;
+    imageSpeaker = panel.speakerImage;
+    goImageSpeaker2 = panel.speaker2;
+    imageSpeaker2 = panel.speaker2Image;
+    textDialogue = panel.text;
     loadStory();
 }
 
@@ -75,7 +75,7 @@ void CastleDialogue::playBars(const std::string& state) {
     if (auto* a = animator->getComponent<eng::Animator>()) a->play(state);
 }
 
-void CastleDialogue::StartDialogue() {
+void CastleDialogue::startDialogue() {
     if (m_running) return;
     loadStory();
     m_running = true;
@@ -84,7 +84,7 @@ void CastleDialogue::StartDialogue() {
 }
 
 eng::GameObject* CastleDialogue::portrait(const std::string& name) const {
-    return name == "speaker2" ? go_image_speaker_2 : go_image_speaker;
+    return name == "speaker2" ? goImageSpeaker2 : goImageSpeaker;
 }
 
 void CastleDialogue::run(const story::Step& s) {
@@ -93,14 +93,14 @@ void CastleDialogue::run(const story::Step& s) {
     } else if (s.op == "show" || s.op == "hide") {
         if (eng::GameObject* o = portrait(s.name)) o->setActive(s.op == "show");
     } else if (s.op == "portrait") {
-        if (image_speaker && int(sprites_speaker.size()) > s.whole) image_speaker->sprite = sprites_speaker[size_t(s.whole)];
+        if (imageSpeaker && int(spritesSpeaker.size()) > s.whole) imageSpeaker->sprite = spritesSpeaker[size_t(s.whole)];
     } else if (s.op == "say") {
-        if (text_dialogue)
-            startRoutine(story::typePrefix(*text_dialogue, eng::Localization::get(linePrefix + std::to_string(s.whole)),
+        if (textDialogue)
+            startRoutine(story::typePrefix(*textDialogue, eng::Localization::get(linePrefix + std::to_string(s.whole)),
                                            textSpeed));
     } else if (s.op == "shake") {
         // The castles' shake: 8 by 8, vibrato 25, randomness 0.8.
-        if (eng::CameraRig::Instance) eng::CameraRig::Instance->Shake(s.seconds, {8, 8}, 25, 0.8f, -1, 0, 0.01f, false);
+        if (eng::CameraRig::Instance) eng::CameraRig::Instance->shake(s.seconds, {8, 8}, 25, 0.8f, -1, 0, 0.01f, false);
     } else if (s.op == "call" && s.name == "bossMusic") {
         if (!bossMusic.empty()) AudioHooks::call(AudioHooks::PlayMusic, bossMusic, 0.5f);
     } else if (s.op == "call" && s.name == "end") {

@@ -30,17 +30,17 @@ class CastleDialogue : public eng::Component {
 public:
     eng::GameObject* animator = nullptr;  // the bars' panel: "BlackBars_show" / "BlackBars_hide"
     float textSpeed = 0.001f;
-    eng::GameObject* go_image_speaker = nullptr;
-    eng::Image* image_speaker = nullptr;
-    eng::GameObject* go_image_speaker_2 = nullptr;  // a second speaker, where the story has one
-    eng::Image* image_speaker_2 = nullptr;
-    eng::Text* text_dialogue = nullptr;
-    std::vector<eng::Sprite> sprites_speaker;
+    eng::GameObject* goImageSpeaker = nullptr;
+    eng::Image* imageSpeaker = nullptr;
+    eng::GameObject* goImageSpeaker2 = nullptr;  // a second speaker, where the story has one
+    eng::Image* imageSpeaker2 = nullptr;
+    eng::Text* textDialogue = nullptr;
+    std::vector<eng::Sprite> spritesSpeaker;
     std::string linePrefix;
     std::string bossMusic;  // started by the story's "bossMusic"; empty: the level's music plays on
     std::string story;      // the story file, "story/chase_castle.json"
 
-    void StartDialogue();
+    void startDialogue();
     bool running() const { return m_running; }
     int runs() const { return m_runs; }  // dialogues started so far
 

@@ -36,12 +36,12 @@ void ChaseCastleDialogue::act(const story::Step& s) {
     if (name == "frameSpeaker") {
         frameSpeaker();
     } else if (name == "spawnBoss") {
-        if (ChaseCastleEntrance* e = door()) e->SpawnBoss();
+        if (ChaseCastleEntrance* e = door()) e->spawnBoss();
     } else if (name == "giveRunBack") {
         // The run is given back under the level's own view.
         if (m_framing) story::RoomCamera::backToPlayer();
         m_framing = false;
-        if (ChaseCastleEntrance* e = door()) e->StartMovement();
+        if (ChaseCastleEntrance* e = door()) e->startMovement();
     }
 }
 

@@ -39,11 +39,11 @@ void ChaseCastleEntrance::build(eng::GameObject& o, const eng::ObjectDef& def, e
 
 void ChaseCastleEntrance::onCreate() {
     Instance = this;
-    bindMethod("StopMovement", [this] { StopMovement(); });
+    bindMethod("StopMovement", [this] { stopMovement(); });
     LevelUiHooks::StartFirstBoss = [] {
         if (!ChaserBoss::Instance) return;
         ChaserBoss::Instance->canMove = true;
-        ChaserBoss::Instance->Respawn();
+        ChaserBoss::Instance->respawn();
     };
 }
 
@@ -64,15 +64,15 @@ void ChaseCastleEntrance::onTriggerEnter(eng::Collider& other) {
     if (dialogueController && dialogueController->running()) return;  // one dialogue at a time
     p->playerStart = false;
     invoke("StopMovement", 1.5f);
-    if (dialogueController) dialogueController->StartDialogue();
+    if (dialogueController) dialogueController->startDialogue();
     else eng::Log::info("The castle entrance has no dialogue");
 }
 
-void ChaseCastleEntrance::StopMovement() {
+void ChaseCastleEntrance::stopMovement() {
     if (Player::Instance && !Player::Instance->playerDead) Player::Instance->moveX = 0;
 }
 
-void ChaseCastleEntrance::StartMovement() {
+void ChaseCastleEntrance::startMovement() {
     // A bunny that died during the dialogue waits for its revive and the tap that
     // follows; only a living one gets its run back here.
     Player* p = Player::Instance;
@@ -81,7 +81,7 @@ void ChaseCastleEntrance::StartMovement() {
     p->playerStart = true;
 }
 
-void ChaseCastleEntrance::SpawnBoss() {
+void ChaseCastleEntrance::spawnBoss() {
     if (boss) boss->setActive(true);
 }
 

@@ -13,16 +13,16 @@ public:
     static inline ChaseCastleEntrance* Instance = nullptr;
 
     ChaseCastleDialogue* dialogueController = nullptr;
-    eng::GameObject* boss = nullptr;  // inactive until SpawnBoss
+    eng::GameObject* boss = nullptr;  // inactive until spawnBoss
     eng::GameObject* blackBars = nullptr;
 
     // The map class: a trigger; boss (the ChaserBoss waiting inactive), dialogueController.
     static void build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p);
     static const eng::FieldTable<ChaseCastleEntrance>& fields();
 
-    void StopMovement();
-    void StartMovement();
-    void SpawnBoss();
+    void stopMovement();
+    void startMovement();
+    void spawnBoss();
 
     void onCreate() override;
     void onStart() override;

@@ -15,27 +15,27 @@ void CutsceneChickController::onCreate() {
 }
 
 void CutsceneChickController::onStart() {
-    SetNewTarget();
+    setNewTarget();
     if (auto* a = gameObject().getComponent<eng::Animator>(); a && a->hasState("ChickSpawn")) a->play("ChickSpawn");
-    bindMethod("ActivateChick", [this] { ActivateChick(); });
+    bindMethod("ActivateChick", [this] { activateChick(); });
     invoke("ActivateChick", 1);
-    x_1 = x_2 = transform().position().x;
+    x1 = x2 = transform().position().x;
 }
 
-void CutsceneChickController::ActivateChick() {
+void CutsceneChickController::activateChick() {
     if (auto* b = gameObject().getComponent<eng::Body>()) {
         b->gravityScale = 1;
         b->freezeRotation = true;
     }
-    if (!flyingActive) startRoutine(Fly());
+    if (!flyingActive) startRoutine(fly());
 }
 
-eng::Routine CutsceneChickController::Fly() {
+eng::Routine CutsceneChickController::fly() {
     flyingActive = true;
     for (;;) {
         const float w = eng::Random::range(0.5f, 2.0f);
         if (touchGround) {
-            if (auto* b = gameObject().getComponent<eng::Body>()) b->addImpulse({0, fly_height * eng::Random::range(0.5f, 1.5f)});
+            if (auto* b = gameObject().getComponent<eng::Body>()) b->addImpulse({0, flyHeight * eng::Random::range(0.5f, 1.5f)});
             if (auto* a = gameObject().getComponent<eng::Animator>()) a->setBool("fly", false);
             touchGround = false;
         }
@@ -43,38 +43,38 @@ eng::Routine CutsceneChickController::Fly() {
     }
 }
 
-void CutsceneChickController::Landed() {
+void CutsceneChickController::landed() {
     touchGround = true;
     firstGroundTouch = true;
     if (auto* a = gameObject().getComponent<eng::Animator>()) a->setBool("fly", true);
 }
 
-void CutsceneChickController::SetNewTarget() {
+void CutsceneChickController::setNewTarget() {
     targetSet = false;
     float x = float(eng::Random::range(-40, 40));
-    if (actual_target) x += actual_target->transform().position().x;
-    temp_target = {x, transform().position().y};
+    if (actualTarget) x += actualTarget->transform().position().x;
+    tempTarget = {x, transform().position().y};
     targetSet = true;
 }
 
-void CutsceneChickController::MoveToTarget() {
+void CutsceneChickController::moveToTarget() {
     if (!targetSet) return;
     const eng::Vec3 p = transform().position();
-    const float dx = temp_target.x - p.x;
-    const float step = move_speed * eng::Time::deltaTime();
-    const float x = std::abs(dx) <= step ? temp_target.x : p.x + (dx > 0 ? step : -step);
+    const float dx = tempTarget.x - p.x;
+    const float step = moveSpeed * eng::Time::deltaTime();
+    const float x = std::abs(dx) <= step ? tempTarget.x : p.x + (dx > 0 ? step : -step);
     transform().setPosition({x, p.y, 0});
-    if (std::abs(temp_target.x - x) < 0.2f) SetNewTarget();
+    if (std::abs(tempTarget.x - x) < 0.2f) setNewTarget();
 }
 
-void CutsceneChickController::FlipSprite() {
-    x_1 = transform().position().x;
-    if (auto* r = gameObject().getComponent<eng::SpriteRenderer>()) r->flipX = !(x_1 > x_2);
-    x_2 = x_1;
+void CutsceneChickController::flipSprite() {
+    x1 = transform().position().x;
+    if (auto* r = gameObject().getComponent<eng::SpriteRenderer>()) r->flipX = !(x1 > x2);
+    x2 = x1;
 }
 
 void CutsceneChickController::onUpdate() {
     if (!firstGroundTouch) return;
-    MoveToTarget();
-    FlipSprite();
+    moveToTarget();
+    flipSprite();
 }

@@ -11,27 +11,27 @@ class GameObject;
 
 class CutsceneChickController : public eng::Copyable<CutsceneChickController> {
 public:
-    float move_speed = 12;
-    float fly_height = 110;
-    eng::GameObject* actual_target = nullptr;  // the anchor it wanders around
-    eng::Vec2 temp_target;
+    float moveSpeed = 12;
+    float flyHeight = 110;
+    eng::GameObject* actualTarget = nullptr;  // the anchor it wanders around
+    eng::Vec2 tempTarget;
     bool flyingActive = false;
     bool touchGround = true;
     bool targetSet = false;
     bool firstGroundTouch = false;
-    float x_1 = 0, x_2 = 0;
+    float x1 = 0, x2 = 0;
 
-    void SetNewTarget();
-    void MoveToTarget();
-    void FlipSprite();
-    void ActivateChick();
+    void setNewTarget();
+    void moveToTarget();
+    void flipSprite();
+    void activateChick();
     // The ground sensor met the chick's floor.
-    void Landed();
+    void landed();
 
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;
 
 private:
-    eng::Routine Fly();
+    eng::Routine fly();
 };

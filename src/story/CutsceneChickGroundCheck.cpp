@@ -4,5 +4,5 @@
 #include "story/CutsceneChickController.h"
 
 void CutsceneChickGroundCheck::onTriggerEnter(eng::Collider& other) {
-    if (chick && floor && &other.gameObject() == floor) chick->Landed();
+    if (chick && floor && &other.gameObject() == floor) chick->landed();
 }

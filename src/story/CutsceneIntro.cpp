@@ -35,7 +35,7 @@ void CutsceneIntro::onDestroy() {
 }
 
 void CutsceneIntro::onStart() {
-    if (playOnStart) StartIntro();
+    if (playOnStart) startIntro();
 }
 
 int CutsceneIntro::activeScene() const {
@@ -67,7 +67,7 @@ void CutsceneIntro::loadStory() {
     m_loaded = true;
 }
 
-void CutsceneIntro::StartIntro() {
+void CutsceneIntro::startIntro() {
     if (started()) {
         eng::Log::info("The intro is already running");
         return;
@@ -83,10 +83,10 @@ void CutsceneIntro::StartIntro() {
     if (view) m_viewHome = view->transform().localPosition();
     m_intro = startRoutine(m_player.play(m_timeline, [this](const story::Step& s) { run(s); }));
     AudioHooks::call(AudioHooks::PlayMusic, AudioSettings::get().sceneMusic("intro", "休闲战斗"), 1.0f);
-    if (scene_8_bunnyParticle) scene_8_bunnyParticle->stop();
+    if (scene8BunnyParticle) scene8BunnyParticle->stop();
 }
 
-void CutsceneIntro::AnimateText(const std::string& textId, bool left, eng::Text& text) {
+void CutsceneIntro::animateText(const std::string& textId, bool left, eng::Text& text) {
     // A new line in the same box takes over from one still being typed.
     eng::RoutineId& slot = m_typing[left ? 0 : 1];
     if (slot) stopRoutine(slot);
@@ -94,20 +94,20 @@ void CutsceneIntro::AnimateText(const std::string& textId, bool left, eng::Text&
 }
 
 void CutsceneIntro::say(const std::string& key, bool left, int face) {
-    eng::GameObject* speaker = left ? go_image_speaker_left : go_image_speaker_right;
-    eng::Image* image = left ? image_speaker_left : image_speaker_right;
-    const std::vector<eng::Sprite>& faces = left ? sprites_speaker_left : sprites_speaker_right;
+    eng::GameObject* speaker = left ? goImageSpeakerLeft : goImageSpeakerRight;
+    eng::Image* image = left ? imageSpeakerLeft : imageSpeakerRight;
+    const std::vector<eng::Sprite>& faces = left ? spritesSpeakerLeft : spritesSpeakerRight;
     speaker->setActive(true);
     if (size_t(face) < faces.size()) image->sprite = faces[size_t(face)];
-    AnimateText(key, left, left ? *text_dialogue_left : *text_dialogue_right);
+    animateText(key, left, left ? *textDialogueLeft : *textDialogueRight);
 }
 
 eng::GameObject* CutsceneIntro::named(const std::string& name) const {
-    if (name == "left") return go_image_speaker_left;
-    if (name == "right") return go_image_speaker_right;
+    if (name == "left") return goImageSpeakerLeft;
+    if (name == "right") return goImageSpeakerRight;
     if (name == "blackBars") return blackBars;
-    if (name == "chickMom") return scene_8_chick_mom;
-    if (name == "bunny") return scene_8_bunny;
+    if (name == "chickMom") return scene8ChickMom;
+    if (name == "bunny") return scene8Bunny;
     if (name.starts_with("scene_")) {
         const size_t i = size_t(std::stoi(name.substr(6)));
         return i < scenes.size() ? scenes[i] : nullptr;
@@ -131,17 +131,17 @@ void CutsceneIntro::run(const story::Step& s) {
     } else if (s.name == "menuCameraBack") {
         StoryHooks::call(StoryHooks::SetMenuIntroActive, true);
     } else if (s.name == "fadeLastPicture") {
-        startRoutine(FadeToAlpha(0, b7Backgroundtime));
+        startRoutine(fadeToAlpha(0, b7Backgroundtime));
     } else if (s.name == "bunnyRunsOff") {
-        if (scene_8_bunnyParticle) scene_8_bunnyParticle->play();
+        if (scene8BunnyParticle) scene8BunnyParticle->play();
         m_bunnyRuns = true;
     } else if (s.name == "end") {
         loadMap();
     }
 }
 
-eng::Routine CutsceneIntro::FadeToAlpha(float aValue, float aTime) {
-    auto* r = scene_7_background->getComponent<eng::SpriteRenderer>();
+eng::Routine CutsceneIntro::fadeToAlpha(float aValue, float aTime) {
+    auto* r = scene7Background->getComponent<eng::SpriteRenderer>();
     const float a = r->color.a;
     for (float t = 0; t < 1; t += eng::Time::deltaTime() / aTime) {
         r->color = {1, 1, 1, a + t * (aValue - a)};
@@ -156,7 +156,7 @@ void CutsceneIntro::loadMap() {
     LevelUiHooks::loadScene(kMapScene, false);
 }
 
-void CutsceneIntro::SkipCutScene() {
+void CutsceneIntro::skipCutScene() {
     if (!started() || m_leaving) return;
     m_skipped = true;
     stopRoutine(m_intro);
@@ -192,7 +192,7 @@ void CutsceneIntro::shakeView() {
 
 void CutsceneIntro::onUpdate() {
     if (!started()) return;
-    if (!m_leaving && skipPressed()) SkipCutScene();
+    if (!m_leaving && skipPressed()) skipCutScene();
     shakeView();
-    if (m_bunnyRuns && scene_8_bunny) scene_8_bunny->transform().translate(bunnyRunSpeed * eng::Time::deltaTime(), 0);
+    if (m_bunnyRuns && scene8Bunny) scene8Bunny->transform().translate(bunnyRunSpeed * eng::Time::deltaTime(), 0);
 }

@@ -37,27 +37,27 @@ public:
     eng::GameObject* stage = nullptr;  // the pictures, actors and the intro's camera
     std::vector<eng::GameObject*> scenes;
     eng::GameObject* blackBars = nullptr;
-    eng::GameObject *go_image_speaker_left = nullptr, *go_image_speaker_right = nullptr;
-    eng::Image *image_speaker_left = nullptr, *image_speaker_right = nullptr;
-    std::vector<eng::Sprite> sprites_speaker_left, sprites_speaker_right;
-    eng::Text *text_dialogue_left = nullptr, *text_dialogue_right = nullptr;
-    eng::GameObject* scene_7_background = nullptr;
+    eng::GameObject *goImageSpeakerLeft = nullptr, *goImageSpeakerRight = nullptr;
+    eng::Image *imageSpeakerLeft = nullptr, *imageSpeakerRight = nullptr;
+    std::vector<eng::Sprite> spritesSpeakerLeft, spritesSpeakerRight;
+    eng::Text *textDialogueLeft = nullptr, *textDialogueRight = nullptr;
+    eng::GameObject* scene7Background = nullptr;
     float b7Backgroundtime = 2;
-    eng::GameObject *scene_8_bunny = nullptr, *scene_8_chick_mom = nullptr;
-    eng::ParticleEmitter* scene_8_bunnyParticle = nullptr;
+    eng::GameObject *scene8Bunny = nullptr, *scene8ChickMom = nullptr;
+    eng::ParticleEmitter* scene8BunnyParticle = nullptr;
     eng::GameObject* view = nullptr;  // the intro's camera, shaken in scene 6
     float textSpeed = 0.001f;
     float bunnyRunSpeed = 110;  // px/s, off the right of the last picture
     bool playOnStart = false;   // the test scene's intro starts by itself
     std::string story = "story/intro.json";
 
-    void StartIntro();
-    void SkipCutScene();
+    void startIntro();
+    void skipCutScene();
     // Reads the story file (once); throws eng::ContentError naming the file and the step.
     void loadStory();
     static story::Vocabulary steps();
 
-    // Where the intro is: -1 before StartIntro, then how many of the story's
+    // Where the intro is: -1 before startIntro, then how many of the story's
     // waits have passed (0-21); the picture on show; whether it has asked for the map.
     int step() const { return m_started ? m_player.waitsDone() : -1; }
     int activeScene() const;
@@ -73,8 +73,8 @@ public:
 private:
     void run(const story::Step& s);
     eng::GameObject* named(const std::string& name) const;
-    eng::Routine FadeToAlpha(float aValue, float aTime);
-    void AnimateText(const std::string& textId, bool left, eng::Text& text);
+    eng::Routine fadeToAlpha(float aValue, float aTime);
+    void animateText(const std::string& textId, bool left, eng::Text& text);
     void say(const std::string& key, bool left, int face);
     void loadMap();
     bool skipPressed() const;

@@ -38,7 +38,7 @@ void LavaCastleDialogue::build(eng::GameObject& o, const eng::ObjectDef& def, en
     d.readSpeaker(o, p, "king", true);
     const std::vector<eng::Sprite> second = story::speakerPictures(chicks);
     if (second.empty()) p.fail("no portrait \"" + chicks + "_0\" for the second speaker");
-    if (d.image_speaker_2) d.image_speaker_2->sprite = second[0];
+    if (d.imageSpeaker2) d.imageSpeaker2->sprite = second[0];
     // The top of the tower the camera pans up to while the chicks call out.
     if (!p.has("cameraTarget")) p.fail("a LavaCastleDialogue needs its cameraTarget, the top of the tower");
     auto& binder = o.addComponent<MapRefBinder>();
@@ -56,39 +56,39 @@ story::Vocabulary LavaCastleDialogue::steps() {
 
 void LavaCastleDialogue::act(const story::Step& s) {
     if (s.op == "pixelShake") {
-        if (PixelCameraController* pixel = PixelCameraController::instance) pixel->Shake(s.seconds);
+        if (PixelCameraController* pixel = PixelCameraController::instance) pixel->shake(s.seconds);
     } else if (s.name == "panUp") {
         leavePlayer();
-        cameraMoving_up = true;
+        cameraMovingUp = true;
     } else if (s.name == "panDown") {
-        cameraMoving_up = false;
-        cameraMoving_down = true;
+        cameraMovingUp = false;
+        cameraMovingDown = true;
     } else if (s.name == "lava") {
         if (RisingLava* l = lava ? lava : RisingLava::Instance) l->lavaMoving = true;
     } else if (s.name == "giveRunBack") {
-        if (StartMovement) StartMovement();
+        if (startMovement) startMovement();
     }
 }
 
 void LavaCastleDialogue::onUpdate() {
-    if (cameraMoving_up) MoveCameraUp();
-    if (cameraMoving_down) MoveCameraDown();
+    if (cameraMovingUp) moveCameraUp();
+    if (cameraMovingDown) moveCameraDown();
 }
 
-void LavaCastleDialogue::MoveCameraUp() {
+void LavaCastleDialogue::moveCameraUp() {
     if (!cameraObject || !cameraTarget) {
-        cameraMoving_up = false;
+        cameraMovingUp = false;
         return;
     }
     const eng::Vec3 goal = cameraTarget->transform().position();
     const eng::Vec3 next = towards(cameraObject->transform().position(), goal, cameraSpeed * eng::Time::deltaTime());
     cameraObject->transform().setPosition(next);
-    if (next.y >= goal.y) cameraMoving_up = false;
+    if (next.y >= goal.y) cameraMovingUp = false;
 }
 
-void LavaCastleDialogue::MoveCameraDown() {
+void LavaCastleDialogue::moveCameraDown() {
     if (!cameraObject || !player) {
-        cameraMoving_down = false;
+        cameraMovingDown = false;
         return;
     }
     const eng::Vec3 p = player->transform().position();
@@ -96,7 +96,7 @@ void LavaCastleDialogue::MoveCameraDown() {
         towards(cameraObject->transform().position(), {p.x, p.y, -35}, cameraSpeed * eng::Time::deltaTime());
     cameraObject->transform().setPosition(next);
     if (next.y <= p.y) {
-        cameraMoving_down = false;
+        cameraMovingDown = false;
         backOnPlayer();
     }
 }
@@ -107,9 +107,9 @@ void LavaCastleDialogue::leavePlayer() {
     if (!cameraObject)
         if (eng::Camera* cam = eng::Camera::main()) cameraObject = &cam->gameObject();
     if (eng::CameraRig* rig = eng::CameraRig::Instance) {
-        rig->HorizontalOffset = 0;
-        rig->VerticalOffset = 0;
-        if (player) rig->RemoveCameraTarget(&player->transform(), 0);
+        rig->horizontalOffset = 0;
+        rig->verticalOffset = 0;
+        if (player) rig->removeCameraTarget(&player->transform(), 0);
     }
     if (PixelCameraController* pixel = PixelCameraController::instance;
         pixel && cameraObject && &pixel->gameObject() == cameraObject)
@@ -117,7 +117,7 @@ void LavaCastleDialogue::leavePlayer() {
 }
 
 void LavaCastleDialogue::backOnPlayer() {
-    if (eng::CameraRig::Instance && player) eng::CameraRig::Instance->AddCameraTarget(&player->transform(), 1, 1, 0, {});
+    if (eng::CameraRig::Instance && player) eng::CameraRig::Instance->addCameraTarget(&player->transform(), 1, 1, 0, {});
     if (PixelCameraController* pixel = PixelCameraController::instance; pixel && !pixel->canFollow) {
         const eng::Vec3 at = cameraObject ? cameraObject->transform().position() : eng::Vec3{};
         pixel->jumpTo({at.x, at.y});

@@ -22,9 +22,9 @@ public:
     eng::GameObject* cameraObject = nullptr;  // null: the level's main camera
     eng::GameObject* cameraTarget = nullptr;
     float cameraSpeed = 60;  // units per second
-    bool cameraMoving_up = false, cameraMoving_down = false;
+    bool cameraMovingUp = false, cameraMovingDown = false;
     eng::GameObject* player = nullptr;
-    std::function<void()> StartMovement;  // the door's: the bunny runs again
+    std::function<void()> startMovement;  // the door's: the bunny runs again
 
     LavaCastleDialogue() : CastleDialogueOf("cutscene_boss_4_", "", "story/lava_castle.json") {}
     // The map class: speaker ("king"), secondSpeaker, linePrefix, textSpeed,
@@ -40,8 +40,8 @@ protected:
     void act(const story::Step& s) override;
 
 private:
-    void MoveCameraUp();
-    void MoveCameraDown();
+    void moveCameraUp();
+    void moveCameraDown();
     void leavePlayer();
     void backOnPlayer();
 };

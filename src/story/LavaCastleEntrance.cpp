@@ -31,10 +31,10 @@ void LavaCastleEntrance::build(eng::GameObject& o, const eng::ObjectDef& def, en
     auto& door = o.addComponent<LavaCastleEntrance>();
     for (const char* name : {"boss", "arena", "dialogueController", "doors", "lava"})
         if (!p.has(name)) p.fail(std::string("a LavaCastleEntrance needs its ") + name);
-    door.sprite_door_open = CastleDoor::look("open");
-    door.sprite_door_closed = CastleDoor::look("closed");
+    door.spriteDoorOpen = CastleDoor::look("open");
+    door.spriteDoorClosed = CastleDoor::look("closed");
     door.lifeBar = &BossLifeBar::build(o);
-    door.hud_fight = &door.lifeBar->gameObject();
+    door.hudFight = &door.lifeBar->gameObject();
     CastleContent& check = CastleContent::forObject(p);
     const MapRef boss = MapRef::read(p, "boss", def);
     binder.add(boss, [&door](eng::GameObject& t) { door.followBoss(t); });
@@ -42,7 +42,7 @@ void LavaCastleEntrance::build(eng::GameObject& o, const eng::ObjectDef& def, en
                   "boss is not a WalkingBoss of the map");
     const MapRef arena = MapRef::read(p, "arena", def);
     binder.add(arena, [&door](eng::GameObject& t) {
-        if (auto* a = t.getComponent<BossArenaTrigger>()) a->ShowLifeBar = [&door] { door.ShowLifeBar(); };
+        if (auto* a = t.getComponent<BossArenaTrigger>()) a->showLifeBar = [&door] { door.showLifeBar(); };
     });
     check.require([arena] { return arena.resolve() && arena.resolve()->getComponent<BossArenaTrigger>(); },
                   "arena is not a BossArenaTrigger of the map");
@@ -63,26 +63,26 @@ void LavaCastleEntrance::followBoss(eng::GameObject& king) {
     Health* h = king.getComponent<Health>();
     WalkingBoss* walker = king.getComponent<WalkingBoss>();
     if (lifeBar) lifeBar->health = h;
-    if (h) h->OnTakeDamageEvent.add([this, h, walker] {
+    if (h) h->onTakeDamageEvent.add([this, h, walker] {
         if (h->health > 0) return;
         if (walker) {
             walker->canMove = false;
-            walker->Speed.x = 0;
+            walker->speed.x = 0;
         }
         if (lifeBar) lifeBar->forgetBoss();
-        BossDefeated();
+        bossDefeated();
     });
 }
 
 void LavaCastleEntrance::onCreate() {
     Instance = this;
-    bindMethod("StopMovement", [this] { StopMovement(); });
+    bindMethod("StopMovement", [this] { stopMovement(); });
 }
 
 void LavaCastleEntrance::onStart() {
     if (!dialogueController) dialogueController = LavaCastleDialogue::Instance;
     if (!lava) lava = RisingLava::Instance;
-    if (dialogueController) dialogueController->StartMovement = [this] { StartMovement(); };
+    if (dialogueController) dialogueController->startMovement = [this] { startMovement(); };
     setDoors(true);
 }
 
@@ -92,7 +92,7 @@ void LavaCastleEntrance::onDestroy() {
 
 void LavaCastleEntrance::setDoors(bool closed) {
     if (!doors) return;
-    if (auto* r = doors->getComponent<eng::SpriteRenderer>()) r->sprite = closed ? sprite_door_closed : sprite_door_open;
+    if (auto* r = doors->getComponent<eng::SpriteRenderer>()) r->sprite = closed ? spriteDoorClosed : spriteDoorOpen;
     for (eng::Collider* c : doors->colliders()) c->setEnabled(closed);
 }
 
@@ -114,17 +114,17 @@ void LavaCastleEntrance::onTriggerEnter(eng::Collider& other) {
     invoke("StopMovement", 0.6f);
     if (dialogueController) {
         dialogueController->player = &p->gameObject();
-        dialogueController->StartDialogue();
+        dialogueController->startDialogue();
     } else {
-        StartMovement();
+        startMovement();
     }
 }
 
-void LavaCastleEntrance::StopMovement() {
+void LavaCastleEntrance::stopMovement() {
     if (Player::Instance && !Player::Instance->playerDead) Player::Instance->moveX = 0;
 }
 
-void LavaCastleEntrance::StartMovement() {
+void LavaCastleEntrance::startMovement() {
     // A bunny that died during the dialogue waits for its revive and the tap.
     if (Player* p = Player::Instance; p && !p->playerDead) {
         p->moveX = 1;
@@ -132,17 +132,17 @@ void LavaCastleEntrance::StartMovement() {
     }
 }
 
-void LavaCastleEntrance::ShowLifeBar() {
-    if (m_defeated || !hud_fight) return;
-    if (auto* a = hud_fight->getComponent<eng::Animator>()) a->play("BossHudShowLifebar");
+void LavaCastleEntrance::showLifeBar() {
+    if (m_defeated || !hudFight) return;
+    if (auto* a = hudFight->getComponent<eng::Animator>()) a->play("BossHudShowLifebar");
 }
 
-void LavaCastleEntrance::BossDefeated() {
+void LavaCastleEntrance::bossDefeated() {
     if (m_defeated) return;
     m_defeated = true;
     if (lava) lava->lavaMoving = false;
-    if (hud_fight)
-        if (auto* a = hud_fight->getComponent<eng::Animator>()) a->play("BossHudHideLifebar");
+    if (hudFight)
+        if (auto* a = hudFight->getComponent<eng::Animator>()) a->play("BossHudHideLifebar");
     setDoors(false);
 }
 

@@ -24,9 +24,9 @@ public:
     LavaCastleDialogue* dialogueController = nullptr;
     RisingLava* lava = nullptr;
     eng::GameObject* doors = nullptr;  // a sprite renderer and a solid box collider
-    eng::Sprite sprite_door_open, sprite_door_closed;
-    eng::GameObject* hud_fight = nullptr;  // "BossHudShowLifebar" / "BossHudHideLifebar"
-    BossLifeBar* lifeBar = nullptr;        // the bar on hud_fight, which follows the boss's health
+    eng::Sprite spriteDoorOpen, spriteDoorClosed;
+    eng::GameObject* hudFight = nullptr;  // "BossHudShowLifebar" / "BossHudHideLifebar"
+    BossLifeBar* lifeBar = nullptr;        // the bar on hudFight, which follows the boss's health
     bool triggered = false;
 
     // The map class: a trigger; boss (the WalkingBoss), arena (its BossArenaTrigger),
@@ -39,10 +39,10 @@ public:
     // them by that stomp gets there.
     void followBoss(eng::GameObject& king);
 
-    void StopMovement();
-    void StartMovement();
-    void ShowLifeBar();
-    void BossDefeated();
+    void stopMovement();
+    void startMovement();
+    void showLifeBar();
+    void bossDefeated();
     bool defeated() const { return m_defeated; }
 
     void onCreate() override;

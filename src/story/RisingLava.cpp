@@ -54,7 +54,7 @@ void RisingLava::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Prope
 void RisingLava::onCreate() {
     Instance = this;
     m_start = transform().position();
-    LevelUiHooks::ResetLava = [this] { ResetLava(); };
+    LevelUiHooks::ResetLava = [this] { resetLava(); };
     m_reportId = eng::Report::addProvider([this](nlohmann::json& r) {
         const eng::Vec3 at = transform().position();
         r["lava"] = {{"y", at.y}, {"startY", m_start.y}, {"moving", lavaMoving}};
@@ -68,7 +68,7 @@ void RisingLava::onDestroy() {
     LevelUiHooks::ResetLava = nullptr;
 }
 
-void RisingLava::ResetLava() { transform().setPosition(m_start); }
+void RisingLava::resetLava() { transform().setPosition(m_start); }
 
 void RisingLava::onUpdate() {
     if (!lavaMoving || !lavaTarget) return;

@@ -24,7 +24,7 @@ public:
     static const eng::FieldTable<RisingLava>& fields();
 
     // Back to where the level placed it (the revive window in level 50).
-    void ResetLava();
+    void resetLava();
     eng::Vec3 startPosition() const { return m_start; }
 
     void onCreate() override;

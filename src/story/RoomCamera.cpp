@@ -44,13 +44,13 @@ void RoomCamera::showArea(eng::Rect area, eng::Rect speaker) {
     const eng::Vec2 half = area.extents();
     float size = std::clamp(std::max((half.y + kMargin) / open, half.x / kAspect + kMargin), kLevelSize, kWidestSize);
     const PixelCameraController* pixel = PixelCameraController::instance;
-    const bool bounded = pixel && pixel->m_EnableBounds;
+    const bool bounded = pixel && pixel->enableBounds;
     eng::Rect edges;
     if (bounded) {
         // Its bounds hold the centre of the level's own view: the level's edges lie half such a view further out.
         const float lw = kLevelSize * kAspect;
-        edges = {float(pixel->m_MinX) - lw, float(pixel->m_MinY) - kLevelSize, float(pixel->m_MaxX) + lw,
-                 float(pixel->m_MaxY) + kLevelSize};
+        edges = {float(pixel->minX) - lw, float(pixel->minY) - kLevelSize, float(pixel->maxX) + lw,
+                 float(pixel->maxY) + kLevelSize};
         size = std::min(size, std::max(kLevelSize, edges.extents().y / open));
     }
     const float w = size * kAspect;

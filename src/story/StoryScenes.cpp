@@ -69,7 +69,7 @@ void chick(GameObject& scene, GameObject& floor, GameObject& anchor, float x, fl
     c.addComponent<eng::BoxCollider>(Vec2{8, 8}, Vec2{0, -4});
     c.addComponent<eng::Body>();
     auto& controller = c.addComponent<CutsceneChickController>();
-    controller.actual_target = &anchor;
+    controller.actualTarget = &anchor;
     GameObject& feet = child(c, "ground_check");
     auto& sensor = feet.addComponent<eng::BoxCollider>(Vec2{6, 3}, Vec2{0, -8});
     sensor.isTrigger = true;
@@ -118,7 +118,7 @@ void skipButton(GameObject& canvas, CutsceneIntro& intro) {
     GameObject& o = child(canvas, "button_skip");
     rectOf(o, {1, 1}, {1, 1}, {-16, -6}, {176, 44});
     o.addComponent<eng::Image>(clipSprite("ui/ui_button.json", "normal"), eng::Image::Type::Sliced);
-    o.addComponent<eng::Button>().onClick.add([&intro] { intro.SkipCutScene(); });
+    o.addComponent<eng::Button>().onClick.add([&intro] { intro.skipCutScene(); });
     GameObject& caption = child(o, "Caption");
     caption.addComponent<eng::RectTransform>().stretch(4);
     auto& t = caption.addComponent<eng::Text>(eng::Localization::get("cutscene_skip"), 32, eng::TextAlign::Center);
@@ -132,14 +132,14 @@ void canvasOf(CutsceneIntro& intro) {
     canvas.addComponent<eng::RectTransform>();
     canvas.addComponent<eng::Canvas>().sortingOrder = 50;
     bars(canvas, intro);
-    intro.go_image_speaker_left = &portrait(canvas, true, intro.image_speaker_left);
-    intro.go_image_speaker_right = &portrait(canvas, false, intro.image_speaker_right);
-    intro.text_dialogue_left = &line(*intro.go_image_speaker_left, true);
-    intro.text_dialogue_right = &line(*intro.go_image_speaker_right, false);
+    intro.goImageSpeakerLeft = &portrait(canvas, true, intro.imageSpeakerLeft);
+    intro.goImageSpeakerRight = &portrait(canvas, false, intro.imageSpeakerRight);
+    intro.textDialogueLeft = &line(*intro.goImageSpeakerLeft, true);
+    intro.textDialogueRight = &line(*intro.goImageSpeakerRight, false);
     skipButton(canvas, intro);
     const char* faces = "sprites/story_portraits.json";
-    intro.sprites_speaker_left = {clipSprite(faces, "bunny_0"), clipSprite(faces, "bunny_1"), clipSprite(faces, "bunny_2")};
-    intro.sprites_speaker_right = {clipSprite(faces, "mom_0"), clipSprite(faces, "mom_1")};
+    intro.spritesSpeakerLeft = {clipSprite(faces, "bunny_0"), clipSprite(faces, "bunny_1"), clipSprite(faces, "bunny_2")};
+    intro.spritesSpeakerRight = {clipSprite(faces, "mom_0"), clipSprite(faces, "mom_1")};
     intro.canvas = &canvas;
 }
 
@@ -166,9 +166,9 @@ void lastScene(GameObject& scene, CutsceneIntro& intro) {
     p.startSize = 3;
     p.endSize = 1;
     p.sortingOrder = 9;
-    intro.scene_8_bunny = &bunny;
-    intro.scene_8_chick_mom = &mom;
-    intro.scene_8_bunnyParticle = &p;
+    intro.scene8Bunny = &bunny;
+    intro.scene8ChickMom = &mom;
+    intro.scene8BunnyParticle = &p;
 }
 
 void stageOf(CutsceneIntro& intro) {
@@ -180,7 +180,7 @@ void stageOf(CutsceneIntro& intro) {
     GameObject& anchor = child(village, "chicks_anchor");
     anchor.transform().setLocalPosition({40, kGround, 0});
     for (auto [x, h] : {std::pair{-90.f, 30.f}, {-20.f, 44.f}, {40.f, 36.f}, {110.f, 50.f}}) chick(village, floor, anchor, x, h);
-    intro.scene_7_background = intro.scenes[7];
+    intro.scene7Background = intro.scenes[7];
     lastScene(*intro.scenes[8], intro);
     // The view shows the pictures' lower 150 rows: the ground line sits just above the bottom bar.
     GameObject& view = child(stage, "Cutscene_intro_camera");
@@ -211,7 +211,7 @@ CutsceneIntro& buildIntro() {
 
 bool startIntro() {
     if (!CutsceneIntro::Instance) return false;
-    CutsceneIntro::Instance->StartIntro();
+    CutsceneIntro::Instance->startIntro();
     if (SavingScript::instance) SavingScript::instance->firstSession = 1;
     return true;
 }

@@ -12,7 +12,7 @@ class CutsceneIntro;
 namespace story {
 
 // The intro's canvas, pictures, actors and camera in the current scene, all
-// waiting for CutsceneIntro::StartIntro (the title's call on a first run).
+// waiting for CutsceneIntro::startIntro (the title's call on a first run).
 CutsceneIntro& buildIntro();
 // The test scene "intro": the intro alone, started with the scene.
 void buildIntroScene(eng::Scene& scene);

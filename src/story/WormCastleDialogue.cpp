@@ -26,8 +26,8 @@ void WormCastleDialogue::act(const story::Step& s) {
         story::RoomCamera::showRoom(roomView, roomViewSize);
     } else if (name == "startBoth") {
         if (WormCastleEntrance* e = door()) {
-            e->StartMovement();
-            e->BossStartMovement();
+            e->startMovement();
+            e->bossStartMovement();
         }
     } else if (name == "backToPlayer") {
         story::RoomCamera::backToPlayer();

@@ -32,10 +32,10 @@ void WormCastleEntrance::build(eng::GameObject& o, const eng::ObjectDef& def, en
     for (const char* name : {"boss", "dialogueController", "doors", "lockTile_0", "roomView"})
         if (!p.has(name)) p.fail(std::string("a WormCastleEntrance needs its ") + name);
     fields().read(p, door);
-    door.sprite_door_open = CastleDoor::look("open");
-    door.sprite_door_closed = CastleDoor::look("closed");
+    door.spriteDoorOpen = CastleDoor::look("open");
+    door.spriteDoorClosed = CastleDoor::look("closed");
     door.lifeBar = &BossLifeBar::build(o);
-    door.hud_fight = &door.lifeBar->gameObject();
+    door.hudFight = &door.lifeBar->gameObject();
     CastleContent& check = CastleContent::forObject(p);
     const MapRef boss = MapRef::read(p, "boss", def);
     binder.add(boss, [&door](eng::GameObject& t) { door.followBoss(t); });
@@ -63,22 +63,22 @@ void WormCastleEntrance::followBoss(eng::GameObject& worm) {
     boss = worm.getComponent<WormEnemy>();
     Health* h = worm.getComponent<Health>();
     if (lifeBar) lifeBar->health = h;
-    if (h) h->OnDeathEvent.add([this] {
+    if (h) h->onDeathEvent.add([this] {
         if (lifeBar) lifeBar->forgetBoss();
-        BossDefeated();
+        bossDefeated();
     });
 }
 
 void WormCastleEntrance::onCreate() {
     Instance = this;
-    bindMethod("StopMovement", [this] { StopMovement(); });
-    bindMethod("ShowLifeBar", [this] { ShowLifeBar(); });
+    bindMethod("StopMovement", [this] { stopMovement(); });
+    bindMethod("ShowLifeBar", [this] { showLifeBar(); });
 }
 
 void WormCastleEntrance::onStart() {
     if (!dialogueController) dialogueController = WormCastleDialogue::Instance;
     if (boss) {
-        boss->MaxRun = 0;
+        boss->maxRun = 0;
         boss->moveX = 0;
     }
     setDoors(false);
@@ -90,7 +90,7 @@ void WormCastleEntrance::onDestroy() {
 
 void WormCastleEntrance::setDoors(bool closed) {
     if (!doors) return;
-    if (auto* r = doors->getComponent<eng::SpriteRenderer>()) r->sprite = closed ? sprite_door_closed : sprite_door_open;
+    if (auto* r = doors->getComponent<eng::SpriteRenderer>()) r->sprite = closed ? spriteDoorClosed : spriteDoorOpen;
     for (eng::Collider* c : doors->colliders()) c->setEnabled(closed);
 }
 
@@ -101,15 +101,15 @@ void WormCastleEntrance::onTriggerEnter(eng::Collider& other) {
     triggered = true;
     p->playerStart = false;
     invoke("StopMovement", 0.5f);
-    if (dialogueController) dialogueController->StartDialogue();
+    if (dialogueController) dialogueController->startDialogue();
 }
 
-void WormCastleEntrance::StopMovement() {
+void WormCastleEntrance::stopMovement() {
     if (Player::Instance && !Player::Instance->playerDead) Player::Instance->moveX = 0;
     setDoors(true);
 }
 
-void WormCastleEntrance::StartMovement() {
+void WormCastleEntrance::startMovement() {
     // A bunny that died during the dialogue waits for its revive and the tap; the fight still begins.
     if (Player* p = Player::Instance; p && !p->playerDead) {
         p->moveX = 1;
@@ -118,36 +118,36 @@ void WormCastleEntrance::StartMovement() {
     invoke("ShowLifeBar", 0.6f);
 }
 
-void WormCastleEntrance::BossStartMovement() {
+void WormCastleEntrance::bossStartMovement() {
     if (!boss) return;
     boss->moveX = -1;
-    boss->Facing = Facings::Left;
-    boss->MaxRun = 140;
+    boss->facing = Facings::Left;
+    boss->maxRun = 140;
 }
 
-void WormCastleEntrance::ShowLifeBar() {
-    if (m_defeated || !hud_fight) return;  // beaten before its bar came up: no bar
-    if (auto* a = hud_fight->getComponent<eng::Animator>()) a->play("BossHudShowLifebar");
+void WormCastleEntrance::showLifeBar() {
+    if (m_defeated || !hudFight) return;  // beaten before its bar came up: no bar
+    if (auto* a = hudFight->getComponent<eng::Animator>()) a->play("BossHudShowLifebar");
 }
 
-void WormCastleEntrance::BossDefeated() {
+void WormCastleEntrance::bossDefeated() {
     if (m_defeated) return;  // one defeat, one clearing of the locks
     m_defeated = true;
     AudioHooks::sfx("boss_defeat");
     boss = nullptr;  // a beaten worm goes away
     cancelInvoke("ShowLifeBar");
-    if (hud_fight)
-        if (auto* a = hud_fight->getComponent<eng::Animator>()) a->play("BossHudHideLifebar");
-    startRoutine(HideLockTiles());
+    if (hudFight)
+        if (auto* a = hudFight->getComponent<eng::Animator>()) a->play("BossHudHideLifebar");
+    startRoutine(hideLockTiles());
 }
 
-eng::Routine WormCastleEntrance::HideLockTiles() {
+eng::Routine WormCastleEntrance::hideLockTiles() {
     m_clearing = true;
     story::RoomCamera::showRoom(roomView, lockViewSize);
     for (size_t i = 0; i < lockTiles.size(); ++i) {
         if (eng::GameObject* t = lockTiles[i]) {
             if (auto* a = t->getComponent<eng::Animator>()) a->play("TileLock_Hide");
-            startRoutine(SetLockTileUnActive(int(i)));
+            startRoutine(setLockTileUnActive(int(i)));
         }
         co_await eng::wait(0.4f);
     }
@@ -156,7 +156,7 @@ eng::Routine WormCastleEntrance::HideLockTiles() {
     m_clearing = false;
 }
 
-eng::Routine WormCastleEntrance::SetLockTileUnActive(int i) {
+eng::Routine WormCastleEntrance::setLockTileUnActive(int i) {
     co_await eng::wait(1);
     if (eng::GameObject* t = lockTiles[size_t(i)]) t->setActive(false);
 }

@@ -25,9 +25,9 @@ public:
     WormCastleDialogue* dialogueController = nullptr;
     WormEnemy* boss = nullptr;
     eng::GameObject* doors = nullptr;  // a sprite renderer and a solid box collider
-    eng::Sprite sprite_door_open, sprite_door_closed;
-    eng::GameObject* hud_fight = nullptr;  // "BossHudShowLifebar" / "BossHudHideLifebar"
-    BossLifeBar* lifeBar = nullptr;        // the bar on hud_fight, which follows the boss's health
+    eng::Sprite spriteDoorOpen, spriteDoorClosed;
+    eng::GameObject* hudFight = nullptr;  // "BossHudShowLifebar" / "BossHudHideLifebar"
+    BossLifeBar* lifeBar = nullptr;        // the bar on hudFight, which follows the boss's health
     std::vector<eng::GameObject*> lockTiles;  // each with "TileLock_Hide"
     bool triggered = false;
     eng::Vec2 roomView;           // where the view looks while the lock tiles go
@@ -41,11 +41,11 @@ public:
     // and its death the defeat (its health tells it before the worm goes away).
     void followBoss(eng::GameObject& worm);
 
-    void StopMovement();
-    void StartMovement();
-    void BossStartMovement();
-    void ShowLifeBar();
-    void BossDefeated();
+    void stopMovement();
+    void startMovement();
+    void bossStartMovement();
+    void showLifeBar();
+    void bossDefeated();
     bool clearingLocks() const { return m_clearing; }
 
     void onCreate() override;
@@ -54,8 +54,8 @@ public:
     void onTriggerEnter(eng::Collider& other) override;
 
 private:
-    eng::Routine HideLockTiles();
-    eng::Routine SetLockTileUnActive(int i);
+    eng::Routine hideLockTiles();
+    eng::Routine setLockTileUnActive(int i);
     void setDoors(bool closed);
     bool m_defeated = false, m_clearing = false;
 };

@@ -13,11 +13,11 @@ class BuildWindow : public VillageWindow {
 public:
     static inline BuildWindow* Instance = nullptr;
     HouseSite* controller = nullptr;
-    eng::Text *text_button_buy = nullptr, *text_upgrade_chicks = nullptr, *text_upgrade_diamonds = nullptr,
-              *text_title = nullptr;
+    eng::Text *textButtonBuy = nullptr, *textUpgradeChicks = nullptr, *textUpgradeDiamonds = nullptr,
+              *textTitle = nullptr;
 
-    void SetWindow(HouseSite& house);
-    void Button_BuyBuilding();
+    void setWindow(HouseSite& house);
+    void buttonBuyBuilding();
 
     void onCreate() override;
     void onUpdate() override;  // Enter (pad A) buys

@@ -13,41 +13,41 @@
 #include "village/VillageController.h"
 
 ChickBody::ChickBody(const ChickBody& o)
-    : eng::Copyable<ChickBody>(o), move_speed(o.move_speed), fly_height(o.fly_height) {}
+    : eng::Copyable<ChickBody>(o), moveSpeed(o.moveSpeed), flyHeight(o.flyHeight) {}
 
 void ChickBody::onCreate() {
     m_body = gameObject().getComponent<eng::Body>();
     m_renderer = gameObject().getComponent<eng::SpriteRenderer>();
     m_anim = gameObject().getComponent<eng::Animator>();
-    bindMethod("ActivateChick", [this] { ActivateChick(); });
-    bindMethod("HeartAnim", [this] { HeartAnim(); });
+    bindMethod("ActivateChick", [this] { activateChick(); });
+    bindMethod("HeartAnim", [this] { heartAnim(); });
     if (!heart)
         for (eng::Transform* c : transform().children())
             if (c->gameObject().name() == "heart") heart = &c->gameObject();
 }
 
-void ChickBody::onEnable() { m_saveSub = SavingScript::saveAllDataEvent.add([this] { Save(); }); }
+void ChickBody::onEnable() { m_saveSub = SavingScript::saveAllDataEvent.add([this] { save(); }); }
 void ChickBody::onDisable() { SavingScript::saveAllDataEvent.remove(m_saveSub); }
 
 void ChickBody::onStart() {
-    SetNewTarget();
+    setNewTarget();
     if (m_anim) m_anim->play("ChickSpawn");
     invoke("ActivateChick", 1.0f);
-    x_2 = transform().position().x;
+    x2 = transform().position().x;
 }
 
-void ChickBody::ActivateChick() {
+void ChickBody::activateChick() {
     if (m_body) m_body->freezeRotation = true;
-    if (!flyingActive) startRoutine(Fly());
+    if (!flyingActive) startRoutine(fly());
 }
 
-eng::Routine ChickBody::Fly() {
+eng::Routine ChickBody::fly() {
     flyingActive = true;
     for (;;) {
         const float w = eng::Random::range(0.5f, 2.0f);
         if (touchGround && m_body) {
             // Up is the chick's own up; chicks never turn, so it is the world's.
-            m_body->addImpulse({0, fly_height * eng::Random::range(0.5f, 1.5f)});
+            m_body->addImpulse({0, flyHeight * eng::Random::range(0.5f, 1.5f)});
             if (m_anim) m_anim->setBool("fly", false);
             touchGround = false;
         }
@@ -55,7 +55,7 @@ eng::Routine ChickBody::Fly() {
     }
 }
 
-void ChickBody::Landed() {
+void ChickBody::landed() {
     touchGround = true;
     firstGroundTouch = true;
     if (m_anim) m_anim->setBool("fly", true);
@@ -63,39 +63,39 @@ void ChickBody::Landed() {
 
 void ChickBody::onUpdate() {
     const bool grounded = m_body && m_body->grounded();
-    if (grounded && !m_wasGrounded) Landed();
+    if (grounded && !m_wasGrounded) landed();
     m_wasGrounded = grounded;
     if (!firstGroundTouch) return;
-    MoveToTarget();
-    FlipSprite();
+    moveToTarget();
+    flipSprite();
 }
 
-void ChickBody::SetNewTarget() {
+void ChickBody::setNewTarget() {
     targetSet = false;
     float x = float(eng::Random::range(-40, 40));
-    if (actual_target) x += actual_target->transform().position().x;
-    temp_target = {x, transform().position().y};
+    if (actualTarget) x += actualTarget->transform().position().x;
+    tempTarget = {x, transform().position().y};
     targetSet = true;
 }
 
-void ChickBody::MoveToTarget() {
+void ChickBody::moveToTarget() {
     if (!targetSet) return;
     eng::Vec3 p = transform().position();
-    const float step = move_speed * eng::Time::deltaTime();
-    const float dx = temp_target.x - p.x;
+    const float step = moveSpeed * eng::Time::deltaTime();
+    const float dx = tempTarget.x - p.x;
     p.x += std::abs(dx) <= step ? dx : (dx > 0 ? step : -step);
     transform().setPosition({p.x, p.y, 0});
-    if (std::abs(temp_target.x - p.x) < 0.2f) SetNewTarget();
+    if (std::abs(tempTarget.x - p.x) < 0.2f) setNewTarget();
 }
 
-void ChickBody::FlipSprite() {
-    x_1 = transform().position().x;
+void ChickBody::flipSprite() {
+    x1 = transform().position().x;
     // The art faces right: mirrored whenever the chick did not move right.
-    if (m_renderer) m_renderer->flipX = !(x_1 > x_2);
-    x_2 = x_1;
+    if (m_renderer) m_renderer->flipX = !(x1 > x2);
+    x2 = x1;
 }
 
-void ChickBody::HeartAnim() {
+void ChickBody::heartAnim() {
     if (heart) {
         heart->setActive(true);
         if (auto* a = heart->getComponent<eng::Animator>()) a->play("HeartSpawn", 0, 0);
@@ -103,22 +103,22 @@ void ChickBody::HeartAnim() {
     invoke("HeartAnim", 1.0f);
 }
 
-void ChickBody::HideHeart() {
+void ChickBody::hideHeart() {
     if (heart) heart->setActive(false);
 }
 
-void ChickBody::Save() {
-    if (SavingScript* r = SavingScript::instance) r->SaveInt(buildingIdx, "C2" + std::to_string(idx));
+void ChickBody::save() {
+    if (SavingScript* r = SavingScript::instance) r->saveInt(buildingIdx, "C2" + std::to_string(idx));
 }
 
-void ChickBody::Load() {
+void ChickBody::load() {
     SavingScript* r = SavingScript::instance;
-    buildingIdx = r ? r->LoadInt("C2" + std::to_string(idx), -1) : -1;
+    buildingIdx = r ? r->loadInt("C2" + std::to_string(idx), -1) : -1;
     VillageController* v = VillageController::Instance;
     HouseSite* house = v ? v->houseAt(buildingIdx) : nullptr;
     if (buildingIdx != -1 && house) {
         v->moveIn(*this, *house, false);
-        const eng::Vec3 h = actual_target->transform().position();
+        const eng::Vec3 h = actualTarget->transform().position();
         transform().setPosition({h.x, h.y + 5, 0});
         return;
     }

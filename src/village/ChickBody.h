@@ -15,31 +15,31 @@ class SpriteRenderer;
 
 class ChickBody : public eng::Copyable<ChickBody> {
 public:
-    eng::GameObject* actual_target = nullptr;
+    eng::GameObject* actualTarget = nullptr;
     eng::GameObject* heart = nullptr;
-    eng::Vec2 temp_target;
+    eng::Vec2 tempTarget;
     bool flyingActive = false;
     bool touchGround = true;
     bool targetSet = false;
     bool firstGroundTouch = false;
     bool assigned = false;
-    float move_speed = 14;
-    float fly_height = 70;
+    float moveSpeed = 14;
+    float flyHeight = 70;
     int idx = 0;
     int buildingIdx = -1;
-    float x_1 = 0, x_2 = 0;
+    float x1 = 0, x2 = 0;
 
-    void SetNewTarget();
-    void MoveToTarget();
-    void FlipSprite();
-    eng::Routine Fly();
-    void ActivateChick();
-    void HeartAnim();
-    void HideHeart();
-    void Save();
-    void Load();
+    void setNewTarget();
+    void moveToTarget();
+    void flipSprite();
+    eng::Routine fly();
+    void activateChick();
+    void heartAnim();
+    void hideHeart();
+    void save();
+    void load();
     // The landing, when the body comes down on the floor.
-    void Landed();
+    void landed();
 
     void onCreate() override;
     void onEnable() override;

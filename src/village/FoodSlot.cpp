@@ -7,15 +7,15 @@
 #include "village/FoodTray.h"
 #include "progress/Tally.h"
 
-void FoodSlot::SetCollected(bool on) {
+void FoodSlot::setCollected(bool on) {
     collected = on;
     if (auto* a = gameObject().getComponent<eng::Animator>()) a->play(on ? "foodslot_collect" : "foodslot_idle", 0, 0);
     if (auto* img = gameObject().getComponent<eng::Image>()) img->color.a = on ? 0.25f : 1.0f;
 }
 
-void FoodSlot::Collect() {
+void FoodSlot::collect() {
     if (collected) return;
-    SetCollected(true);
+    setCollected(true);
     if (tray) --tray->activeFoods;
     if (SavingScript* r = SavingScript::instance) Tally::add(r->food, 2);
 }

@@ -9,7 +9,7 @@ public:
     bool collected = false;
     FoodTray* tray = nullptr;
 
-    void Collect();
+    void collect();
     // Back to uncollected (the tray refilled), or collected without a reward (loaded).
-    void SetCollected(bool on);
+    void setCollected(bool on);
 };

@@ -21,13 +21,13 @@
 void FoodTray::onCreate() {
     m_anim = gameObject().getComponent<eng::Animator>();
     refillTime = refillTimeStart;
-    bindMethod("Refill", [this] { Refill(); });
+    bindMethod("Refill", [this] { refill(); });
     for (FoodSlot* s : foodSlots) s->tray = this;
 }
 
 void FoodTray::onEnable() {
-    m_saveSub = SavingScript::saveAllDataEvent.add([this] { Save(); });
-    m_loadSub = SavingScript::loadAllDataEvent.add([this] { Load(); });
+    m_saveSub = SavingScript::saveAllDataEvent.add([this] { save(); });
+    m_loadSub = SavingScript::loadAllDataEvent.add([this] { load(); });
 }
 
 void FoodTray::onDisable() {
@@ -35,9 +35,9 @@ void FoodTray::onDisable() {
     SavingScript::loadAllDataEvent.remove(m_loadSub);
 }
 
-void FoodTray::onUpdate() { Raycast(); }
+void FoodTray::onUpdate() { raycast(); }
 
-void FoodTray::Raycast() {
+void FoodTray::raycast() {
     if (!panelShowed || !eng::Input::pointerHeld() || eng::Input::touchCount() > 1) return;
     if (VillageHooks::TitleUp && VillageHooks::TitleUp()) return;
     const eng::Vec2 p = eng::Input::pointerPosition();
@@ -45,53 +45,53 @@ void FoodTray::Raycast() {
         if (s->collected) continue;
         const auto* rt = s->gameObject().getComponent<eng::RectTransform>();
         const eng::Rect r = rt->screenRect();
-        if (p.x >= r.minX && p.x <= r.maxX && p.y >= r.minY && p.y <= r.maxY) s->Collect();
+        if (p.x >= r.minX && p.x <= r.maxX && p.y >= r.minY && p.y <= r.maxY) s->collect();
     }
-    if (activeFoods <= 0) ShowRefillPanel(true);
-    if (VillageScreen::Instance) VillageScreen::Instance->UpdateTexts();
+    if (activeFoods <= 0) showRefillPanel(true);
+    if (VillageScreen::Instance) VillageScreen::Instance->updateTexts();
 }
 
-void FoodTray::ShowRefillPanel(bool bonus) {
+void FoodTray::showRefillPanel(bool bonus) {
     if (refillPanelShowed) return;
     refillPanelShowed = true;
     SavingScript* r = SavingScript::instance;
     if (bonus && r) Tally::add(r->food, 2 * int64_t(r->buildedHouses));
-    UpdateSlider();
+    updateSlider();
     if (refillPanel) refillPanel->setActive(true);
-    if (!m_counting) m_countdown = startRoutine(RefillCounter());
+    if (!m_counting) m_countdown = startRoutine(refillCounter());
 }
 
-eng::Routine FoodTray::RefillCounter() {
+eng::Routine FoodTray::refillCounter() {
     m_counting = true;
     if (refillTime <= 0) {
-        Refill();
+        refill();
         co_return;
     }
     while (m_counting) {
         co_await eng::wait(1.0f);
         if (!m_counting) co_return;
         refillTime = std::max(0, refillTime - 1);
-        UpdateSlider();
+        updateSlider();
         if (refillTime <= 0) {
-            Refill();
+            refill();
             co_return;
         }
     }
 }
 
-void FoodTray::UpdateSlider() {
+void FoodTray::updateSlider() {
     const int t = std::max(0, refillTime);
-    if (slider_refillTime) {
-        slider_refillTime->minValue = 0;
-        slider_refillTime->maxValue = float(refillTimeStart);
-        slider_refillTime->setValue(float(t));
+    if (sliderRefillTime) {
+        sliderRefillTime->minValue = 0;
+        sliderRefillTime->maxValue = float(refillTimeStart);
+        sliderRefillTime->setValue(float(t));
     }
     char buf[32];
     std::snprintf(buf, sizeof buf, "%02d:%02d", t / 60, t % 60);
-    if (text_refillTime) text_refillTime->setText(buf);
+    if (textRefillTime) textRefillTime->setText(buf);
 }
 
-void FoodTray::Refill() {
+void FoodTray::refill() {
     if (m_counting) {
         m_counting = false;
         stopRoutine(m_countdown);
@@ -101,17 +101,17 @@ void FoodTray::Refill() {
     refillPanelShowed = false;
     activeFoods = kSlots;
     refillTime = refillTimeStart;
-    UpdateSlider();
-    for (FoodSlot* s : foodSlots) s->SetCollected(false);
+    updateSlider();
+    for (FoodSlot* s : foodSlots) s->setCollected(false);
 }
 
-void FoodTray::RefillByAD() {
+void FoodTray::refillByAd() {
     if (!refillPanelShowed) return;
     // A watched video refills the tray at once (the facade calls Refill).
     if (VillageHooks::ShowRewardedVideo) VillageHooks::ShowRewardedVideo("rewarded_food");
 }
 
-void FoodTray::ShowPanel() {
+void FoodTray::showPanel() {
     if (panelShowed) return;
     panelShowed = true;
     gameObject().setActive(true);
@@ -119,39 +119,39 @@ void FoodTray::ShowPanel() {
     if (auto* g = gameObject().getComponent<eng::CanvasGroup>()) g->show();
 }
 
-void FoodTray::HidePanel() {
+void FoodTray::hidePanel() {
     if (!panelShowed) return;
     panelShowed = false;
     if (m_anim) m_anim->play("StoreHide", 0, 0);
     if (auto* g = gameObject().getComponent<eng::CanvasGroup>()) g->hide();
 }
 
-void FoodTray::Save() {
+void FoodTray::save() {
     SavingScript* r = SavingScript::instance;
     if (!r) return;
-    r->SaveInt(activeFoods, "activeFoods");
-    r->SaveInt(refillTime, "refillTime");
-    SaveSystem::SetString("DateString_Idle", AwayTime::nowText());
+    r->saveInt(activeFoods, "activeFoods");
+    r->saveInt(refillTime, "refillTime");
+    SaveSystem::setString("DateString_Idle", AwayTime::nowText());
 }
 
-void FoodTray::Load() {
+void FoodTray::load() {
     SavingScript* r = SavingScript::instance;
     if (!r) return;
-    activeFoods = std::clamp(r->LoadInt("activeFoods", kSlots), 0, kSlots);
-    refillTime = std::clamp(r->LoadInt("refillTime", refillTimeStart), 0, refillTimeStart);
-    for (size_t i = 0; i < foodSlots.size(); ++i) foodSlots[i]->SetCollected(int(i) < kSlots - activeFoods);
+    activeFoods = std::clamp(r->loadInt("activeFoods", kSlots), 0, kSlots);
+    refillTime = std::clamp(r->loadInt("refillTime", refillTimeStart), 0, refillTimeStart);
+    for (size_t i = 0; i < foodSlots.size(); ++i) foodSlots[i]->setCollected(int(i) < kSlots - activeFoods);
     if (activeFoods > 0) return;
-    const int t = refillTime - CheckTimeOnIdle();
+    const int t = refillTime - checkTimeOnIdle();
     if (t < 1) {
         refillTime = 0;
         invoke("Refill", 1.0f);
     } else {
         refillTime = t;
-        ShowRefillPanel(false);
+        showRefillPanel(false);
     }
 }
 
-int FoodTray::CheckTimeOnIdle() const {
-    if (!SaveSystem::HasKey("DateString_Idle")) return 0;
+int FoodTray::checkTimeOnIdle() const {
+    if (!SaveSystem::hasKey("DateString_Idle")) return 0;
     return AwayTime::secondsSince(SaveSystem::iString("DateString_Idle", ""));
 }

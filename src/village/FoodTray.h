@@ -24,23 +24,23 @@ public:
     int refillTime = 300;
     eng::GameObject* refillPanel = nullptr;
     bool refillPanelShowed = false;
-    eng::Slider* slider_refillTime = nullptr;
-    eng::Text* text_refillTime = nullptr;
+    eng::Slider* sliderRefillTime = nullptr;
+    eng::Text* textRefillTime = nullptr;
     bool panelShowed = false;
 
-    void Raycast();
+    void raycast();
     // `bonus`: the tray was just emptied by the player (2 food per built house).
-    void ShowRefillPanel(bool bonus);
-    void UpdateSlider();
-    eng::Routine RefillCounter();
-    void Refill();
-    void RefillByAD();
-    void ShowPanel();
-    void HidePanel();
-    void TogglePanel() { panelShowed ? HidePanel() : ShowPanel(); }
-    void Save();
-    void Load();
-    int CheckTimeOnIdle() const;
+    void showRefillPanel(bool bonus);
+    void updateSlider();
+    eng::Routine refillCounter();
+    void refill();
+    void refillByAd();
+    void showPanel();
+    void hidePanel();
+    void togglePanel() { panelShowed ? hidePanel() : showPanel(); }
+    void save();
+    void load();
+    int checkTimeOnIdle() const;
     bool counting() const { return m_counting; }
 
     void onCreate() override;

@@ -32,16 +32,16 @@ void FurnishingRoom::onEnable() {
 void FurnishingRoom::onDisable() { eng::Report::removeProvider(m_report); }
 
 void FurnishingRoom::onStart() {
-    PopulateList();
-    UpdateTexts();
-    UpdateSliders();
-    for (size_t i = 0; i < furnitures.size(); ++i) CheckIfFurnitureActive(int(i));
+    populateList();
+    updateTexts();
+    updateSliders();
+    for (size_t i = 0; i < furnitures.size(); ++i) checkIfFurnitureActive(int(i));
     VillageAudio::music();
 }
 
-void FurnishingRoom::PopulateList() {
-    ren_furnitures.clear();
-    for (eng::GameObject* f : furnitures) ren_furnitures.push_back(f ? f->getComponent<eng::SpriteRenderer>() : nullptr);
+void FurnishingRoom::populateList() {
+    renFurnitures.clear();
+    for (eng::GameObject* f : furnitures) renFurnitures.push_back(f ? f->getComponent<eng::SpriteRenderer>() : nullptr);
 }
 
 bool FurnishingRoom::bought(int i) const {
@@ -49,47 +49,47 @@ bool FurnishingRoom::bought(int i) const {
     return r && i >= 0 && size_t(i) < r->furnituresUnlocked.size() && r->furnituresUnlocked[size_t(i)] == 1;
 }
 
-void FurnishingRoom::CheckIfFurnitureActive(int i) {
-    if (i < 0 || size_t(i) >= ren_furnitures.size() || !ren_furnitures[size_t(i)]) return;
+void FurnishingRoom::checkIfFurnitureActive(int i) {
+    if (i < 0 || size_t(i) >= renFurnitures.size() || !renFurnitures[size_t(i)]) return;
     const SavingScript* r = SavingScript::instance;
     const bool on = r && size_t(i) < r->furnituresUnlocked.size() && r->furnituresUnlocked[size_t(i)] != 0;
-    const auto& list = on ? sprite_furnitures_active : sprite_furnitures_inactive;
-    if (size_t(i) < list.size()) ren_furnitures[size_t(i)]->sprite = list[size_t(i)];
+    const auto& list = on ? spriteFurnituresActive : spriteFurnituresInactive;
+    if (size_t(i) < list.size()) renFurnitures[size_t(i)]->sprite = list[size_t(i)];
 }
 
-void FurnishingRoom::UpdateTexts() {
+void FurnishingRoom::updateTexts() {
     const SavingScript* r = SavingScript::instance;
     if (!r) return;
-    CounterText::show(text_coins, m_counterText, r->coins, 0);
-    CounterText::show(text_carrots, m_counterText, r->carrots, 2);
+    CounterText::show(textCoins, m_counterText, r->coins, 0);
+    CounterText::show(textCarrots, m_counterText, r->carrots, 2);
 }
 
 int FurnishingRoom::percent() const {
     int n = 0;
     for (int i = 0; i < 9; ++i) n += bought(i) ? 1 : 0;
-    const float max = slider_room_0 && slider_room_0->maxValue > 0 ? slider_room_0->maxValue : 9.0f;
+    const float max = sliderRoom0 && sliderRoom0->maxValue > 0 ? sliderRoom0->maxValue : 9.0f;
     return int(float(n) / max * 100.0f);
 }
 
-void FurnishingRoom::UpdateSliders() {
+void FurnishingRoom::updateSliders() {
     int n = 0;
     for (int i = 0; i < 9; ++i) n += bought(i) ? 1 : 0;
-    if (slider_room_0) slider_room_0->setValue(float(n));
-    if (text_slider_0) text_slider_0->setText(std::to_string(percent()) + "%");
-    const float max = slider_room_0 ? slider_room_0->maxValue : 9.0f;
+    if (sliderRoom0) sliderRoom0->setValue(float(n));
+    if (textSlider0) textSlider0->setText(std::to_string(percent()) + "%");
+    const float max = sliderRoom0 ? sliderRoom0->maxValue : 9.0f;
     if (float(n) == max && VillageHooks::ReportAchievement) VillageHooks::ReportAchievement(achievementId);
 }
 
-void FurnishingRoom::UnlockFurniture(int i) {
+void FurnishingRoom::unlockFurniture(int i) {
     SavingScript* r = SavingScript::instance;
     if (!r || i < 0) return;
     if (size_t(i) >= r->furnituresUnlocked.size()) r->furnituresUnlocked.resize(size_t(i) + 1, 0);
     r->furnituresUnlocked[size_t(i)] = 1;
-    CheckIfFurnitureActive(i);
-    UpdateTexts();
+    checkIfFurnitureActive(i);
+    updateTexts();
     m_flash = 0.3f;
-    UpdateSliders();
-    r->SaveAllData();
+    updateSliders();
+    r->saveAllData();
     VillageAudio::play("Purchase");
 }
 
@@ -104,11 +104,11 @@ void FurnishingRoom::onUpdate() {
             else storeWindowShowed = false;
             return;
         }
-        Exit();
+        exit();
     }
 }
 
-void FurnishingRoom::Exit() {
-    if (SavingScript* r = SavingScript::instance) r->SaveAllData();
+void FurnishingRoom::exit() {
+    if (SavingScript* r = SavingScript::instance) r->saveAllData();
     if (VillageHooks::LoadScene) VillageHooks::LoadScene(kVillageScene);
 }

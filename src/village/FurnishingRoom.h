@@ -22,21 +22,21 @@ public:
     static constexpr int kVillageScene = 1;
 
     std::vector<eng::GameObject*> furnitures;
-    std::vector<eng::SpriteRenderer*> ren_furnitures;
-    std::vector<eng::Sprite> sprite_furnitures_active, sprite_furnitures_inactive;
-    eng::Text *text_coins = nullptr, *text_carrots = nullptr;
-    eng::Slider* slider_room_0 = nullptr;
-    eng::Text* text_slider_0 = nullptr;
+    std::vector<eng::SpriteRenderer*> renFurnitures;
+    std::vector<eng::Sprite> spriteFurnituresActive, spriteFurnituresInactive;
+    eng::Text *textCoins = nullptr, *textCarrots = nullptr;
+    eng::Slider* sliderRoom0 = nullptr;
+    eng::Text* textSlider0 = nullptr;
     eng::GameObject* sliderFill = nullptr;  // flashes on a purchase
     std::string achievementId = "room_furnished";
     bool storeWindowShowed = false;  // the store is open over the room (set and cleared by the store)
 
-    void PopulateList();
-    void UpdateTexts();
-    void UpdateSliders();
-    void CheckIfFurnitureActive(int i);
-    void UnlockFurniture(int i);
-    void Exit();
+    void populateList();
+    void updateTexts();
+    void updateSliders();
+    void checkIfFurnitureActive(int i);
+    void unlockFurniture(int i);
+    void exit();
     bool bought(int i) const;
     int percent() const;
 
@@ -50,5 +50,5 @@ public:
 private:
     int m_report = 0;
     float m_flash = 0;
-    std::string m_counterText;  // the counters' texts are written here, see UpdateTexts()
+    std::string m_counterText;  // the counters' texts are written here, see updateTexts()
 };

@@ -7,19 +7,19 @@
 #include "village/VillageScreen.h"
 
 void FurnitureButton::onStart() {
-    if (text_price) text_price->setText(std::to_string(price) + " <sprite=2>");
+    if (textPrice) textPrice->setText(std::to_string(price) + " <sprite=2>");
     if (FurnishingRoom::Instance && FurnishingRoom::Instance->bought(idx)) gameObject().setActive(false);
 }
 
-void FurnitureButton::Buy() {
+void FurnitureButton::buy() {
     SavingScript* r = SavingScript::instance;
     FurnishingRoom* room = FurnishingRoom::Instance;
     if (!r || !room || room->bought(idx)) return;
     if (r->carrots < price) {
-        VillageScreen::ShortOfCarrots(price - r->carrots);
+        VillageScreen::shortOfCarrots(price - r->carrots);
         return;
     }
     r->carrots -= price;
-    room->UnlockFurniture(idx);
+    room->unlockFurniture(idx);
     gameObject().setActive(false);
 }

@@ -10,8 +10,8 @@ class FurnitureButton : public eng::Component {
 public:
     int idx = 0;
     int price = 50;
-    eng::Text* text_price = nullptr;
+    eng::Text* textPrice = nullptr;
 
-    void Buy();
+    void buy();
     void onStart() override;
 };

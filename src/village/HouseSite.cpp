@@ -39,23 +39,23 @@ std::string withNumber(const char* term, int n) {
 // The new picture shows with a short white flash.
 void flash(eng::GameObject* o) {
     if (!o || !o->activeInHierarchy()) return;
-    if (auto* f = o->getComponent<SpriteFlasher>()) f->FlashMe();
+    if (auto* f = o->getComponent<SpriteFlasher>()) f->flashMe();
 }
 }  // namespace
 
 const std::string& HouseSite::displayName() const {
-    if (eng::Localization::language() == eng::Language::SimplifiedChinese && !building_name_zh.empty())
-        return building_name_zh;
-    return building_name;
+    if (eng::Localization::language() == eng::Language::SimplifiedChinese && !buildingNameZh.empty())
+        return buildingNameZh;
+    return buildingName;
 }
 
 void HouseSite::onCreate() {
-    bindMethod("SetInfoPanelMoreInactive", [this] { SetInfoPanelMoreInactive(); });
+    bindMethod("SetInfoPanelMoreInactive", [this] { setInfoPanelMoreInactive(); });
 }
 
 void HouseSite::onEnable() {
-    m_saveSub = SavingScript::saveAllDataEvent.add([this] { Save(); });
-    m_loadSub = SavingScript::loadAllDataEvent.add([this] { Load(); });
+    m_saveSub = SavingScript::saveAllDataEvent.add([this] { save(); });
+    m_loadSub = SavingScript::loadAllDataEvent.add([this] { load(); });
 }
 
 void HouseSite::onDisable() {
@@ -63,232 +63,232 @@ void HouseSite::onDisable() {
     SavingScript::loadAllDataEvent.remove(m_loadSub);
 }
 
-void HouseSite::Save() {
+void HouseSite::save() {
     SavingScript* r = SavingScript::instance;
     if (!r) return;
-    r->SaveInt(lvl, "B1" + std::to_string(idx));
-    r->SaveInt(counter_carrots, "B4" + std::to_string(idx));
+    r->saveInt(lvl, "B1" + std::to_string(idx));
+    r->saveInt(counterCarrots, "B4" + std::to_string(idx));
 }
 
-void HouseSite::Load() {
+void HouseSite::load() {
     SavingScript* r = SavingScript::instance;
     if (!r) return;
     // Levels below zero are no house; levels far beyond the table still follow it.
-    lvl = std::max(0, r->LoadInt("B1" + std::to_string(idx), 0));
-    counter_carrots = std::clamp(r->LoadInt("B4" + std::to_string(idx), 60), 0, 60);
+    lvl = std::max(0, r->loadInt("B1" + std::to_string(idx), 0));
+    counterCarrots = std::clamp(r->loadInt("B4" + std::to_string(idx), 60), 0, 60);
     if (chicks > 0) {
         // Time away since the village last saved (its own moment); before the
         // first such save, the record's time since its last save.
-        const int32_t away = SaveSystem::HasKey("DateString_Idle")
+        const int32_t away = SaveSystem::hasKey("DateString_Idle")
                                  ? AwayTime::secondsSince(SaveSystem::iString("DateString_Idle", ""))
                                  : std::max(0, r->secondsDifference);
-        const int64_t d = int64_t(counter_carrots) - away;
-        if (d >= 0) counter_carrots = int(d);
-        else if (counter_carrots >= 1) counter_carrots = 0;
+        const int64_t d = int64_t(counterCarrots) - away;
+        if (d >= 0) counterCarrots = int(d);
+        else if (counterCarrots >= 1) counterCarrots = 0;
     }
-    if (lvl > 0) ActivateBuildingOnStart();
+    if (lvl > 0) activateBuildingOnStart();
     if (!builded) {
-        CheckIfCanBuild();
+        checkIfCanBuild();
         return;
     }
-    StartProduction();
-    UpdateTexts();
+    startProduction();
+    updateTexts();
 }
 
-void HouseSite::ShowBuilt() {
-    show(building_sprite, true);
-    show(button_plus, false);
+void HouseSite::showBuilt() {
+    show(buildingSprite, true);
+    show(buttonPlus, false);
     show(sign, false);
-    show(panel_info, true);
+    show(panelInfo, true);
     builded = true;
 }
 
-void HouseSite::ActivateBuildingOnStart() {
+void HouseSite::activateBuildingOnStart() {
     masterLvl = HouseLevels::stage(lvl);
-    ShowBuilt();
-    StartProduction();
-    UpdateTexts();
-    UpdateSlider();
-    if (VillageController::Instance) VillageController::Instance->CountMaxChicks();
-    ChangeSprite();
+    showBuilt();
+    startProduction();
+    updateTexts();
+    updateSlider();
+    if (VillageController::Instance) VillageController::Instance->countMaxChicks();
+    changeSprite();
     lastMasterLvl = masterLvl;
-    CountBuiltHouses();
+    countBuiltHouses();
 }
 
-void HouseSite::CheckIfCanBuild() {
+void HouseSite::checkIfCanBuild() {
     const SavingScript* r = SavingScript::instance;
     const bool locked = !r || r->completedLvls < stagesToUnlock;
-    show(building_sprite, false);
-    show(panel_info, false);
-    show(panel_info_more, false);
-    show(button_plus, true);
+    show(buildingSprite, false);
+    show(panelInfo, false);
+    show(panelInfoMore, false);
+    show(buttonPlus, true);
     show(sign, true);
-    if (image_icon_sign) image_icon_sign->sprite = locked ? sprite_icon_lock : sprite_icon_add;
-    setText(text_sign, locked ? withNumber("house_locked_sign", stagesToUnlock) : withNumber("house_buy_sign", BuildPrice()));
+    if (imageIconSign) imageIconSign->sprite = locked ? spriteIconLock : spriteIconAdd;
+    setText(textSign, locked ? withNumber("house_locked_sign", stagesToUnlock) : withNumber("house_buy_sign", buildPrice()));
 }
 
-int HouseSite::BuildPrice() const {
+int HouseSite::buildPrice() const {
     const SavingScript* r = SavingScript::instance;
-    if (idx == 0 && r && r->coins < upgrade_price) return std::max(0, r->coins);
-    return upgrade_price;
+    if (idx == 0 && r && r->coins < upgradePrice) return std::max(0, r->coins);
+    return upgradePrice;
 }
 
-void HouseSite::ButtonNewBuilding() {
+void HouseSite::buttonNewBuilding() {
     const SavingScript* r = SavingScript::instance;
     if (!r || r->completedLvls < stagesToUnlock) {
         const std::string text = tr("house_not_available_desc") + " " + std::to_string(stagesToUnlock) + "!";
         if (VillageHooks::ShowMessage) VillageHooks::ShowMessage(tr("house_not_available"), text, true);
     } else {
         if (BuildWindow* w = BuildWindow::Instance) {
-            w->ShowWindow();
-            w->SetWindow(*this);
+            w->showWindow();
+            w->setWindow(*this);
         }
-        if (idx == 0 && VillageScreen::Instance && VillageScreen::Instance->hand_buyBuilding)
-            VillageScreen::Instance->hand_buyBuilding->setActive(false);
+        if (idx == 0 && VillageScreen::Instance && VillageScreen::Instance->handBuyBuilding)
+            VillageScreen::Instance->handBuyBuilding->setActive(false);
     }
     if (VillageHooks::MoveCameraToStop) VillageHooks::MoveCameraToStop(cameraPosIDX);
 }
 
-void HouseSite::BuyBuilding() {
-    ShowBuilt();
+void HouseSite::buyBuilding() {
+    showBuilt();
     Tally::add(lvl, 1);
     if (SavingScript* r = SavingScript::instance) Tally::add(r->housesLvl, 1);
     masterLvl = HouseLevels::stage(lvl);
-    ChangeSprite();
-    StartProduction();
-    UpdateTexts();
-    UpdateSlider();
-    if (VillageController::Instance) VillageController::Instance->AssignChicksToBuildings();
+    changeSprite();
+    startProduction();
+    updateTexts();
+    updateSlider();
+    if (VillageController::Instance) VillageController::Instance->assignChicksToBuildings();
     lastMasterLvl = masterLvl;
-    CountBuiltHouses();
+    countBuiltHouses();
     VillageAudio::play("Build");
 }
 
-void HouseSite::Button_Upgrade() {
+void HouseSite::buttonUpgrade() {
     SavingScript* r = SavingScript::instance;
     if (!r || !builded) return;
-    if (r->coins < upgrade_price) {
-        VillageScreen::ShortOfCoins(upgrade_price - r->coins);
+    if (r->coins < upgradePrice) {
+        VillageScreen::shortOfCoins(upgradePrice - r->coins);
         return;
     }
-    const int price = upgrade_price;
+    const int price = upgradePrice;
     Tally::add(lvl, 1);
     Tally::add(r->housesLvl, 1);
     masterLvl = HouseLevels::stage(lvl);
     r->coins -= price;
-    UpdateTexts();
+    updateTexts();
     if (VillageController::Instance) {
-        VillageController::Instance->CountMaxChicks();
-        VillageController::Instance->AssignChicksToBuildings();
+        VillageController::Instance->countMaxChicks();
+        VillageController::Instance->assignChicksToBuildings();
     }
     if (masterLvl != lastMasterLvl) {
         lastMasterLvl = masterLvl;
-        ChangeSprite();
+        changeSprite();
     }
-    VillageScreen::RefreshTexts();
+    VillageScreen::refreshTexts();
     VillageAudio::play("Upgrade");
 }
 
-void HouseSite::ChangeSprite() {
-    if (!building_sprite) return;
-    if (auto* ren = building_sprite->getComponent<eng::SpriteRenderer>())
-        ren->sprite = sprites_house[size_t(HouseLevels::pictureIndex(lvl))];
-    flash(building_sprite);
+void HouseSite::changeSprite() {
+    if (!buildingSprite) return;
+    if (auto* ren = buildingSprite->getComponent<eng::SpriteRenderer>())
+        ren->sprite = spritesHouse[size_t(HouseLevels::pictureIndex(lvl))];
+    flash(buildingSprite);
 }
 
-void HouseSite::UpdateTexts() {
-    upgrade_price = HouseLevels::nextPrice(lvl);
-    chicks_capacity = HouseLevels::capacity(lvl);
-    carrots_per_cycle = HouseLevels::carrotsPerCycle(lvl);
-    setText(text_lvl, "-" + tr("house_level") + ": " + std::to_string(lvl) + "-");
-    setText(text_button_upgrade, std::to_string(upgrade_price) + " <sprite=0>");
-    setText(text_upgrade_chicks, "+" + std::to_string(HouseLevels::clampToInt(2 * int64_t(lvl) + 2)) + " <sprite=1>");
-    setText(text_upgrade_carrots, "+" + std::to_string(HouseLevels::clampToInt(int64_t(carrots_per_cycle) + 1)) + " <sprite=2>");
-    setText(text_carrots_per_cycle, "+" + std::to_string(carrots_per_cycle) + " <sprite=2>");
-    setText(text_name, displayName());
+void HouseSite::updateTexts() {
+    upgradePrice = HouseLevels::nextPrice(lvl);
+    chicksCapacity = HouseLevels::capacity(lvl);
+    carrotsPerCycle = HouseLevels::carrotsPerCycle(lvl);
+    setText(textLvl, "-" + tr("house_level") + ": " + std::to_string(lvl) + "-");
+    setText(textButtonUpgrade, std::to_string(upgradePrice) + " <sprite=0>");
+    setText(textUpgradeChicks, "+" + std::to_string(HouseLevels::clampToInt(2 * int64_t(lvl) + 2)) + " <sprite=1>");
+    setText(textUpgradeCarrots, "+" + std::to_string(HouseLevels::clampToInt(int64_t(carrotsPerCycle) + 1)) + " <sprite=2>");
+    setText(textCarrotsPerCycle, "+" + std::to_string(carrotsPerCycle) + " <sprite=2>");
+    setText(textName, displayName());
 }
 
-void HouseSite::UpdateSlider() {
+void HouseSite::updateSlider() {
     masterLvl = HouseLevels::stage(lvl);
-    if (slider_lvl) {
-        slider_lvl->minValue = float(int64_t(masterLvl - 1) * 5);
-        slider_lvl->maxValue = float(int64_t(masterLvl) * 5);
-        slider_lvl->setValue(float(lvl));
+    if (sliderLvl) {
+        sliderLvl->minValue = float(int64_t(masterLvl - 1) * 5);
+        sliderLvl->maxValue = float(int64_t(masterLvl) * 5);
+        sliderLvl->setValue(float(lvl));
     }
-    if (slider_carrots) {
-        slider_carrots->minValue = 0;
-        slider_carrots->maxValue = 60;
-        slider_carrots->setValue(float(60 - counter_carrots));
+    if (sliderCarrots) {
+        sliderCarrots->minValue = 0;
+        sliderCarrots->maxValue = 60;
+        sliderCarrots->setValue(float(60 - counterCarrots));
     }
-    setText(text_carrots_per_cycle, chicks == 0 ? tr("no_chicks") : "+" + std::to_string(carrots_per_cycle) + " <sprite=2>");
+    setText(textCarrotsPerCycle, chicks == 0 ? tr("no_chicks") : "+" + std::to_string(carrotsPerCycle) + " <sprite=2>");
 }
 
-void HouseSite::Button_ExtendPanel() {
+void HouseSite::buttonExtendPanel() {
     if (VillageHooks::MoveCameraToStop) VillageHooks::MoveCameraToStop(cameraPosIDX);
     if (panelExtended) {
-        if (panel_info_more)
-            if (auto* a = panel_info_more->getComponent<eng::Animator>()) a->setTrigger("hide");
+        if (panelInfoMore)
+            if (auto* a = panelInfoMore->getComponent<eng::Animator>()) a->setTrigger("hide");
         panelExtended = false;
         invoke("SetInfoPanelMoreInactive", 0.8f);
         return;
     }
     cancelInvoke("SetInfoPanelMoreInactive");
-    show(panel_info_more, true);
+    show(panelInfoMore, true);
     panelExtended = true;
-    if (panel_info_more)
-        if (auto* a = panel_info_more->getComponent<eng::Animator>()) a->setTrigger("show");
-    UpdateTexts();
-    UpdateSlider();
+    if (panelInfoMore)
+        if (auto* a = panelInfoMore->getComponent<eng::Animator>()) a->setTrigger("show");
+    updateTexts();
+    updateSlider();
     if (VillageHooks::MoveCameraInstant) VillageHooks::MoveCameraInstant({transform().position().x - 96, 0});
 }
 
-void HouseSite::SetInfoPanelMoreInactive() { show(panel_info_more, false); }
+void HouseSite::setInfoPanelMoreInactive() { show(panelInfoMore, false); }
 
-void HouseSite::StartProduction() {
+void HouseSite::startProduction() {
     if (m_producing || !isActiveAndEnabled()) return;
     m_producing = true;
-    m_production = startRoutine(IncomeCounter());
+    m_production = startRoutine(incomeCounter());
 }
 
-eng::Routine HouseSite::IncomeCounter() {
+eng::Routine HouseSite::incomeCounter() {
     m_producing = true;
     co_await eng::wait(0.5f);
     for (;;) {
         if (chicks > 0) {
-            if (counter_carrots > 0) counter_carrots = std::max(0, counter_carrots - 2);
-            if (counter_carrots == 0) {
-                UpdateSlider();
-                UpdateTexts();
+            if (counterCarrots > 0) counterCarrots = std::max(0, counterCarrots - 2);
+            if (counterCarrots == 0) {
+                updateSlider();
+                updateTexts();
                 m_producing = false;
                 canCollect = true;
-                show(claim_carrot, true);
-                if (claim_carrot)
-                    if (auto* a = claim_carrot->getComponent<eng::Animator>()) a->play("Idle");
+                show(claimCarrot, true);
+                if (claimCarrot)
+                    if (auto* a = claimCarrot->getComponent<eng::Animator>()) a->play("Idle");
                 co_return;
             }
         }
-        UpdateSlider();
+        updateSlider();
         co_await eng::wait(0.5f);
         co_await eng::wait(0.5f);
     }
 }
 
-void HouseSite::ClaimDiamonds() {
+void HouseSite::claimDiamonds() {
     if (!canCollect) return;
     canCollect = false;
-    show(claim_carrot, false);
-    VillageScreen::RefreshTexts();
-    counter_carrots = 60;
-    StartProduction();
-    UpdateSlider();
+    show(claimCarrot, false);
+    VillageScreen::refreshTexts();
+    counterCarrots = 60;
+    startProduction();
+    updateSlider();
     if (SavingScript* r = SavingScript::instance) {
-        Tally::add(r->carrotsAmountToAdd, carrots_per_cycle);
-        if (VillageScreen* s = VillageScreen::Instance) s->SpawnCarrots(carrots_per_cycle, 1);
+        Tally::add(r->carrotsAmountToAdd, carrotsPerCycle);
+        if (VillageScreen* s = VillageScreen::Instance) s->spawnCarrots(carrotsPerCycle, 1);
     }
-    VillageScreen::RefreshTexts();
+    VillageScreen::refreshTexts();
     VillageAudio::play("Claim");
 }
 
-void HouseSite::CountBuiltHouses() {
-    if (VillageController::Instance) VillageController::Instance->CountBuiltHouses();
+void HouseSite::countBuiltHouses() {
+    if (VillageController::Instance) VillageController::Instance->countBuiltHouses();
 }

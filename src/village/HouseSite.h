@@ -24,45 +24,45 @@ public:
     int idx = 0;
     int cameraPosIDX = 0;
     int stagesToUnlock = 0;
-    std::string building_name, building_name_zh;
+    std::string buildingName, buildingNameZh;
     int lvl = 0;
     int masterLvl = 1;
     int lastMasterLvl = 1;
     int chicks = 0;
-    int upgrade_price = 10;
+    int upgradePrice = 10;
     // What building it costs the player now: the first house never asks more than the purse holds.
-    int BuildPrice() const;
-    int chicks_capacity = 0;
-    int carrots_per_cycle = 0;
+    int buildPrice() const;
+    int chicksCapacity = 0;
+    int carrotsPerCycle = 0;
     bool builded = false;
     bool panelExtended = false;
     bool canCollect = false;
-    int counter_carrots = 60;
+    int counterCarrots = 60;
 
-    std::array<eng::Sprite, 5> sprites_house{};
-    eng::Sprite sprite_icon_lock, sprite_icon_add;
-    eng::GameObject *building_sprite = nullptr, *panel_info = nullptr, *panel_info_more = nullptr,
-                    *claim_carrot = nullptr, *button_plus = nullptr, *sign = nullptr;
-    eng::Text *text_lvl = nullptr, *text_button_upgrade = nullptr, *text_upgrade_chicks = nullptr,
-              *text_upgrade_carrots = nullptr, *text_carrots_per_cycle = nullptr, *text_sign = nullptr,
-              *text_name = nullptr;
-    eng::Slider *slider_lvl = nullptr, *slider_carrots = nullptr;
-    eng::Image* image_icon_sign = nullptr;
+    std::array<eng::Sprite, 5> spritesHouse{};
+    eng::Sprite spriteIconLock, spriteIconAdd;
+    eng::GameObject *buildingSprite = nullptr, *panelInfo = nullptr, *panelInfoMore = nullptr,
+                    *claimCarrot = nullptr, *buttonPlus = nullptr, *sign = nullptr;
+    eng::Text *textLvl = nullptr, *textButtonUpgrade = nullptr, *textUpgradeChicks = nullptr,
+              *textUpgradeCarrots = nullptr, *textCarrotsPerCycle = nullptr, *textSign = nullptr,
+              *textName = nullptr;
+    eng::Slider *sliderLvl = nullptr, *sliderCarrots = nullptr;
+    eng::Image* imageIconSign = nullptr;
 
-    void ButtonNewBuilding();
-    void BuyBuilding();
-    void ActivateBuildingOnStart();
-    void Button_ExtendPanel();
-    void SetInfoPanelMoreInactive();
-    void Button_Upgrade();
-    void UpdateTexts();
-    void UpdateSlider();
-    void CheckIfCanBuild();
-    void ChangeSprite();
-    void ClaimDiamonds();
-    eng::Routine IncomeCounter();
-    void Save();
-    void Load();
+    void buttonNewBuilding();
+    void buyBuilding();
+    void activateBuildingOnStart();
+    void buttonExtendPanel();
+    void setInfoPanelMoreInactive();
+    void buttonUpgrade();
+    void updateTexts();
+    void updateSlider();
+    void checkIfCanBuild();
+    void changeSprite();
+    void claimDiamonds();
+    eng::Routine incomeCounter();
+    void save();
+    void load();
 
     bool producing() const { return m_producing; }
     // The name in the player's language.
@@ -73,9 +73,9 @@ public:
     void onDisable() override;
 
 private:
-    void StartProduction();
-    void CountBuiltHouses();
-    void ShowBuilt();
+    void startProduction();
+    void countBuiltHouses();
+    void showBuilt();
     int m_saveSub = 0, m_loadSub = 0;
     bool m_producing = false;
     eng::RoutineId m_production = 0;

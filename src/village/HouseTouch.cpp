@@ -29,5 +29,5 @@ void HouseTouch::onUpdate() {
     if (VillageHooks::TitleUp && VillageHooks::TitleUp()) return;
     const eng::Camera* cam = eng::Camera::main();
     if (!cam) return;
-    if (hits(cam->screenToWorld(eng::Input::pointerPosition(), eng::Canvas::screenSize()))) house->ClaimDiamonds();
+    if (hits(cam->screenToWorld(eng::Input::pointerPosition(), eng::Canvas::screenSize()))) house->claimDiamonds();
 }

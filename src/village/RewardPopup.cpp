@@ -15,7 +15,7 @@
 
 void RewardPopup::onCreate() {
     m_rect = gameObject().getComponent<eng::RectTransform>();
-    bindMethod("ChangeBool", [this] { ChangeBool(); });
+    bindMethod("ChangeBool", [this] { changeBool(); });
 }
 
 eng::Vec2 RewardPopup::position() const { return m_rect ? m_rect->anchoredPosition() : eng::Vec2{}; }
@@ -24,51 +24,51 @@ void RewardPopup::place(eng::Vec2 p) {
 }
 
 eng::Vec2 RewardPopup::targetPosition() const {
-    if (!target) return point_2;
+    if (!target) return point2;
     const eng::Rect r = target->screenRect();
     const eng::Canvas* c = target->canvas();
     const float s = c ? c->scale() : 1.0f;
     return {(r.minX + r.maxX) * 0.5f / s, (r.minY + r.maxY) * 0.5f / s};
 }
 
-eng::Vec2 RewardPopup::RandomCircle(eng::Vec2 center) const {
+eng::Vec2 RewardPopup::randomCircle(eng::Vec2 center) const {
     const float r = eng::Random::range(radiusMin, radiusMax);
     const float a = eng::Random::range(0.0f, 360.0f) * 3.14159265f / 180.0f;
     return {center.x + r * std::cos(a), center.y + r * std::sin(a)};
 }
 
-void RewardPopup::Launch(eng::Vec2 from) {
+void RewardPopup::launch(eng::Vec2 from) {
     place(from);
     startPos = from;
-    middlePos = RandomCircle(startPos);
-    target_1_reached = invoked = false;
+    middlePos = randomCircle(startPos);
+    target1Reached = invoked = false;
     count = 0;
     velocity = {};
-    CalculatePoints();
+    calculatePoints();
 }
 
-void RewardPopup::CalculatePoints() {
-    point_0 = middlePos;
-    point_2 = targetPosition();
-    point_3 = point_2 - point_0;
-    point_4 = point_0 + point_3 * 0.5f;
+void RewardPopup::calculatePoints() {
+    point0 = middlePos;
+    point2 = targetPosition();
+    point3 = point2 - point0;
+    point4 = point0 + point3 * 0.5f;
     const int side = eng::Random::range(0, 2);
-    if (kind != Kind::Food) height = eng::Random::range(height_min, height_max);
-    eng::Vec2 off = eng::Vec2{point_3.y, -point_3.x} * height;
+    if (kind != Kind::Food) height = eng::Random::range(heightMin, heightMax);
+    eng::Vec2 off = eng::Vec2{point3.y, -point3.x} * height;
     if (side == 1) off = off * -1.0f;
-    point_1 = point_4 + off;
+    point1 = point4 + off;
 }
 
 void RewardPopup::onUpdate() {
-    if (!target_1_reached) MoveToTarget_1();
-    else MoveToTarget_2();
+    if (!target1Reached) moveToTarget1();
+    else moveToTarget2();
 }
 
-void RewardPopup::MoveToTarget_1() {
+void RewardPopup::moveToTarget1() {
     const eng::Vec2 p = position();
     if (std::abs(p.x - middlePos.x) >= 0.1f || std::abs(p.y - middlePos.y) >= 0.1f) {
-        place({eng::smoothDamp(p.x, middlePos.x, velocity.x, smoothTime_1, deltaTime_1, maxSpeed_1),
-               eng::smoothDamp(p.y, middlePos.y, velocity.y, smoothTime_1, deltaTime_1, maxSpeed_1)});
+        place({eng::smoothDamp(p.x, middlePos.x, velocity.x, smoothTime1, deltaTime1, maxSpeed1),
+               eng::smoothDamp(p.y, middlePos.y, velocity.y, smoothTime1, deltaTime1, maxSpeed1)});
         return;
     }
     if (!invoked) {
@@ -77,23 +77,23 @@ void RewardPopup::MoveToTarget_1() {
     }
 }
 
-void RewardPopup::MoveToTarget_2() {
+void RewardPopup::moveToTarget2() {
     const eng::Vec2 p = position();
-    const eng::Vec2 goal = point_2;
+    const eng::Vec2 goal = point2;
     const float d = std::hypot(p.x - goal.x, p.y - goal.y);
     if (d >= arrivalDistance() && count < 1) {
-        count += phase2_speed * eng::Time::deltaTime();
-        phase2_speed += eng::Time::deltaTime() / phase2_speed_step;
+        count += phase2Speed * eng::Time::deltaTime();
+        phase2Speed += eng::Time::deltaTime() / phase2SpeedStep;
         const float t = std::clamp(count, 0.0f, 1.0f);
         const float u = 1 - t;
-        place(point_0 * (u * u) + point_1 * (2 * u * t) + point_2 * (t * t));
+        place(point0 * (u * u) + point1 * (2 * u * t) + point2 * (t * t));
         return;
     }
-    Arrive();
+    arrive();
 }
 
-void RewardPopup::Arrive() {
-    phase2_speed = phase2_startSpeed;
+void RewardPopup::arrive() {
+    phase2Speed = phase2StartSpeed;
     if (SavingScript* r = SavingScript::instance) {
         int32_t* pending = kind == Kind::Carrot ? &r->carrotsAmountToAdd
                            : kind == Kind::Coin ? &r->coinsAmountToAdd
@@ -105,6 +105,6 @@ void RewardPopup::Arrive() {
             Tally::add(*currency, n);
         }
     }
-    if (VillageScreen::Instance) VillageScreen::Instance->UpdateTexts();
+    if (VillageScreen::Instance) VillageScreen::Instance->updateTexts();
     gameObject().setActive(false);
 }

@@ -17,17 +17,17 @@ public:
     Kind kind = Kind::Carrot;
 
     float radiusMin = 40, radiusMax = 90;
-    float smoothTime_1 = 0.12f, maxSpeed_1 = 4000, deltaTime_1 = 1.0f / 60;
-    float phase1_speed = 1;
-    float phase2_startSpeed = 0.7f, phase2_speed_step = 0.6f;
-    float height_min = 0.08f, height_max = 0.3f;
+    float smoothTime1 = 0.12f, maxSpeed1 = 4000, deltaTime1 = 1.0f / 60;
+    float phase1Speed = 1;
+    float phase2StartSpeed = 0.7f, phase2SpeedStep = 0.6f;
+    float heightMin = 0.08f, heightMax = 0.3f;
     float height = 0.2f;  // the food pop-up's fixed bulge
 
-    float phase2_speed = 0.7f;
+    float phase2Speed = 0.7f;
     float count = 0;
     eng::Vec2 velocity, startPos, middlePos;
-    eng::Vec2 point_0, point_1, point_2, point_3, point_4;
-    bool target_1_reached = false, invoked = false;
+    eng::Vec2 point0, point1, point2, point3, point4;
+    bool target1Reached = false, invoked = false;
 
     eng::RectTransform* target = nullptr;
     int amountInOnePopup = 1;
@@ -35,12 +35,12 @@ public:
     bool worldTarget = false;
 
     // Starts a flight from `from` (canvas units from the bottom-left corner).
-    void Launch(eng::Vec2 from);
-    eng::Vec2 RandomCircle(eng::Vec2 center) const;
-    void CalculatePoints();
-    void ChangeBool() { target_1_reached = true; }
-    void MoveToTarget_1();
-    void MoveToTarget_2();
+    void launch(eng::Vec2 from);
+    eng::Vec2 randomCircle(eng::Vec2 center) const;
+    void calculatePoints();
+    void changeBool() { target1Reached = true; }
+    void moveToTarget1();
+    void moveToTarget2();
     float arrivalDistance() const { return kind == Kind::Food ? 0.2f : 0.1f; }
     eng::Vec2 position() const;
     eng::Vec2 targetPosition() const;
@@ -50,6 +50,6 @@ public:
 
 private:
     void place(eng::Vec2 p);
-    void Arrive();
+    void arrive();
     eng::RectTransform* m_rect = nullptr;
 };

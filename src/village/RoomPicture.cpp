@@ -9,19 +9,19 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 
-int RoomPicture::ScaleFor(eng::Vec2 screen) const {
+int RoomPicture::scaleFor(eng::Vec2 screen) const {
     const eng::Vec2 size = sprite.valid() ? sprite.size() : eng::Vec2{1, 1};
     const float shownW = std::max(1.0f, size.x - 2 * sideMargin);
     const int byWidth = int(std::floor(screen.x / shownW)), byHeight = int(std::floor(screen.y / size.y));
     return std::max(1, std::min(byWidth, byHeight));
 }
 
-void RoomPicture::Fit() {
+void RoomPicture::fit() {
     eng::Camera* cam = eng::Camera::main();
     const eng::Vec2 screen = eng::Canvas::screenSize();
     if (!cam || screen.y <= 0) return;
     // Half the screen's height in art pixels: exactly this scale, no rounding.
-    cam->orthographicSize = screen.y / float(2 * ScaleFor(screen));
+    cam->orthographicSize = screen.y / float(2 * scaleFor(screen));
     const eng::Vec3 p = transform().position();
     cam->transform().setPosition({p.x, p.y, -10});
 }
@@ -43,5 +43,5 @@ void RoomPicture::onStart() {
         r.sortingLayer = own->sortingLayer;
         r.sortingOrder = own->sortingOrder - 1 - (o.x != 0 && o.y != 0);
     }
-    Fit();
+    fit();
 }

@@ -20,9 +20,9 @@ public:
     float period = 120;       // art pixels after which the picture repeats sideways
 
     // The whole pixel scale for a screen of this size.
-    int ScaleFor(eng::Vec2 screen) const;
-    void Fit();
+    int scaleFor(eng::Vec2 screen) const;
+    void fit();
 
     void onStart() override;
-    void onUpdate() override { Fit(); }
+    void onUpdate() override { fit(); }
 };

@@ -118,8 +118,8 @@ void buildChickTemplates(VillageController& v, eng::Properties& p) {
     heart.addComponent<eng::Animator>("anim/village_heart.anim.json");
     heart.setActive(false);
     auto& c = chick.addComponent<ChickBody>();
-    c.move_speed = moveSpeed;
-    c.fly_height = flyHeight;
+    c.moveSpeed = moveSpeed;
+    c.flyHeight = flyHeight;
     v.chickTemplate = &chick;
 
     GameObject& moveIn = GameObject::create("HeartTemplate", false);
@@ -142,27 +142,27 @@ void buildHouse(GameObject& o, const eng::ObjectDef&, eng::Properties& p) {
     p.read("idx", h.idx, 0, 999);
     p.read("cameraPosIDX", h.cameraPosIDX, -3, 3);
     p.read("stagesToUnlock", h.stagesToUnlock, 0, 52);
-    p.read("price", h.upgrade_price, 0, 1000000);
-    p.read("name", h.building_name);
-    p.read("name_zh", h.building_name_zh);
+    p.read("price", h.upgradePrice, 0, 1000000);
+    p.read("name", h.buildingName);
+    p.read("name_zh", h.buildingNameZh);
     p.read("art", art, 0, 7);
     for (int k = 0; k < 5; ++k) {
         const std::string clip = "h" + std::to_string(art) + "_s" + std::to_string(k + 1);
-        h.sprites_house[size_t(k)] = U::requireSprite(kHouses, clip.c_str());
+        h.spritesHouse[size_t(k)] = U::requireSprite(kHouses, clip.c_str());
     }
-    h.sprite_icon_lock = U::requireSprite(kIcons, "lock");
-    h.sprite_icon_add = U::requireSprite(kIcons, "add");
+    h.spriteIconLock = U::requireSprite(kIcons, "lock");
+    h.spriteIconAdd = U::requireSprite(kIcons, "add");
     GameObject& pic = worldChild(o, "building_sprite", {0, 0});
-    spriteOn(pic, kHouses, "h0_s1", 0, "Far").sprite = h.sprites_house[0];  // behind the chicks
+    spriteOn(pic, kHouses, "h0_s1", 0, "Far").sprite = h.spritesHouse[0];  // behind the chicks
     auto& touch = pic.addComponent<HouseTouch>();
     touch.house = &h;
-    h.building_sprite = &pic;
+    h.buildingSprite = &pic;
     pic.addComponent<SpriteFlasher>();
     GameObject& claim = worldChild(o, "claim_carrot", {0, 30});  // over the front door, above the panels' reach
     spriteOn(claim, kIcons, "claim", 900, "Effects");
     claim.addComponent<eng::Animator>("anim/village_claim.anim.json");
     claim.setActive(false);
-    h.claim_carrot = &claim;
+    h.claimCarrot = &claim;
     touch.claimIcon = &claim;
 }
 
@@ -209,40 +209,40 @@ void housePanels(GameObject& holder, HouseSite& h, GameObject*& hand) {
     HouseSite* self = &h;
 
     // The sign of an unbuilt site, which is also its build button.
-    eng::Button& plus = button(group, L.at("Button_Build"), [self] { self->ButtonNewBuilding(); });
-    h.button_plus = &plus.gameObject();
+    eng::Button& plus = button(group, L.at("Button_Build"), [self] { self->buttonNewBuilding(); });
+    h.buttonPlus = &plus.gameObject();
     follow.keepOnScreen(*plus.gameObject().getComponent<eng::RectTransform>());
     h.sign = nullptr;
     GameObject& icon = U::child(plus.gameObject(), L.at("Button_Build/Icon_Sign").name);
     U::place(icon, L.at("Button_Build/Icon_Sign"));
-    auto& img = icon.addComponent<eng::Image>(h.sprite_icon_lock);
+    auto& img = icon.addComponent<eng::Image>(h.spriteIconLock);
     img.raycastTarget = false;
     img.atUiScale = true;
-    h.image_icon_sign = &img;
-    h.text_sign = U::caption(plus);
+    h.imageIconSign = &img;
+    h.textSign = U::caption(plus);
     const eng::UiElement& sign = L.at("Button_Build/Caption");
-    if (auto* rt = h.text_sign->gameObject().getComponent<eng::RectTransform>()) rt->setAnchoredPosition(sign.pos);
-    h.text_sign->fontSize = sign.fontSize;
+    if (auto* rt = h.textSign->gameObject().getComponent<eng::RectTransform>()) rt->setAnchoredPosition(sign.pos);
+    h.textSign->fontSize = sign.fontSize;
 
     // The info panel of a built house.
     GameObject& info = panel(group, L.at("Panel_Info"));
-    h.panel_info = &info;
-    h.text_lvl = &label(info, L.at("Text_Lvl"));
-    h.slider_carrots = &bar(info, L.at("Slider_Carrots"), {0.95f, 0.55f, 0.15f, 1});
-    h.text_carrots_per_cycle = &label(info, L.at("Text_PerCycle"));
-    eng::Button& up = button(info, L.at("Button_Upgrade"), [self] { self->Button_Upgrade(); });
-    h.text_button_upgrade = U::caption(up);
-    h.text_button_upgrade->fontSize = L.at("Button_Upgrade/Caption").fontSize;
-    button(info, L.at("Button_More"), [self] { self->Button_ExtendPanel(); });
+    h.panelInfo = &info;
+    h.textLvl = &label(info, L.at("Text_Lvl"));
+    h.sliderCarrots = &bar(info, L.at("Slider_Carrots"), {0.95f, 0.55f, 0.15f, 1});
+    h.textCarrotsPerCycle = &label(info, L.at("Text_PerCycle"));
+    eng::Button& up = button(info, L.at("Button_Upgrade"), [self] { self->buttonUpgrade(); });
+    h.textButtonUpgrade = U::caption(up);
+    h.textButtonUpgrade->fontSize = L.at("Button_Upgrade/Caption").fontSize;
+    button(info, L.at("Button_More"), [self] { self->buttonExtendPanel(); });
 
     GameObject& more = panel(group, L.at("Panel_InfoMore"));
-    h.panel_info_more = &more;
+    h.panelInfoMore = &more;
     follow.keepOnScreen(*info.getComponent<eng::RectTransform>());
     follow.keepOnScreen(*more.getComponent<eng::RectTransform>());
-    h.text_name = &U::label(more, L.at("Text_Name"), h.displayName());
-    h.slider_lvl = &bar(more, L.at("Slider_Lvl"), {0.35f, 0.75f, 0.3f, 1});
-    h.text_upgrade_chicks = &label(more, L.at("Text_UpChicks"));
-    h.text_upgrade_carrots = &label(more, L.at("Text_UpCarrots"));
+    h.textName = &U::label(more, L.at("Text_Name"), h.displayName());
+    h.sliderLvl = &bar(more, L.at("Slider_Lvl"), {0.35f, 0.75f, 0.3f, 1});
+    h.textUpgradeChicks = &label(more, L.at("Text_UpChicks"));
+    h.textUpgradeCarrots = &label(more, L.at("Text_UpCarrots"));
     more.setActive(false);
     info.setActive(false);
 
@@ -283,13 +283,13 @@ FoodTray& buildTray(GameObject& parent, VillageScreen& screen) {
     for (FoodSlot* s : slots) s->tray = &tray;
     GameObject& refill = panel(root, L.at("Panel_Refill"));
     label(refill, L.at("Text_Wait"));
-    tray.text_refillTime = &label(refill, L.at("Text_Time"));
-    tray.slider_refillTime = &bar(refill, L.at("Slider_Time"), U::kGold);
+    tray.textRefillTime = &label(refill, L.at("Text_Time"));
+    tray.sliderRefillTime = &bar(refill, L.at("Slider_Time"), U::kGold);
     FoodTray* t = &tray;
-    button(refill, L.at("Button_Video"), [t] { t->RefillByAD(); });
+    button(refill, L.at("Button_Video"), [t] { t->refillByAd(); });
     refill.setActive(false);
     tray.refillPanel = &refill;
-    button(root, L.at("Button_Close"), [t] { t->HidePanel(); });
+    button(root, L.at("Button_Close"), [t] { t->hidePanel(); });
     screen.foodTray = &tray;
     return tray;
 }
@@ -300,14 +300,14 @@ void buildBuildWindow(GameObject& parent) {
     const U::Frame frame = U::windowFrame(parent, we.name, "", we.size, kFrameStyle);
     GameObject* box = frame.box;
     auto& w = frame.root->addComponent<BuildWindow>();
-    w.text_title = frame.title;
+    w.textTitle = frame.title;
     label(*box, L.at("Text_Gives"));
-    w.text_upgrade_chicks = &label(*box, L.at("Text_Chicks"));
-    w.text_upgrade_diamonds = &label(*box, L.at("Text_Carrots"));
+    w.textUpgradeChicks = &label(*box, L.at("Text_Chicks"));
+    w.textUpgradeDiamonds = &label(*box, L.at("Text_Carrots"));
     BuildWindow* self = &w;
-    eng::Button& buy = button(*box, L.at("Button_Buy"), [self] { self->Button_BuyBuilding(); });
-    w.text_button_buy = U::caption(buy);
-    button(*box, L.at("Button_Close"), [self] { self->Exit(); });
+    eng::Button& buy = button(*box, L.at("Button_Buy"), [self] { self->buttonBuyBuilding(); });
+    w.textButtonBuy = U::caption(buy);
+    button(*box, L.at("Button_Close"), [self] { self->exit(); });
 }
 
 std::vector<HouseSite*> housesInOrder() {
@@ -366,33 +366,33 @@ GameObject* VillageBuilder::buildVillageScreen() {
     GameObject& idle = U::child(canvas, "Panel_Idle");
     U::fill(idle);
     idle.addComponent<eng::CanvasGroup>();
-    screen.panel_Idle = &idle;
+    screen.panelIdle = &idle;
     GameObject& houses = U::child(idle, "Houses");
     U::fill(houses);
-    for (HouseSite* h : v->buildings) housePanels(houses, *h, screen.hand_buyBuilding);
+    for (HouseSite* h : v->buildings) housePanels(houses, *h, screen.handBuyBuilding);
 
     const eng::UiLayout& L = layout("village");
-    GameObject& coins = counter(idle, L, "Counter_Coins", screen.text_coins);
-    GameObject& carrots = counter(idle, L, "Counter_Carrots", screen.text_carrots);
-    counter(idle, L, "Counter_Chicks", screen.text_chicks);
-    screen.popupTarget_claimDiamonds = carrots.getComponent<eng::RectTransform>();
-    screen.popupTarget_coins = coins.getComponent<eng::RectTransform>();
+    GameObject& coins = counter(idle, L, "Counter_Coins", screen.textCoins);
+    GameObject& carrots = counter(idle, L, "Counter_Carrots", screen.textCarrots);
+    counter(idle, L, "Counter_Chicks", screen.textChicks);
+    screen.popupTargetClaimDiamonds = carrots.getComponent<eng::RectTransform>();
+    screen.popupTargetCoins = coins.getComponent<eng::RectTransform>();
 
-    button(idle, L.at("Button_Play"), [s] { s->Button_Play(); });
-    button(idle, L.at("Button_Furnishing"), [s] { s->Button_Furnish(); });
+    button(idle, L.at("Button_Play"), [s] { s->buttonPlay(); });
+    button(idle, L.at("Button_Furnishing"), [s] { s->buttonFurnish(); });
     button(idle, L.at("Button_Back"), [] {
         if (VillageHooks::BackToTitle) VillageHooks::BackToTitle();
     });
-    button(idle, L.at("Button_Left"), [s] { s->ArrowLeft(); });
-    button(idle, L.at("Button_Right"), [s] { s->ArrowRight(); });
+    button(idle, L.at("Button_Left"), [s] { s->arrowLeft(); });
+    button(idle, L.at("Button_Right"), [s] { s->arrowRight(); });
     FoodTray& tray = buildTray(idle, screen);
     FoodTray* t = &tray;
-    eng::Button& food = button(idle, L.at("Button_Food"), [t] { t->TogglePanel(); });
-    screen.popupTarget_food = food.gameObject().getComponent<eng::RectTransform>();
+    eng::Button& food = button(idle, L.at("Button_Food"), [t] { t->togglePanel(); });
+    screen.popupTargetFood = food.gameObject().getComponent<eng::RectTransform>();
 
     GameObject& top = U::child(canvas, "Panel_UITop");
     U::fill(top);
-    screen.panel_uiTop = &top;
+    screen.panelUiTop = &top;
     screen.carrotTemplate = &popupTemplate(RewardPopup::Kind::Carrot, "carrot");
     screen.coinTemplate = &popupTemplate(RewardPopup::Kind::Coin, "coin");
     screen.foodTemplate = &popupTemplate(RewardPopup::Kind::Food, "heart");
@@ -428,12 +428,12 @@ void VillageBuilder::buildFurnishingRoom(const std::filesystem::path& map) {
     for (const PieceDef& p : pieces) {
         room.furnitures.push_back(p.object);
         const std::string n = "p" + std::to_string(p.idx);
-        room.sprite_furnitures_inactive.push_back(U::requireSprite(kFurniture, (n + "_grey").c_str()));
-        room.sprite_furnitures_active.push_back(U::requireSprite(kFurniture, (n + "_done").c_str()));
+        room.spriteFurnituresInactive.push_back(U::requireSprite(kFurniture, (n + "_grey").c_str()));
+        room.spriteFurnituresActive.push_back(U::requireSprite(kFurniture, (n + "_done").c_str()));
     }
     const eng::UiLayout& L = layout("furnishing_room");
-    counter(canvas, L, "Counter_Coins", room.text_coins);
-    counter(canvas, L, "Counter_Carrots", room.text_carrots);
+    counter(canvas, L, "Counter_Coins", room.textCoins);
+    counter(canvas, L, "Counter_Carrots", room.textCarrots);
     label(canvas, L.at("Text_Title"));
     // The room's progress between the counters: the bar with its percentage on it.
     GameObject* fillObj = nullptr;
@@ -441,10 +441,10 @@ void VillageBuilder::buildFurnishingRoom(const std::filesystem::path& map) {
     eng::Slider& roomBar = bar(canvas, be, {1, 0.75f, 0.25f, 1}, &fillObj);
     U::place(roomBar.gameObject(), be);
     roomBar.maxValue = 9;
-    room.slider_room_0 = &roomBar;
+    room.sliderRoom0 = &roomBar;
     room.sliderFill = fillObj;
-    room.text_slider_0 = &U::label(roomBar.gameObject(), L.at("Text_Percent"), L.at("Text_Percent").text, U::kWhite);
-    button(canvas, L.at("Button_Back"), [self] { self->Exit(); });
+    room.textSlider0 = &U::label(roomBar.gameObject(), L.at("Text_Percent"), L.at("Text_Percent").text, U::kWhite);
+    button(canvas, L.at("Button_Back"), [self] { self->exit(); });
     GameObject& buttons = U::child(canvas, "Buttons");
     U::fill(buttons);
     for (const PieceDef& p : pieces) {
@@ -458,10 +458,10 @@ void VillageBuilder::buildFurnishingRoom(const std::filesystem::path& map) {
         fb = &b.gameObject().addComponent<FurnitureButton>();
         fb->idx = p.idx;
         fb->price = p.price;
-        fb->text_price = U::caption(b);
-        fb->text_price->fontSize = L.at("Button_Buy/Caption").fontSize;
+        fb->textPrice = U::caption(b);
+        fb->textPrice->fontSize = L.at("Button_Buy/Caption").fontSize;
         b.onClick.clear();
-        b.onClick.add([fb] { fb->Buy(); });
+        b.onClick.add([fb] { fb->buy(); });
     }
     // A piece the purse cannot pay for opens the store.
     if (VillageHooks::BuildStoreWindows) VillageHooks::BuildStoreWindows(canvas);
@@ -472,7 +472,7 @@ void VillageBuilder::seedTestVillage(const std::string& kind) {
     SavingScript* r = SavingScript::instance;
     if (!r) return;
     r->openMenuFromAnim = false;
-    if (SaveSystem::HasKey("A1")) return;
+    if (SaveSystem::hasKey("A1")) return;
     if (kind == "room") {
         r->carrots = 700;
         return;
@@ -492,11 +492,11 @@ void VillageBuilder::seedTestVillage(const std::string& kind) {
     const int levels[8] = {22, 16, 11, 6, 2, 1, 0, 3};
     const int counters[8] = {0, 8, 0, 30, 2, 60, 60, 0};
     for (int h = 0; h < 8; ++h) {
-        r->SaveInt(levels[h], "B1" + std::to_string(h));
-        r->SaveInt(counters[h], "B4" + std::to_string(h));
+        r->saveInt(levels[h], "B1" + std::to_string(h));
+        r->saveInt(counters[h], "B4" + std::to_string(h));
     }
     // Eight in each of the four big houses, a few in the small ones, the rest waiting for a place.
     const int homes[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2,
                          3, 3, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 7, 7, 7, 7, 7, 7};
-    for (int c = 0; c < 60; ++c) r->SaveInt(c < int(std::size(homes)) ? homes[c] : -1, "C2" + std::to_string(c));
+    for (int c = 0; c < 60; ++c) r->saveInt(c < int(std::size(homes)) ? homes[c] : -1, "C2" + std::to_string(c));
 }

@@ -16,7 +16,7 @@
 
 void VillageController::onCreate() {
     Instance = this;
-    bindMethod("AssignChicksToBuildings", [this] { AssignChicksToBuildings(); });
+    bindMethod("AssignChicksToBuildings", [this] { assignChicksToBuildings(); });
 }
 
 void VillageController::onDestroy() {
@@ -24,8 +24,8 @@ void VillageController::onDestroy() {
 }
 
 void VillageController::onStart() {
-    PopulateChicksArray();
-    startRoutine(AddChicksFromQueue());
+    populateChicksArray();
+    startRoutine(addChicksFromQueue());
 }
 
 ChickBody& VillageController::makeChick(float x, float y, int idx) {
@@ -40,15 +40,15 @@ ChickBody& VillageController::makeChick(float x, float y, int idx) {
     return c;
 }
 
-void VillageController::PopulateChicksArray() {
+void VillageController::populateChicksArray() {
     SavingScript* r = SavingScript::instance;
     if (!r || !chickTemplate) return;
     const int n = std::max(0, r->chicks);
-    for (int i = 0; i < n; ++i) makeChick(0, 0, i).Load();
+    for (int i = 0; i < n; ++i) makeChick(0, 0, i).load();
     chicksPopulationOnStart = n;
 }
 
-eng::Routine VillageController::AddChicksFromQueue() {
+eng::Routine VillageController::addChicksFromQueue() {
     co_await eng::wait(1.2f);
     for (int i = 0;; ++i) {
         SavingScript* r = SavingScript::instance;
@@ -59,7 +59,7 @@ eng::Routine VillageController::AddChicksFromQueue() {
         // Both in one step: a save in between never counts a chick twice.
         Tally::add(r->chicks, 1);
         --r->chicksInQueue;
-        VillageScreen::RefreshTexts();
+        VillageScreen::refreshTexts();
         co_await eng::wait(0.2f);
     }
     if (SavingScript* r = SavingScript::instance) r->chicksInQueue = 0;
@@ -73,7 +73,7 @@ HouseSite* VillageController::houseAt(int buildingIdx) const {
 
 void VillageController::moveIn(ChickBody& chick, HouseSite& house, bool heart) {
     ++house.chicks;
-    chick.actual_target = &house.gameObject();
+    chick.actualTarget = &house.gameObject();
     chick.assigned = true;
     const auto it = std::find(buildings.begin(), buildings.end(), &house);
     chick.buildingIdx = int(it - buildings.begin());
@@ -85,35 +85,35 @@ void VillageController::moveIn(ChickBody& chick, HouseSite& house, bool heart) {
         eng::World::current().destroy(h, 1.0f);
     }
     // Every chick with a house pops a heart once a second, also one loaded with its house.
-    chick.HeartAnim();
+    chick.heartAnim();
 }
 
-void VillageController::AssignChicksToBuildings() {
+void VillageController::assignChicksToBuildings() {
     for (ChickBody* c : chicks) {
         if (c->assigned) continue;
         for (HouseSite* h : buildings) {
-            if (h->lvl > 0 && h->chicks < h->chicks_capacity) {
+            if (h->lvl > 0 && h->chicks < h->chicksCapacity) {
                 moveIn(*c, *h, true);
-                c->SetNewTarget();
+                c->setNewTarget();
                 break;
             }
         }
     }
     for (HouseSite* h : buildings)
-        if (h->builded) h->UpdateSlider();
+        if (h->builded) h->updateSlider();
 }
 
-void VillageController::CountMaxChicks() {
+void VillageController::countMaxChicks() {
     SavingScript* r = SavingScript::instance;
     if (!r) return;
     int64_t sum = 0;
     for (const HouseSite* h : buildings)
-        if (h->lvl > 0) sum += h->chicks_capacity;
+        if (h->lvl > 0) sum += h->chicksCapacity;
     r->chicksMax = int32_t(std::min<int64_t>(sum, INT32_MAX));
-    VillageScreen::RefreshTexts();
+    VillageScreen::refreshTexts();
 }
 
-void VillageController::CountBuiltHouses() {
+void VillageController::countBuiltHouses() {
     SavingScript* r = SavingScript::instance;
     if (!r) return;
     int n = 0;

@@ -26,11 +26,11 @@ public:
     // Spawn box of queued chicks: integers in [-25, 24] around the centre, above the floor.
     float spawnHeight = -60;
 
-    void PopulateChicksArray();
-    eng::Routine AddChicksFromQueue();
-    void AssignChicksToBuildings();
-    void CountMaxChicks();
-    void CountBuiltHouses();
+    void populateChicksArray();
+    eng::Routine addChicksFromQueue();
+    void assignChicksToBuildings();
+    void countMaxChicks();
+    void countBuiltHouses();
 
     HouseSite* houseAt(int buildingIdx) const;
     // Counts a chick into a house; `heart` makes the moving-in heart.

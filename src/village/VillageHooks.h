@@ -17,26 +17,26 @@ struct VillageHooks {
     static inline std::function<void(int)> MoveCameraToStop;
     static inline std::function<void(bool left)> MoveCameraStep;
     static inline std::function<void(eng::Vec2)> MoveCameraInstant;
-    // MessageSystem.ShowMessage(header, message, showExitButton).
+    // MessageSystem.showMessage(header, message, showExitButton).
     static inline std::function<void(const std::string&, const std::string&, bool)> ShowMessage;
     // Scene change through the loading screen, the music kept.
     static inline std::function<void(int)> LoadScene;
     // The store's windows on the village canvas (the store and its reward window).
     static inline std::function<void(eng::GameObject& canvas)> BuildStoreWindows;
-    // Store.ShowStore(); empty until the store exists (then a short purse shows a message).
+    // Store.showStore(); empty until the store exists (then a short purse shows a message).
     static inline std::function<void()> ShowStore;
     // The back key while the store is up closes it.
     static inline std::function<void()> CloseStore;
-    // ADSController.ShowRewardedVideo(placement): the ad facade grants what the
+    // ADSController.showRewardedVideo(placement): the ad facade grants what the
     // placement names when the video was watched, and says so when none is ready.
     static inline std::function<void(const std::string&)> ShowRewardedVideo;
-    // SystemAchievements.ReportAchievement(id).
+    // SystemAchievements.reportAchievement(id).
     static inline std::function<void(const std::string&)> ReportAchievement;
     // The title overlay covers the village: its screen takes no input.
     static inline std::function<bool()> TitleUp;
     // The message box is up (or going): the back key is its own, not the village's.
     static inline std::function<bool()> MessageUp;
-    // MainMenuAnimationController.BackButtonInIdle(): the title comes back.
+    // MainMenuAnimationController.backButtonInIdle(): the title comes back.
     static inline std::function<void()> BackToTitle;
 
     static void clear() {

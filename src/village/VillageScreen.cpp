@@ -61,23 +61,23 @@ void shortOf(int missing, int glyph) {
 }
 }  // namespace
 
-void VillageScreen::ShortOfCoins(int missing) { shortOf(missing, 0); }
-void VillageScreen::ShortOfCarrots(int missing) { shortOf(missing, 2); }
+void VillageScreen::shortOfCoins(int missing) { shortOf(missing, 0); }
+void VillageScreen::shortOfCarrots(int missing) { shortOf(missing, 2); }
 
 void VillageScreen::onCreate() {
     Instance = this;
-    PopulateLists();
-    if (panel_Idle) cg_panelIdle = panel_Idle->getComponent<eng::CanvasGroup>();
+    populateLists();
+    if (panelIdle) cgPanelIdle = panelIdle->getComponent<eng::CanvasGroup>();
 }
 
 void VillageScreen::onDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void VillageScreen::PopulateLists() {
-    fillPool(food_popups, foodTemplate, panel_uiTop, 20);
-    fillPool(coin_popups, coinTemplate, panel_uiTop, 20);
-    fillPool(carrots_popups, carrotTemplate, panel_uiTop, 50);
+void VillageScreen::populateLists() {
+    fillPool(foodPopups, foodTemplate, panelUiTop, 20);
+    fillPool(coinPopups, coinTemplate, panelUiTop, 20);
+    fillPool(carrotsPopups, carrotTemplate, panelUiTop, 50);
 }
 
 void VillageScreen::onStart() {
@@ -87,12 +87,12 @@ void VillageScreen::onStart() {
     // it took the saved game when the program started and has been current since, so
     // reading the file again could only undo changes made since the last save.
     SavingScript::loadAllDataEvent.raise();
-    UpdateTexts();
+    updateTexts();
     if (r->completedLvls >= 5) {
         const int before = r->idlePanelOpenedCount;
         Tally::add(r->idlePanelOpenedCount, 1);
         if (before == 0) {
-            if (hand_buyBuilding) hand_buyBuilding->setActive(true);
+            if (handBuyBuilding) handBuyBuilding->setActive(true);
             if (VillageHooks::MoveCameraToStop) VillageHooks::MoveCameraToStop(1);
         }
     }
@@ -100,7 +100,7 @@ void VillageScreen::onStart() {
 
 void VillageScreen::onEnable() {
     // Subscribed before the houses and the tray save, so the record is whole when written.
-    m_saveSub = SavingScript::saveAllDataEvent.add([this] { LandPopups(); });
+    m_saveSub = SavingScript::saveAllDataEvent.add([this] { landPopups(); });
     m_report = eng::Report::addProvider([this](nlohmann::json& rep) {
         const SavingScript* r = SavingScript::instance;
         const VillageController* v = VillageController::Instance;
@@ -110,7 +110,7 @@ void VillageScreen::onEnable() {
             for (size_t i = 0; i < v->buildings.size(); ++i) {
                 const HouseSite* h = v->buildings[i];
                 houses.push_back({{"idx", h->idx}, {"lvl", h->lvl}, {"chicks", h->chicks},
-                                  {"capacity", h->chicks_capacity}, {"counter", h->counter_carrots},
+                                  {"capacity", h->chicksCapacity}, {"counter", h->counterCarrots},
                                   {"canCollect", h->canCollect}});
             }
             assigned = v->assignedCount();
@@ -126,7 +126,7 @@ void VillageScreen::onEnable() {
                           {"chicksMax", r ? r->chicksMax : 0},
                           {"chicksInQueue", r ? r->chicksInQueue : 0},
                           {"popupsInFlight", flyingPopups()},
-                          {"hand", hand_buyBuilding && hand_buyBuilding->activeSelf()},
+                          {"hand", handBuyBuilding && handBuyBuilding->activeSelf()},
                           {"store", storeWindowShowed},
                           {"message", VillageHooks::MessageUp && VillageHooks::MessageUp()}};
     });
@@ -138,20 +138,20 @@ void VillageScreen::onDisable() {
     creditPending();  // the scene ends: nothing is left in the air
 }
 
-void VillageScreen::UpdateTexts() {
+void VillageScreen::updateTexts() {
     const SavingScript* r = SavingScript::instance;
     if (!r) return;
     // Called for every carrot a pop-up brings: the texts are written into one kept string.
-    CounterText::show(text_coins, m_counterText, r->coins, 0);
-    CounterText::show(text_carrots, m_counterText, r->carrots, 2);
-    if (text_chicks) {
+    CounterText::show(textCoins, m_counterText, r->coins, 0);
+    CounterText::show(textCarrots, m_counterText, r->carrots, 2);
+    if (textChicks) {
         std::string& t = m_counterText;
         t.clear();
         CounterText::appendPadded(t, r->chicks);
         t += '/';
         CounterText::appendPadded(t, r->chicksMax);
         CounterText::appendGlyph(t, 1);
-        text_chicks->setText(t);
+        textChicks->setText(t);
     }
 }
 
@@ -172,57 +172,57 @@ void VillageScreen::onUpdate() {
             return;
         }
         if (BuildWindow::Instance && BuildWindow::Instance->isShown()) {
-            BuildWindow::Instance->Exit();
+            BuildWindow::Instance->exit();
             return;
         }
-        Button_Play();
+        buttonPlay();
     }
 }
 
-void VillageScreen::Button_Play() {
+void VillageScreen::buttonPlay() {
     if (SavingScript* r = SavingScript::instance) {
         r->openMapFromIdle = true;
-        r->SaveAllData();
+        r->saveAllData();
     }
     if (VillageHooks::LoadScene) VillageHooks::LoadScene(kWorldMapScene);
 }
 
-void VillageScreen::Button_Furnish() {
-    if (SavingScript* r = SavingScript::instance) r->SaveAllData();
+void VillageScreen::buttonFurnish() {
+    if (SavingScript* r = SavingScript::instance) r->saveAllData();
     if (VillageHooks::LoadScene) VillageHooks::LoadScene(kFurnishingScene);
 }
 
-void VillageScreen::ArrowLeft() {
+void VillageScreen::arrowLeft() {
     if (VillageHooks::MoveCameraStep) VillageHooks::MoveCameraStep(true);
 }
-void VillageScreen::ArrowRight() {
+void VillageScreen::arrowRight() {
     if (VillageHooks::MoveCameraStep) VillageHooks::MoveCameraStep(false);
 }
 
-void VillageScreen::SpawnCarrots(int amount, int per) {
-    m_spawns.push_back(startRoutine(SpawnRoutine(&carrots_popups, popupTarget_claimDiamonds, amount, per)));
+void VillageScreen::spawnCarrots(int amount, int per) {
+    m_spawns.push_back(startRoutine(spawnRoutine(&carrotsPopups, popupTargetClaimDiamonds, amount, per)));
 }
 
-void VillageScreen::LandPopups() {
+void VillageScreen::landPopups() {
     for (eng::RoutineId id : m_spawns) stopRoutine(id);
     m_spawns.clear();
-    for (auto* pool : {&carrots_popups, &coin_popups, &food_popups})
+    for (auto* pool : {&carrotsPopups, &coinPopups, &foodPopups})
         for (RewardPopup* p : *pool)
             if (p->gameObject().activeSelf()) p->gameObject().setActive(false);
     creditPending();
-    UpdateTexts();
+    updateTexts();
 }
 
 int VillageScreen::flyingPopups() const {
     int n = 0;
-    for (const auto* pool : {&carrots_popups, &coin_popups, &food_popups})
+    for (const auto* pool : {&carrotsPopups, &coinPopups, &foodPopups})
         for (const RewardPopup* p : *pool)
             if (p->gameObject().activeSelf()) ++n;
     return n;
 }
 
-eng::Routine VillageScreen::SpawnRoutine(std::vector<RewardPopup*>* pool, eng::RectTransform* target, int amount, int per) {
-    const eng::Canvas* canvas = panel_uiTop ? panel_uiTop->getComponent<eng::RectTransform>()->canvas() : nullptr;
+eng::Routine VillageScreen::spawnRoutine(std::vector<RewardPopup*>* pool, eng::RectTransform* target, int amount, int per) {
+    const eng::Canvas* canvas = panelUiTop ? panelUiTop->getComponent<eng::RectTransform>()->canvas() : nullptr;
     const float s = canvas ? canvas->scale() : 1.0f;
     const eng::Vec2 pointer = eng::Input::pointerPosition();
     const eng::Vec2 from{pointer.x / s, pointer.y / s};
@@ -233,7 +233,7 @@ eng::Routine VillageScreen::SpawnRoutine(std::vector<RewardPopup*>* pool, eng::R
         p->target = target;
         p->amountInOnePopup = per;
         p->gameObject().setActive(true);
-        p->Launch(from);
+        p->launch(from);
         ++spawned;
         co_await eng::wait(0.1f);
     }
@@ -253,6 +253,6 @@ eng::Routine VillageScreen::SpawnRoutine(std::vector<RewardPopup*>* pool, eng::R
             Tally::add(currency, n);
             pending -= n;
         }
-        UpdateTexts();
+        updateTexts();
     }
 }

@@ -26,40 +26,40 @@ public:
     static constexpr int kWorldMapScene = 2;
     static constexpr int kFurnishingScene = 55;
 
-    eng::Text *text_coins = nullptr, *text_carrots = nullptr, *text_chicks = nullptr;
-    eng::GameObject* panel_uiTop = nullptr;
-    eng::GameObject* panel_Idle = nullptr;
-    eng::CanvasGroup* cg_panelIdle = nullptr;
+    eng::Text *textCoins = nullptr, *textCarrots = nullptr, *textChicks = nullptr;
+    eng::GameObject* panelUiTop = nullptr;
+    eng::GameObject* panelIdle = nullptr;
+    eng::CanvasGroup* cgPanelIdle = nullptr;
     eng::GameObject *carrotTemplate = nullptr, *coinTemplate = nullptr, *foodTemplate = nullptr;
-    std::vector<RewardPopup*> carrots_popups, coin_popups, food_popups;
-    eng::RectTransform* popupTarget_claimDiamonds = nullptr;
-    eng::RectTransform *popupTarget_coins = nullptr, *popupTarget_food = nullptr;
-    eng::GameObject* hand_buyBuilding = nullptr;
+    std::vector<RewardPopup*> carrotsPopups, coinPopups, foodPopups;
+    eng::RectTransform* popupTargetClaimDiamonds = nullptr;
+    eng::RectTransform *popupTargetCoins = nullptr, *popupTargetFood = nullptr;
+    eng::GameObject* handBuyBuilding = nullptr;
     FoodTray* foodTray = nullptr;
     bool storeWindowShowed = false;
 
-    void PopulateLists();
-    void UpdateTexts();
+    void populateLists();
+    void updateTexts();
     // The counters again, when a village screen is up.
-    static void RefreshTexts() {
-        if (Instance) Instance->UpdateTexts();
+    static void refreshTexts() {
+        if (Instance) Instance->updateTexts();
     }
-    void Button_Play();
-    void Button_Furnish();
-    void ArrowLeft();
-    void ArrowRight();
+    void buttonPlay();
+    void buttonFurnish();
+    void arrowLeft();
+    void arrowRight();
     // Pop-ups towards the carrot counter, one every 0.1 s; whatever the pool
     // cannot fly is credited at once.
-    void SpawnCarrots(int amount, int amountInOnePopup);
+    void spawnCarrots(int amount, int amountInOnePopup);
     int flyingPopups() const;
     // Whatever a claim sent flying is the player's whatever happens next: before
     // every save (leaving for the map or the room, the game going to the
     // background or quitting) the pop-ups land at once and their pending amounts
     // are credited, each once.
-    void LandPopups();
+    void landPopups();
     // Coins short for a purchase: the store, or until it exists a message naming the shortfall.
-    static void ShortOfCoins(int missing);
-    static void ShortOfCarrots(int missing);
+    static void shortOfCoins(int missing);
+    static void shortOfCarrots(int missing);
 
     void onCreate() override;
     void onStart() override;
@@ -69,11 +69,11 @@ public:
     void onDestroy() override;
 
 private:
-    eng::Routine SpawnRoutine(std::vector<RewardPopup*>* pool, eng::RectTransform* target, int amount, int perPopup);
+    eng::Routine spawnRoutine(std::vector<RewardPopup*>* pool, eng::RectTransform* target, int amount, int perPopup);
     bool inputBlocked() const;
     int m_report = 0;
     uint64_t m_saveSub = 0;
     std::vector<eng::RoutineId> m_spawns;
     bool m_musicStarted = false;
-    std::string m_counterText;  // the counters' texts are written here, see UpdateTexts()
+    std::string m_counterText;  // the counters' texts are written here, see updateTexts()
 };

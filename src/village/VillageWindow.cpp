@@ -8,14 +8,14 @@
 void VillageWindow::onCreate() {
     m_group = gameObject().getComponent<eng::CanvasGroup>();
     m_anim = gameObject().getComponent<eng::Animator>();
-    bindMethod("UnactivePanel", [this] { UnactivePanel(); });
+    bindMethod("UnactivePanel", [this] { unactivePanel(); });
 }
 
 void VillageWindow::onStart() {
-    if (!m_shown) UnactivePanel();
+    if (!m_shown) unactivePanel();
 }
 
-void VillageWindow::ShowWindow() {
+void VillageWindow::showWindow() {
     cancelInvoke();
     m_shown = true;
     if (m_group) m_group->show();
@@ -32,7 +32,7 @@ void VillageWindow::onUpdate() {
     }
 }
 
-void VillageWindow::Exit() {
+void VillageWindow::exit() {
     if (!m_shown) return;
     m_shown = false;
     if (m_group) m_group->interactable = false;
@@ -40,6 +40,6 @@ void VillageWindow::Exit() {
     invoke("UnactivePanel", kHideDelay);
 }
 
-void VillageWindow::UnactivePanel() {
+void VillageWindow::unactivePanel() {
     if (m_group) m_group->hide();
 }

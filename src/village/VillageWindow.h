@@ -13,9 +13,9 @@ class VillageWindow : public eng::Component {
 public:
     static constexpr float kHideDelay = 0.8f;
 
-    void ShowWindow();
-    void Exit();
-    void UnactivePanel();
+    void showWindow();
+    void exit();
+    void unactivePanel();
     bool isShown() const { return m_shown; }
 
     void onCreate() override;

@@ -22,15 +22,15 @@ namespace {
 class SignIn : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
+        m_dir = std::filesystem::temp_directory_path() /
               ("ct-signin-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        eng::Device::setDataDir(dir);
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        eng::Device::setDataDir(m_dir);
     }
     void TearDown() override {
         GamesService::instance().close();
-        std::filesystem::remove_all(dir);
+        std::filesystem::remove_all(m_dir);
     }
     // Steps until the connection has waited its four real seconds, one frame short.
     void waitAlmostToSignIn(eng::testing::TestWorld& world) {
@@ -42,7 +42,7 @@ protected:
         ASSERT_FALSE(GamesService::instance().isAuthenticated());
         world.advanceRealTime(0.2);
     }
-    std::filesystem::path dir;
+    std::filesystem::path m_dir;
 };
 
 TEST_F(SignIn, TheFrameTheSignInCompletesInAllocatesNothingAndLogsItsLines) {
@@ -74,7 +74,7 @@ TEST_F(SignIn, ALaterSignInStillLogsEveryLine) {
     for (const char* expected : {"Authentication failed", "Authentication successful"}) {
         GamesService::instance().close();
         if (std::string(expected) == "Authentication successful") {
-            ASSERT_TRUE(GamesService::instance().open(dir));
+            ASSERT_TRUE(GamesService::instance().open(m_dir));
         }
         eng::Log::clearRecent();
         connection.login();

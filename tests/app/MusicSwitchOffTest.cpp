@@ -27,7 +27,7 @@ int savedMusicSwitch() {
     eng::World world;
     app::createLongLivedObjects();
     world.step();
-    SavingScript::instance->LoadAtStartUp();
+    SavingScript::instance->loadAtStartUp();
     return SavingScript::instance->musicMuted;
 }
 
@@ -40,7 +40,7 @@ TEST_F(MusicSwitchOffTest, NoSceneNorFanfarePlaysMusicAndTheReportSaysSo) {
         app::createLongLivedObjects();
         world.step();
         SavingScript::instance->musicMuted = 1;
-        SavingScript::instance->SaveAllData();
+        SavingScript::instance->saveAllData();
     }
     ASSERT_EQ(savedMusicSwitch(), 1);
     const std::string level0 = std::string(CT_SOURCE_DIR) + "/assets/levels/level_00.replay";
@@ -55,10 +55,10 @@ TEST_F(MusicSwitchOffTest, NoSceneNorFanfarePlaysMusicAndTheReportSaysSo) {
         {"castle 1", "--frames 400 --level 9"},
         {"level 0's replay, to its fanfare", "--level 0 --input " + level0},
     };
-    const std::filesystem::path report = dir.parent_path() / (dir.filename().string() + "-music.json");
+    const std::filesystem::path report = m_dir.parent_path() / (m_dir.filename().string() + "-music.json");
     for (const auto& p : places) {
         SCOPED_TRACE(p.place);
-        GameRun r = game("--headless " + p.args + " --data-dir " + dir.string() + " --report " + report.string());
+        GameRun r = game("--headless " + p.args + " --data-dir " + m_dir.string() + " --report " + report.string());
         ASSERT_EQ(r.code, 0) << r.err;
         std::ifstream in(report);
         const nlohmann::json music = nlohmann::json::parse(in, nullptr, false)["music"];

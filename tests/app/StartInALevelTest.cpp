@@ -36,7 +36,7 @@ TEST_F(StartInALevelTest, TheSavedSkinAndMusicSwitchHoldFromTheFirstFrame) {
         world.step();
         SavingScript::instance->currentPlayerSkin = 1;
         SavingScript::instance->musicMuted = 1;
-        SavingScript::instance->SaveAllData();
+        SavingScript::instance->saveAllData();
     }
     SaveSystem::reset();
     eng::World world;
@@ -46,7 +46,7 @@ TEST_F(StartInALevelTest, TheSavedSkinAndMusicSwitchHoldFromTheFirstFrame) {
     app::enterStartScene();
     world.step();
     ASSERT_NE(PlayerSpriteAnimationHelper::Instance, nullptr);
-    EXPECT_EQ(PlayerSpriteAnimationHelper::Instance->CurrentSheetIndex, 1);
+    EXPECT_EQ(PlayerSpriteAnimationHelper::Instance->currentSheetIndex, 1);
     ASSERT_NE(AudioManager::Instance, nullptr);
     EXPECT_TRUE(AudioManager::Instance->musicMuted);
     EXPECT_EQ(AudioManager::Instance->musicLevel(), 0);

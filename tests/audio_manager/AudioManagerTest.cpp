@@ -26,37 +26,37 @@ class AudioManagerTest : public ::testing::Test {
 protected:
     AudioManagerTest() {
         eng::Time::setTimeScale(1);
-        audio = &eng::GameObject::create("AudioManager").addComponent<AudioManager>();
+        m_audio = &eng::GameObject::create("AudioManager").addComponent<AudioManager>();
     }
     ~AudioManagerTest() override { AudioHooks::clear(); }
 
-    void seconds(double s) { world.step(int64_t(std::lround(s * 60))); }
-    size_t idle() const { return audio->audioSourcePool.size(); }
-    float musicVolume() const { return audio->musicSource->volume(); }
+    void seconds(double s) { m_world.step(int64_t(std::lround(s * 60))); }
+    size_t idle() const { return m_audio->audioSourcePool.size(); }
+    float musicVolume() const { return m_audio->musicSource->volume(); }
 
-    eng::testing::TestWorld world;
-    AudioManager* audio = nullptr;
+    eng::testing::TestWorld m_world;
+    AudioManager* m_audio = nullptr;
 };
 
 TEST_F(AudioManagerTest, StartsWithTheInitialPoolAndAMusicSourceUnderTheManager) {
-    EXPECT_EQ(AudioManager::Instance, audio);
+    EXPECT_EQ(AudioManager::Instance, m_audio);
     EXPECT_EQ(idle(), 10u);
-    ASSERT_NE(audio->musicSource, nullptr);
-    EXPECT_TRUE(audio->musicSource->loop);
-    EXPECT_EQ(audio->musicSource->gameObject().name(), "MusicSource");
-    EXPECT_EQ(audio->sfxParent->gameObject().name(), "SFXParent");
-    EXPECT_EQ(audio->sfxParent->children().front()->gameObject().name(), "PooledAudioSource");
+    ASSERT_NE(m_audio->musicSource, nullptr);
+    EXPECT_TRUE(m_audio->musicSource->loop);
+    EXPECT_EQ(m_audio->musicSource->gameObject().name(), "MusicSource");
+    EXPECT_EQ(m_audio->sfxParent->gameObject().name(), "SFXParent");
+    EXPECT_EQ(m_audio->sfxParent->children().front()->gameObject().name(), "PooledAudioSource");
     // A second manager gives way to the first.
     auto& second = eng::GameObject::create("AudioManager2").addComponent<AudioManager>();
-    world.step();
-    EXPECT_EQ(AudioManager::Instance, audio);
+    m_world.step();
+    EXPECT_EQ(AudioManager::Instance, m_audio);
     EXPECT_TRUE(second.gameObject().destroyed());
 }
 
 TEST_F(AudioManagerTest, AWholeClipKeepsItsSourceBusyForTheClipsLength) {
     const float length = eng::AudioClip::load("Audio/获得金币2")->length();
-    audio->PlaySFX("获得金币2", 1, 0, 0, false);
-    world.step();
+    m_audio->playSfx("获得金币2", 1, 0, 0, false);
+    m_world.step();
     EXPECT_EQ(idle(), 9u);
     seconds(length - 2.0 / 60);
     EXPECT_EQ(idle(), 9u);
@@ -65,37 +65,37 @@ TEST_F(AudioManagerTest, AWholeClipKeepsItsSourceBusyForTheClipsLength) {
 }
 
 TEST_F(AudioManagerTest, TheEleventhOverlappingSoundGrowsThePoolForGood) {
-    for (int i = 0; i < 11; ++i) audio->PlaySFX("获得金币2");
-    world.step();
-    EXPECT_EQ(audio->sourceCount(), 11);
+    for (int i = 0; i < 11; ++i) m_audio->playSfx("获得金币2");
+    m_world.step();
+    EXPECT_EQ(m_audio->sourceCount(), 11);
     EXPECT_EQ(idle(), 0u);
     seconds(1);
     EXPECT_EQ(idle(), 11u);
-    EXPECT_EQ(audio->sourceCount(), 11);
+    EXPECT_EQ(m_audio->sourceCount(), 11);
 }
 
 TEST_F(AudioManagerTest, DelayCutOffAndFadeOut) {
     // Delayed: nothing taken from the pool until the delay is over.
-    audio->PlaySFX("获得金币2", 1, 0.5f, 0, false);
+    m_audio->playSfx("获得金币2", 1, 0.5f, 0, false);
     seconds(0.45);
     EXPECT_EQ(idle(), 10u);
     seconds(0.1);
     EXPECT_EQ(idle(), 9u);
     seconds(1);
     // Cut off: the source comes back after `duration`, before the clip's end.
-    audio->PlaySFX("获得金币2", 1, 0, 0.2f, false);
+    m_audio->playSfx("获得金币2", 1, 0, 0.2f, false);
     seconds(0.15);
     EXPECT_EQ(idle(), 9u);
     seconds(0.1);
     EXPECT_EQ(idle(), 10u);
     // Faded: the volume falls with the duration.
-    audio->SetSFXVolume(0.8f);
-    audio->PlaySFX("获得金币2", 0.5f, 0, 0.4f, true);
+    m_audio->setSfxVolume(0.8f);
+    m_audio->playSfx("获得金币2", 0.5f, 0, 0.4f, true);
     eng::AudioSource* busy = nullptr;
-    world.step();
-    for (eng::Transform* t : audio->sfxParent->children()) {
+    m_world.step();
+    for (eng::Transform* t : m_audio->sfxParent->children()) {
         auto* s = t->gameObject().getComponent<eng::AudioSource>();
-        if (std::find(audio->audioSourcePool.begin(), audio->audioSourcePool.end(), s) == audio->audioSourcePool.end()) busy = s;
+        if (std::find(m_audio->audioSourcePool.begin(), m_audio->audioSourcePool.end(), s) == m_audio->audioSourcePool.end()) busy = s;
     }
     ASSERT_NE(busy, nullptr);
     seconds(0.2);
@@ -107,113 +107,113 @@ TEST_F(AudioManagerTest, DelayCutOffAndFadeOut) {
 
 TEST_F(AudioManagerTest, AMissingClipLogsOneWarningEachTimeAndIsNotCached) {
     eng::Log::clearRecent();
-    audio->PlaySFX("no_such_sound");
-    audio->PlayMusic("no_such_tune", 1);
-    world.step();
+    m_audio->playSfx("no_such_sound");
+    m_audio->playMusic("no_such_tune", 1);
+    m_world.step();
     int warnings = 0;
     for (const auto& l : eng::Log::recent())
         if (l.rfind("warning: ", 0) == 0) ++warnings;
     EXPECT_EQ(warnings, 2);
     EXPECT_TRUE(eng::Log::contains("warning: 无法加载音频文件: Audio/no_such_sound"));
-    EXPECT_TRUE(audio->audioClips.empty());
+    EXPECT_TRUE(m_audio->audioClips.empty());
     EXPECT_EQ(idle(), 10u);
 }
 
 // A level's objects read their effects when the level is built: the first play
 // then finds the clip in the cache; a clip that cannot be read stays quiet until played.
 TEST_F(AudioManagerTest, ReadingAnEffectAheadCachesItAndAMissingOneSaysNothingUntilPlayed) {
-    world.step();
+    m_world.step();
     eng::Log::clearRecent();
     AudioHooks::call(AudioHooks::LoadSFX, std::string("获得金币2"));
     AudioHooks::call(AudioHooks::LoadSFX, std::string("no_such_sound"));
-    ASSERT_EQ(audio->audioClips.size(), 1u);
-    const auto cached = audio->audioClips.at("获得金币2");
+    ASSERT_EQ(m_audio->audioClips.size(), 1u);
+    const auto cached = m_audio->audioClips.at("获得金币2");
     EXPECT_NE(cached, nullptr);
-    EXPECT_EQ(audio->GetAudioClip("获得金币2"), cached);
+    EXPECT_EQ(m_audio->getAudioClip("获得金币2"), cached);
     EXPECT_FALSE(eng::Log::contains("warning: 无法加载音频文件: Audio/no_such_sound"));
-    audio->PlaySFX("no_such_sound");
+    m_audio->playSfx("no_such_sound");
     EXPECT_TRUE(eng::Log::contains("warning: 无法加载音频文件: Audio/no_such_sound"));
 }
 
 TEST_F(AudioManagerTest, ReplayingTheCurrentTuneFadesOutRestartsAndFadesIn) {
     // Even the first tune fades the (silent) source out before it comes in.
-    audio->PlayMusic("休闲战斗", 1);
+    m_audio->playMusic("休闲战斗", 1);
     seconds(1.05);
     EXPECT_LT(musicVolume(), 0.1f);
     seconds(1.05);
-    EXPECT_TRUE(audio->musicSource->isPlaying());
+    EXPECT_TRUE(m_audio->musicSource->isPlaying());
     EXPECT_NEAR(musicVolume(), 1, 1e-4);
     seconds(3);
-    const float before = audio->musicSource->time();
+    const float before = m_audio->musicSource->time();
     EXPECT_GT(before, 3.5f);
-    audio->PlayMusic("休闲战斗", 1);
+    m_audio->playMusic("休闲战斗", 1);
     seconds(0.5);
     EXPECT_NEAR(musicVolume(), 0.5f, 0.03f);
-    EXPECT_GT(audio->musicSource->time(), before);  // still the old playthrough
+    EXPECT_GT(m_audio->musicSource->time(), before);  // still the old playthrough
     seconds(0.55);
-    EXPECT_LT(audio->musicSource->time(), 0.1f);    // restarted from the top
+    EXPECT_LT(m_audio->musicSource->time(), 0.1f);    // restarted from the top
     EXPECT_LT(musicVolume(), 0.1f);
     seconds(0.5);
     EXPECT_NEAR(musicVolume(), 0.5f, 0.06f);
     seconds(0.6);
     EXPECT_NEAR(musicVolume(), 1, 1e-4);
     // Stopping fades out and leaves no clip.
-    audio->StopMusic(0.5f);
+    m_audio->stopMusic(0.5f);
     seconds(0.6);
-    EXPECT_EQ(audio->musicSource->clip, nullptr);
-    EXPECT_FALSE(audio->musicSource->isPlaying());
+    EXPECT_EQ(m_audio->musicSource->clip, nullptr);
+    EXPECT_FALSE(m_audio->musicSource->isPlaying());
 }
 
 TEST_F(AudioManagerTest, VolumesAreClampedAndOnlyTheMusicFollowsAtOnce) {
-    audio->PlayMusic("休闲战斗", 0);
-    world.step();
-    audio->SetMasterVolume(1.5f);
-    audio->SetMusicVolume(0.5f);
-    EXPECT_FLOAT_EQ(audio->masterVolume, 1);
+    m_audio->playMusic("休闲战斗", 0);
+    m_world.step();
+    m_audio->setMasterVolume(1.5f);
+    m_audio->setMusicVolume(0.5f);
+    EXPECT_FLOAT_EQ(m_audio->masterVolume, 1);
     EXPECT_FLOAT_EQ(musicVolume(), 0.5f);
-    audio->SetMasterVolume(-1);
-    EXPECT_FLOAT_EQ(audio->masterVolume, 0);
+    m_audio->setMasterVolume(-1);
+    EXPECT_FLOAT_EQ(m_audio->masterVolume, 0);
     EXPECT_FLOAT_EQ(musicVolume(), 0);
 }
 
 TEST_F(AudioManagerTest, TheRecordsMuteSwitchesSilenceMusicAndNewSounds) {
     auto& record = eng::GameObject::create("SavingScript").addComponent<SavingScript>();
-    audio->PlayMusic("休闲战斗", 0);
-    world.step();
+    m_audio->playMusic("休闲战斗", 0);
+    m_world.step();
     EXPECT_FLOAT_EQ(musicVolume(), 1);
     record.musicMuted = 1;
-    world.step();
+    m_world.step();
     EXPECT_FLOAT_EQ(musicVolume(), 0);
-    EXPECT_TRUE(audio->musicSource->isPlaying());  // silent, not stopped: unmuting picks it up where it is
+    EXPECT_TRUE(m_audio->musicSource->isPlaying());  // silent, not stopped: unmuting picks it up where it is
     record.musicMuted = 0;
-    world.step();
+    m_world.step();
     EXPECT_FLOAT_EQ(musicVolume(), 1);
     // A music fade-in ends at the muted level too.
     record.musicMuted = 1;
-    audio->PlayMusic("休闲战斗", 0.2f);
+    m_audio->playMusic("休闲战斗", 0.2f);
     seconds(0.5);
     EXPECT_FLOAT_EQ(musicVolume(), 0);
 
     record.sfxMuted = 1;
-    world.step();
+    m_world.step();
     AudioHooks::PlaySFX("获得金币2", 1, 0, 0, false);
-    world.step();
+    m_world.step();
     ASSERT_EQ(idle(), 9u);
-    for (eng::Transform* t : audio->sfxParent->children()) {
+    for (eng::Transform* t : m_audio->sfxParent->children()) {
         auto* s = t->gameObject().getComponent<eng::AudioSource>();
         if (s->clip) {
             EXPECT_FLOAT_EQ(s->volume(), 0);
         }
     }
     record.sfxMuted = 0;
-    world.step();
-    EXPECT_FLOAT_EQ(audio->sfxLevel(), 1);
+    m_world.step();
+    EXPECT_FLOAT_EQ(m_audio->sfxLevel(), 1);
 }
 
 TEST_F(AudioManagerTest, SoundManagerGuardsTheSecondJumpSoundForATenthOfASecond) {
     auto& sm = eng::GameObject::create("SoundManager").addComponent<SoundManager>();
     auto& extra = eng::GameObject::create("SoundManager2").addComponent<SoundManager>();
-    world.step();
+    m_world.step();
     EXPECT_EQ(SoundManager::Instance, &sm);
     EXPECT_TRUE(extra.gameObject().destroyed());
     AudioHooks::BunnyJumpSound();
@@ -226,12 +226,12 @@ TEST_F(AudioManagerTest, SoundManagerGuardsTheSecondJumpSoundForATenthOfASecond)
 
 TEST_F(AudioManagerTest, BGMStartsTheTuneAndSaysSo) {
     eng::GameObject::create("BackgroundMusic").addComponent<BackgroundMusic>();
-    world.step();
+    m_world.step();
     EXPECT_TRUE(eng::Log::contains("播放背景音乐"));
     seconds(1.1);
-    ASSERT_NE(audio->musicSource->clip, nullptr);
-    EXPECT_EQ(audio->musicSource->clip->name(), "休闲战斗");
-    EXPECT_TRUE(audio->musicSource->isPlaying());
+    ASSERT_NE(m_audio->musicSource->clip, nullptr);
+    EXPECT_EQ(m_audio->musicSource->clip->name(), "休闲战斗");
+    EXPECT_TRUE(m_audio->musicSource->isPlaying());
 }
 
 }  // namespace
@@ -243,22 +243,22 @@ namespace {
 // (carrot: 3); a voice that ends frees its place.
 TEST_F(AudioManagerTest, ALimitedClipDropsSameFrameCopiesAndNeverPassesItsVoices) {
     ASSERT_EQ(AudioSettings::get().voiceLimit("carrot"), 3);
-    for (int i = 0; i < 4; ++i) audio->PlaySFX("carrot");
-    world.step();
+    for (int i = 0; i < 4; ++i) m_audio->playSfx("carrot");
+    m_world.step();
     EXPECT_EQ(idle(), 9u) << "copies asked for in one frame sound once";
     for (int i = 0; i < 5; ++i) {
-        audio->PlaySFX("carrot");
-        world.step();
+        m_audio->playSfx("carrot");
+        m_world.step();
     }
     EXPECT_EQ(idle(), 7u) << "three carrot voices at most";
     seconds(2);
     EXPECT_EQ(idle(), 10u);
-    audio->PlaySFX("carrot");
-    world.step();
+    m_audio->playSfx("carrot");
+    m_world.step();
     EXPECT_EQ(idle(), 9u) << "a finished voice frees its place";
     // A clip with no limit stacks as before.
-    for (int i = 0; i < 3; ++i) audio->PlaySFX("获得金币2");
-    world.step();
+    for (int i = 0; i < 3; ++i) m_audio->playSfx("获得金币2");
+    m_world.step();
     EXPECT_EQ(idle(), 6u);
 }
 
@@ -269,11 +269,11 @@ TEST_F(AudioManagerTest, PitchVariantsNeverDrawFromTheGamesGenerator) {
     eng::Random::seed(1234);
     const uint64_t before = eng::Random::state();
     for (int i = 0; i < 40; ++i) {
-        audio->PlaySFX("carrot");
-        world.step();
+        m_audio->playSfx("carrot");
+        m_world.step();
     }
     EXPECT_EQ(eng::Random::state(), before);
-    EXPECT_EQ(audio->sourceCount(), 10) << "the carrots played, within their voices";
+    EXPECT_EQ(m_audio->sourceCount(), 10) << "the carrots played, within their voices";
 }
 
 // A broken config/audio.json is a content error that names the file and what is wrong.

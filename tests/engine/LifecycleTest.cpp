@@ -50,7 +50,7 @@ using Log = std::vector<std::string>;
 class Lifecycle : public ::testing::Test {
 protected:
     void SetUp() override { g_log.clear(); }
-    TestWorld world;
+    TestWorld m_world;
 };
 
 TEST_F(Lifecycle, FrameOrderAcrossComponentsFollowsCreationOrder) {
@@ -59,9 +59,9 @@ TEST_F(Lifecycle, FrameOrderAcrossComponentsFollowsCreationOrder) {
     auto& b = GameObject::create("b");
     b.addComponent<Probe>("b");
     EXPECT_EQ(take(), (Log{"a:create", "a:enable", "b:create", "b:enable"}));
-    world.step();
+    m_world.step();
     EXPECT_EQ(take(), (Log{"a:start", "b:start", "a:update", "b:update", "a:after", "b:after"}));
-    world.step();
+    m_world.step();
     EXPECT_EQ(take(), (Log{"a:update", "b:update", "a:after", "b:after"}));
 }
 
@@ -71,9 +71,9 @@ TEST_F(Lifecycle, ObjectMadeDuringUpdateStartsBeforeItsFirstUpdateNextFrame) {
         self.whenUpdated = nullptr;
         GameObject::create("late").addComponent<Probe>("late");
     };
-    world.step();
+    m_world.step();
     EXPECT_EQ(take(), (Log{"m:create", "m:enable", "m:start", "m:update", "late:create", "late:enable", "m:after"}));
-    world.step();
+    m_world.step();
     EXPECT_EQ(take(), (Log{"late:start", "m:update", "late:update", "m:after", "late:after"}));
 }
 
@@ -81,31 +81,31 @@ TEST_F(Lifecycle, DestroyMidFrameTakesEffectAtTheEndOfTheFrame) {
     auto& victim = GameObject::create("victim");
     victim.addComponent<Probe>("v");
     auto& killer = GameObject::create("killer").addComponent<Probe>("k");
-    world.step();
+    m_world.step();
     take();
     killer.whenUpdated = [&](Probe& self) {
         self.whenUpdated = nullptr;
         eng::destroy(victim);
     };
-    world.step();
+    m_world.step();
     // The victim already had its update this frame; it still gets its after-frame call.
     EXPECT_EQ(take(), (Log{"v:update", "k:update", "v:after", "k:after", "v:disable", "v:destroy"}));
-    world.step();
+    m_world.step();
     EXPECT_EQ(take(), (Log{"k:update", "k:after"}));
-    EXPECT_EQ(world.find("victim"), nullptr);
+    EXPECT_EQ(m_world.find("victim"), nullptr);
 }
 
 TEST_F(Lifecycle, DestroyedBeforeItsUpdateInTheSameFrameIsNotUpdatedAgain) {
     auto& killer = GameObject::create("killer").addComponent<Probe>("k");
     auto& victim = GameObject::create("victim");
     victim.addComponent<Probe>("v");
-    world.step();
+    m_world.step();
     take();
     killer.whenUpdated = [&](Probe& self) {
         self.whenUpdated = nullptr;
         eng::destroyImmediate(victim);
     };
-    world.step();
+    m_world.step();
     EXPECT_EQ(take(), (Log{"k:update", "v:disable", "v:destroy", "k:after"}));
 }
 
@@ -113,10 +113,10 @@ TEST_F(Lifecycle, DelayedDestroyUsesScaledTime) {
     auto& o = GameObject::create("o");
     o.addComponent<Probe>("o");
     eng::destroy(o, 0.5f);
-    world.step(29);
-    EXPECT_NE(world.find("o"), nullptr);
-    world.step(1);
-    EXPECT_EQ(world.find("o"), nullptr);
+    m_world.step(29);
+    EXPECT_NE(m_world.find("o"), nullptr);
+    m_world.step(1);
+    EXPECT_EQ(m_world.find("o"), nullptr);
 }
 
 TEST_F(Lifecycle, DeactivatingAParentDisablesChildrenAndReactivatingDoesNotCreateAgain) {
@@ -125,12 +125,12 @@ TEST_F(Lifecycle, DeactivatingAParentDisablesChildrenAndReactivatingDoesNotCreat
     auto& child = GameObject::create("child");
     child.transform().setParent(&parent.transform());
     child.addComponent<Probe>("c");
-    world.step();
+    m_world.step();
     take();
     parent.setActive(false);
     EXPECT_EQ(take(), (Log{"p:disable", "c:disable"}));
     EXPECT_FALSE(child.activeInHierarchy());
-    world.step();
+    m_world.step();
     EXPECT_TRUE(take().empty());
     parent.setActive(true);
     EXPECT_EQ(take(), (Log{"p:enable", "c:enable"}));
@@ -139,19 +139,19 @@ TEST_F(Lifecycle, DeactivatingAParentDisablesChildrenAndReactivatingDoesNotCreat
 TEST_F(Lifecycle, InactiveObjectWakesOnlyWhenActivated) {
     auto& o = GameObject::create("sleeper", false);
     o.addComponent<Probe>("s");
-    world.step();
+    m_world.step();
     EXPECT_TRUE(take().empty());
     o.setActive(true);
-    world.step();
+    m_world.step();
     EXPECT_EQ(take(), (Log{"s:create", "s:enable", "s:start", "s:update", "s:after"}));
 }
 
 TEST_F(Lifecycle, DisabledComponentSkipsUpdatesButKeepsItsObject) {
     auto& p = GameObject::create("o").addComponent<Probe>("o");
-    world.step();
+    m_world.step();
     take();
     p.setEnabled(false);
-    world.step();
+    m_world.step();
     p.setEnabled(true);
     EXPECT_EQ(take(), (Log{"o:disable", "o:enable"}));
 }
@@ -172,7 +172,7 @@ TEST_F(Lifecycle, CopiesOfTemplatesCarryFieldsAndWakeAsNewObjects) {
     ASSERT_EQ(copy.transform().children().size(), 1u);
     EXPECT_EQ(copy.transform().children()[0]->gameObject().name(), "shine");
     EXPECT_EQ(take(), (Log{"t:create", "t:enable"}));
-    EXPECT_EQ(world.findAllWithTag("Coin").size(), 1u) << "the inactive template is not found";
+    EXPECT_EQ(m_world.findAllWithTag("Coin").size(), 1u) << "the inactive template is not found";
 }
 
 TEST_F(Lifecycle, SceneObjectsAllExistBeforeAnyWakesUp) {
@@ -190,8 +190,8 @@ TEST_F(Lifecycle, SceneObjectsAllExistBeforeAnyWakesUp) {
         }
     });
     std::string loaded;
-    world.sceneLoaded().add([&](const eng::Scene& s) { loaded = s.name(); });
-    world.loadSceneNow(200);
+    m_world.sceneLoaded().add([&](const eng::Scene& s) { loaded = s.name(); });
+    m_world.loadSceneNow(200);
     EXPECT_EQ(seenAtCreate, 3);
     EXPECT_EQ(loaded, "three");
     eng::SceneRegistry::clear();
@@ -200,39 +200,39 @@ TEST_F(Lifecycle, SceneObjectsAllExistBeforeAnyWakesUp) {
 TEST_F(Lifecycle, KeptObjectsSurviveSceneLoadsAndSceneObjectsAreDestroyed) {
     eng::SceneRegistry::add(200, "a", [](eng::Scene&) { GameObject::create("local").addComponent<Probe>("local"); });
     eng::SceneRegistry::add(201, "b", [](eng::Scene&) {});
-    world.loadSceneNow(200);
+    m_world.loadSceneNow(200);
     auto& kept = GameObject::create("kept");
     kept.addComponent<Probe>("kept");
     eng::keepAcrossLoads(kept);
     take();
-    world.loadScene(201);  // outside a frame: at once
+    m_world.loadScene(201);  // outside a frame: at once
     EXPECT_EQ(take(), (Log{"local:disable", "local:destroy"}));
-    EXPECT_EQ(world.activeScene().name(), "b");
-    EXPECT_EQ(world.find("kept"), &kept);
+    EXPECT_EQ(m_world.activeScene().name(), "b");
+    EXPECT_EQ(m_world.find("kept"), &kept);
 
     // Asked for during a frame, the load waits for the frame's end.
     auto& p = *kept.getComponent<Probe>();
     p.whenUpdated = [&](Probe& self) {
         self.whenUpdated = nullptr;
-        world.loadScene(200);
-        EXPECT_EQ(world.activeScene().name(), "b");
+        m_world.loadScene(200);
+        EXPECT_EQ(m_world.activeScene().name(), "b");
     };
-    world.step();
-    EXPECT_EQ(world.activeScene().name(), "a");
+    m_world.step();
+    EXPECT_EQ(m_world.activeScene().name(), "a");
     eng::SceneRegistry::clear();
 }
 
 TEST_F(Lifecycle, BackgroundLoadReportsProgressAndWaitsForActivation) {
     eng::SceneRegistry::add(200, "target", [](eng::Scene&) {});
-    auto load = world.loadSceneAsync(200);
+    auto load = m_world.loadSceneAsync(200);
     load->allowActivation = false;
-    world.step(10);
+    m_world.step(10);
     EXPECT_FALSE(load->isDone());
     EXPECT_FLOAT_EQ(load->progress(), 0.9f);
     load->allowActivation = true;
-    world.step();
+    m_world.step();
     EXPECT_TRUE(load->isDone());
-    EXPECT_EQ(world.activeScene().name(), "target");
+    EXPECT_EQ(m_world.activeScene().name(), "target");
     eng::SceneRegistry::clear();
 }
 
@@ -257,9 +257,9 @@ Keeper* Keeper::Instance = nullptr;
 TEST_F(Lifecycle, SingletonKeepsTheFirstAndClearsItselfWhenDestroyed) {
     auto& first = GameObject::create("first").addComponent<Keeper>();
     GameObject::create("second").addComponent<Keeper>();
-    world.step();
+    m_world.step();
     EXPECT_EQ(Keeper::Instance, &first);
-    EXPECT_EQ(world.findObjectsOfType<Keeper>().size(), 1u);
+    EXPECT_EQ(m_world.findObjectsOfType<Keeper>().size(), 1u);
     eng::destroy(first.gameObject());
     EXPECT_EQ(Keeper::Instance, nullptr);
 }
@@ -272,12 +272,12 @@ TEST_F(Lifecycle, AppNotificationsReachActiveComponents) {
     };
     auto& a = GameObject::create("app").addComponent<App>();
     auto& off = GameObject::create("off", false).addComponent<App>();
-    world.pauseApp();
-    world.resumeApp();
-    world.quitApp();
+    m_world.pauseApp();
+    m_world.resumeApp();
+    m_world.quitApp();
     EXPECT_EQ(a.calls, (std::vector<std::string>{"pause", "resume", "quit"}));
     EXPECT_TRUE(off.calls.empty());
-    EXPECT_TRUE(world.quitRequested());
+    EXPECT_TRUE(m_world.quitRequested());
 }
 
 TEST_F(Lifecycle, TransformMovesWriteZeroAndChildrenFollowTheirParent) {
@@ -327,12 +327,12 @@ TEST_F(Lifecycle, FindingWhileDestroyingVisitsEveryObjectOnce) {
     for (int i = 0; i < 6; ++i) GameObject::create("o" + std::to_string(i)).setTag("Crate");
     int visited = 0;
     // Outside a frame destruction is at once; the walk must not skip the next object.
-    world.forEachObject([&](GameObject& o) {
+    m_world.forEachObject([&](GameObject& o) {
         ++visited;
         eng::destroy(o);
     });
     EXPECT_EQ(visited, 6);
-    EXPECT_TRUE(world.findAllWithTag("Crate").empty());
+    EXPECT_TRUE(m_world.findAllWithTag("Crate").empty());
 }
 
 TEST_F(Lifecycle, SiblingOrderCanBeChanged) {

@@ -35,8 +35,8 @@ GameObject& box(const char* name, Vec2 centre, Vec2 size, int layer = 0, bool tr
 
 class Physics : public ::testing::Test {
 protected:
-    TestWorld world;
-    eng::Physics& physics = world.physics();
+    TestWorld m_world;
+    eng::Physics& m_physics = m_world.physics();
 };
 
 TEST_F(Physics, SharedEdgesDoNotOverlapButOnePixelInDoes) {
@@ -56,56 +56,56 @@ TEST_F(Physics, SharedEdgesDoNotOverlapButOnePixelInDoes) {
         {"the inset box one pixel down", {-3.9f, 7.1f}, {3.9f, 22.9f}, true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(physics.overlapArea(c.a, c.b, kAll) != nullptr, c.hit) << c.what;
-        EXPECT_EQ(physics.overlapAreaAll(c.a, c.b, kAll).size(), c.hit ? 1u : 0u) << c.what;
+        EXPECT_EQ(m_physics.overlapArea(c.a, c.b, kAll) != nullptr, c.hit) << c.what;
+        EXPECT_EQ(m_physics.overlapAreaAll(c.a, c.b, kAll).size(), c.hit ? 1u : 0u) << c.what;
     }
 }
 
 TEST_F(Physics, LayerMasksSelectColliders) {
     auto& solid = box("solid", {0, 0}, {16, 16}, 8);
     auto& ladder = box("ladder", {0, 0}, {16, 16}, 10);
-    EXPECT_EQ(physics.overlapArea({-1, -1}, {1, 1}, eng::Layers::bit(8))->gameObject().name(), "solid");
-    EXPECT_EQ(physics.overlapArea({-1, -1}, {1, 1}, eng::Layers::bit(10))->gameObject().name(), "ladder");
-    EXPECT_EQ(physics.overlapArea({-1, -1}, {1, 1}, eng::Layers::bit(11)), nullptr);
-    EXPECT_EQ(physics.overlapAreaAll({-1, -1}, {1, 1}, eng::Layers::mask({"Solid", "Ladder"})).size(), 2u);
+    EXPECT_EQ(m_physics.overlapArea({-1, -1}, {1, 1}, eng::Layers::bit(8))->gameObject().name(), "solid");
+    EXPECT_EQ(m_physics.overlapArea({-1, -1}, {1, 1}, eng::Layers::bit(10))->gameObject().name(), "ladder");
+    EXPECT_EQ(m_physics.overlapArea({-1, -1}, {1, 1}, eng::Layers::bit(11)), nullptr);
+    EXPECT_EQ(m_physics.overlapAreaAll({-1, -1}, {1, 1}, eng::Layers::mask({"Solid", "Ladder"})).size(), 2u);
     // Inactive objects and disabled colliders drop out of queries.
     ladder.setActive(false);
     solid.getComponent<BoxCollider>()->setEnabled(false);
-    EXPECT_EQ(physics.overlapArea({-1, -1}, {1, 1}, kAll), nullptr);
+    EXPECT_EQ(m_physics.overlapArea({-1, -1}, {1, 1}, kAll), nullptr);
 }
 
 TEST_F(Physics, QueriesFollowMovesAndSizeChangesAtOnce) {
     auto& mover = box("mover", {0, 0}, {8, 8});
     mover.transform().translate(100, 0);
-    EXPECT_EQ(physics.overlapArea({-2, -2}, {2, 2}, kAll), nullptr);
-    EXPECT_NE(physics.overlapArea({98, -2}, {102, 2}, kAll), nullptr);
+    EXPECT_EQ(m_physics.overlapArea({-2, -2}, {2, 2}, kAll), nullptr);
+    EXPECT_NE(m_physics.overlapArea({98, -2}, {102, 2}, kAll), nullptr);
     mover.getComponent<BoxCollider>()->setSize({80, 8});
-    EXPECT_NE(physics.overlapArea({62, -2}, {66, 2}, kAll), nullptr);
+    EXPECT_NE(m_physics.overlapArea({62, -2}, {66, 2}, kAll), nullptr);
     // A child collider moves with its parent.
     auto& parent = GameObject::create("parent");
     auto& child = box("child", {500, 500}, {4, 4});
     child.transform().setParent(&parent.transform());
     parent.transform().translate(-1000, 0);
-    EXPECT_NE(physics.overlapPoint({-500, 500}, kAll), nullptr);
+    EXPECT_NE(m_physics.overlapPoint({-500, 500}, kAll), nullptr);
 }
 
 TEST_F(Physics, PointsPolygonsAndRotatedBoxes) {
     auto& tri = GameObject::create("ramp");
     tri.addComponent<eng::PolygonCollider>(std::vector<Vec2>{{0, 0}, {32, 0}, {32, 32}});
-    EXPECT_NE(physics.overlapPoint({30, 5}, kAll), nullptr);
-    EXPECT_EQ(physics.overlapPoint({5, 30}, kAll), nullptr);           // above the slope
-    EXPECT_EQ(physics.overlapArea({1, 20}, {10, 30}, kAll), nullptr);  // in the bounds, not in the shape
+    EXPECT_NE(m_physics.overlapPoint({30, 5}, kAll), nullptr);
+    EXPECT_EQ(m_physics.overlapPoint({5, 30}, kAll), nullptr);           // above the slope
+    EXPECT_EQ(m_physics.overlapArea({1, 20}, {10, 30}, kAll), nullptr);  // in the bounds, not in the shape
     auto& diamond = box("diamond", {100, 0}, {10, 10});
     diamond.transform().setLocalRotation(45);
-    EXPECT_EQ(physics.overlapPoint({105.5f, 5.5f}, kAll), nullptr);  // a corner of the unrotated box
-    EXPECT_NE(physics.overlapPoint({106.5f, 0}, kAll), nullptr);     // the rotated box reaches further out
+    EXPECT_EQ(m_physics.overlapPoint({105.5f, 5.5f}, kAll), nullptr);  // a corner of the unrotated box
+    EXPECT_NE(m_physics.overlapPoint({106.5f, 0}, kAll), nullptr);     // the rotated box reaches further out
 }
 
 TEST_F(Physics, TriggersCanBeLeftOutOfQueries) {
     box("coin", {0, 0}, {8, 8}, 0, true);
-    EXPECT_NE(physics.overlapArea({-1, -1}, {1, 1}, kAll), nullptr);
-    physics.queriesHitTriggers = false;
-    EXPECT_EQ(physics.overlapArea({-1, -1}, {1, 1}, kAll), nullptr);
+    EXPECT_NE(m_physics.overlapArea({-1, -1}, {1, 1}, kAll), nullptr);
+    m_physics.queriesHitTriggers = false;
+    EXPECT_EQ(m_physics.overlapArea({-1, -1}, {1, 1}, kAll), nullptr);
 }
 
 // Level geometry is built asleep with its static flag set, as a map builds it, and
@@ -360,12 +360,12 @@ TEST_F(Physics, TheFirstHitIsTheOldestColliderAndOneMayBeLeftOut) {
     auto& ledge = solid("ledge", {0, 0}, {32, 16}, true);
     const auto* g = ground.getComponent<BoxCollider>();
     const auto* c = crate.getComponent<BoxCollider>();
-    EXPECT_EQ(physics.overlapArea({-2, -2}, {2, 2}, kAll), g);
-    EXPECT_EQ(physics.overlapArea({-2, -2}, {2, 2}, kAll, g), c);
-    EXPECT_EQ(physics.overlapArea({-2, -2}, {2, 2}, kAll, c), g);
-    EXPECT_EQ(physics.overlapArea({20, -2}, {24, 2}, kAll, g), nullptr);  // only the ground reaches there
+    EXPECT_EQ(m_physics.overlapArea({-2, -2}, {2, 2}, kAll), g);
+    EXPECT_EQ(m_physics.overlapArea({-2, -2}, {2, 2}, kAll, g), c);
+    EXPECT_EQ(m_physics.overlapArea({-2, -2}, {2, 2}, kAll, c), g);
+    EXPECT_EQ(m_physics.overlapArea({20, -2}, {24, 2}, kAll, g), nullptr);  // only the ground reaches there
     std::vector<eng::Collider*> out{nullptr, nullptr, nullptr, nullptr};   // written over, not added to
-    physics.overlapAreaAll({-2, -2}, {2, 2}, kAll, out);
+    m_physics.overlapAreaAll({-2, -2}, {2, 2}, kAll, out);
     ASSERT_EQ(out.size(), 3u);
     EXPECT_EQ(out[2], ledge.getComponent<BoxCollider>());
 }
@@ -376,9 +376,9 @@ TEST_F(Physics, RotatedStaticGeometryIsTestedByItsShape) {
     diamond.transform().setLocalRotation(45);
     diamond.addComponent<BoxCollider>(Vec2{10, 10}).isStatic = true;
     diamond.setActive(true);
-    EXPECT_EQ(physics.overlapArea({105, 5}, {106, 6}, kAll), nullptr);  // in the bounds, off the shape
-    EXPECT_NE(physics.overlapArea({106, -0.5f}, {106.8f, 0.5f}, kAll), nullptr);
-    EXPECT_NE(physics.overlapPoint({106.5f, 0}, kAll), nullptr);
+    EXPECT_EQ(m_physics.overlapArea({105, 5}, {106, 6}, kAll), nullptr);  // in the bounds, off the shape
+    EXPECT_NE(m_physics.overlapArea({106, -0.5f}, {106.8f, 0.5f}, kAll), nullptr);
+    EXPECT_NE(m_physics.overlapPoint({106.5f, 0}, kAll), nullptr);
 }
 
 class Contacts : public eng::Component {
@@ -394,11 +394,11 @@ TEST_F(Physics, TriggerContactsEnterOnceStayEveryStepExitOnce) {
     auto& coinLog = coin.addComponent<Contacts>();
     auto& player = box("player", {0, 0}, {8, 8});  // starts overlapping
     auto& playerLog = player.addComponent<Contacts>();
-    world.step(2);
+    m_world.step(2);
     EXPECT_EQ(coinLog.log, (std::vector<std::string>{"enter player", "stay player"}));
     EXPECT_EQ(playerLog.log, (std::vector<std::string>{"enter coin", "stay coin"}));
     player.transform().translate(8, 0);  // now only sharing an edge
-    world.step(2);
+    m_world.step(2);
     EXPECT_EQ(coinLog.log.back(), "exit player");
     EXPECT_EQ(coinLog.log.size(), 3u);
 }
@@ -417,25 +417,25 @@ TEST_F(Physics, ContactsAreKeptOnlyWhereAComponentWantsThem) {
     auto& bush = box("bush", {2, 0}, {8, 8}, 0, true);
     auto& bunny = box("bunny", {40, 0}, {8, 8});
     bunny.setTag("Player");
-    world.step(2);
+    m_world.step(2);
     EXPECT_TRUE(guardLog.log.empty());  // the rock is no business of the guard's
     bunny.transform().setPosition({2, 0, 0});
-    world.step(2);
+    m_world.step(2);
     EXPECT_EQ(guardLog.log, (std::vector<std::string>{"enter bunny", "stay bunny"}));
     // The rock takes the tag while touching: its contact with the guard starts then
     // (each step's calls go in the order the colliders were made).
     guardLog.log.clear();
     rock.setTag("Player");
-    world.step(2);
+    m_world.step(2);
     EXPECT_EQ(guardLog.log, (std::vector<std::string>{"enter rock", "stay bunny", "stay rock", "stay bunny"}));
     // A component hearing everything joins the bush: its contacts start then.
     auto& bushLog = bush.addComponent<Contacts>();
-    world.step(1);
+    m_world.step(1);
     EXPECT_EQ(bushLog.log, (std::vector<std::string>{"enter guard", "enter rock", "enter bunny"}));
     bushLog.log.clear();
     guardLog.log.clear();
     bunny.transform().setPosition({40, 0, 0});
-    world.step(1);
+    m_world.step(1);
     EXPECT_EQ(bushLog.log, (std::vector<std::string>{"exit bunny", "stay guard", "stay rock"}));
     // The bush's contact with the guard is kept for the bush, so the guard gets its calls too.
     EXPECT_EQ(guardLog.log, (std::vector<std::string>{"exit bunny", "stay rock", "stay bush"}));
@@ -459,11 +459,11 @@ TEST_F(Physics, AStayCallJoiningMidContactHearsItGoOn) {
     auto& coinEnter = coin.addComponent<EnterOnly>();
     auto& player = box("player", {0, 0}, {8, 8});
     auto& playerLog = player.addComponent<Contacts>();
-    world.step(2);
+    m_world.step(2);
     EXPECT_EQ(coinEnter.log, (std::vector<std::string>{"enter player"}));
     EXPECT_EQ(playerLog.log, (std::vector<std::string>{"enter coin", "stay coin"}));
     auto& coinStay = coin.addComponent<StayOnly>();
-    world.step(2);
+    m_world.step(2);
     EXPECT_EQ(coinStay.log, (std::vector<std::string>{"stay player", "stay player"}));
     EXPECT_EQ(coinEnter.log.size(), 1u);
     EXPECT_EQ(playerLog.log.size(), 4u);
@@ -475,22 +475,22 @@ TEST_F(Physics, TheMoversQueryLeavesOutTheStaticPieces) {
     ground.setActive(true);
     auto& crate = box("crate", {0, 4}, {8, 8});
     std::vector<eng::Collider*> found;
-    physics.overlapMoversAll({-4, -8}, {4, 8}, kAll, found);
+    m_physics.overlapMoversAll({-4, -8}, {4, 8}, kAll, found);
     EXPECT_EQ(found, (std::vector<eng::Collider*>{crate.getComponent<BoxCollider>()}));
-    EXPECT_EQ(physics.overlapAreaAll({-4, -8}, {4, 8}, kAll).size(), 2u);
+    EXPECT_EQ(m_physics.overlapAreaAll({-4, -8}, {4, 8}, kAll).size(), 2u);
 }
 
 TEST_F(Physics, ContactsEndWhenAColliderGoesAwayAndPauseWithTime) {
     auto& coin = box("coin", {0, 0}, {8, 8}, 0, true);
     auto& player = box("player", {0, 0}, {8, 8});
     auto& playerLog = player.addComponent<Contacts>();
-    world.step();
+    m_world.step();
     eng::Time::setTimeScale(0);
-    world.step(3);  // no physics while time stands still
+    m_world.step(3);  // no physics while time stands still
     EXPECT_EQ(playerLog.log, (std::vector<std::string>{"enter coin"}));
     eng::Time::setTimeScale(1);
     eng::destroy(coin);
-    world.step(2);
+    m_world.step(2);
     EXPECT_EQ(playerLog.log, (std::vector<std::string>{"enter coin", "exit coin"}));
 }
 
@@ -500,7 +500,7 @@ TEST_F(Physics, StaticGeometryReportsNoContactsWithItself) {
     auto& b = box("tiles b", {4, 0}, {16, 16});
     b.getComponent<BoxCollider>()->isStatic = true;
     auto& log = a.addComponent<Contacts>();
-    world.step(2);
+    m_world.step(2);
     EXPECT_TRUE(log.log.empty());
 }
 
@@ -508,13 +508,13 @@ TEST_F(Physics, BodiesFallAndLandOnTheFloor) {
     box("floor", {0, 0}, {200, 16});
     auto& chick = box("chick", {0, 60}, {8, 8});
     auto& body = chick.addComponent<eng::Body>();
-    world.step(120);
+    m_world.step(120);
     EXPECT_TRUE(body.grounded());
     EXPECT_FLOAT_EQ(chick.transform().position().y, 12);  // resting on the floor's top at y = 8
     body.addImpulse({0, 150});
-    world.step();
+    m_world.step();
     EXPECT_GT(chick.transform().position().y, 12);
-    world.step(120);
+    m_world.step(120);
     EXPECT_FLOAT_EQ(chick.transform().position().y, 12);
 }
 

@@ -20,7 +20,7 @@ using nlohmann::json;
 namespace {
 
 struct Spring : eng::Component {
-    float JumpSpeed = 100;
+    float jumpSpeed = 100;
     bool loud = false;
     std::string sound;
 };
@@ -51,7 +51,7 @@ public:
         eng::PrefabFactory::add("Spring", [](GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
             o.addComponent<eng::BoxCollider>(def.size);
             auto& s = o.addComponent<Spring>();
-            p.read("JumpSpeed", s.JumpSpeed);
+            p.read("JumpSpeed", s.jumpSpeed);
             p.read("loud", s.loud);
             p.read("sound", s.sound);
         });
@@ -110,7 +110,7 @@ TEST_F(Tiled, ObjectsAreBuiltByClassWithTheirPropertiesAtTheirWorldPosition) {
     EXPECT_EQ(o->transform().position(), (eng::Vec3{24, 36, 0}));  // map height 48 - (8 + 4)
     auto* s = o->getComponent<Spring>();
     ASSERT_NE(s, nullptr);
-    EXPECT_FLOAT_EQ(s->JumpSpeed, 320.5f);
+    EXPECT_FLOAT_EQ(s->jumpSpeed, 320.5f);
     EXPECT_TRUE(s->loud);
     EXPECT_EQ(s->sound, "") << "absent properties keep the field's default";
 }

@@ -49,7 +49,7 @@ DataState sample(int n) {
         if (i % 5 == 1) value = "";
         if (i % 5 == 2) value = "Grüße, 兔子 🥕";
         if (i % 5 == 3) value = std::string(200 + i, char('a' + i % 26));
-        s.AddItem(SaveData((i == 4 ? "DateString" : "K" + std::to_string(i)), value));
+        s.addItem(SaveData((i == 4 ? "DateString" : "K" + std::to_string(i)), value));
     }
     return s;
 }
@@ -58,25 +58,25 @@ class SaveFileInterop : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Log::setQuiet(true);
-        mono = MonoSide::get();
-        if (!mono) GTEST_SKIP() << "mcs/mono not installed (Debian packages mono-mcs, mono-runtime)";
-        dir = mono->dir() + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::create_directories(dir);
+        m_mono = MonoSide::get();
+        if (!m_mono) GTEST_SKIP() << "mcs/mono not installed (Debian packages mono-mcs, mono-runtime)";
+        m_dir = m_mono->dir() + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::create_directories(m_dir);
     }
-    MonoSide* mono = nullptr;
-    std::string dir;
+    MonoSide* m_mono = nullptr;
+    std::string m_dir;
 };
 
 }  // namespace
 
-void PrintTo(const SaveData& e, std::ostream* os) { *os << "{" << e.Key << " = " << e.Value << "}"; }
+void PrintTo(const SaveData& e, std::ostream* os) { *os << "{" << e.key << " = " << e.value << "}"; }
 
 TEST_F(SaveFileInterop, OurFilesLoadThereWithTheSameEntriesInOrder) {
     for (int n : {0, 1, 4, 5, 37}) {
         const DataState ours = sample(n);
-        const std::string file = dir + "/ours" + std::to_string(n) + ".bin";
-        ASSERT_TRUE(BinarySerializer::SaveBinary(ours, file));
-        const Listing there = parseListing(mono->call({"read", file}));
+        const std::string file = m_dir + "/ours" + std::to_string(n) + ".bin";
+        ASSERT_TRUE(BinarySerializer::saveBinary(ours, file));
+        const Listing there = parseListing(m_mono->call({"read", file}));
         EXPECT_EQ(there.items, ours.items) << n << " entries";
         EXPECT_EQ(there.capacity, ours.capacity());
         EXPECT_EQ(there.version, ours.version());
@@ -84,9 +84,9 @@ TEST_F(SaveFileInterop, OurFilesLoadThereWithTheSameEntriesInOrder) {
     // A list loaded with a large capacity writes a null run beyond the one-byte form.
     DataState roomy = sample(3);
     roomy.restoreListState(1024, 41);
-    const std::string file = dir + "/roomy.bin";
-    ASSERT_TRUE(BinarySerializer::SaveBinary(roomy, file));
-    const Listing there = parseListing(mono->call({"read", file}));
+    const std::string file = m_dir + "/roomy.bin";
+    ASSERT_TRUE(BinarySerializer::saveBinary(roomy, file));
+    const Listing there = parseListing(m_mono->call({"read", file}));
     EXPECT_EQ(there.items, roomy.items);
     EXPECT_EQ(there.capacity, 1024);
     EXPECT_EQ(there.version, 41);
@@ -94,14 +94,14 @@ TEST_F(SaveFileInterop, OurFilesLoadThereWithTheSameEntriesInOrder) {
 
 TEST_F(SaveFileInterop, TheirFilesLoadHere) {
     const DataState expected = sample(23);
-    const std::string list = dir + "/list.txt";
+    const std::string list = m_dir + "/list.txt";
     {
         std::ofstream out(list);
-        for (const auto& e : expected.items) out << b64(e.Key) << ' ' << b64(e.Value) << '\n';
+        for (const auto& e : expected.items) out << b64(e.key) << ' ' << b64(e.value) << '\n';
     }
-    const std::string file = dir + "/theirs.bin";
-    mono->call({"write", file, list});
-    const DataState here = BinarySerializer::LoadBinary(file);
+    const std::string file = m_dir + "/theirs.bin";
+    m_mono->call({"write", file, list});
+    const DataState here = BinarySerializer::loadBinary(file);
     EXPECT_EQ(here.items, expected.items);
     EXPECT_EQ(here.capacity(), 32);
     EXPECT_EQ(here.version(), 23);
@@ -109,18 +109,18 @@ TEST_F(SaveFileInterop, TheirFilesLoadHere) {
 
 TEST_F(SaveFileInterop, ListStateCarriesAcrossBothWays) {
     // Five entries in capacity eight, four more keys: size 9, capacity 16, version up by 4 — on either side.
-    const std::string file = dir + "/five.bin";
-    ASSERT_TRUE(BinarySerializer::SaveBinary(sample(5), file));
-    mono->call({"append", file, "4"});
-    DataState here = BinarySerializer::LoadBinary(file);
+    const std::string file = m_dir + "/five.bin";
+    ASSERT_TRUE(BinarySerializer::saveBinary(sample(5), file));
+    m_mono->call({"append", file, "4"});
+    DataState here = BinarySerializer::loadBinary(file);
     EXPECT_EQ(here.items.size(), 9u);
     EXPECT_EQ(here.capacity(), 16);
     EXPECT_EQ(here.version(), 9);
     EXPECT_EQ(here.items[8], SaveData("N3", "v3"));
 
-    for (int i = 0; i < 8; ++i) here.AddItem(SaveData("M" + std::to_string(i), "m"));
-    ASSERT_TRUE(BinarySerializer::SaveBinary(here, file));
-    const Listing there = parseListing(mono->call({"read", file}));
+    for (int i = 0; i < 8; ++i) here.addItem(SaveData("M" + std::to_string(i), "m"));
+    ASSERT_TRUE(BinarySerializer::saveBinary(here, file));
+    const Listing there = parseListing(m_mono->call({"read", file}));
     EXPECT_EQ(there.count, 17);
     EXPECT_EQ(there.capacity, 32);
     EXPECT_EQ(there.version, 17);
@@ -130,9 +130,9 @@ TEST_F(SaveFileInterop, IntegerGridTextsBothWays) {
     IntGrid g(3, 4);
     for (int i = 0; i < 12; ++i) g.values[size_t(i)] = (i - 5) * 100003;
     const std::string ours = Base64::encode(BinarySerializer::encodeGrid(g));
-    EXPECT_EQ(mono->call({"grid-decode", ours}), "3 4 -500015 -400012 -300009 -200006 -100003 0 100003 200006 300009 400012 500015 600018\n");
+    EXPECT_EQ(m_mono->call({"grid-decode", ours}), "3 4 -500015 -400012 -300009 -200006 -100003 0 100003 200006 300009 400012 500015 600018\n");
     std::vector<std::string> args{"grid-encode", "2", "2", "7", "-8", "9", "2147483647"};
-    std::string theirs = mono->call(args);
+    std::string theirs = m_mono->call(args);
     theirs.erase(theirs.find_last_not_of("\r\n") + 1);
     const auto bytes = Base64::decode(theirs);
     ASSERT_TRUE(bytes);
@@ -157,7 +157,7 @@ TEST_F(SaveFileInterop, FloatAndDoubleTextsMatchTheirFormatting) {
         args.push_back(hex);
         expected.push_back(NumberText::formatFloat(std::bit_cast<float>(bits), Culture::invariant()));
     }
-    std::istringstream out(mono->call(args));
+    std::istringstream out(m_mono->call(args));
     std::string line;
     for (size_t i = 0; i < expected.size() && std::getline(out, line); ++i)
         EXPECT_EQ(expected[i], line) << "float bits " << args[i + 1];
@@ -172,7 +172,7 @@ TEST_F(SaveFileInterop, FloatAndDoubleTextsMatchTheirFormatting) {
         dargs.push_back(hex);
         dexpected.push_back(NumberText::formatDouble(v, Culture::invariant()));
     }
-    std::istringstream dout(mono->call(dargs));
+    std::istringstream dout(m_mono->call(dargs));
     for (size_t i = 0; i < dexpected.size() && std::getline(dout, line); ++i)
         EXPECT_EQ(dexpected[i], line) << "double bits " << dargs[i + 1];
 }
@@ -189,7 +189,7 @@ TEST_F(SaveFileInterop, FloatsTheyWroteInACommaCultureReadAsTheSameNumber) {
             std::snprintf(hex, sizeof hex, "%08x", bits);
             args.push_back(hex);
         }
-        std::istringstream out(mono->call(args));
+        std::istringstream out(m_mono->call(args));
         std::string line;
         size_t read = 0, commas = 0;
         for (uint32_t bits : floats) {
@@ -216,10 +216,10 @@ TEST_F(SaveFileInterop, DatesInTheBinaryLocalForm) {
     const auto moment = eng::Device::Clock::now();
     const int64_t ours = LocalDate::toBinary(moment);
     EXPECT_LT(ours, 0);
-    const std::string local = mono->call({"date-binary", std::to_string(ours)}, env);
+    const std::string local = m_mono->call({"date-binary", std::to_string(ours)}, env);
     EXPECT_EQ(std::stoll(local), LocalDate::utcTicks(moment) + offsetTicks);
 
-    std::istringstream theirs(mono->call({"now-binary"}, env));
+    std::istringstream theirs(m_mono->call({"now-binary"}, env));
     long long binary = 0, utcTicks = 0;
     theirs >> binary >> utcTicks;
     const auto decoded = LocalDate::fromBinary(binary);

@@ -31,12 +31,12 @@ TEST_F(DevicesTest, APortalSendsTheBunnyToItsPairWithAKickAndThePairIgnoresItFor
     step();
     EXPECT_EQ(a.direction, -1);
     EXPECT_EQ(b.direction, 1);
-    p.Speed = {90, 0};
+    p.speed = {90, 0};
     p.transform().setPosition(centre(1, 2, 10, 14));
     step();
     EXPECT_EQ(p.transform().position().xy(), b.transform().position().xy());
     EXPECT_EQ(p.moveX, 1);  // from the exit portal
-    EXPECT_EQ(p.Speed, (eng::Vec2{90 - 50, 50}));  // the entry portal's direction
+    EXPECT_EQ(p.speed, (eng::Vec2{90 - 50, 50}));  // the entry portal's direction
     EXPECT_TRUE(b.disabled);
     step(30);
     EXPECT_EQ(p.transform().position().xy(), b.transform().position().xy());  // not sent back
@@ -56,9 +56,9 @@ TEST_F(DevicesTest, ThePortalCutsTheViewThatFollowsTheBunnyToTheExitWithinItsBou
         auto& camera = eng::GameObject::create("camera");
         auto& view = camera.addComponent<PixelCameraController>();
         auto& elsewhere = eng::GameObject::create("something else");
-        view.m_Target = c.follows ? &p.transform() : &elsewhere.transform();
-        view.m_EnableBounds = c.bounded;
-        view.m_MinX = -1000, view.m_MaxX = 150, view.m_MinY = -1000, view.m_MaxY = 1000;
+        view.target = c.follows ? &p.transform() : &elsewhere.transform();
+        view.enableBounds = c.bounded;
+        view.minX = -1000, view.maxX = 150, view.minY = -1000, view.maxY = 1000;
         step();
         view.jumpTo({0, 0});
         p.transform().setPosition(centre(1, 2, 10, 14));
@@ -125,7 +125,7 @@ TEST_F(DevicesTest, ADoorReportsTheNextLevelOnce) {
     auto& d = triggered<Door>(0, 0, 16, 32, "door");
     stillBunny(3, 2);
     step(5);
-    EXPECT_FALSE(d.Pickable);
+    EXPECT_FALSE(d.pickable);
     int lines = 0;
     for (const auto& line : eng::Log::recent()) lines += line.find("Next Level") != std::string::npos;
     EXPECT_EQ(lines, 1);
@@ -137,19 +137,19 @@ TEST_F(DevicesTest, ACageBreaksOnceUnderAFallingBunnyBouncesItAndStopsTheGameFor
     auto& cage = triggered<Cage>(0, 0, 24, 24, "cage");
     Player& p = stillBunny(60, 0);
     // Walking in on the ground: nothing.
-    p.Speed = {90, 0};
+    p.speed = {90, 0};
     p.transform().setPosition(centre(10, 0, 10, 14));
     step(2);
     EXPECT_FALSE(cage.cageBroken);
     p.transform().setPosition(centre(60, 0, 10, 14));
     step();
     // Coming down on it.
-    p.Speed = {0, -60};
+    p.speed = {0, -60};
     p.transform().setPosition(centre(7, 20, 10, 14));
     step();
     EXPECT_TRUE(cage.cageBroken);
     EXPECT_EQ(chicks, 1);
-    EXPECT_FLOAT_EQ(p.Speed.y, p.JumpSpeed);
+    EXPECT_FLOAT_EQ(p.speed.y, p.jumpSpeed);
     // 0.2 s of real time, then 1.2 s frozen.
     int frozenFrames = 0, firstFrozen = -1;
     for (int f = 1; f <= 120; ++f) {
@@ -165,7 +165,7 @@ TEST_F(DevicesTest, ACageBreaksOnceUnderAFallingBunnyBouncesItAndStopsTheGameFor
     // Falling on it again frees nobody.
     p.transform().setPosition(centre(60, 0, 10, 14));
     step();
-    p.Speed = {0, -60};
+    p.speed = {0, -60};
     p.transform().setPosition(centre(7, 20, 10, 14));
     step(2);
     EXPECT_EQ(chicks, 1);

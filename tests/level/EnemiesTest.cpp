@@ -34,9 +34,9 @@ protected:
         o.addComponent<eng::BoxCollider>(eng::Vec2{18, 8}).isTrigger = true;
         o.addComponent<Health>().maxHealth = maxHealth;
         auto& w = o.addComponent<WormEnemy>();
-        w.solid_layer = mask("Solid");
-        w.oneway_layer = mask("OneWay");
-        w.player_layer = mask("Player");
+        w.solidLayer = mask("Solid");
+        w.onewayLayer = mask("OneWay");
+        w.playerLayer = mask("Player");
         return w;
     }
     WallCrawlerEnemy& crawler(float left, float bottom) {
@@ -47,8 +47,8 @@ protected:
         o.addComponent<eng::BoxCollider>(eng::Vec2{12, 8}).isTrigger = true;
         o.addComponent<Health>().maxHealth = 1;
         auto& c = o.addComponent<WallCrawlerEnemy>();
-        c.solid_layer = mask("Solid");
-        c.player_layer = mask("Player");
+        c.solidLayer = mask("Solid");
+        c.playerLayer = mask("Player");
         return c;
     }
 };
@@ -56,20 +56,20 @@ protected:
 TEST_F(EnemiesTest, DamageHealingDeathAndTheDeathEventASecondLater) {
     Health& h = health(3);
     int damaged = 0, healed = 0, deaths = 0;
-    h.OnTakeDamageEvent.add([&] { ++damaged; });
-    h.OnTakeHealEvent.add([&] { ++healed; });
-    h.OnDeathEvent.add([&] { ++deaths; });
+    h.onTakeDamageEvent.add([&] { ++damaged; });
+    h.onTakeHealEvent.add([&] { ++healed; });
+    h.onDeathEvent.add([&] { ++deaths; });
     step();
     EXPECT_EQ(h.health, 3);
-    EXPECT_FALSE(h.TakeHeal(1));  // already full
-    EXPECT_TRUE(h.TakeDamage(1));
-    EXPECT_TRUE(h.TakeHeal(5));
+    EXPECT_FALSE(h.takeHeal(1));  // already full
+    EXPECT_TRUE(h.takeDamage(1));
+    EXPECT_TRUE(h.takeHeal(5));
     EXPECT_EQ(h.health, 3);
-    EXPECT_TRUE(h.TakeDamage(5));
+    EXPECT_TRUE(h.takeDamage(5));
     EXPECT_EQ(h.health, 0);
     EXPECT_TRUE(h.dead);
-    EXPECT_FALSE(h.TakeDamage(1));
-    EXPECT_FALSE(h.TakeHeal(1));
+    EXPECT_FALSE(h.takeDamage(1));
+    EXPECT_FALSE(h.takeHeal(1));
     EXPECT_EQ(damaged, 2);
     EXPECT_EQ(healed, 1);
     step(57);
@@ -82,22 +82,22 @@ TEST_F(EnemiesTest, InvincibilityAfterAHitRefusesHitsForHalfASecond) {
     Health& h = health(5);
     h.becomeInvincibleOnHit = true;
     step();
-    EXPECT_TRUE(h.TakeDamage(1));
+    EXPECT_TRUE(h.takeDamage(1));
     step(20);
-    EXPECT_FALSE(h.TakeDamage(1));
+    EXPECT_FALSE(h.takeDamage(1));
     step(12);
-    EXPECT_TRUE(h.TakeDamage(1));
+    EXPECT_TRUE(h.takeDamage(1));
     EXPECT_EQ(h.health, 3);
 }
 
 TEST_F(EnemiesTest, ARevivedHealthIsFullAndItsOldDeathEventNeverComes) {
     Health& h = health(2);
     int deaths = 0;
-    h.OnDeathEvent.add([&] { ++deaths; });
+    h.onDeathEvent.add([&] { ++deaths; });
     step();
-    h.TakeDamage(2);
+    h.takeDamage(2);
     step(10);
-    h.Revive();
+    h.revive();
     EXPECT_FALSE(h.dead);
     EXPECT_EQ(h.health, 2);
     step(90);
@@ -110,16 +110,16 @@ TEST_F(EnemiesTest, ABunnyComingDownOnAWormStompsItAndBouncesFromBelowOrTheSideI
                    Case{"walking into its side", 20, 10, {90, 0}, false}}) {
         box(-100, -6, 300, 16);  // floor, top at y 10
         WormEnemy& w = worm(40, 10);
-        w.MaxRun = 0;
+        w.maxRun = 0;
         if (std::string(c.how) == "rising from below") {
             // The worm hangs from a ledge above the bunny: gravity off, no floor under it.
             clearLevel();
             WormEnemy& hang = worm(40, 18);
-            hang.Gravity = 0;
-            hang.MaxRun = 0;
+            hang.gravity = 0;
+            hang.maxRun = 0;
             Player& p = bunny(c.left, c.bottom);
             step(2);
-            p.Speed = c.speed;
+            p.speed = c.speed;
             step(30);
             EXPECT_TRUE(p.playerDead) << c.how;
             EXPECT_FALSE(hang.gameObject().getComponent<Health>()->dead) << c.how;
@@ -128,13 +128,13 @@ TEST_F(EnemiesTest, ABunnyComingDownOnAWormStompsItAndBouncesFromBelowOrTheSideI
         }
         Player& p = bunny(c.left, c.bottom);
         step(2);
-        p.Speed = c.speed;
-        if (c.speed.x > 0) p.StartPlayerRun(1);
+        p.speed = c.speed;
+        if (c.speed.x > 0) p.startPlayerRun(1);
         Health& h = *w.gameObject().getComponent<Health>();
         bool bounced = false;
         for (int f = 0; f < 40 && !p.playerDead && !h.dead; ++f) {
             step();
-            if (h.dead) bounced = p.Speed.y > 100;
+            if (h.dead) bounced = p.speed.y > 100;
         }
         EXPECT_EQ(h.dead, c.stomps) << c.how;
         EXPECT_EQ(p.playerDead, !c.stomps) << c.how;
@@ -146,24 +146,24 @@ TEST_F(EnemiesTest, ABunnyComingDownOnAWormStompsItAndBouncesFromBelowOrTheSideI
 TEST_F(EnemiesTest, AStompOnAnInvincibleWormBouncesWithoutHurtingAndAlwaysKillWinsOverAStomp) {
     box(-100, -6, 300, 16);
     WormEnemy& w = worm(40, 10, 3);
-    w.MaxRun = 0;
+    w.maxRun = 0;
     w.damageFromPlayer = 1;
     Health& h = *w.gameObject().getComponent<Health>();
     Player& p = bunny(42, 20);
     step(2);
     h.invincible = true;  // no timer: stays invincible
-    p.Speed = {0, -100};
-    ASSERT_GT(stepUntil([&] { return p.Speed.y > 100; }, 40), 0);
+    p.speed = {0, -100};
+    ASSERT_GT(stepUntil([&] { return p.speed.y > 100; }, 40), 0);
     EXPECT_EQ(h.health, 3);
     EXPECT_FALSE(p.playerDead);
     clearLevel();
     box(-100, -6, 300, 16);
     WormEnemy& spiky = worm(40, 10);
-    spiky.MaxRun = 0;
-    spiky.always_kill = true;
+    spiky.maxRun = 0;
+    spiky.alwaysKill = true;
     Player& q = bunny(42, 20);
     step(2);
-    q.Speed = {0, -100};
+    q.speed = {0, -100};
     stepUntil([&] { return q.playerDead; }, 40);
     EXPECT_TRUE(q.playerDead);
 }
@@ -171,7 +171,7 @@ TEST_F(EnemiesTest, AStompOnAnInvincibleWormBouncesWithoutHurtingAndAlwaysKillWi
 TEST_F(EnemiesTest, AWormTurnsAtLedgesAndWallsAndOneWithNoRunSpeedStands) {
     box(0, 0, 16, 16);  // a one-tile platform
     WormEnemy& w = worm(1, 16);
-    w.Facing = Facings::Right;
+    w.facing = Facings::Right;
     std::set<int> directions;
     for (int f = 0; f < 60 * 5; ++f) {
         step();
@@ -193,7 +193,7 @@ TEST_F(EnemiesTest, AWormTurnsAtLedgesAndWallsAndOneWithNoRunSpeedStands) {
     clearLevel();
     box(-100, 0, 300, 16);
     WormEnemy& still = worm(20, 16);
-    still.MaxRun = 0;
+    still.maxRun = 0;
     step(60);
     EXPECT_FLOAT_EQ(still.transform().position().x, 27);
 }
@@ -205,7 +205,7 @@ TEST_F(EnemiesTest, ACrawlerGoesAllTheWayRoundAThreeTileBlockWithoutFalling) {
     std::vector<WallCrawlerEnemy::States> seen;
     for (int f = 0; f < 60 * 8; ++f) {
         step();
-        if (seen.empty() || seen.back() != c.fsm.State()) seen.push_back(c.fsm.State());
+        if (seen.empty() || seen.back() != c.fsm.state()) seen.push_back(c.fsm.state());
         // Always touching the block: its box stays within a pixel of the block's outline.
         const eng::Rect b = c.collider()->bounds();
         ASSERT_TRUE(b.maxX >= -1 && b.minX <= 49 && b.maxY >= -1 && b.minY <= 17) << "fell off at frame " << f;
@@ -221,15 +221,15 @@ TEST_F(EnemiesTest, ACrawlerGoesAllTheWayRoundAThreeTileBlockWithoutFalling) {
 TEST_F(EnemiesTest, ACrawlerWithMoreHealthTakesAStompsDamageAndDiesOnItsLastStomp) {
     box(0, 0, 48, 16);
     WallCrawlerEnemy& c = crawler(16, 16);
-    c.MaxRun = 0;
+    c.maxRun = 0;
     c.damageFromPlayer = 1;
     Health& h = *c.gameObject().getComponent<Health>();
     h.maxHealth = h.health = 2;
     for (int stomp = 1; stomp <= 2; ++stomp) {
         Player& p = bunny(18, 30);
         step(2);
-        p.Speed = {0, -100};
-        ASSERT_GT(stepUntil([&] { return p.Speed.y > 100; }, 40), 0) << "stomp " << stomp;
+        p.speed = {0, -100};
+        ASSERT_GT(stepUntil([&] { return p.speed.y > 100; }, 40), 0) << "stomp " << stomp;
         EXPECT_FALSE(p.playerDead) << "stomp " << stomp;
         EXPECT_EQ(h.health, 2 - stomp) << "stomp " << stomp;
         EXPECT_EQ(h.dead, stomp == 2) << "stomp " << stomp;
@@ -257,7 +257,7 @@ TEST_F(EnemiesTest, APotionHealsAHurtBunnyOnceAndStaysForAFullOne) {
     p.transform().setPosition(centre(0, 0, 10, 14));
     step(3);
     EXPECT_FALSE(potion.gameObject().destroyed());  // full: left in place
-    h.TakeDamage(2);
+    h.takeDamage(2);
     step(2);  // still standing in it: the next frame of contact heals
     EXPECT_EQ(h.health, 2);
     EXPECT_TRUE(potion.gameObject().destroyed());
@@ -278,13 +278,13 @@ TEST_F(EnemiesTest, AHitBoxHitsEachHealthOncePerAttackAndNeverItsOwner) {
     foe.maxHealth = 3;
     step(2);
     EXPECT_EQ(foe.health, 3);  // no area before the attack
-    hb.setHitBox(HitBoxManager::hitBoxes::AttackHitBox);
+    hb.setHitBox(HitBoxManager::HitBoxes::AttackHitBox);
     step(5);
     EXPECT_EQ(foe.health, 2);
     EXPECT_EQ(owner.health, 3);
-    hb.setHitBox(HitBoxManager::hitBoxes::clear);
+    hb.setHitBox(HitBoxManager::HitBoxes::Clear);
     step(2);
-    hb.setHitBox(HitBoxManager::hitBoxes::AttackHitBox);
+    hb.setHitBox(HitBoxManager::HitBoxes::AttackHitBox);
     step(2);
     EXPECT_EQ(foe.health, 1);
 }
@@ -302,15 +302,15 @@ TEST_F(EnemiesTest, TheHealthBarShowsRedHeartsForWhatIsLeftAndASecondBarRemovesI
     bar.hearts = {images[0], nullptr, images[1], images[2]};  // a missing image is skipped
     Health& h = health(4);
     step();
-    h.TakeDamage(1);
-    h.SetUIHealthBar();
+    h.takeDamage(1);
+    h.setUiHealthBar();
     // three left: list slots 0 and 2 red, slot 3 grey
     EXPECT_EQ(images[0]->sprite, bar.redHeart);
     EXPECT_EQ(images[1]->sprite, bar.redHeart);
     EXPECT_EQ(images[2]->sprite, bar.greyHeart);
-    bar.SetInVisible();
+    bar.setInVisible();
     EXPECT_FLOAT_EQ(group.alpha, 0);
-    bar.SetVisible();
+    bar.setVisible();
     EXPECT_FLOAT_EQ(group.alpha, 1);
     auto& second = eng::GameObject::create("second bar");
     second.addComponent<HealthBar>();
@@ -325,8 +325,8 @@ TEST_F(EnemiesTest, TheHealthBarShowsRedHeartsForWhatIsLeftAndASecondBarRemovesI
     auto& lifeBar = boss.addComponent<HealthSliderController>();
     lifeBar.sliderHealth = &slider;
     step();
-    bossHealth.TakeDamage(3);
-    lifeBar.UpdateSlider();
+    bossHealth.takeDamage(3);
+    lifeBar.updateSlider();
     EXPECT_FLOAT_EQ(slider.value(), 1);
 }
 

@@ -56,9 +56,9 @@ TEST_F(HazardsTest, SpikesSnapToWholePixelsAndTurnToTheirDirectionATenthOfASecon
     auto& o = eng::GameObject::create("bare spike");
     auto& s = o.addComponent<Spike>();
     EXPECT_TRUE(eng::Log::contains("There is no sprite renderer attached/Assigned to this spike"));
-    s.SetUp(Spike::Directions(7));
+    s.setUp(Spike::Directions(7));
     EXPECT_FALSE(s.isSetup);
-    s.SetUp(Spike::Directions::Down);  // no renderer to flip, but oriented all the same
+    s.setUp(Spike::Directions::Down);  // no renderer to flip, but oriented all the same
     EXPECT_TRUE(s.isSetup);
 }
 
@@ -170,8 +170,8 @@ Projectile& shot(float x, eng::Vec2 speed) {
     o.transform().setPosition({x + 2, 2, 0});
     o.addComponent<eng::BoxCollider>(eng::Vec2{4, 4}).isTrigger = true;
     auto& p = o.addComponent<Projectile>();
-    p.Speed = speed;
-    p.solid_layer = eng::Layers::mask({"Solid"});
+    p.speed = speed;
+    p.solidLayer = eng::Layers::mask({"Solid"});
     return p;
 }
 
@@ -246,7 +246,7 @@ TEST_F(HazardsTest, ABreakableBlockBreaksOnlyWhenTheBunnyTouchesItsUnderside) {
         block.addComponent<eng::BoxCollider>(eng::Vec2{18, 18}).isTrigger = true;
         auto& b = block.addComponent<BreakableBlock>();
         b.myCollider = &body;
-        b.player_layer = mask("Player");
+        b.playerLayer = mask("Player");
         // A "PlayerColl" collider counts when its object (or a child) carries the bunny.
         stillBunny(c.left, c.bottom, c.tag);
         step(2);

@@ -28,7 +28,7 @@ public:
 protected:
     LevelFixture() {
         testkit::resetEngine();
-        world.setInputHook([] { eng::Input::beginFrame({}); });
+        m_world.setInputHook([] { eng::Input::beginFrame({}); });
     }
     ~LevelFixture() override {
         eng::Time::setTimeScale(1);
@@ -47,10 +47,10 @@ protected:
         auto& body = o.addComponent<eng::BoxCollider>(eng::Vec2{10, 14});
         auto& p = o.addComponent<Player>();
         p.myNormalCollider = &body;
-        p.solid_layer = mask("Solid");
-        p.oneway_layer = mask("OneWay");
-        p.ladder_layer = mask("Ladder");
-        p.player_layer = mask("Player");
+        p.solidLayer = mask("Solid");
+        p.onewayLayer = mask("OneWay");
+        p.ladderLayer = mask("Ladder");
+        p.playerLayer = mask("Player");
         return p;
     }
     // A bunny that only holds still: its per-frame moves are off, contacts still reach it.
@@ -81,7 +81,7 @@ protected:
     // Takes every object down, for the next case of a table.
     void clearLevel() {
         std::vector<eng::GameObject*> all;
-        world.forEachObject([&all](eng::GameObject& o) { all.push_back(&o); }, true);
+        m_world.forEachObject([&all](eng::GameObject& o) { all.push_back(&o); }, true);
         for (eng::GameObject* o : all)
             if (!o->destroyed() && !o->transform().parent()) eng::destroyImmediate(*o);
     }
@@ -89,15 +89,15 @@ protected:
     // The bunny sent down at 100 px/s onto what lies under it: true once it bounces
     // up (a stomp) within a second, while it lives.
     bool stompBounces(Player& p) {
-        p.Speed = {0, -100};
+        p.speed = {0, -100};
         for (int f = 0; f < 60 && !p.playerDead; ++f) {
             step();
-            if (p.Speed.y > 100) return true;
+            if (p.speed.y > 100) return true;
         }
         return false;
     }
     void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.step();
+        for (int i = 0; i < frames; ++i) m_world.step();
     }
     // Steps until `done` holds (at most `limit` frames); answers the frames taken, -1 if never.
     template <typename Fn>
@@ -109,5 +109,5 @@ protected:
         return -1;
     }
 
-    eng::World world;
+    eng::World m_world;
 };

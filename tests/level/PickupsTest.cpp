@@ -19,10 +19,10 @@ namespace {
 class PickupsTest : public LevelFixture {
 protected:
     PickupsTest() {
-        LevelContentHooks::AddCarrot = [this] { ++carrots; };
-        LevelContentHooks::AddCoin = [this] { ++coins; };
-        LevelContentHooks::AddStar = [this] { ++stars; };
-        AudioHooks::PlaySFX = [this](const std::string& clip, float, float, float, bool) { sounds.push_back(clip); };
+        LevelContentHooks::AddCarrot = [this] { ++m_carrots; };
+        LevelContentHooks::AddCoin = [this] { ++m_coins; };
+        LevelContentHooks::AddStar = [this] { ++m_stars; };
+        AudioHooks::PlaySFX = [this](const std::string& clip, float, float, float, bool) { m_sounds.push_back(clip); };
     }
     template <typename T>
     T& pickup(const char* art) {
@@ -32,8 +32,8 @@ protected:
         o.addComponent<eng::Animator>(std::string("anim/") + art + ".anim.json");
         return o.addComponent<T>();
     }
-    int carrots = 0, coins = 0, stars = 0;
-    std::vector<std::string> sounds;
+    int m_carrots = 0, m_coins = 0, m_stars = 0;
+    std::vector<std::string> m_sounds;
 };
 
 TEST_F(PickupsTest, EachPickupCountsOnceEvenWhenBothBunnyCollidersArriveInOneStep) {
@@ -45,15 +45,15 @@ TEST_F(PickupsTest, EachPickupCountsOnceEvenWhenBothBunnyCollidersArriveInOneSte
     helper.transform().setParent(&p.transform(), false);
     helper.addComponent<eng::BoxCollider>(eng::Vec2{12, 16});
     step(3);
-    EXPECT_EQ(carrots, 1);
+    EXPECT_EQ(m_carrots, 1);
     EXPECT_TRUE(carrot.collected);
 }
 
 TEST_F(PickupsTest, PickupsCountTheirKindPlayTheirCollectAndGoAwayASecondLater) {
     struct Case { const char* art; int carrots, coins, stars; std::vector<std::string> sounds; };
     for (const Case& c : {Case{"carrot", 1, 0, 0, {"carrot"}}, Case{"coin", 0, 1, 0, {"获得金币2"}}, Case{"star", 0, 0, 1, {"star"}}}) {
-        carrots = coins = stars = 0;
-        sounds.clear();
+        m_carrots = m_coins = m_stars = 0;
+        m_sounds.clear();
         Collectible* item = nullptr;
         const std::string art = c.art;
         if (art == "carrot") item = &pickup<Carrot>(c.art);
@@ -62,10 +62,10 @@ TEST_F(PickupsTest, PickupsCountTheirKindPlayTheirCollectAndGoAwayASecondLater) 
         eng::GameObject& o = item->gameObject();
         stillBunny(4, 2, "PlayerColl");
         step(2);
-        EXPECT_EQ(carrots, c.carrots) << art;
-        EXPECT_EQ(coins, c.coins) << art;
-        EXPECT_EQ(stars, c.stars) << art;
-        EXPECT_EQ(sounds, c.sounds) << art;
+        EXPECT_EQ(m_carrots, c.carrots) << art;
+        EXPECT_EQ(m_coins, c.coins) << art;
+        EXPECT_EQ(m_stars, c.stars) << art;
+        EXPECT_EQ(m_sounds, c.sounds) << art;
         EXPECT_EQ(o.getComponent<eng::Animator>()->currentStateName(), "coll_" + art + "_collect");
         step(54);
         EXPECT_TRUE(o.activeSelf()) << art << " put away too early";
@@ -79,7 +79,7 @@ TEST_F(PickupsTest, OtherCollidersDoNotCollect) {
     auto& carrot = pickup<Carrot>("carrot");
     stillBunny(4, 2, "Untagged");
     step(3);
-    EXPECT_EQ(carrots, 0);
+    EXPECT_EQ(m_carrots, 0);
     EXPECT_FALSE(carrot.collected);
 }
 
@@ -108,8 +108,8 @@ TEST_F(PickupsTest, AMoverGlidesBetweenItsTwoPointsAndStopsWhenItsPickupIsTaken)
     auto& holder = eng::GameObject::create("holder");
     holder.transform().setPosition({100, 50, 0});
     auto& m = holder.addComponent<CollectibleMovement>();
-    m.endPoint_1 = {0, 0, 0};
-    m.endPoint_2 = {0, -32, 0};
+    m.endPoint1 = {0, 0, 0};
+    m.endPoint2 = {0, -32, 0};
     m.speed = 32;
     auto& carrot = pickup<Carrot>("carrot");
     carrot.transform().setParent(&holder.transform(), false);
@@ -139,41 +139,41 @@ TEST_F(PickupsTest, AMoverGlidesBetweenItsTwoPointsAndStopsWhenItsPickupIsTaken)
 class FinishFlagTest : public LevelFixture {
 protected:
     FinishFlagTest() {
-        LevelContentHooks::StopTimer = [this] { stoppedAt = eng::Time::time(); };
-        LevelContentHooks::HideTimer = [this] { ++timerHidden; };
-        LevelContentHooks::VictoryPanelStatus = [this](bool show) { if (show) victoryAt = eng::Time::time(); };
+        LevelContentHooks::StopTimer = [this] { m_stoppedAt = eng::Time::time(); };
+        LevelContentHooks::HideTimer = [this] { ++m_timerHidden; };
+        LevelContentHooks::VictoryPanelStatus = [this](bool show) { if (show) m_victoryAt = eng::Time::time(); };
     }
     FinishFlag& flag() {
         auto& f = triggered<FinishFlag>(0, 0, 16, 48, "flag");
-        for (eng::GameObject** fw : {&f.firework_0, &f.firework_1, &f.firework_2}) *fw = &eng::GameObject::create("firework", false);
+        for (eng::GameObject** fw : {&f.firework0, &f.firework1, &f.firework2}) *fw = &eng::GameObject::create("firework", false);
         return f;
     }
-    float stoppedAt = -1, victoryAt = -1;
-    int timerHidden = 0;
+    float m_stoppedAt = -1, m_victoryAt = -1;
+    int m_timerHidden = 0;
 };
 
 TEST_F(FinishFlagTest, TheBunnyStopsTheTimerAtTheTouchAndTheVictoryWindowOpensOnePointFourSecondsLater) {
     auto& rig = eng::GameObject::create("camera").addComponent<eng::CameraRig>();
     FinishFlag& f = flag();
     Player& p = stillBunny(2, 2);
-    rig.AddCameraTarget(&p.transform());
-    rig.HorizontalOffset = 0.45f;
+    rig.addCameraTarget(&p.transform());
+    rig.horizontalOffset = 0.45f;
     step();
     const float touched = eng::Time::time();
     EXPECT_TRUE(p.playerVictory);
-    EXPECT_FLOAT_EQ(stoppedAt, touched);
-    EXPECT_EQ(timerHidden, 1);
-    ASSERT_EQ(rig.CameraTargets().size(), 1u);
-    EXPECT_EQ(rig.CameraTargets()[0].TargetTransform, &f.transform());
-    EXPECT_FLOAT_EQ(rig.HorizontalOffset, 0);
-    EXPECT_FALSE(f.firework_0->activeSelf());
-    stepUntil([&] { return f.firework_0->activeSelf(); });
+    EXPECT_FLOAT_EQ(m_stoppedAt, touched);
+    EXPECT_EQ(m_timerHidden, 1);
+    ASSERT_EQ(rig.cameraTargets().size(), 1u);
+    EXPECT_EQ(rig.cameraTargets()[0].targetTransform, &f.transform());
+    EXPECT_FLOAT_EQ(rig.horizontalOffset, 0);
+    EXPECT_FALSE(f.firework0->activeSelf());
+    stepUntil([&] { return f.firework0->activeSelf(); });
     EXPECT_NEAR(eng::Time::time() - touched, 0.6f, 1.5f / 60);
-    EXPECT_FALSE(f.firework_1->activeSelf());
-    stepUntil([&] { return victoryAt >= 0; });
-    EXPECT_NEAR(victoryAt - touched, 1.4f, 2.5f / 60);
-    EXPECT_TRUE(f.firework_1->activeSelf());
-    EXPECT_TRUE(f.firework_2->activeSelf());
+    EXPECT_FALSE(f.firework1->activeSelf());
+    stepUntil([&] { return m_victoryAt >= 0; });
+    EXPECT_NEAR(m_victoryAt - touched, 1.4f, 2.5f / 60);
+    EXPECT_TRUE(f.firework1->activeSelf());
+    EXPECT_TRUE(f.firework2->activeSelf());
 }
 
 TEST_F(FinishFlagTest, TheHelperColliderDoesNotFinishTheLevel) {
@@ -181,9 +181,9 @@ TEST_F(FinishFlagTest, TheHelperColliderDoesNotFinishTheLevel) {
     Player& p = stillBunny(2, 2, "PlayerColl");
     step(120);
     EXPECT_FALSE(p.playerVictory);
-    EXPECT_LT(stoppedAt, 0);
-    EXPECT_LT(victoryAt, 0);
-    EXPECT_FALSE(f.firework_0->activeSelf());
+    EXPECT_LT(m_stoppedAt, 0);
+    EXPECT_LT(m_victoryAt, 0);
+    EXPECT_FALSE(f.firework0->activeSelf());
 }
 
 }  // namespace

@@ -45,37 +45,37 @@ protected:
     PrefabsTest() {
         registerPlatformerPrefabs();
         registerLevelPrefabs();
-        dir = std::filesystem::temp_directory_path() / ("ct_level_prefabs_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
+        m_dir = std::filesystem::temp_directory_path() / ("ct_level_prefabs_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_dir);
         // 40 x 10 tiles; Tiled's y runs down from the top (160 px).
-        map = {{"width", 40}, {"height", 10}, {"tilewidth", 16}, {"tileheight", 16}, {"orientation", "orthogonal"},
+        m_map = {{"width", 40}, {"height", 10}, {"tilewidth", 16}, {"tileheight", 16}, {"orientation", "orthogonal"},
                {"tilesets", json::array()},
                {"layers", {{{"type", "objectgroup"}, {"name", "things"}, {"objects", json::array()}}}}};
     }
     ~PrefabsTest() override {
-        std::filesystem::remove_all(dir);
+        std::filesystem::remove_all(m_dir);
         eng::PrefabFactory::clear();
         eng::SceneRegistry::clear();
     }
     void add(int id, const char* cls, float x, float y, float w, float h, json props = json::array()) {
-        map["layers"][0]["objects"].push_back(
+        m_map["layers"][0]["objects"].push_back(
             {{"id", id}, {"type", cls}, {"x", x}, {"y", y}, {"width", w}, {"height", h}, {"properties", props}});
     }
     // Straight into the running scene: enough to see content errors.
     eng::MapData& load() {
-        std::ofstream(dir / "m.tmj") << map.dump();
-        return eng::MapData::loadIntoScene(dir / "m.tmj");
+        std::ofstream(m_dir / "m.tmj") << m_map.dump();
+        return eng::MapData::loadIntoScene(m_dir / "m.tmj");
     }
     // As a level scene is built: every object wakes up once the whole map is in.
     const eng::TiledMap& loadScene() {
-        std::ofstream(dir / "m.tmj") << map.dump();
-        const std::filesystem::path file = dir / "m.tmj";
+        std::ofstream(m_dir / "m.tmj") << m_map.dump();
+        const std::filesystem::path file = m_dir / "m.tmj";
         eng::SceneRegistry::add(900, "level_prefabs", [file](eng::Scene&) { eng::MapData::loadIntoScene(file); });
-        world.loadSceneNow(900);
+        m_world.loadSceneNow(900);
         return eng::MapData::Instance->map();
     }
-    std::filesystem::path dir;
-    json map;
+    std::filesystem::path m_dir;
+    json m_map;
 };
 
 TEST_F(PrefabsTest, EveryPlaceableClassBuildsFromItsPropertiesAndFindsWhatItRefersTo) {
@@ -136,10 +136,10 @@ TEST_F(PrefabsTest, EveryPlaceableClassBuildsFromItsPropertiesAndFindsWhatItRefe
     EXPECT_EQ(carrot->collectibleMovement, m.objectById(12)->getComponent<CollectibleMovement>());
     EXPECT_EQ(m.objectById(13)->getComponent<Crown>()->idx, 3);
     auto* flag = m.objectById(14)->getComponent<FinishFlag>();
-    EXPECT_EQ(flag->firework_2, m.objectById(17));
-    EXPECT_FALSE(flag->firework_0->activeSelf());
+    EXPECT_EQ(flag->firework2, m.objectById(17));
+    EXPECT_FALSE(flag->firework0->activeSelf());
     auto* worm = m.objectById(18)->getComponent<WormEnemy>();
-    EXPECT_EQ(worm->Facing, Facings::Left);
+    EXPECT_EQ(worm->facing, Facings::Left);
     EXPECT_EQ(m.objectById(18)->layer(), eng::Layers::nameToLayer("Enemy"));
     EXPECT_EQ(m.objectById(18)->getComponent<Health>()->health, 2);
     EXPECT_EQ(m.objectById(19)->getComponent<Health>()->health, 3);
@@ -152,7 +152,7 @@ TEST_F(PrefabsTest, EveryPlaceableClassBuildsFromItsPropertiesAndFindsWhatItRefe
     auto* lever = m.objectById(22)->getComponent<LeverController>();
     EXPECT_EQ(lever->doors, m.objectById(23));
     ASSERT_NE(lever->doorsRen, nullptr);
-    EXPECT_TRUE(lever->sprite_door_open.valid());
+    EXPECT_TRUE(lever->spriteDoorOpen.valid());
 }
 
 TEST_F(PrefabsTest, AStompedWormFromTheMapGoesDownAtOnceAndIsRemovedWithItsDeathEvent) {
@@ -161,8 +161,8 @@ TEST_F(PrefabsTest, AStompedWormFromTheMapGoesDownAtOnceAndIsRemovedWithItsDeath
     eng::GameObject* wormObject = m.objectById(1);
     auto* worm = wormObject->getComponent<WormEnemy>();
     step();
-    wormObject->getComponent<Health>()->TakeDamage(worm->damageFromPlayer);
-    EXPECT_EQ(worm->fsm.State(), WormEnemy::States::Death);
+    wormObject->getComponent<Health>()->takeDamage(worm->damageFromPlayer);
+    EXPECT_EQ(worm->fsm.state(), WormEnemy::States::Death);
     step(55);
     EXPECT_FALSE(wormObject->destroyed());
     step(10);
@@ -182,7 +182,7 @@ TEST_F(PrefabsTest, AMapBunnyFallingOnAMapWormStompsIt) {
     ASSERT_NE(worm, nullptr);
     bool bounced = false;
     for (int f = 0; f < 90 && !worm->dead; ++f) step();
-    bounced = bunny->Speed.y > 0;
+    bounced = bunny->speed.y > 0;
     EXPECT_TRUE(worm->dead);
     EXPECT_FALSE(bunny->playerDead);
     EXPECT_TRUE(bounced) << "the stomp bounces the bunny up";
@@ -204,7 +204,7 @@ TEST_F(PrefabsTest, PlatformsWearTheLookTheMapNamesAndLoadItsStates) {
         {{prop("look", "string", "oak")}, "anim/falling_platform_oak.anim.json", "moving_platform_oak"},
     };
     for (const Case& c : cases) {
-        map["layers"][0]["objects"] = json::array();
+        m_map["layers"][0]["objects"] = json::array();
         json falling = c.props, moving = c.props;
         falling.push_back(prop("layer", "string", "Solid"));
         moving.push_back(prop("layer", "string", "OneWay"));
@@ -221,8 +221,8 @@ TEST_F(PrefabsTest, PlatformsWearTheLookTheMapNamesAndLoadItsStates) {
         EXPECT_TRUE(fall->hasState("Fall")) << look << ": the shake and the drop must still play";
         EXPECT_EQ(m.objectById(1)->getComponent<eng::BoxCollider>()->size(), (eng::Vec2{32, 8})) << look;
         auto* lift = m.objectById(2)->getComponent<MovingPlatform>();
-        ASSERT_NE(lift->SpriteHolder, nullptr) << look;
-        auto* ride = lift->SpriteHolder->gameObject().getComponent<eng::SpriteRenderer>();
+        ASSERT_NE(lift->spriteHolder, nullptr) << look;
+        auto* ride = lift->spriteHolder->gameObject().getComponent<eng::SpriteRenderer>();
         ASSERT_NE(ride, nullptr) << look;
         ASSERT_TRUE(ride->sprite.valid()) << look;
         EXPECT_EQ(ride->sprite.sheet->name(), c.moving) << look;
@@ -235,7 +235,7 @@ TEST_F(PrefabsTest, PlatformsWearTheLookTheMapNamesAndLoadItsStates) {
 // the animated picture side by side, shaking with it; a two-tile ledge draws just its own.
 TEST_F(PrefabsTest, AFallingLedgeWiderThanItsPictureIsDrawnAlongItsWholeLength) {
     for (float width : {32.f, 48.f, 64.f}) {
-        map["layers"][0]["objects"] = json::array();
+        m_map["layers"][0]["objects"] = json::array();
         add(1, "FallingPlatform", 32, 100, width, 8, {prop("layer", "string", "Solid")});
         const eng::TiledMap& m = loadScene();
         step();
@@ -276,17 +276,17 @@ TEST_F(PrefabsTest, MovingSolidsAndSpringsWearTheTilesetsWorldAtTheirSize) {
         {"", 16, 16, "moving_block_plank", {16, 16}, "anim/spring.anim.json"},
     };
     for (const Case& c : cases) {
-        map["tilesets"] = json::array({{{"firstgid", 1}, {"name", "t"}, {"tilecount", 0}, {"columns", 1},
+        m_map["tilesets"] = json::array({{{"firstgid", 1}, {"name", "t"}, {"tilecount", 0}, {"columns", 1},
                                         {"tilewidth", 16}, {"tileheight", 16},
                                         {"properties", json::array({prop("theme", "string", c.theme)})}}});
-        map["layers"][0]["objects"] = json::array();
+        m_map["layers"][0]["objects"] = json::array();
         add(1, "MovingBlock", 32, 40, c.w, c.h, {prop("Speed", "string", "20,0")});
         add(2, "Spring", 200, 100, 16, 6);
         const eng::TiledMap& m = loadScene();
         step();
         auto* block = m.objectById(1)->getComponent<MovingBlock>();
         ASSERT_NE(block, nullptr) << c.theme;
-        auto* art = block->SpriteHolder->gameObject().getComponent<eng::SpriteRenderer>();
+        auto* art = block->spriteHolder->gameObject().getComponent<eng::SpriteRenderer>();
         ASSERT_TRUE(art && art->sprite.valid()) << c.theme;
         EXPECT_EQ(art->sprite.sheet->name(), c.block) << c.theme;
         EXPECT_EQ(art->sprite.size(), c.picture) << c.theme << " " << c.w << "x" << c.h;
@@ -297,7 +297,7 @@ TEST_F(PrefabsTest, MovingSolidsAndSpringsWearTheTilesetsWorldAtTheirSize) {
         EXPECT_TRUE(spring->hasState("SpringHit")) << c.theme;
         clearLevel();
     }
-    map["tilesets"] = json::array();
+    m_map["tilesets"] = json::array();
 }
 
 // A guard with several lives wears armour so the player can tell it takes more
@@ -313,7 +313,7 @@ TEST_F(PrefabsTest, AWormWithSeveralLivesIsArmouredUnlessTheMapSaysOtherwise) {
         {{prop("look", "string", "armoured")}, "anim/worm_armoured.anim.json"},
     };
     for (const Case& c : cases) {
-        map["layers"][0]["objects"] = json::array();
+        m_map["layers"][0]["objects"] = json::array();
         add(1, "WormEnemy", 60, 100, 14, 8, c.props);
         const eng::TiledMap& m = loadScene();
         step();
@@ -332,7 +332,7 @@ TEST_F(PrefabsTest, AMisspelledFieldOrABadValueIsAContentError) {
                           Case{"FallingPlatform", {prop("look", "string", "lava")}, "look \"lava\" is not a platform look"},
                           Case{"MovingPlatform", {prop("look", "string", "../ui/x")}, "is not a platform look"},
                           Case{"WormEnemy", {prop("look", "string", "golden")}, "look \"golden\" is not a worm look"}}) {
-        map["layers"][0]["objects"] = json::array();
+        m_map["layers"][0]["objects"] = json::array();
         add(1, c.cls, 0, 0, 16, 16, c.props);
         std::string error = "no error";
         try {

@@ -21,13 +21,13 @@ protected:
             });
         eng::SceneRegistry::add(2, "WorldMap", [](eng::Scene&) {});
         LevelUiHooks::LoadLevel = [this](int scene, bool) {
-            loads.push_back(scene);
-            world->loadScene(scene);
+            m_loads.push_back(scene);
+            m_world->loadScene(scene);
         };
         LevelUiHooks::LevelExists = [](int level) { return level >= 0 && level < 3; };
         auto& r = eng::GameObject::create("SavingScript").addComponent<SavingScript>();
         eng::keepAcrossLoads(r.gameObject());
-        record = &r;
+        m_record = &r;
         step();
         r.gameRated = 1;  // no rating panel after level 0
         // What an earlier session left: the map's bunny stood at level 7.
@@ -44,44 +44,44 @@ protected:
         auto& managers = eng::GameObject::create("Managers");
         managers.addComponent<GameManager>();
         managers.addComponent<LevelManager>().levelNumber = level;
-        player = &makePlayer(40, 16);
+        m_player = &makePlayer(40, 16);
         buildLevelUi();
     }
     // Wins the level on the screen with `stars` stars and leaves by `leave`.
     void winAndLeave(int stars, void (VictoryWindow::*leave)()) {
         step();
         auto* hud = LevelHud::Instance;
-        for (int i = 0; i < stars; ++i) hud->AddStar();
-        LevelUi::Instance->VictoryPanelStatus(true);
+        for (int i = 0; i < stars; ++i) hud->addStar();
+        LevelUi::Instance->victoryPanelStatus(true);
         (VictoryWindow::Instance->*leave)();
         step();
     }
-    int scene() { return world->activeScene().buildIndex(); }
+    int scene() { return m_world->activeScene().buildIndex(); }
 };
 
 TEST_F(LevelRoundTest, NextNextRestartFilesEveryLevelUnderItsOwnNumber) {
-    world->loadSceneNow(3);  // straight into level 0, not through the map
-    EXPECT_EQ(record->targetLvl, 0);
-    winAndLeave(1, &VictoryWindow::NextLevel);
+    m_world->loadSceneNow(3);  // straight into level 0, not through the map
+    EXPECT_EQ(m_record->targetLvl, 0);
+    winAndLeave(1, &VictoryWindow::nextLevel);
     ASSERT_EQ(scene(), 4);
-    winAndLeave(2, &VictoryWindow::NextLevel);
+    winAndLeave(2, &VictoryWindow::nextLevel);
     ASSERT_EQ(scene(), 5);
-    EXPECT_EQ(record->actualPlayingLvl, 2);
-    winAndLeave(3, &VictoryWindow::Restart);
+    EXPECT_EQ(m_record->actualPlayingLvl, 2);
+    winAndLeave(3, &VictoryWindow::restart);
     EXPECT_EQ(scene(), 5) << "Restart replays the level just played";
-    EXPECT_EQ(loads, (std::vector<int>{4, 5, 5}));
-    EXPECT_EQ(record->starsCollected[0], 1);
-    EXPECT_EQ(record->starsCollected[1], 2);
-    EXPECT_EQ(record->starsCollected[7], 0);
-    EXPECT_EQ(record->completedLvls, 2);
+    EXPECT_EQ(m_loads, (std::vector<int>{4, 5, 5}));
+    EXPECT_EQ(m_record->starsCollected[0], 1);
+    EXPECT_EQ(m_record->starsCollected[1], 2);
+    EXPECT_EQ(m_record->starsCollected[7], 0);
+    EXPECT_EQ(m_record->completedLvls, 2);
     EXPECT_EQ(savedInt("A7"), 2);  // the saved target is the level played
 }
 
 TEST_F(LevelRoundTest, NextAfterTheLastLevelInTheGameGoesToTheWorldMap) {
-    world->loadSceneNow(5);
-    winAndLeave(3, &VictoryWindow::NextLevel);
+    m_world->loadSceneNow(5);
+    winAndLeave(3, &VictoryWindow::nextLevel);
     EXPECT_EQ(scene(), 2);
-    EXPECT_EQ(record->completedLvls, 3);
+    EXPECT_EQ(m_record->completedLvls, 3);
     EXPECT_EQ(savedInt("A9"), 3) << "the victory is saved before the map";
 }
 

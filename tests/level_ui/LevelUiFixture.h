@@ -40,21 +40,21 @@ class LevelUiFixture : public SaveStoreFixture {
 protected:
     void SetUp() override {
         SaveStoreFixture::SetUp();
-        SaveSystem::Initialize("Profile.bin");
+        SaveSystem::initialize("Profile.bin");
         eng::Layers::load(CT_SOURCE_DIR "/assets/config/layers.json");
         eng::Input::reset();
         eng::Time::setTimeScale(1);
         LevelUiHooks::LoadLevel = [this](int scene, bool stopMusic) {
-            loads.push_back(scene);
+            m_loads.push_back(scene);
             EXPECT_TRUE(stopMusic);
         };
-        LevelUiHooks::RequestNativeAd = [this](const std::string& slot) { adSlots.push_back(slot); };
-        LevelUiHooks::ReportScore = [this](int board, int64_t ms) { scores.push_back({board, ms}); };
-        world = std::make_unique<eng::World>();
-        world->setInputHook([this] { eng::Input::beginFrame(input); });
+        LevelUiHooks::RequestNativeAd = [this](const std::string& slot) { m_adSlots.push_back(slot); };
+        LevelUiHooks::ReportScore = [this](int board, int64_t ms) { m_scores.push_back({board, ms}); };
+        m_world = std::make_unique<eng::World>();
+        m_world->setInputHook([this] { eng::Input::beginFrame(m_input); });
     }
     void TearDown() override {
-        world.reset();
+        m_world.reset();
         GameHooks::clear();
         AudioHooks::clear();
         LevelContentHooks::clear();
@@ -67,8 +67,8 @@ protected:
     // The level with number `level`: its record, managers, bunny and windows.
     void buildLevel(int level, int reviveTime = 5) {
         auto& r = eng::GameObject::create("SavingScript").addComponent<SavingScript>();
-        record = &r;
-        world->step();  // the record loads before the level comes up, as it does from scene 0
+        m_record = &r;
+        m_world->step();  // the record loads before the level comes up, as it does from scene 0
         r.actualPlayingLvl = r.targetLvl = level;
         auto& spawn = eng::GameObject::create("spawn");
         spawn.setTag("spawnPoint_start");
@@ -82,46 +82,46 @@ protected:
         floor.setLayer(eng::Layers::nameToLayer("Solid"));
         floor.transform().setPosition({400, 8, 0});
         floor.addComponent<eng::BoxCollider>(eng::Vec2{800, 16}).isStatic = true;
-        player = &makePlayer(40, 16);
-        canvas = &buildLevelUi();
-        ui = LevelUi::Instance;
-        hud = LevelHud::Instance;
-        timer = TimeCounter::Instance;
-        world->step();
+        m_player = &makePlayer(40, 16);
+        m_canvas = &buildLevelUi();
+        m_ui = LevelUi::Instance;
+        m_hud = LevelHud::Instance;
+        m_timer = TimeCounter::Instance;
+        m_world->step();
     }
 
     Player& makePlayer(float left, float bottom) { return testkit::bunny(left, bottom); }
 
     void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world->step();
+        for (int i = 0; i < frames; ++i) m_world->step();
     }
     void seconds(double s) { step(int(std::lround(s * 60))); }
     // One frame with the pointer pressed (a tap or a click), then released.
     void tap(eng::Vec2 at = {20, 20}) {
-        input.pointer = true;
-        input.pointerPos = at;
+        m_input.pointer = true;
+        m_input.pointerPos = at;
         step();
-        input.pointer = false;
+        m_input.pointer = false;
         step();
     }
     void tap(const eng::Button* b) { tap(b->gameObject().getComponent<eng::RectTransform>()->screenRect().center()); }
     // One frame of a held key: the jump button (Space) or the back key.
     void space() {
-        input.jump = input.doubleJump = true;
+        m_input.jump = m_input.doubleJump = true;
         step();
-        input.jump = input.doubleJump = false;
+        m_input.jump = m_input.doubleJump = false;
         step();
     }
     void back() {
-        input.back = true;
+        m_input.back = true;
         step();
-        input.back = false;
+        m_input.back = false;
         step();
     }
     void enter() {
-        input.submit = true;
+        m_input.submit = true;
         step();
-        input.submit = false;
+        m_input.submit = false;
         step();
     }
     // A tutorial window as a map places one (no text of its own), built by the
@@ -138,19 +138,19 @@ protected:
     // The record as the save file holds it: a fresh store read from disk.
     int savedInt(const char* key) {
         SaveSystem::reset();
-        SaveSystem::Initialize("Profile.bin");
-        return SaveSystem::GetInt(key, -1);
+        SaveSystem::initialize("Profile.bin");
+        return SaveSystem::getInt(key, -1);
     }
 
-    std::unique_ptr<eng::World> world;
-    eng::InputState input;
-    SavingScript* record = nullptr;
-    Player* player = nullptr;
-    eng::GameObject* canvas = nullptr;
-    LevelUi* ui = nullptr;
-    LevelHud* hud = nullptr;
-    TimeCounter* timer = nullptr;
-    std::vector<int> loads;
-    std::vector<std::string> adSlots;
-    std::vector<std::pair<int, int64_t>> scores;
+    std::unique_ptr<eng::World> m_world;
+    eng::InputState m_input;
+    SavingScript* m_record = nullptr;
+    Player* m_player = nullptr;
+    eng::GameObject* m_canvas = nullptr;
+    LevelUi* m_ui = nullptr;
+    LevelHud* m_hud = nullptr;
+    TimeCounter* m_timer = nullptr;
+    std::vector<int> m_loads;
+    std::vector<std::string> m_adSlots;
+    std::vector<std::pair<int, int64_t>> m_scores;
 };

@@ -18,14 +18,14 @@ protected:
     // A cage under the running bunny's feet, broken as it comes down on it.
     void breakCage() {
         auto& o = eng::GameObject::create("cage");
-        o.transform().setPosition(player->transform().position());
+        o.transform().setPosition(m_player->transform().position());
         o.addComponent<eng::BoxCollider>(eng::Vec2{16, 16}).isTrigger = true;
         auto& cage = o.addComponent<Cage>();
-        player->Speed.y = -50;
-        cage.onTriggerEnter(*player->myNormalCollider);
+        m_player->speed.y = -50;
+        cage.onTriggerEnter(*m_player->myNormalCollider);
         ASSERT_TRUE(cage.cageBroken);
     }
-    float x() const { return player->transform().position().x; }
+    float x() const { return m_player->transform().position().x; }
 };
 
 TEST_F(TimeHoldTest, PauseDuringACagesHitStopStaysPausedWhenTheHitStopEnds) {
@@ -36,7 +36,7 @@ TEST_F(TimeHoldTest, PauseDuringACagesHitStopStaysPausedWhenTheHitStopEnds) {
     seconds(0.3);
     ASSERT_EQ(eng::Time::timeScale(), 0);  // the hit-stop
     back();
-    ASSERT_TRUE(ui->visible_pausePanel);
+    ASSERT_TRUE(m_ui->visiblePausePanel);
     const float at = x();
     seconds(2);  // the hit-stop is long over
     EXPECT_EQ(eng::Time::timeScale(), 0);
@@ -70,7 +70,7 @@ TEST_F(TimeHoldTest, LeavingTheLevelLetsGoOfEveryHoldItsObjectsHad) {
     back();
     ASSERT_EQ(eng::Time::timeScale(), 0);
     eng::SceneRegistry::add(2, "WorldMap", [](eng::Scene&) {});
-    world->loadSceneNow(2);  // the level's objects go
+    m_world->loadSceneNow(2);  // the level's objects go
     eng::SceneRegistry::clear();
     EXPECT_EQ(eng::Time::timeScale(), 1);
 }

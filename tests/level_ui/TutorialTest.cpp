@@ -38,12 +38,12 @@ TEST_F(TutorialTest, SignShowsTheWindowUntilTheNextTapAndThePauseKeyWaits) {
 
     tap();
     seconds(0.5);
-    ASSERT_TRUE(player->playerStart);
+    ASSERT_TRUE(m_player->playerStart);
     // What the sign does: the window through the level's hook, then time stops.
     LevelContentHooks::ShowTutorialWindow(o);
     eng::Time::hold(&o, true);
     EXPECT_TRUE(w->visible);
-    EXPECT_FALSE(player->playerStart);
+    EXPECT_FALSE(m_player->playerStart);
     EXPECT_TRUE(w->canvasGroup->interactable);
     EXPECT_EQ(w->animator->currentStateName(), "TutorialWindowShow");
     EXPECT_EQ(eng::Report::make()["panels"], nlohmann::json::array({"tutorial"}));
@@ -55,9 +55,9 @@ TEST_F(TutorialTest, SignShowsTheWindowUntilTheNextTapAndThePauseKeyWaits) {
     EXPECT_EQ(eng::Time::timeScale(), 1);
     EXPECT_EQ(w->animator->currentStateName(), "TutorialWindowHide");
     seconds(0.25);
-    EXPECT_FALSE(player->playerStart);
+    EXPECT_FALSE(m_player->playerStart);
     seconds(0.1);
-    EXPECT_TRUE(player->playerStart);
+    EXPECT_TRUE(m_player->playerStart);
     seconds(0.5);
     EXPECT_FALSE(w->canvasGroup->interactable);
     EXPECT_EQ(w->canvasGroup->alpha, 0);
@@ -73,10 +73,10 @@ TEST_F(TutorialTest, TheBackKeyClosesTheWindowAndDoesNotPauseBehindIt) {
     step();
     back();
     EXPECT_FALSE(o.getComponent<TutorialWindow>()->visible);
-    EXPECT_FALSE(ui->visible_pausePanel);
+    EXPECT_FALSE(m_ui->visiblePausePanel);
     EXPECT_EQ(eng::Time::timeScale(), 1);
     seconds(0.5);
-    EXPECT_TRUE(player->playerStart);
+    EXPECT_TRUE(m_player->playerStart);
 }
 
 TEST_F(TutorialTest, TheTapThatRanIntoTheSignDoesNotCloseTheWindow) {
@@ -85,13 +85,13 @@ TEST_F(TutorialTest, TheTapThatRanIntoTheSignDoesNotCloseTheWindow) {
     step();
     tap();
     // The window opens in a frame whose pointer is down.
-    input.pointer = true;
-    world->setInputHook([this, &o] {
-        eng::Input::beginFrame(input);
+    m_input.pointer = true;
+    m_world->setInputHook([this, &o] {
+        eng::Input::beginFrame(m_input);
         if (!o.getComponent<TutorialWindow>()->visible) LevelContentHooks::ShowTutorialWindow(o);
     });
     step();
-    input.pointer = false;
+    m_input.pointer = false;
     step();
     EXPECT_TRUE(o.getComponent<TutorialWindow>()->visible);
 }

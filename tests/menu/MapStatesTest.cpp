@@ -20,7 +20,7 @@ protected:
     nlohmann::json open(const State& s) {
         load(1);
         s.set(record());
-        record().SaveAllData();
+        record().saveAllData();
         if (const char* keep = std::getenv("CT_KEEP_PROFILES")) {
             const auto to = std::filesystem::path(keep) / s.name;
             std::filesystem::create_directories(to);

@@ -41,12 +41,12 @@ protected:
         eng::PrefabFactory::clear();
         app::registerScenes();
         app::registerPrefabs();
-        world = std::make_unique<eng::World>();
-        world->setInputHook([this] { eng::Input::beginFrame(input); });
+        m_world = std::make_unique<eng::World>();
+        m_world->setInputHook([this] { eng::Input::beginFrame(m_input); });
         app::createLongLivedObjects();
     }
     void TearDown() override {
-        world.reset();
+        m_world.reset();
         AudioHooks::clear();
         LevelUiHooks::clear();
         MenuHooks::clear();
@@ -57,36 +57,36 @@ protected:
     }
     SavingScript& record() { return *SavingScript::instance; }
     void load(int scene) {
-        world->loadSceneNow(scene);
+        m_world->loadSceneNow(scene);
         step();  // first frame: every component has started
     }
     void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world->step();
+        for (int i = 0; i < frames; ++i) m_world->step();
     }
     void seconds(float s) { step(int(s * 60 + 0.5f)); }
     // One tap (down on this frame, up on the next) at a screen point, or a press of a key.
     void tap(eng::Vec2 at) {
-        input = {};
-        input.pointer = true;
-        input.pointerPos = at;
+        m_input = {};
+        m_input.pointer = true;
+        m_input.pointerPos = at;
         step();
-        input = {};
+        m_input = {};
         step();
     }
     void press(void (*set)(eng::InputState&)) {
-        input = {};
-        set(input);
+        m_input = {};
+        set(m_input);
         step();
-        input = {};
+        m_input = {};
         step();
     }
     static void back(eng::InputState& s) { s.back = true; }
     static void confirm(eng::InputState& s) { s.submit = true; }
     static void right(eng::InputState& s) { s.horizontal = 1; }
     static void left(eng::InputState& s) { s.horizontal = -1; }
-    std::string scene() { return world->activeScene().name(); }
+    std::string scene() { return m_world->activeScene().name(); }
     nlohmann::json report() { return eng::Report::make(); }
 
-    std::unique_ptr<eng::World> world;
-    eng::InputState input;
+    std::unique_ptr<eng::World> m_world;
+    eng::InputState m_input;
 };

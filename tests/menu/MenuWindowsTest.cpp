@@ -19,10 +19,10 @@
 #include "menu/WorldMap.h"
 
 TEST(GiftText, TimeLeftReadsHoursMinutesSeconds) {
-    EXPECT_EQ(GiftWindow::TimeText(21600), "06:00:00");
-    EXPECT_EQ(GiftWindow::TimeText(21599), "05:59:59");
-    EXPECT_EQ(GiftWindow::TimeText(59), "00:00:59");
-    EXPECT_EQ(GiftWindow::TimeText(3600 * 100 + 61), "100:01:01");
+    EXPECT_EQ(GiftWindow::timeText(21600), "06:00:00");
+    EXPECT_EQ(GiftWindow::timeText(21599), "05:59:59");
+    EXPECT_EQ(GiftWindow::timeText(59), "00:00:59");
+    EXPECT_EQ(GiftWindow::timeText(3600 * 100 + 61), "100:01:01");
 }
 
 TEST(RateRule, AsksAfterFiveLevelsThenOnlyAtNewWorlds) {
@@ -32,7 +32,7 @@ TEST(RateRule, AsksAfterFiveLevelsThenOnlyAtNewWorlds) {
     } cases[] = {{0, 0, 4, false}, {0, 0, 5, true}, {0, 0, 12, true}, {1, 0, 5, false}, {0, 1, 5, false},
                  {0, 1, 10, true}, {0, 1, 11, false}, {0, 1, 17, true}, {0, 1, 52, true}, {1, 1, 10, false}};
     for (const Case& c : cases)
-        EXPECT_EQ(RateWindow::ShouldShow(c.rated, c.cancel, c.completed), c.show) << c.rated << c.cancel << c.completed;
+        EXPECT_EQ(RateWindow::shouldShow(c.rated, c.cancel, c.completed), c.show) << c.rated << c.cancel << c.completed;
 }
 
 class MapWindows : public MenuFixture {
@@ -40,7 +40,7 @@ protected:
     WorldMap& openMap(const std::function<void(SavingScript&)>& setUp = {}) {
         load(1);
         if (setUp) setUp(record());
-        record().SaveAllData();
+        record().saveAllData();
         load(2);
         return *WorldMap::Instance;
     }
@@ -49,22 +49,22 @@ protected:
 TEST_F(MapWindows, GiftWaitsThenGivesCoinsAndTheNextGiftIsCarrots) {
     WorldMap& map = openMap([](SavingScript& r) { r.completedLvls = 2; r.targetLvl = 0; r.timerGift = 59; });
     GiftWindow& gift = *map.giftWindow;
-    gift.ShowWindow();
-    EXPECT_EQ(gift.text_timer_window->text(), "00:00:59");
-    EXPECT_FALSE(gift.button_claim->interactable);
+    gift.showWindow();
+    EXPECT_EQ(gift.textTimerWindow->text(), "00:00:59");
+    EXPECT_FALSE(gift.buttonClaim->interactable);
     record().timerGift = 0;
     record().giftIdx = 0;
     record().giftValue = 25;
-    gift.UpdateTimerTxt();
-    EXPECT_EQ(gift.text_timer_window->text(), "+25");
-    EXPECT_EQ(gift.text_timer_hud->text(), "GIFT!");
+    gift.updateTimerTxt();
+    EXPECT_EQ(gift.textTimerWindow->text(), "+25");
+    EXPECT_EQ(gift.textTimerHud->text(), "GIFT!");
     const int coins = record().coins;
-    gift.button_claim->click();
-    gift.button_claim->click();  // a second press in the same frame
+    gift.buttonClaim->click();
+    gift.buttonClaim->click();  // a second press in the same frame
     EXPECT_EQ(record().coins, coins + 25);
     EXPECT_EQ(record().giftIdx, 1);
     EXPECT_EQ(record().timerGift, 21600);
-    EXPECT_EQ(gift.text_timer_window->text(), "06:00:00");
+    EXPECT_EQ(gift.textTimerWindow->text(), "06:00:00");
     EXPECT_GE(record().giftValue, 10);
     EXPECT_LE(record().giftValue, 39);
 }
@@ -77,7 +77,7 @@ TEST_F(MapWindows, AGiftOnTopOfAFullPurseLeavesItFull) {
         record().giftValue = 39;
         record().coins = INT32_MAX - 1;
         record().carrots = INT32_MAX - 1;
-        map.giftWindow->Claim();
+        map.giftWindow->claim();
         EXPECT_EQ(record().coins, INT32_MAX - (idx == 0 ? 0 : 1)) << idx;
         EXPECT_EQ(record().carrots, INT32_MAX - (idx == 1 ? 0 : 1)) << idx;
     }
@@ -86,7 +86,7 @@ TEST_F(MapWindows, AGiftOnTopOfAFullPurseLeavesItFull) {
 TEST_F(MapWindows, RateWindowAtMapStartThenNotAgainUntilANewWorld) {
     WorldMap& map = openMap([](SavingScript& r) { r.completedLvls = 5; r.targetLvl = 4; r.unlockedLocks[1] = 1; });
     EXPECT_TRUE(map.rateWindow->isShown());
-    map.rateWindow->ExitWindow();
+    map.rateWindow->exitWindow();
     EXPECT_EQ(record().gameRateCancel, 1);
     WorldMap& again = openMap();
     EXPECT_FALSE(again.rateWindow->isShown());
@@ -95,14 +95,14 @@ TEST_F(MapWindows, RateWindowAtMapStartThenNotAgainUntilANewWorld) {
 TEST_F(MapWindows, SettingsMuteAtOnceAndSwitchEveryTextsLanguage) {
     WorldMap& map = openMap([](SavingScript& r) { r.completedLvls = 2; r.targetLvl = 0; r.timerGift = 0; });
     SettingsWindow& s = *map.settingsWindow;
-    s.ShowWindow();
-    s.SetMusicVolume();
+    s.showWindow();
+    s.setMusicVolume();
     EXPECT_EQ(record().musicMuted, 1);
     EXPECT_TRUE(AudioManager::Instance->musicMuted);
     EXPECT_EQ(AudioManager::Instance->musicLevel(), 0);
-    s.SetSFXVolume();
+    s.setSfxVolume();
     EXPECT_EQ(AudioManager::Instance->sfxLevel(), 0);
-    EXPECT_EQ(s.text_version->text().rfind("- v", 0), 0u);
+    EXPECT_EQ(s.textVersion->text().rfind("- v", 0), 0u);
     eng::Text* play = nullptr;
     for (eng::Text* t : eng::findObjectsOfType<eng::Text>(true))
         if (t->text() == "PLAY") play = t;
@@ -111,23 +111,23 @@ TEST_F(MapWindows, SettingsMuteAtOnceAndSwitchEveryTextsLanguage) {
     for (eng::Text* t : eng::findObjectsOfType<eng::Text>())
         if (t->text() == "SETTINGS") title = t;
     ASSERT_TRUE(title);
-    s.LanguageWindowOpen();
-    s.languagePanel->Choose("zh");
+    s.languageWindowOpen();
+    s.languagePanel->choose("zh");
     EXPECT_EQ(eng::Localization::languageCode(), "zh");
     EXPECT_EQ(title->text(), "设置");
-    EXPECT_EQ(s.text_language->text(), "简体中文");
-    EXPECT_EQ(map.giftWindow->text_timer_hud->text(), "礼物！");  // the gift button's own text too
-    map.ShowPlayButton(true);  // a text shown later comes up in the new language
+    EXPECT_EQ(s.textLanguage->text(), "简体中文");
+    EXPECT_EQ(map.giftWindow->textTimerHud->text(), "礼物！");  // the gift button's own text too
+    map.showPlayButton(true);  // a text shown later comes up in the new language
     EXPECT_EQ(play->text(), "开始");
-    EXPECT_EQ(SaveSystem::GetString("Language", ""), "zh");
-    s.languagePanel->Choose("en");
+    EXPECT_EQ(SaveSystem::getString("Language", ""), "zh");
+    s.languagePanel->choose("en");
     EXPECT_EQ(play->text(), "PLAY");
     // The links open the configured addresses through the device, never a shell.
     std::vector<std::string> opened;
     eng::Device::setAddressOpener([&](const std::string& a) { opened.push_back(a); return true; });
-    s.Mail();
-    s.Twitter();
-    s.OpenURL("store");
+    s.mail();
+    s.openSocialPage();
+    s.openUrl("store");
     eng::Device::setAddressOpener(nullptr);
     EXPECT_EQ(opened, (std::vector<std::string>{"mailto:support@carrottrail.example", "https://carrottrail.example/news",
                                                 "https://carrottrail.example/store"}));
@@ -137,24 +137,24 @@ TEST_F(MapWindows, BestTimesBoardShowsTimesDashesAndTheNewBestBadge) {
     WorldMap& map = openMap([](SavingScript& r) {
         r.completedLvls = 9;
         r.targetLvl = 0;
-        r.best_Times[7] = 65.25f;
+        r.bestTimes[7] = 65.25f;
         r.newBestScore = 7;
     });
-    EXPECT_TRUE(map.dot_timers->activeSelf());
+    EXPECT_TRUE(map.dotTimers->activeSelf());
     BestTimesWindow& board = *map.timersWindow;
-    board.ShowWindow();
+    board.showWindow();
     ASSERT_EQ(board.cards.size(), 52u);
-    EXPECT_EQ(board.cards[7]->text_time->text(), "01:05<voffset=0.5em><size=60%> 250");
-    EXPECT_TRUE(board.cards[7]->badge_best->activeSelf());
-    EXPECT_EQ(board.cards[8]->text_time->text(), "--:--<voffset=0.5em><size=60%> ---");
-    EXPECT_FALSE(board.cards[8]->img_medal->activeSelf());
-    EXPECT_EQ(board.cards[3]->text_level->text(), "Level 3");
+    EXPECT_EQ(board.cards[7]->textTime->text(), "01:05<voffset=0.5em><size=60%> 250");
+    EXPECT_TRUE(board.cards[7]->badgeBest->activeSelf());
+    EXPECT_EQ(board.cards[8]->textTime->text(), "--:--<voffset=0.5em><size=60%> ---");
+    EXPECT_FALSE(board.cards[8]->imgMedal->activeSelf());
+    EXPECT_EQ(board.cards[3]->textLevel->text(), "Level 3");
     EXPECT_EQ(record().newBestScore, -1);
-    board.ScrollTo(1e6f);
+    board.scrollTo(1e6f);
     EXPECT_TRUE(board.cards[51]->gameObject().activeSelf());
     EXPECT_FALSE(board.cards[0]->gameObject().activeSelf());
-    board.ExitWindow();
-    EXPECT_FALSE(map.dot_timers->activeSelf());
+    board.exitWindow();
+    EXPECT_FALSE(map.dotTimers->activeSelf());
 }
 
 class MenuCameraTest : public MenuFixture {
@@ -172,24 +172,24 @@ protected:
     }
     void drag(eng::Vec2 from, eng::Vec2 to, int frames) {
         for (int i = 0; i <= frames; ++i) {
-            input = {};
-            input.pointer = true;
-            input.pointerPos = from + (to - from) * (float(i) / float(frames));
+            m_input = {};
+            m_input.pointer = true;
+            m_input.pointerPos = from + (to - from) * (float(i) / float(frames));
             step();
         }
-        input = {};
+        m_input = {};
         step();
     }
 };
 
 TEST_F(MenuCameraTest, StepModeStaysWithinItsSevenPointsButAnExactPointIsTaken) {
     MenuCamera& c = camera(true);
-    for (int i = 0; i < 5; ++i) c.StartMoveToPoint(false);
+    for (int i = 0; i < 5; ++i) c.startMoveToPoint(false);
     EXPECT_EQ(c.camPosPoint, 3);
-    for (int i = 0; i < 8; ++i) c.StartMoveToPoint(true);
+    for (int i = 0; i < 8; ++i) c.startMoveToPoint(true);
     EXPECT_EQ(c.camPosPoint, -3);
-    c.StartMoveToExactPoint(5);
-    EXPECT_EQ(c.endPos_button.x, 750);
+    c.startMoveToExactPoint(5);
+    EXPECT_EQ(c.endPosButton.x, 750);
     seconds(3);
     EXPECT_NEAR(c.transform().position().x, 750, 0.1f);
 }
@@ -221,11 +221,11 @@ TEST_F(MenuCameraTest, FreeDragKeepsTheCameraInsideItsLimitsAndCoasts) {
 
 TEST_F(MenuCameraTest, ALongerShakeWinsAShorterOneChangesNothing) {
     MenuCamera& c = camera(false);
-    c.Shake(1);
-    c.Shake(4);
+    c.shake(1);
+    c.shake(4);
     EXPECT_EQ(c.shakeTimer, 4);
-    c.Shake(1);
+    c.shake(1);
     EXPECT_EQ(c.shakeTimer, 4);
-    c.StopShake();
+    c.stopShake();
     EXPECT_EQ(c.shakeTimer, 0);
 }

@@ -19,8 +19,8 @@ TEST(MenuSizes, OrthographicSizesFollowTheAspect) {
         float aspect, title, map;
     } cases[] = {{16.0f / 9.0f, 104, 126}, {1.77f, 104, 126}, {4.0f / 3.0f, 144, 156}, {1.76f, 144, 156}};
     for (const Case& c : cases) {
-        EXPECT_EQ(TitleOverlay::OrthographicSize(c.aspect), c.title) << c.aspect;
-        EXPECT_EQ(WorldMap::OrthographicSize(c.aspect), c.map) << c.aspect;
+        EXPECT_EQ(TitleOverlay::orthographicSize(c.aspect), c.title) << c.aspect;
+        EXPECT_EQ(WorldMap::orthographicSize(c.aspect), c.map) << c.aspect;
     }
 }
 
@@ -38,7 +38,7 @@ TEST_F(SceneFlow, StartSceneHopsToTheVillageAndTheCoverGoesWithoutItsHideAnimati
     EXPECT_EQ(report()["loading"], false);
     // A later load shows the cover and takes it away with its animation; without
     // stopMusic nothing waits to start the music.
-    LoadingScreen::Instance->StartLoading(2, false);
+    LoadingScreen::Instance->startLoading(2, false);
     step();
     EXPECT_EQ(report()["loading"], true);
     EXPECT_EQ(LoadingScreen::Instance->anim->currentStateName(), "Loading_Screen_Show");
@@ -76,7 +76,7 @@ TEST_F(SceneFlow, FirstTouchAnimatesTouchesDuringTheFadeAreIgnoredTheNextLeaves)
 }
 
 TEST_F(SceneFlow, AfterTheFirstRunTheTitleLeadsToTheMap) {
-    SaveSystem::SetInt("A13", 1);
+    SaveSystem::setInt("A13", 1);
     load(1);
     TitleOverlay& title = *TitleOverlay::Instance;
     EXPECT_EQ(record().firstSession, 1);
@@ -100,7 +100,7 @@ TEST_F(SceneFlow, TheVillageFromTheMapHasNoTitleUntilItsBackButton) {
     EXPECT_EQ(title.stateName(), "off");
     // The screen's back button brings the title back (the back key goes to the map).
     eng::Button* backButton = nullptr;
-    for (eng::Button* b : world->findObjectsOfType<eng::Button>())
+    for (eng::Button* b : m_world->findObjectsOfType<eng::Button>())
         if (b->gameObject().name() == "Button_Back") backButton = b;
     ASSERT_TRUE(backButton);
     backButton->click();

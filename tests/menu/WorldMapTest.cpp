@@ -32,29 +32,29 @@ protected:
     WorldMap& openMap(const std::function<void(SavingScript&)>& setUp = {}) {
         load(1);
         if (setUp) setUp(record());
-        record().SaveAllData();
+        record().saveAllData();
         load(2);
         return *WorldMap::Instance;
     }
     MapFlag& flag(int n) { return *FlagList::Instance->at(n); }
-    std::vector<std::string> windows() { return WorldMap::Instance->OpenWindows(); }
+    std::vector<std::string> windows() { return WorldMap::Instance->openWindows(); }
 };
 
 TEST_F(WorldMapTest, FreshGameHandOnFlagZeroHudHiddenThenTheBunnyWalksToIt) {
     WorldMap& map = openMap();
     EXPECT_TRUE(map.hand->activeSelf());
-    EXPECT_EQ(map.cg_hud_buttons->alpha, 0);
-    EXPECT_FALSE(map.button_play->activeSelf());
-    flag(0).OnTap();
+    EXPECT_EQ(map.cgHudButtons->alpha, 0);
+    EXPECT_FALSE(map.playButton->activeSelf());
+    flag(0).onTap();
     EXPECT_EQ(record().targetLvl, 0);
     seconds(3);
     EXPECT_EQ(record().activeLvl, 0);
-    EXPECT_TRUE(map.button_play->activeSelf());
+    EXPECT_TRUE(map.playButton->activeSelf());
     EXPECT_FALSE(map.hand->activeSelf());
     // The bunny stands on flag 0: its cloth and number are folded away; the others keep theirs.
     EXPECT_FALSE(flag(0).flagVisible);
-    EXPECT_FALSE(flag(0).text_lvlNumber->activeSelf());
-    EXPECT_TRUE(flag(1).text_lvlNumber->activeInHierarchy());
+    EXPECT_FALSE(flag(0).textLvlNumber->activeSelf());
+    EXPECT_TRUE(flag(1).textLvlNumber->activeInHierarchy());
 }
 
 TEST_F(WorldMapTest, FlagStatesAtFiveCompletedLevels) {
@@ -62,9 +62,9 @@ TEST_F(WorldMapTest, FlagStatesAtFiveCompletedLevels) {
     for (int n = 0; n <= 5; ++n) EXPECT_EQ(flag(n).look(), MapFlag::Look::Open) << n;
     EXPECT_EQ(flag(6).look(), MapFlag::Look::Unlockable);
     for (int n = 7; n < 52; ++n) EXPECT_EQ(flag(n).look(), MapFlag::Look::Closed) << n;
-    flag(7).OnTap();  // closed: nothing
+    flag(7).onTap();  // closed: nothing
     EXPECT_TRUE(windows().empty());
-    flag(6).OnTap();  // the video offer
+    flag(6).onTap();  // the video offer
     EXPECT_EQ(windows(), std::vector<std::string>{"unlock"});
     EXPECT_EQ(report()["map"]["flags"][6], "unlockable");
 }
@@ -77,7 +77,7 @@ TEST_F(WorldMapTest, TheLockHintPointsAtTheFirstLockUntilItOpens) {
     });
     EXPECT_TRUE(map.hand2->activeSelf());
     EXPECT_FALSE(map.hand->activeSelf());
-    map.locks[1]->UnlockLock();
+    map.locks[1]->unlockLock();
     EXPECT_FALSE(map.hand2->activeSelf());
     WorldMap& later = openMap([](SavingScript& r) { r.completedLvls = 3; });
     EXPECT_FALSE(later.hand2->activeSelf());
@@ -98,8 +98,8 @@ TEST_F(WorldMapTest, TheCrownDotShowsAnUnclaimedCrownAndTheHomeDotAClosedVillage
             r.crownsUnlocked[3] = c.unlocked;
             r.crownsCollected[3] = c.collected;
         });
-        EXPECT_EQ(map.dot_achivements->activeSelf(), c.crownDot) << c.completed;
-        EXPECT_EQ(map.dot_info->activeSelf(), c.homeDot) << c.completed;
+        EXPECT_EQ(map.dotAchivements->activeSelf(), c.crownDot) << c.completed;
+        EXPECT_EQ(map.dotInfo->activeSelf(), c.homeDot) << c.completed;
     }
 }
 
@@ -111,13 +111,13 @@ TEST_F(WorldMapTest, LockAsksForItsStarsAndOpensWithoutSpendingThem) {
         r.starsCollected[9] = 2;                                        // 29
     });
     MapLock& lock = *WorldMap::Instance->locks[1];
-    lock.UnlockLock();
+    lock.unlockLock();
     EXPECT_FALSE(lock.unlocked);
     EXPECT_TRUE(MessageBox::Instance->messageActive);
-    EXPECT_NE(MessageBox::Instance->text_message->text().find("30<sprite=5>"), std::string::npos);
-    MessageBox::Instance->ExitMessage();
+    EXPECT_NE(MessageBox::Instance->textMessage->text().find("30<sprite=5>"), std::string::npos);
+    MessageBox::Instance->exitMessage();
     record().stars = 30;
-    lock.UnlockLock();
+    lock.unlockLock();
     EXPECT_TRUE(lock.unlocked);
     EXPECT_EQ(record().unlockedLocks[1], 1);
     EXPECT_EQ(record().stars, 30);
@@ -130,11 +130,11 @@ TEST_F(WorldMapTest, OpeningALockSavesTheRecord) {
         for (int i = 0; i < 3; ++i) r.starsCollected[size_t(i)] = 3;
     });
     ASSERT_GE(record().stars, record().starsToUnlockMap[1]);
-    WorldMap::Instance->locks[1]->UnlockLock();
+    WorldMap::Instance->locks[1]->unlockLock();
     ASSERT_EQ(record().unlockedLocks[1], 1);
     SaveSystem::reset();  // what the file holds, as the next start reads it
-    SaveSystem::Initialize("Profile.bin");
-    EXPECT_EQ(SaveSystem::GetInt("A14_1", 0), 1);
+    SaveSystem::initialize("Profile.bin");
+    EXPECT_EQ(SaveSystem::getInt("A14_1", 0), 1);
 }
 
 TEST_F(WorldMapTest, WalkingBackNeverTakesTheRoadBelowZero) {
@@ -179,11 +179,11 @@ TEST_F(WorldMapTest, AfterAVictoryTheTargetMovesOnOnlyIntoAnOpenWorld) {
 
 TEST_F(WorldMapTest, HomeButtonOpensTheVillageAfterFiveLevels) {
     WorldMap& map = openMap([](SavingScript& r) { r.completedLvls = 4; });
-    map.Button_Back();
+    map.buttonBack();
     EXPECT_EQ(windows(), std::vector<std::string>{"message"});
     EXPECT_FALSE(LoadingScreen::Instance->isLoading());
     WorldMap& again = openMap([](SavingScript& r) { r.completedLvls = 5; r.gameRateCancel = 1; });  // no rate window over it
-    again.Button_Back();
+    again.buttonBack();
     EXPECT_TRUE(LoadingScreen::Instance->isLoading());
     EXPECT_FALSE(record().openMenuFromAnim);
     seconds(1.5f);
@@ -192,10 +192,10 @@ TEST_F(WorldMapTest, HomeButtonOpensTheVillageAfterFiveLevels) {
 
 TEST_F(WorldMapTest, BackKeyClosesTheTopWindowFirstThenAsksToLeave) {
     WorldMap& map = openMap([](SavingScript& r) { r.completedLvls = 2; r.targetLvl = 0; });
-    map.settingsWindow->ShowWindow();
-    map.giftWindow->ShowWindow();
-    map.timersWindow->ShowWindow();
-    map.ShowUnlockLvlWindow(3, &flag(3));
+    map.settingsWindow->showWindow();
+    map.giftWindow->showWindow();
+    map.timersWindow->showWindow();
+    map.showUnlockLvlWindow(3, &flag(3));
     using W = std::vector<std::string>;
     EXPECT_EQ(windows(), (W{"unlock", "settings", "gift", "bestTimes"}));
     press(back);  // the last one up is drawn on top: it goes first
@@ -211,8 +211,8 @@ TEST_F(WorldMapTest, BackKeyClosesTheTopWindowFirstThenAsksToLeave) {
     press(back);
     EXPECT_TRUE(windows().empty());
     // The message box takes the back key itself, before anything under it.
-    map.settingsWindow->ShowWindow();
-    MessageBox::Instance->ShowMessage("a", "b", true);
+    map.settingsWindow->showWindow();
+    MessageBox::Instance->showMessage("a", "b", true);
     press(back);
     EXPECT_EQ(windows(), (W{"settings"}));
 }
@@ -220,9 +220,9 @@ TEST_F(WorldMapTest, BackKeyClosesTheTopWindowFirstThenAsksToLeave) {
 TEST_F(WorldMapTest, BackKeyDuringALoadChangesNothing) {
     WorldMap& map = openMap([](SavingScript& r) { r.completedLvls = 1; r.targetLvl = 0; r.activeLvl = 0; });
     seconds(0.5f);
-    map.Button_Play();
+    map.buttonPlay();
     press(back);
-    map.Button_Play();  // a second press while the cover is up
+    map.buttonPlay();  // a second press while the cover is up
     EXPECT_TRUE(windows().empty());
     seconds(1.5f);
     EXPECT_EQ(scene(), "level_00");
@@ -231,10 +231,10 @@ TEST_F(WorldMapTest, BackKeyDuringALoadChangesNothing) {
 
 TEST_F(WorldMapTest, AWindowOpenedWhileItAnimatesOutStaysOpen) {
     WorldMap& map = openMap([](SavingScript& r) { r.completedLvls = 2; r.targetLvl = 0; });
-    map.settingsWindow->ShowWindow();
-    map.settingsWindow->ExitWindow();
+    map.settingsWindow->showWindow();
+    map.settingsWindow->exitWindow();
     seconds(0.4f);
-    map.settingsWindow->ShowWindow();
+    map.settingsWindow->showWindow();
     seconds(1);
     EXPECT_TRUE(map.settingsWindow->isShown());
     EXPECT_EQ(windows(), std::vector<std::string>{"settings"});
@@ -247,15 +247,15 @@ TEST_F(WorldMapTest, TwoPressesInOneFrameOpenOneWindowOrLeaveTheMap) {
     // Two HUD buttons in one frame (two fingers, or Enter and a tap): the first opens its window.
     hud("Button_Gift")->click();
     hud("Button_Settings")->click();
-    map.Button_Back();
+    map.buttonBack();
     EXPECT_EQ(windows(), std::vector<std::string>{"gift"});
     press(back);
     seconds(1);
     EXPECT_TRUE(windows().empty());
     // Play and a window in one frame: the level starts and nothing opens over the cover.
-    map.Button_Play();
+    map.buttonPlay();
     hud("Button_Timers")->click();
-    map.Button_Back();
+    map.buttonBack();
     EXPECT_TRUE(windows().empty());
     seconds(1.6f);
     EXPECT_EQ(scene(), "level_05");
@@ -295,7 +295,7 @@ TEST_F(WorldMapTest, TheFocusFrameSitsRoundWhatEnterPresses) {
         return marker->getComponent<FocusMarker>()->showing() && m.minX < r.minX && m.maxX > r.maxX &&
                m.minY < r.minY && m.maxY > r.maxY && m.size().x < r.size().x + 60;
     };
-    eng::Button* play = map.button_play->getComponent<eng::Button>();
+    eng::Button* play = map.playButton->getComponent<eng::Button>();
     EXPECT_TRUE(framed(play));
     press(back);  // the exit window: the frame moves to its first button, then along it
     ASSERT_EQ(windows(), std::vector<std::string>{"exit"});
@@ -311,15 +311,15 @@ TEST_F(WorldMapTest, ARecordWithShortOrLongListsStillGivesEveryFlagAState) {
         r.completedLvls = 4;
         r.starsCollected.assign(3, 2);
         r.unlockedLocks.assign(1, 1);
-        r.best_Times.assign(60, 12.5f);
+        r.bestTimes.assign(60, 12.5f);
         r.starsToUnlockMap.resize(2);
     });
     const auto m = report()["map"];
     EXPECT_EQ(m["flags"].size(), 52u);
     EXPECT_EQ(m["stars"].size(), 52u);
     EXPECT_EQ(m["locks"].size(), 7u);
-    WorldMap::Instance->locks[6]->UnlockLock();  // its price is missing: it reads as 0
-    WorldMap::Instance->timersWindow->ShowWindow();
+    WorldMap::Instance->locks[6]->unlockLock();  // its price is missing: it reads as 0
+    WorldMap::Instance->timersWindow->showWindow();
     press(right);
     seconds(2);
 }
@@ -370,7 +370,7 @@ TEST_F(WorldMapTest, BadMapContentIsAContentError) {
         {"a flag in the wrong world", [](nlohmann::json& m) { setProp(object(m, "Flag_03"), "worldNumber", 0); }, "world 1"},
     };
     for (const Case& c : cases) {
-        const auto path = mapWith(dir, c.change);
+        const auto path = mapWith(m_dir, c.change);
         load(1);
         try {
             buildWorldMapScene(path);
@@ -383,7 +383,7 @@ TEST_F(WorldMapTest, BadMapContentIsAContentError) {
 }
 
 TEST_F(WorldMapTest, AMissingTermIsAContentErrorWhenTheMapIsBuilt) {
-    const auto table = dir / "terms.tsv";
+    const auto table = m_dir / "terms.tsv";
     std::ifstream in(CT_SOURCE_DIR "/assets/text/terms.tsv");
     std::ofstream out(table);
     for (std::string line; std::getline(in, line);)

@@ -11,7 +11,7 @@ using ActorTest = PlatformerFixture;
 TEST(CalcTest, ApproachNeverOvershoots) {
     struct Case { float start, end, shift, want; };
     for (Case c : {Case{5, 3, 10, 3}, Case{3, 5, 1, 4}, Case{4, 4, 1, 4}, Case{-160, 0, 15, -145}, Case{0, -160, 15, -15}})
-        EXPECT_FLOAT_EQ(Calc::Approach(c.start, c.end, c.shift), c.want) << c.start << " -> " << c.end;
+        EXPECT_FLOAT_EQ(Calc::approach(c.start, c.end, c.shift), c.want) << c.start << " -> " << c.end;
 }
 
 TEST_F(ActorTest, SubPixelCounterRoundsHalvesToEven) {
@@ -20,8 +20,8 @@ TEST_F(ActorTest, SubPixelCounterRoundsHalvesToEven) {
                    Case{-1.5f, -2, 0.5f}, Case{0.49f, 0, 0.49f}}) {
         auto& a = actor<Actor>(0, 100, 8, 8);
         float x0 = corner(a.gameObject()).x, y0 = corner(a.gameObject()).y;
-        EXPECT_FALSE(a.MoveH(c.request));
-        EXPECT_FALSE(a.MoveV(c.request));
+        EXPECT_FALSE(a.moveH(c.request));
+        EXPECT_FALSE(a.moveV(c.request));
         EXPECT_EQ(corner(a.gameObject()).x - x0, float(c.moved)) << c.request;
         EXPECT_EQ(corner(a.gameObject()).y - y0, float(c.moved)) << c.request;
         EXPECT_FLOAT_EQ(a.movementCounter.x, c.kept) << c.request;
@@ -34,18 +34,18 @@ TEST_F(ActorTest, RestingOnAFloorAndAgainstAWallIsTouchingNotColliding) {
     box(0, 0, 64, 16);   // floor, top at 16
     box(40, 16, 16, 32); // wall, left side at 40
     auto& a = actor<Actor>(32, 16, 8, 12);  // right side at 40, bottom at 16
-    EXPECT_TRUE(a.OnGround());
-    EXPECT_FALSE(a.CollisionSelf(a.solid_layer));
-    EXPECT_FALSE(a.CheckColAtPlace({0, 0}, a.solid_layer));
-    EXPECT_TRUE(a.CheckColAtPlace({1, 0}, a.solid_layer));
-    EXPECT_TRUE(a.CheckColInDir({1, 0}, a.solid_layer));
-    EXPECT_FALSE(a.CheckColInDir({-1, 0}, a.solid_layer));
-    EXPECT_TRUE(a.CheckColInDir({0, -1}, a.solid_layer));
+    EXPECT_TRUE(a.checkOnGround());
+    EXPECT_FALSE(a.collisionSelf(a.solidLayer));
+    EXPECT_FALSE(a.checkColAtPlace({0, 0}, a.solidLayer));
+    EXPECT_TRUE(a.checkColAtPlace({1, 0}, a.solidLayer));
+    EXPECT_TRUE(a.checkColInDir({1, 0}, a.solidLayer));
+    EXPECT_FALSE(a.checkColInDir({-1, 0}, a.solidLayer));
+    EXPECT_TRUE(a.checkColInDir({0, -1}, a.solidLayer));
     // x wins over y: (-1, -1) probes the empty left side only, not the floor.
-    EXPECT_FALSE(a.CheckColInDir({-1, -1}, a.solid_layer));
-    EXPECT_TRUE(a.MoveHExact(3));
+    EXPECT_FALSE(a.checkColInDir({-1, -1}, a.solidLayer));
+    EXPECT_TRUE(a.moveHExact(3));
     EXPECT_EQ(corner(a.gameObject()).x, 32);
-    EXPECT_TRUE(a.MoveVExact(-2));
+    EXPECT_TRUE(a.moveVExact(-2));
     EXPECT_EQ(corner(a.gameObject()).y, 16);
 }
 
@@ -54,13 +54,13 @@ TEST_F(ActorTest, ClimbsAOnePixelBumpButNotTwo) {
     box(20, 16, 10, 1);  // one pixel high
     box(60, 16, 10, 2);  // two pixels high
     auto& a = actor<Actor>(0, 16, 8, 12);
-    a.onGround = a.OnGround();
-    EXPECT_FALSE(a.MoveHExact(20));
+    a.onGround = a.checkOnGround();
+    EXPECT_FALSE(a.moveHExact(20));
     EXPECT_EQ(corner(a.gameObject()), (eng::Vec2{20, 17}));  // up on the bump without stopping
-    EXPECT_FALSE(a.MoveHExact(10));
+    EXPECT_FALSE(a.moveHExact(10));
     EXPECT_EQ(corner(a.gameObject()), (eng::Vec2{30, 16}));  // and down off its far side
     a.movementCounter.x = 0.4f;
-    EXPECT_TRUE(a.MoveHExact(30));
+    EXPECT_TRUE(a.moveHExact(30));
     EXPECT_EQ(corner(a.gameObject()), (eng::Vec2{52, 16}));
     EXPECT_EQ(a.movementCounter.x, 0);
 }
@@ -69,8 +69,8 @@ TEST_F(ActorTest, FollowsAFloorDescendingInOnePixelSteps) {
     for (int i = 0; i < 6; ++i) box(float(i * 4), 0, 4, float(20 - i));  // tops 20, 19, ... 15
     auto& a = actor<Actor>(0, 20, 4, 8);
     for (int i = 0; i < 20; ++i) {
-        a.MoveHExact(1);
-        EXPECT_TRUE(a.OnGround()) << "after " << i + 1 << " px";
+        a.moveHExact(1);
+        EXPECT_TRUE(a.checkOnGround()) << "after " << i + 1 << " px";
     }
     EXPECT_EQ(corner(a.gameObject()), (eng::Vec2{20, 15}));
 }
@@ -79,17 +79,17 @@ TEST_F(ActorTest, OneWayPlatformsCatchFromAboveOnly) {
     box(0, 40, 32, 4, "OneWay");  // top at 44
     auto& a = actor<Actor>(10, 30, 8, 8);  // below, top at 38
     // Up through the platform: nothing stops it, and while inside it does not stand on it.
-    EXPECT_FALSE(a.MoveVExact(9));
-    EXPECT_FALSE(a.OnGround());
-    EXPECT_FALSE(a.MoveVExact(5));  // bottom at 44, just free
-    EXPECT_TRUE(a.OnGround());
-    EXPECT_FALSE(a.MoveVExact(10));
-    EXPECT_TRUE(a.MoveVExact(-20));  // falls back and lands on the top
+    EXPECT_FALSE(a.moveVExact(9));
+    EXPECT_FALSE(a.checkOnGround());
+    EXPECT_FALSE(a.moveVExact(5));  // bottom at 44, just free
+    EXPECT_TRUE(a.checkOnGround());
+    EXPECT_FALSE(a.moveVExact(10));
+    EXPECT_TRUE(a.moveVExact(-20));  // falls back and lands on the top
     EXPECT_EQ(corner(a.gameObject()).y, 44);
     // One-way platforms never block sideways.
-    EXPECT_FALSE(a.MoveVExact(0));
+    EXPECT_FALSE(a.moveVExact(0));
     a.transform().translate(0, -2);
-    EXPECT_FALSE(a.MoveHExact(30));
+    EXPECT_FALSE(a.moveHExact(30));
 }
 
 TEST_F(ActorTest, PushesABlockOnTheGroundOnePixelPerMove) {
@@ -98,14 +98,14 @@ TEST_F(ActorTest, PushesABlockOnTheGroundOnePixelPerMove) {
     auto& a = actor<Actor>(32, 16, 8, 12);
     a.canPushBlock = true;
     a.onGround = true;
-    EXPECT_FALSE(a.MoveHExact(5));  // one pixel with the block; the rest is dropped
+    EXPECT_FALSE(a.moveHExact(5));  // one pixel with the block; the rest is dropped
     EXPECT_TRUE(a.pushing);
     EXPECT_EQ(corner(block.gameObject()).x, 41);
     EXPECT_EQ(corner(a.gameObject()).x, 33);
     // A wall behind the block stops both.
     box(57, 16, 10, 40);
     a.pushing = false;
-    EXPECT_TRUE(a.MoveHExact(1));
+    EXPECT_TRUE(a.moveHExact(1));
     EXPECT_FALSE(a.pushing);
     EXPECT_EQ(corner(block.gameObject()).x, 41);
     EXPECT_EQ(corner(a.gameObject()).x, 33);
@@ -117,7 +117,7 @@ TEST_F(ActorTest, InTheAirAPusherIsSimplyBlocked) {
     auto& a = actor<Actor>(32, 20, 8, 8);
     a.canPushBlock = true;
     a.onGround = false;
-    EXPECT_TRUE(a.MoveHExact(1));
+    EXPECT_TRUE(a.moveHExact(1));
     EXPECT_FALSE(a.pushing);
     EXPECT_EQ(corner(block.gameObject()).x, 40);
 }
@@ -129,16 +129,16 @@ TEST_F(ActorTest, PushedBlockFallsOffALedgeAtItsLimitAndLands) {
     auto& a = actor<Actor>(32, 56, 8, 12);
     a.canPushBlock = true;
     a.onGround = true;
-    for (int i = 0; i < 16; ++i) a.MoveHExact(1);
+    for (int i = 0; i < 16; ++i) a.moveHExact(1);
     EXPECT_EQ(corner(block.gameObject()).x, 56);  // clear of the ledge
     float fastest = 0;
     for (int i = 0; i < 120; ++i) {
         step();
-        fastest = std::min(fastest, block.Speed.y);
+        fastest = std::min(fastest, block.speed.y);
     }
     EXPECT_FLOAT_EQ(fastest, -240);
     EXPECT_EQ(corner(block.gameObject()).y, 8);
-    EXPECT_EQ(block.Speed.y, 0);
+    EXPECT_EQ(block.speed.y, 0);
 }
 
 }  // namespace

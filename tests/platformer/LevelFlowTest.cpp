@@ -32,9 +32,9 @@ protected:
         auto& o = box(left, bottom, w, h, layer, "solid");
         o.colliders().front()->isStatic = false;
         T& s = o.addComponent<T>();
-        s.Speed = speed;
-        s.bumper_layer = mask("Bumper");
-        s.entities_layer = mask("Default") | mask("Solid");
+        s.speed = speed;
+        s.bumperLayer = mask("Bumper");
+        s.entitiesLayer = mask("Default") | mask("Solid");
         return s;
     }
 };
@@ -44,19 +44,19 @@ TEST_F(LevelFlowTest, DeathAndRespawnAtTheLastCheckpointTakeHalfASecondTwiceAndT
     manager({55, 23});
     auto& deadTemplate = eng::GameObject::create("bunny_dead", false);
     Player& p = readyBunny(300);
-    p.RespawnTime = 0.5f;
-    p.bunny_dead = &deadTemplate;
+    p.respawnTime = 0.5f;
+    p.bunnyDead = &deadTemplate;
     // A checkpoint the bunny touches moves the spawn point.
     auto& cp = trigger(200, 16, 16, 32, "Trigger", "checkpoint").addComponent<Checkpoint>();
     p.transform().setPosition({208, 23, 0});
     step();
     EXPECT_FALSE(cp.pickable());
-    EXPECT_EQ(GameManager::instance->LevelSpawnPoint, &cp.transform());
+    EXPECT_EQ(GameManager::instance->levelSpawnPoint, &cp.transform());
     p.transform().setPosition({400, 23, 0});
     step();
 
-    p.Die();
-    p.Die();  // twice before the respawn: one dead bunny
+    p.die();
+    p.die();  // twice before the respawn: one dead bunny
     EXPECT_TRUE(p.playerDead);
     EXPECT_FALSE(p.playerStart);
     int copies = 0;
@@ -67,9 +67,9 @@ TEST_F(LevelFlowTest, DeathAndRespawnAtTheLastCheckpointTakeHalfASecondTwiceAndT
     for (int f = 1; f <= 150 && respawnedAt < 0; ++f) {
         step();
         if (f == 29) {
-            EXPECT_NE(p.fsm.State(), Player::States::Respawn) << "the respawn waits 0.5 s";
+            EXPECT_NE(p.fsm.state(), Player::States::Respawn) << "the respawn waits 0.5 s";
         }
-        if (!p.playerRespawning && p.fsm.State() == Player::States::Normal && f > 30) respawnedAt = f;
+        if (!p.playerRespawning && p.fsm.state() == Player::States::Normal && f > 30) respawnedAt = f;
     }
     // 0.5 s to the respawn call, 0.5 s of waiting, 0.5 s of glide.
     EXPECT_NEAR(respawnedAt, 90, 2);
@@ -84,8 +84,8 @@ TEST_F(LevelFlowTest, TheGlideSlowsTowardsTheSpawnPoint) {
     floor();
     manager({55, 23});
     Player& p = readyBunny(500);
-    p.RespawnTime = 1;
-    p.Die();
+    p.respawnTime = 1;
+    p.die();
     step(60);  // the respawn call and the wait
     float last = p.transform().position().x, lastStep = 1e9f;
     int shrinking = 0;
@@ -106,17 +106,17 @@ TEST_F(LevelFlowTest, SpringThrowsOnlyAFallingBunny) {
     Player& p = readyBunny(100);
     auto& spring = trigger(150, 16, 16, 6, "Trigger", "spring").addComponent<Spring>();
     spring.multiplier = 1.5f;
-    p.StartPlayerRun(1);
+    p.startPlayerRun(1);
     step(30);  // runs onto it: standing, not falling, so nothing happens
-    EXPECT_LE(p.Speed.y, 0);
-    EXPECT_FLOAT_EQ(p.Speed.x, 90);
+    EXPECT_LE(p.speed.y, 0);
+    EXPECT_FLOAT_EQ(p.speed.x, 90);
     trigger(280, 16, 64, 6, "Trigger", "spring2").addComponent<Spring>().multiplier = 1.5f;
     p.transform().setPosition({300, 60, 0});  // falling onto a second spring
-    for (int i = 0; i < 60 && p.Speed.y <= 0; ++i) step();
+    for (int i = 0; i < 60 && p.speed.y <= 0; ++i) step();
     // The contact comes before the frame's update, which already took one frame of
     // gravity and of air drag off the bounce.
-    EXPECT_FLOAT_EQ(p.Speed.y, 412.5f - 900.0f / 60);
-    EXPECT_FLOAT_EQ(p.Speed.x, 200 - 0.65f * 400 / 60);
+    EXPECT_FLOAT_EQ(p.speed.y, 412.5f - 900.0f / 60);
+    EXPECT_FLOAT_EQ(p.speed.x, 200 - 0.65f * 400 / 60);
 }
 
 TEST_F(LevelFlowTest, BumperKnocksAwayFromItsCentreAndTurnsTheRun) {
@@ -126,9 +126,9 @@ TEST_F(LevelFlowTest, BumperKnocksAwayFromItsCentreAndTurnsTheRun) {
         step();
         const eng::Vec2 at = p.transform().position().xy() + c.offset;
         trigger(at.x - 8, at.y - 8, 16, 16, "Trigger", "bumper").addComponent<BumperController>();
-        p.Speed = {0, 0};
+        p.speed = {0, 0};
         eng::World::current().physics().step(0);  // the contact, as the frame's physics reports it
-        EXPECT_EQ(p.Speed, c.speed);
+        EXPECT_EQ(p.speed, c.speed);
         EXPECT_EQ(p.moveX, c.moveX);
         eng::World::current().forEachObject([](eng::GameObject& o) { eng::destroyImmediate(o); });
     }
@@ -146,11 +146,11 @@ TEST_F(LevelFlowTest, MovingBlockShuttlesBetweenBumpersAndTurnsInTheFrameItTouch
         const eng::Rect r = b.gameObject().colliders().front()->bounds();
         EXPECT_GE(r.minX, 104);
         EXPECT_LE(r.maxX, 180);
-        if (b.Speed.x != prev) {
+        if (b.speed.x != prev) {
             ++turns;
             EXPECT_TRUE(r.minX == 104 || r.maxX == 180) << "turns only touching a bumper";
         }
-        prev = b.Speed.x;
+        prev = b.speed.x;
     }
     EXPECT_GE(turns, 3);
 }
@@ -200,7 +200,7 @@ TEST_F(LevelFlowTest, RidersFollowAMovingPlatformPixelForPixelBothWays) {
         step();
         const eng::Rect r = plat.gameObject().colliders().front()->bounds();
         ASSERT_EQ(corner(p.gameObject()).y, r.maxY) << "frame " << i;
-        wentDown = wentDown || plat.Speed.y < 0;
+        wentDown = wentDown || plat.speed.y < 0;
     }
     EXPECT_TRUE(wentDown);
 }
@@ -209,9 +209,9 @@ TEST_F(LevelFlowTest, PlatformPopsToOneTwentyPercentWhenItTurnsAndSettlesInFiveF
     box(100, 60, 4, 10, "Bumper");
     auto& sprite = eng::GameObject::create("sprite");
     auto& plat = solid<MovingPlatform>(106, 60, 20, 6, "OneWay", {-60, 0});
-    plat.SpriteHolder = &sprite.transform();
+    plat.spriteHolder = &sprite.transform();
     int frame = 0;
-    while (plat.Speed.x < 0 && frame++ < 60) step();
+    while (plat.speed.x < 0 && frame++ < 60) step();
     EXPECT_NEAR(sprite.transform().localScale().x, 1.16f, 1e-5);  // 1.2 less this frame's 0.04
     step(4);
     EXPECT_FLOAT_EQ(sprite.transform().localScale().x, 1);
@@ -243,7 +243,7 @@ TEST_F(LevelFlowTest, FallingPlatformGivesWayOnlyUnderSomethingThatLandsOnIt) {
     EXPECT_FALSE(fp.myCollider->enabled());
     step(60);
     EXPECT_EQ(corner(p.gameObject()).y, 16);
-    fp.ResetPlatform();
+    fp.resetPlatform();
     EXPECT_TRUE(fp.myCollider->enabled());
     EXPECT_FALSE(fp.isTriggered);
 }
@@ -253,7 +253,7 @@ TEST_F(LevelFlowTest, APlankPutBackBeforeItFellStaysUp) {
     auto& fp = o.addComponent<FallingPlatform>();
     fp.startFalling();
     step(18);  // 0.3 s: still waiting to fall
-    fp.ResetPlatform();
+    fp.resetPlatform();
     step(60);
     EXPECT_TRUE(fp.myCollider->enabled()) << "the fall that was on its way was called off";
 }
@@ -263,7 +263,7 @@ TEST_F(LevelFlowTest, ABunnyThatReachedTheFlagCannotDieAnyMore) {
     manager({55, 23});
     Player& p = readyBunny(300);
     p.playerVictory = true;
-    p.Die();
+    p.die();
     step(90);
     EXPECT_FALSE(p.playerDead);
     EXPECT_FALSE(eng::Log::contains("Player Dead"));

@@ -40,14 +40,14 @@ protected:
         eng::Layers::load(CT_SOURCE_DIR "/assets/config/layers.json");
         eng::Input::reset();
         eng::Time::setTimeScale(1);
-        world = std::make_unique<eng::World>();
-        world->setInputHook([this] { eng::Input::beginFrame(input); });
+        m_world = std::make_unique<eng::World>();
+        m_world->setInputHook([this] { eng::Input::beginFrame(m_input); });
         app::registerScenes();
         app::registerPrefabs();
         app::createLongLivedObjects();
     }
     void TearDown() override {
-        world.reset();
+        m_world.reset();
         eng::PrefabFactory::clear();
         eng::SceneRegistry::clear();
         GameHooks::clear();
@@ -60,24 +60,24 @@ protected:
 
     // The scene as the command line starts it, entered as from the world map.
     void open(int scene) {
-        world->loadSceneNow(scene);
+        m_world->loadSceneNow(scene);
         app::enterStartScene();
-        bunny = Player::Instance;
+        m_bunny = Player::Instance;
         step(30);
     }
     void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world->step();
+        for (int i = 0; i < frames; ++i) m_world->step();
     }
     void tap() {
-        input.pointer = true;
-        input.pointerPos = {20, 20};
+        m_input.pointer = true;
+        m_input.pointerPos = {20, 20};
         step();
-        input.pointer = false;
+        m_input.pointer = false;
         step();
     }
     void place(eng::Vec2 centre) {
-        bunny->transform().setPosition({centre.x, centre.y, 0});
-        bunny->Speed = {};
+        m_bunny->transform().setPosition({centre.x, centre.y, 0});
+        m_bunny->speed = {};
     }
     static eng::Rect bounds(eng::Component& c) { return c.gameObject().colliders().front()->bounds(); }
 
@@ -85,14 +85,14 @@ protected:
     // made to send the run left; the bunny touches it.
     Checkpoint& takeLeftFacingCheckpoint() {
         Checkpoint& cp = *eng::findObjectsOfType<Checkpoint>().front();
-        EXPECT_NE(cp.SpawnPoint, &cp.transform());
-        EXPECT_EQ(cp.SpawnPoint->gameObject().getComponentInParent<Checkpoint>(), nullptr);
+        EXPECT_NE(cp.spawnPoint, &cp.transform());
+        EXPECT_EQ(cp.spawnPoint->gameObject().getComponentInParent<Checkpoint>(), nullptr);
         cp.spawnDirection = -1;
         const eng::Rect r = bounds(cp);
         place({(r.minX + r.maxX) / 2, r.minY + 7});
         step(2);
         EXPECT_FALSE(cp.pickable());
-        EXPECT_EQ(GameManager::instance->LevelSpawnPoint, cp.SpawnPoint);
+        EXPECT_EQ(GameManager::instance->levelSpawnPoint, cp.spawnPoint);
         return cp;
     }
     // Stands the bunny on every falling plank until each has given way.
@@ -101,7 +101,7 @@ protected:
             const eng::Rect r = bounds(*f);
             place({(r.minX + r.maxX) / 2, r.maxY + 7});
             for (int i = 0; i < 90 && f->myCollider->enabled(); ++i) {
-                bunny->moveX = 0;
+                m_bunny->moveX = 0;
                 step();
             }
             ASSERT_FALSE(f->myCollider->enabled());
@@ -120,62 +120,62 @@ protected:
         ASSERT_FALSE(zones.empty() && boxes.empty());
         const eng::Rect pit = zones.empty() ? bounds(*boxes.front()) : bounds(*zones.front());
         place({(pit.minX + pit.maxX) / 2, pit.maxY + 10});
-        for (int i = 0; i < 60 && !bunny->playerDead; ++i) step();
-        ASSERT_TRUE(bunny->playerDead);
+        for (int i = 0; i < 60 && !m_bunny->playerDead; ++i) step();
+        ASSERT_TRUE(m_bunny->playerDead);
     }
 
-    std::unique_ptr<eng::World> world;
-    eng::InputState input;
-    Player* bunny = nullptr;
+    std::unique_ptr<eng::World> m_world;
+    eng::InputState m_input;
+    Player* m_bunny = nullptr;
 };
 
 TEST_F(LevelSceneTest, AReviveComesBackWithThePlanksAndRunsTheCheckpointsWay) {
     open(app::kFirstLevelScene + 5);  // level 5: falling planks between its checkpoints
-    ASSERT_NE(bunny, nullptr);
+    ASSERT_NE(m_bunny, nullptr);
     SavingScript::instance->carrots = 500;
     tap();
     takeLeftFacingCheckpoint();
     dropEveryPlank();
     dieInAPit();
     step();
-    ASSERT_TRUE(LevelUi::Instance->visible_revivePanel);
-    ReviveWindow::Instance->ReviveByCarrots();
-    for (int i = 0; i < 180 && !LevelUi::Instance->visible_tapTostartPanel; ++i) step();
-    ASSERT_TRUE(LevelUi::Instance->visible_tapTostartPanel);
+    ASSERT_TRUE(LevelUi::Instance->visibleRevivePanel);
+    ReviveWindow::Instance->reviveByCarrots();
+    for (int i = 0; i < 180 && !LevelUi::Instance->visibleTapTostartPanel; ++i) step();
+    ASSERT_TRUE(LevelUi::Instance->visibleTapTostartPanel);
     expectEveryPlankBack();
     tap();
-    EXPECT_EQ(bunny->moveX, -1);
+    EXPECT_EQ(m_bunny->moveX, -1);
 }
 
 TEST_F(LevelSceneTest, ARespawnAtACheckpointComesBackWithThePlanksAndRunsItsWay) {
     open(app::kFirstTestScene + 1);  // the gym: a respawn without a revive offer, as in level 0
-    ASSERT_NE(bunny, nullptr);
+    ASSERT_NE(m_bunny, nullptr);
     tap();
     takeLeftFacingCheckpoint();
     dropEveryPlank();
     dieInAPit();
-    for (int i = 0; i < 180 && (bunny->playerDead || bunny->playerRespawning); ++i) step();
-    ASSERT_FALSE(bunny->playerRespawning);
+    for (int i = 0; i < 180 && (m_bunny->playerDead || m_bunny->playerRespawning); ++i) step();
+    ASSERT_FALSE(m_bunny->playerRespawning);
     expectEveryPlankBack();
     tap();
-    EXPECT_EQ(bunny->moveX, -1);
+    EXPECT_EQ(m_bunny->moveX, -1);
 }
 
 TEST_F(LevelSceneTest, AMovingPlatformsSpritePopsWhenItTurnsAndItsColliderKeepsItsSize) {
     open(app::kFirstLevelScene + 5);
     MovingPlatform& plat = *eng::findObjectsOfType<MovingPlatform>().front();
-    ASSERT_NE(plat.SpriteHolder, nullptr);
-    ASSERT_NE(plat.SpriteHolder, &plat.transform()) << "the sprite has its own object";
+    ASSERT_NE(plat.spriteHolder, nullptr);
+    ASSERT_NE(plat.spriteHolder, &plat.transform()) << "the sprite has its own object";
     const eng::Vec2 size = bounds(plat).size();
-    const eng::Vec2 speed = plat.Speed;
+    const eng::Vec2 speed = plat.speed;
     int frames = 0;
-    while (plat.Speed == speed && frames++ < 1200) step();
-    ASSERT_NE(plat.Speed, speed) << "the platform turned";
-    EXPECT_NEAR(plat.SpriteHolder->localScale().x, 1.16f, 1e-5);
-    EXPECT_NEAR(plat.SpriteHolder->localScale().y, 1.16f, 1e-5);
+    while (plat.speed == speed && frames++ < 1200) step();
+    ASSERT_NE(plat.speed, speed) << "the platform turned";
+    EXPECT_NEAR(plat.spriteHolder->localScale().x, 1.16f, 1e-5);
+    EXPECT_NEAR(plat.spriteHolder->localScale().y, 1.16f, 1e-5);
     EXPECT_EQ(bounds(plat).size(), size);
     step(4);
-    EXPECT_FLOAT_EQ(plat.SpriteHolder->localScale().x, 1);
+    EXPECT_FLOAT_EQ(plat.spriteHolder->localScale().x, 1);
 }
 
 }  // namespace

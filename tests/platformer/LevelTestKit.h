@@ -35,10 +35,10 @@ inline Player& bunny(float left, float bottom) {
     auto& p = o.addComponent<Player>();
     p.myNormalCollider = &normal;
     p.myDuckingCollider = &ducking;
-    p.solid_layer = eng::Layers::mask({"Solid"});
-    p.oneway_layer = eng::Layers::mask({"OneWay"});
-    p.ladder_layer = eng::Layers::mask({"Ladder"});
-    p.player_layer = eng::Layers::mask({"Default"});
+    p.solidLayer = eng::Layers::mask({"Solid"});
+    p.onewayLayer = eng::Layers::mask({"OneWay"});
+    p.ladderLayer = eng::Layers::mask({"Ladder"});
+    p.playerLayer = eng::Layers::mask({"Default"});
     return p;
 }
 

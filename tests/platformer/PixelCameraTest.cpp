@@ -15,7 +15,7 @@ protected:
         auto& o = eng::GameObject::create("camera", false);
         o.transform().setPosition({at.x, at.y, 0});
         auto& c = o.addComponent<PixelCameraController>();
-        c.m_Target = &target.transform();
+        c.target = &target.transform();
         o.setActive(true);
         return c;
     }
@@ -53,7 +53,7 @@ TEST_F(PixelCameraTest, LookAheadFollowsTheRunDirectionAndBoundsClamp) {
     p.setEnabled(false);  // only its run direction matters here
     p.moveX = -1;
     auto& cam = camera({300, 40}, bunny);
-    cam.m_XOffset = 30;
+    cam.xOffset = 30;
     step(900);
     EXPECT_EQ(at(cam).x, 270) << "leftwards the camera reaches the look-ahead point";
     p.cameraVariable = 0;  // wall sliding: no look-ahead
@@ -61,11 +61,11 @@ TEST_F(PixelCameraTest, LookAheadFollowsTheRunDirectionAndBoundsClamp) {
     EXPECT_GE(at(cam).x, 277);
     EXPECT_LT(at(cam).x, 300);
 
-    cam.m_EnableBounds = true;
-    cam.m_MinX = 200;
-    cam.m_MaxX = 250;
-    cam.m_MinY = 0;
-    cam.m_MaxY = 10;
+    cam.enableBounds = true;
+    cam.minX = 200;
+    cam.maxX = 250;
+    cam.minY = 0;
+    cam.maxY = 10;
     bunny.transform().setPosition({300, 60, 0});
     step();
     EXPECT_EQ(at(cam).x, 250);
@@ -76,7 +76,7 @@ TEST_F(PixelCameraTest, ShakesAreWholePixelsWithinTwoAndEndWhereTheyBegan) {
     auto& goal = marker({0, 0});
     auto& cam = camera({0, 0}, goal);
     step();
-    cam.Shake(0.5f);
+    cam.shake(0.5f);
     int moved = 0;
     for (int f = 0; f < 30; ++f) {
         step();
@@ -93,15 +93,15 @@ TEST_F(PixelCameraTest, ShakesAreWholePixelsWithinTwoAndEndWhereTheyBegan) {
     EXPECT_LE(cam.shakeTimeLeft(), 0);
 
     // A longer shake is not cut short by a shorter one; a directional shake alternates its sign.
-    cam.DirectionalShake({3, 0}, 0.3f);
-    cam.Shake(0.1f);
+    cam.directionalShake({3, 0}, 0.3f);
+    cam.shake(0.1f);
     EXPECT_FLOAT_EQ(cam.shakeTimeLeft(), 0.3f);
-    cam.DirectionalShake({0, 2}, 0.2f);
+    cam.directionalShake({0, 2}, 0.2f);
     step();
     const int first = cam.directionalSign();
     step();
     EXPECT_EQ(cam.directionalSign(), -first);
-    cam.StopShake();
+    cam.stopShake();
     EXPECT_EQ(cam.shakeTimeLeft(), 0);
 }
 

@@ -22,7 +22,7 @@ class PlatformerFixture : public ::testing::Test {
 protected:
     PlatformerFixture() {
         testkit::resetEngine();
-        world.setInputHook([this] { eng::Input::beginFrame(input); });
+        m_world.setInputHook([this] { eng::Input::beginFrame(m_input); });
     }
     ~PlatformerFixture() override {
         eng::Input::reset();
@@ -38,9 +38,9 @@ protected:
     }
     // A tap of both jump buttons for one frame, as the one-button binding gives.
     void tap() {
-        input.jump = input.doubleJump = true;
+        m_input.jump = m_input.doubleJump = true;
         step();
-        input.jump = input.doubleJump = false;
+        m_input.jump = m_input.doubleJump = false;
     }
 
     static uint32_t mask(const char* layer) { return eng::Layers::mask({layer}); }
@@ -71,19 +71,19 @@ protected:
         o.transform().setPosition(centre(left, bottom, w, h));
         o.addComponent<eng::BoxCollider>(eng::Vec2{w, h});
         T& a = o.template addComponent<T>();
-        a.solid_layer = mask("Solid");
-        a.oneway_layer = mask("OneWay");
-        a.ladder_layer = mask("Ladder");
-        a.player_layer = mask("Default");
+        a.solidLayer = mask("Solid");
+        a.onewayLayer = mask("OneWay");
+        a.ladderLayer = mask("Ladder");
+        a.playerLayer = mask("Default");
         return a;
     }
 
     void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.step();
+        for (int i = 0; i < frames; ++i) m_world.step();
     }
 
-    eng::World world;
-    eng::InputState input;
+    eng::World m_world;
+    eng::InputState m_input;
 };
 
 // Bottom-left corner of an object's first collider.

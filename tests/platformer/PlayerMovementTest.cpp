@@ -6,9 +6,9 @@
 
 struct PlayerTestAccess {
     static bool doubleJumped(const Player& p) { return p.doubleJumped; }
-    static float wallSlideTimer(const Player& p) { return p.wallSlideTimer; }
-    static bool sticking(const Player& p) { return p.sticking; }
-    static float varJumpTimer(const Player& p) { return p.varJumpTimer; }
+    static float wallSlideTimer(const Player& p) { return p.m_wallSlideTimer; }
+    static bool sticking(const Player& p) { return p.m_sticking; }
+    static float varJumpTimer(const Player& p) { return p.m_varJumpTimer; }
     static void spendDoubleJump(Player& p) { p.doubleJumped = true; }
 };
 
@@ -20,9 +20,9 @@ protected:
     void floor() { box(-200, 0, 1200, 16); }
     // "Jump" alone, so that a press in the air cannot double-jump.
     void press() {
-        input.jump = true;
+        m_input.jump = true;
         step();
-        input.jump = false;
+        m_input.jump = false;
     }
     // Lets the first-frame ladder check fall back to Normal and the fall limit build up.
     Player& standingBunny(float left = 100) {
@@ -36,19 +36,19 @@ protected:
 TEST_F(PlayerMovementTest, RunsAtNinetyJumpsAtOneThirtyFiveAndFallsAtMostOneSixty) {
     floor();
     Player& p = standingBunny();
-    EXPECT_EQ(p.fsm.State(), Player::States::Normal);
-    p.StartPlayerRun(1);
+    EXPECT_EQ(p.fsm.state(), Player::States::Normal);
+    p.startPlayerRun(1);
     step(30);
-    EXPECT_FLOAT_EQ(p.Speed.x, 90);
+    EXPECT_FLOAT_EQ(p.speed.x, 90);
     tap();
-    EXPECT_FLOAT_EQ(p.Speed.y, 135);
-    EXPECT_FLOAT_EQ(p.Speed.x, 130);  // the jump's horizontal boost, taken back in the air
+    EXPECT_FLOAT_EQ(p.speed.y, 135);
+    EXPECT_FLOAT_EQ(p.speed.x, 130);  // the jump's horizontal boost, taken back in the air
     step(60);
     EXPECT_TRUE(p.onGround);
-    EXPECT_FLOAT_EQ(p.Speed.x, 90);
+    EXPECT_FLOAT_EQ(p.speed.x, 90);
     p.transform().setPosition({p.transform().position().x, 900, 0});
     for (int i = 0; i < 120; ++i) step();
-    EXPECT_FLOAT_EQ(p.Speed.y, -160);
+    EXPECT_FLOAT_EQ(p.speed.y, -160);
 }
 
 TEST_F(PlayerMovementTest, JumpBufferCarriesAPressUpToATenthOfASecondBeforeLanding) {
@@ -67,7 +67,7 @@ TEST_F(PlayerMovementTest, JumpBufferCarriesAPressUpToATenthOfASecondBeforeLandi
         ASSERT_GT(landing, 0);
         // Again from the same height, pressing the given number of frames before that landing.
         p.transform().setPosition({105, 16 + 7 + 80, 0});
-        p.Speed = {0, 0};
+        p.speed = {0, 0};
         step();  // leaves the ground
         if (c.tapBoth) PlayerTestAccess::spendDoubleJump(p);
         int jumpedAt = 0;
@@ -75,8 +75,8 @@ TEST_F(PlayerMovementTest, JumpBufferCarriesAPressUpToATenthOfASecondBeforeLandi
         for (int f = 1; f <= landing + 10; ++f) {
             if (f == landing - c.framesBeforeLanding) c.tapBoth ? tap() : press();
             else step();
-            if (jumpedAt && f == jumpedAt + 1) speedAfter = p.Speed.y;
-            if (!jumpedAt && p.Speed.y > 0) jumpedAt = f;
+            if (jumpedAt && f == jumpedAt + 1) speedAfter = p.speed.y;
+            if (!jumpedAt && p.speed.y > 0) jumpedAt = f;
         }
         EXPECT_EQ(jumpedAt > 0, c.jumps) << c.framesBeforeLanding << " frames early";
         if (c.jumps) {
@@ -93,7 +93,7 @@ TEST_F(PlayerMovementTest, CoyoteTimeMakesALateTapAGroundJump) {
     for (Case c : {Case{5, true}, Case{8, false}}) {
         box(-200, 0, 310, 16);  // ledge ends at x 110
         Player& p = standingBunny(90);
-        p.StartPlayerRun(1);
+        p.startPlayerRun(1);
         int left = 0;
         for (int f = 0; f < 120 && !left; ++f) {
             step();
@@ -102,14 +102,14 @@ TEST_F(PlayerMovementTest, CoyoteTimeMakesALateTapAGroundJump) {
         ASSERT_GT(left, 0);
         step(c.framesAfterLeaving - 1);
         tap();
-        EXPECT_FLOAT_EQ(p.Speed.y, 135);
-        const float speedX = p.Speed.x;
+        EXPECT_FLOAT_EQ(p.speed.y, 135);
+        const float speedX = p.speed.x;
         // A ground jump leaves the double jump for later; a late tap spends it. The
         // frame after, the same tap does nothing more: the bunny falls back and keeps its pace.
         step();
         EXPECT_EQ(PlayerTestAccess::doubleJumped(p), !c.groundJump) << c.framesAfterLeaving;
-        EXPECT_FLOAT_EQ(p.Speed.y, 135 - 900.0f / 60) << c.framesAfterLeaving;
-        EXPECT_LE(p.Speed.x, speedX) << c.framesAfterLeaving;
+        EXPECT_FLOAT_EQ(p.speed.y, 135 - 900.0f / 60) << c.framesAfterLeaving;
+        EXPECT_LE(p.speed.x, speedX) << c.framesAfterLeaving;
         eng::World::current().forEachObject([](eng::GameObject& o) { eng::destroyImmediate(o); });
         step();
     }
@@ -119,15 +119,15 @@ TEST_F(PlayerMovementTest, AStompBounceDoesNotSpendTheTapJustBeforeIt) {
     Player& p = player(100, 1000);
     step(40);
     p.playerStart = true;
-    p.StartPlayerRun(1);
+    p.startPlayerRun(1);
     step(10);
     PlayerTestAccess::spendDoubleJump(p);
     tap();  // a little early: nothing to jump from yet
     step(2);
-    p.EnemyJump();  // lands on a worm
+    p.enemyJump();  // lands on a worm
     EXPECT_FALSE(PlayerTestAccess::doubleJumped(p));
     step();
-    EXPECT_FLOAT_EQ(p.Speed.y, 135 - 900.0f / 60);
+    EXPECT_FLOAT_EQ(p.speed.y, 135 - 900.0f / 60);
     step(10);
     EXPECT_FALSE(PlayerTestAccess::doubleJumped(p)) << "the bounce gives the double jump back, for a later tap";
 }
@@ -135,19 +135,19 @@ TEST_F(PlayerMovementTest, AStompBounceDoesNotSpendTheTapJustBeforeIt) {
 TEST_F(PlayerMovementTest, HoldingJumpKeepsTheJumpSpeedForTheVariableJumpTime) {
     floor();
     Player& p = standingBunny();
-    p.VariableJumpTime = 0.2f;
-    input.jump = input.doubleJump = true;
+    p.variableJumpTime = 0.2f;
+    m_input.jump = m_input.doubleJump = true;
     step();
-    input.doubleJump = false;
+    m_input.doubleJump = false;
     step(10);
-    EXPECT_FLOAT_EQ(p.Speed.y, 135);  // held: still rising at full speed
-    input.jump = false;
+    EXPECT_FLOAT_EQ(p.speed.y, 135);  // held: still rising at full speed
+    m_input.jump = false;
     step();
-    EXPECT_LT(p.Speed.y, 135);
-    input.jump = true;  // pressing again does not bring the boost back
+    EXPECT_LT(p.speed.y, 135);
+    m_input.jump = true;  // pressing again does not bring the boost back
     step(2);
-    EXPECT_LT(p.Speed.y, 135 - 2 * 15);
-    input.jump = false;
+    EXPECT_LT(p.speed.y, 135 - 2 * 15);
+    m_input.jump = false;
     step(60);
     // A tap without holding reaches only about ten pixels.
     Player& q = p;
@@ -165,20 +165,20 @@ TEST_F(PlayerMovementTest, RunningIntoAWallOnTheGroundTurnsAround) {
     floor();
     box(200, 16, 16, 64);
     Player& p = standingBunny(150);
-    p.StartPlayerRun(1);
+    p.startPlayerRun(1);
     int turnedAt = -1;
     for (int f = 0; f < 120 && turnedAt < 0; ++f) {
         step();
-        if (p.Speed.x < 0) turnedAt = f;
+        if (p.speed.x < 0) turnedAt = f;
     }
     ASSERT_GE(turnedAt, 0);
-    EXPECT_FLOAT_EQ(p.Speed.x, -130);
+    EXPECT_FLOAT_EQ(p.speed.x, -130);
     step();
     EXPECT_EQ(p.moveX, -1);
-    EXPECT_NEAR(p.Speed.x, -130 + 400.0f / 60, 0.01);  // slows at 400 px/s^2
+    EXPECT_NEAR(p.speed.x, -130 + 400.0f / 60, 0.01);  // slows at 400 px/s^2
     step(12);
-    EXPECT_FLOAT_EQ(p.Speed.x, -90);
-    EXPECT_EQ(p.Facing, Facings::Left);
+    EXPECT_FLOAT_EQ(p.speed.x, -90);
+    EXPECT_EQ(p.facing, Facings::Left);
 }
 
 TEST_F(PlayerMovementTest, WallSlideLimitGrowsFromTwentyToOneSixtyOverOnePointTwoSeconds) {
@@ -186,18 +186,18 @@ TEST_F(PlayerMovementTest, WallSlideLimitGrowsFromTwentyToOneSixtyOverOnePointTw
     box(100, 984, 90, 16);      // a ledge that ends 10 px short of it, top at 1000
     Player& p = player(170, 1000);
     step(40);
-    p.StartPlayerRun(1);
+    p.startPlayerRun(1);
     int frames = 0;
     while (p.wallSlideDir == 0 && frames++ < 60) step();
     ASSERT_EQ(p.wallSlideDir, 1);
     step();
-    EXPECT_NEAR(p.Speed.y, -20, 2);  // the slide starts slow
+    EXPECT_NEAR(p.speed.y, -20, 2);  // the slide starts slow
     for (int i = 0; i < 90; ++i) {
         step();
         const float limit = -160 + 140 * PlayerTestAccess::wallSlideTimer(p) / 1.2f;
-        ASSERT_NEAR(p.Speed.y, limit, 0.01) << "frame " << i << " of the slide";
+        ASSERT_NEAR(p.speed.y, limit, 0.01) << "frame " << i << " of the slide";
     }
-    EXPECT_FLOAT_EQ(p.Speed.y, -160);
+    EXPECT_FLOAT_EQ(p.speed.y, -160);
     EXPECT_FLOAT_EQ(PlayerTestAccess::wallSlideTimer(p), 0);
     box(100, 0, 300, 16);  // a floor gives the slide time back
     p.transform().setPosition({195, 23, 0});
@@ -211,11 +211,11 @@ TEST_F(PlayerMovementTest, WallJumpGoesAwayFromTheWallAndTurnsTheRun) {
     Player& p = player(101, 1000);  // 1 px from the left wall, inside the reach
     step(40);
     p.playerStart = true;
-    p.StartPlayerRun(-1);
+    p.startPlayerRun(-1);
     step();
     tap();
-    EXPECT_FLOAT_EQ(p.Speed.x, 130);
-    EXPECT_FLOAT_EQ(p.Speed.y, 135);
+    EXPECT_FLOAT_EQ(p.speed.x, 130);
+    EXPECT_FLOAT_EQ(p.speed.y, 135);
     step(12);
     EXPECT_EQ(p.moveX, 1);
     // With walls on both sides within reach the jump goes right (off the left wall).
@@ -227,7 +227,7 @@ TEST_F(PlayerMovementTest, WallJumpGoesAwayFromTheWallAndTurnsTheRun) {
     step(40);
     q.playerStart = true;
     tap();
-    EXPECT_FLOAT_EQ(q.Speed.x, 130);
+    EXPECT_FLOAT_EQ(q.speed.x, 130);
 }
 
 TEST_F(PlayerMovementTest, TouchingAWallGivesTheDoubleJumpBack) {
@@ -252,11 +252,11 @@ TEST_F(PlayerMovementTest, OneDoubleJumpPerAirTime) {
         step(5);
         tap();  // double jump
         ASSERT_TRUE(PlayerTestAccess::doubleJumped(p)) << airTime;
-        EXPECT_FLOAT_EQ(p.Speed.y, 135) << airTime;
+        EXPECT_FLOAT_EQ(p.speed.y, 135) << airTime;
         step(10);
-        const float rising = p.Speed.y;
+        const float rising = p.speed.y;
         tap();  // a third tap in the same air time does nothing
-        EXPECT_LT(p.Speed.y, rising) << airTime;
+        EXPECT_LT(p.speed.y, rising) << airTime;
         int frames = 0;
         while (!p.onGround && frames++ < 240) step();
         ASSERT_TRUE(p.onGround) << airTime;
@@ -272,16 +272,16 @@ TEST_F(PlayerMovementTest, NoDoubleJumpWhileWallSliding) {
     Player& p = player(170, 1000);
     step(40);
     p.playerStart = true;
-    p.StartPlayerRun(1);
+    p.startPlayerRun(1);
     int frames = 0;
     while (p.wallSlideDir == 0 && frames++ < 60) step();
     ASSERT_EQ(p.wallSlideDir, 1);
     step(3);
-    input.doubleJump = true;
+    m_input.doubleJump = true;
     step();
-    input.doubleJump = false;
+    m_input.doubleJump = false;
     EXPECT_FALSE(PlayerTestAccess::doubleJumped(p));
-    EXPECT_LT(p.Speed.y, 0);  // still sliding down
+    EXPECT_LT(p.speed.y, 0);  // still sliding down
     step(6);                  // nor once the press is buffered
     EXPECT_FALSE(PlayerTestAccess::doubleJumped(p));
     EXPECT_EQ(p.wallSlideDir, 1);
@@ -292,16 +292,16 @@ TEST_F(PlayerMovementTest, MovingAwayFromAWallInTheAirClingsForAnEighthOfASecond
     Player& p = player(102, 1000);  // clear of the wall while falling, so it may cling
     step(40);
     p.transform().translate(-2, 0);  // now against it
-    p.StartPlayerRun(1);
+    p.startPlayerRun(1);
     step();
     EXPECT_TRUE(PlayerTestAccess::sticking(p));
     step(6);
-    EXPECT_EQ(p.Speed.x, 0);
+    EXPECT_EQ(p.speed.x, 0);
     EXPECT_EQ(p.transform().position().x, 105);
     step(2);
     EXPECT_FALSE(PlayerTestAccess::sticking(p));
     step(2);
-    EXPECT_GT(p.Speed.x, 0);
+    EXPECT_GT(p.speed.x, 0);
 }
 
 TEST_F(PlayerMovementTest, OneWayPlatformsLandJumpThroughAndDropThrough) {
@@ -309,21 +309,21 @@ TEST_F(PlayerMovementTest, OneWayPlatformsLandJumpThroughAndDropThrough) {
     box(80, 40, 60, 4, "OneWay");  // top at 44
     Player& p = standingBunny();
     // Jump up through it (a full jump with the boost held) and land on top.
-    p.VariableJumpTime = 0.25f;
-    input.jump = true;
+    p.variableJumpTime = 0.25f;
+    m_input.jump = true;
     step(30);
-    input.jump = false;
+    m_input.jump = false;
     step(60);
     ASSERT_TRUE(p.onGround);
     EXPECT_EQ(corner(p.gameObject()).y, 44);
     // Standing still, down plus a tap drops through without jumping.
-    input.vertical = -1;
+    m_input.vertical = -1;
     step(2);
-    EXPECT_EQ(p.fsm.State(), Player::States::Ducking);
+    EXPECT_EQ(p.fsm.state(), Player::States::Ducking);
     tap();
-    EXPECT_EQ(p.fsm.State(), Player::States::Normal);
-    EXPECT_LE(p.Speed.y, 0);
-    input.vertical = 0;
+    EXPECT_EQ(p.fsm.state(), Player::States::Normal);
+    EXPECT_LE(p.speed.y, 0);
+    m_input.vertical = 0;
     step(60);
     EXPECT_EQ(corner(p.gameObject()).y, 16);
 }
@@ -331,16 +331,16 @@ TEST_F(PlayerMovementTest, OneWayPlatformsLandJumpThroughAndDropThrough) {
 TEST_F(PlayerMovementTest, HoldingDownWhileRunningDoesNotDuck) {
     floor();
     Player& p = standingBunny();
-    p.StartPlayerRun(1);
-    input.vertical = -1;
+    p.startPlayerRun(1);
+    m_input.vertical = -1;
     step(10);
-    EXPECT_EQ(p.fsm.State(), Player::States::Normal);
-    p.StartPlayerRun(0);
+    EXPECT_EQ(p.fsm.state(), Player::States::Normal);
+    p.startPlayerRun(0);
     step(20);
-    EXPECT_EQ(p.fsm.State(), Player::States::Ducking);
+    EXPECT_EQ(p.fsm.state(), Player::States::Ducking);
     EXPECT_FALSE(p.myNormalCollider->enabled());
     EXPECT_EQ(p.collider(), p.myDuckingCollider);
-    input.vertical = 0;
+    m_input.vertical = 0;
     step();
     EXPECT_EQ(p.collider(), p.myNormalCollider);
 }
@@ -349,33 +349,33 @@ TEST_F(PlayerMovementTest, LaddersClimbHopOffTheTopAndLetGoAtTheBottom) {
     floor();
     box(96, 16, 16, 48, "Ladder");  // x 96..112, y 16..64; its middle column is x 103..105
     Player& p = standingBunny(98);
-    input.vertical = 1;
+    m_input.vertical = 1;
     step();
-    ASSERT_EQ(p.fsm.State(), Player::States::LadderClimb);
+    ASSERT_EQ(p.fsm.state(), Player::States::LadderClimb);
     EXPECT_EQ(p.transform().position().x, 103);
     step(5);
-    EXPECT_FLOAT_EQ(p.Speed.y, 60);
+    EXPECT_FLOAT_EQ(p.speed.y, 60);
     bool hopped = false;
     for (int i = 0; i < 120 && !hopped; ++i) {
         step();
-        hopped = p.fsm.State() == Player::States::Normal && p.Speed.y > 60;
+        hopped = p.fsm.state() == Player::States::Normal && p.speed.y > 60;
     }
     EXPECT_TRUE(hopped) << "climbing past the top end jumps off";
     EXPECT_GE(corner(p.gameObject()).y, 16 + 48 - 8 - 7 - 2);
     // Back down: grab it again on the way and climb down to the floor.
-    input.vertical = 0;
+    m_input.vertical = 0;
     step(60);
-    input.vertical = 1;
+    m_input.vertical = 1;
     p.transform().setPosition({103, 40, 0});
-    p.Speed = {0, 0};
+    p.speed = {0, 0};
     step();
-    input.vertical = 0;
+    m_input.vertical = 0;
     step();
-    input.vertical = -1;
+    m_input.vertical = -1;
     step();
-    ASSERT_EQ(p.fsm.State(), Player::States::LadderClimb);
-    for (int i = 0; i < 60 && p.fsm.State() == Player::States::LadderClimb; ++i) step();
-    EXPECT_EQ(p.fsm.State() == Player::States::LadderClimb, false);
+    ASSERT_EQ(p.fsm.state(), Player::States::LadderClimb);
+    for (int i = 0; i < 60 && p.fsm.state() == Player::States::LadderClimb; ++i) step();
+    EXPECT_EQ(p.fsm.state() == Player::States::LadderClimb, false);
     step(10);
     EXPECT_TRUE(p.onGround);
 }

@@ -38,15 +38,15 @@ protected:
         eng::Layers::load(CT_SOURCE_DIR "/assets/config/layers.json");
         eng::Log::setQuiet(true);
         registerPlatformerPrefabs();
-        dir = std::filesystem::temp_directory_path() / ("ct_screen_effects_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
+        m_dir = std::filesystem::temp_directory_path() / ("ct_screen_effects_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_dir);
     }
     ~ScreenEffectsTest() override {
         eng::Canvas::setScreenSize({1280, 720});
         eng::PrefabFactory::clear();
         eng::SceneRegistry::clear();
         GameHooks::clear();
-        std::filesystem::remove_all(dir);
+        std::filesystem::remove_all(m_dir);
     }
 
     // A 40 x 20 tile map with a point to follow, the smooth camera and a fader.
@@ -62,18 +62,18 @@ protected:
         json map = {{"width", 40}, {"height", 20}, {"tilewidth", 16}, {"tileheight", 16}, {"orientation", "orthogonal"},
                     {"tilesets", json::array()},
                     {"layers", {{{"type", "objectgroup"}, {"name", "things"}, {"objects", objects}}}}};
-        std::ofstream(dir / "m.tmj") << map.dump();
+        std::ofstream(m_dir / "m.tmj") << map.dump();
         // As a scene is built: every object wakes once the whole map is in.
-        const std::filesystem::path file = dir / "m.tmj";
+        const std::filesystem::path file = m_dir / "m.tmj";
         eng::SceneRegistry::add(900, "screen_effects", [file](eng::Scene&) { eng::MapData::loadIntoScene(file); });
-        world.loadSceneNow(900);
-        target = eng::World::current().find("target");
-        camera = eng::findObjectsOfType<CameraMovement>().front();
-        fader = eng::findObjectsOfType<ScreenFader>().front();
-        world.step();
+        m_world.loadSceneNow(900);
+        m_target = eng::World::current().find("target");
+        m_camera = eng::findObjectsOfType<CameraMovement>().front();
+        m_fader = eng::findObjectsOfType<ScreenFader>().front();
+        m_world.step();
     }
     void step(int frames) {
-        for (int i = 0; i < frames; ++i) world.step();
+        for (int i = 0; i < frames; ++i) m_world.step();
     }
     eng::Rect view() const { return eng::Camera::main()->worldView(eng::Canvas::screenSize()); }
     // The alpha of the black drawn over the whole screen, or 0 when none is drawn.
@@ -88,18 +88,18 @@ protected:
         return alpha;
     }
 
-    eng::World world;
-    std::filesystem::path dir;
-    eng::GameObject* target = nullptr;
-    CameraMovement* camera = nullptr;
-    ScreenFader* fader = nullptr;
+    eng::World m_world;
+    std::filesystem::path m_dir;
+    eng::GameObject* m_target = nullptr;
+    CameraMovement* m_camera = nullptr;
+    ScreenFader* m_fader = nullptr;
 };
 
 TEST_F(ScreenEffectsTest, TheSmoothCameraIsTheViewAConstantWidthOnEveryScreen) {
     for (eng::Vec2 screen : {eng::Vec2{1280, 720}, eng::Vec2{1024, 768}}) {
         load(screen);
         ASSERT_NE(eng::Camera::main(), nullptr);
-        ASSERT_EQ(eng::Camera::main(), camera->gameObject().getComponent<eng::Camera>());
+        ASSERT_EQ(eng::Camera::main(), m_camera->gameObject().getComponent<eng::Camera>());
         EXPECT_NEAR(view().size().x, 267, 1) << screen.x << "x" << screen.y;
         EXPECT_NEAR(view().size().y, 267 * screen.y / screen.x, 1);
     }
@@ -108,33 +108,33 @@ TEST_F(ScreenEffectsTest, TheSmoothCameraIsTheViewAConstantWidthOnEveryScreen) {
 TEST_F(ScreenEffectsTest, TheSmoothCameraKeepsItsTargetInViewAndZoomsForTheThirdBoss) {
     load({1280, 720});
     ASSERT_NE(eng::Camera::main(), nullptr);
-    target->transform().translate(120, 40);
+    m_target->transform().translate(120, 40);
     step(90);
-    const eng::Vec3 t = target->transform().position();
+    const eng::Vec3 t = m_target->transform().position();
     EXPECT_NEAR((view().minX + view().maxX) / 2, t.x, 1.5f);
     EXPECT_NEAR((view().minY + view().maxY) / 2, t.y, 1.5f);
 
-    camera->ChangePositionBoss3();
+    m_camera->changePositionBoss3();
     step(75);
     EXPECT_NEAR(view().size().y, 100, 1) << "zoomed to a half height of 50";
-    EXPECT_NEAR(camera->transform().position().x, 277, 1);
-    EXPECT_NEAR(camera->transform().position().y, -58, 1);
+    EXPECT_NEAR(m_camera->transform().position().x, 277, 1);
+    EXPECT_NEAR(m_camera->transform().position().y, -58, 1);
 }
 
 TEST_F(ScreenEffectsTest, TheFaderCoversTheScreenOverItsFadeTimeAndAFadeOutStartsWhereItWas) {
     load({1280, 720});
     EXPECT_EQ(blackOverTheScreen(), 0);
-    fader->FadeIn();
+    m_fader->fadeIn();
     step(31);
     EXPECT_NEAR(blackOverTheScreen(), 0.5f, 0.03f);
-    fader->FadeOut();  // half way: back from where it is
+    m_fader->fadeOut();  // half way: back from where it is
     step(1);
     EXPECT_NEAR(blackOverTheScreen(), 0.5f, 0.03f);
     step(30);
     EXPECT_NEAR(blackOverTheScreen(), 0.25f, 0.03f);
     step(40);
     EXPECT_EQ(blackOverTheScreen(), 0);
-    fader->FadeIn();
+    m_fader->fadeIn();
     step(70);
     EXPECT_EQ(blackOverTheScreen(), 1);
 }

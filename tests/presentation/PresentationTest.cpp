@@ -40,15 +40,15 @@ protected:
         eng::PrefabFactory::build(o, def, props);
         props.expectAllRead();
         Player& p = *o.getComponent<Player>();
-        sprite = o.getComponent<PlayerSprite>();
+        m_sprite = o.getComponent<PlayerSprite>();
         return p;
     }
-    eng::Animator& anim() { return *sprite->animator; }
-    eng::GameObject& spriteObject() { return sprite->animator->gameObject(); }
+    eng::Animator& anim() { return *m_sprite->animator; }
+    eng::GameObject& spriteObject() { return m_sprite->animator->gameObject(); }
     std::string shown() { return anim().currentStateName(); }
     void seconds(float s) { step(int(s * 60 + 0.5f)); }
 
-    PlayerSprite* sprite = nullptr;
+    PlayerSprite* m_sprite = nullptr;
 };
 
 TEST_F(PresentationTest, EachThingTheBunnyDoesPlaysItsAnimation) {
@@ -81,10 +81,10 @@ TEST_F(PresentationTest, EachThingTheBunnyDoesPlaysItsAnimation) {
     };
     for (const Case& c : cases) {
         anim().play("Chicken_Idle", 0, 0);
-        sprite->setRunDust(false);
-        p.fsm.ChangeState(c.state);
+        m_sprite->setRunDust(false);
+        p.fsm.changeState(c.state);
         p.onGround = c.onGround;
-        p.Speed = {0, c.speedY};
+        p.speed = {0, c.speedY};
         p.moveX = c.moveX;
         p.wallSlideDir = c.wallSlideDir;
         p.pushing = c.pushing;
@@ -93,7 +93,7 @@ TEST_F(PresentationTest, EachThingTheBunnyDoesPlaysItsAnimation) {
         p.doubleJumped = std::string(c.dust) == "dJumpL";
         presentation::spriteStep(p);
         EXPECT_EQ(shown(), c.expected) << c.what;
-        EXPECT_EQ(sprite->runParticle->isEmitting(), c.runDust) << c.what;
+        EXPECT_EQ(m_sprite->runParticle->isEmitting(), c.runDust) << c.what;
         // Only the slide draws the sprite against the facing.
         EXPECT_EQ(spriteObject().transform().localScale().x, c.wallSlideDir ? -1.0f : 1.0f) << c.what;
     }
@@ -103,9 +103,9 @@ TEST_F(PresentationTest, FallPassesOnFromItsStartAndADeadBunnyKeepsItsPose) {
     box(-200, 0, 1200, 16);
     Player& p = mapBunny();
     step(2);
-    p.fsm.ChangeState(Player::States::Normal);
+    p.fsm.changeState(Player::States::Normal);
     p.onGround = false;
-    p.Speed = {0, -50};
+    p.speed = {0, -50};
     presentation::spriteStep(p);
     ASSERT_EQ(shown(), "Chicken_StartFall");
     anim().advance(2);
@@ -126,19 +126,19 @@ TEST_F(PresentationTest, FacingLeftMirrorsTheWholeBunnyAndARealRunAnimates) {
     step(40);
     EXPECT_EQ(shown(), "Chicken_Idle");
     p.playerStart = true;
-    p.StartPlayerRun(-1);
+    p.startPlayerRun(-1);
     step(10);
     EXPECT_EQ(shown(), "Chicken_Run");
     EXPECT_EQ(p.transform().localScale().x, -1);
     EXPECT_EQ(spriteObject().transform().localScale().x, 1);
-    EXPECT_TRUE(sprite->runParticle->isEmitting());
-    const eng::Sprite before = sprite->spriteRenderer->sprite;
+    EXPECT_TRUE(m_sprite->runParticle->isEmitting());
+    const eng::Sprite before = m_sprite->spriteRenderer->sprite;
     step(20);
-    EXPECT_NE(sprite->spriteRenderer->sprite, before) << "the run animates";
+    EXPECT_NE(m_sprite->spriteRenderer->sprite, before) << "the run animates";
     tap();
     step(2);
     EXPECT_EQ(shown(), "Chicken_Jump");
-    EXPECT_FALSE(sprite->runParticle->isEmitting());
+    EXPECT_FALSE(m_sprite->runParticle->isEmitting());
 }
 
 TEST_F(PresentationTest, JumpsShowTheirDustBesideTheBunnyFiveAtATime) {
@@ -146,16 +146,16 @@ TEST_F(PresentationTest, JumpsShowTheirDustBesideTheBunnyFiveAtATime) {
     Player& p = mapBunny();
     step(40);
     p.playerStart = true;
-    p.StartPlayerRun(1);
+    p.startPlayerRun(1);
     step(10);
     auto* pools = p.gameObject().getComponent<PlayerDustPools>();
     ASSERT_NE(pools, nullptr);
     for (int k = 0; k < PlayerDustPools::KindCount; ++k)
         ASSERT_EQ(pools->pool(PlayerDustPools::Kind(k)).size(), 5u) << PlayerDustPools::Names[size_t(k)];
     const eng::Vec2 at = p.transform().position().xy();
-    input.jump = true;  // the jump alone, so the same press spends no double jump
+    m_input.jump = true;  // the jump alone, so the same press spends no double jump
     step();
-    input.jump = false;
+    m_input.jump = false;
     // Running right, the ground jump's dust is left behind: 16 px back and 5 up.
     const auto& jumpL = pools->pool(PlayerDustPools::JumpL);
     ASSERT_TRUE(jumpL[0]->activeSelf());
@@ -166,8 +166,8 @@ TEST_F(PresentationTest, JumpsShowTheirDustBesideTheBunnyFiveAtATime) {
     EXPECT_EQ(jumpL[0]->getComponent<eng::Animator>()->currentStateName(), "Play");
 
     // A burst of seven shows five; the names no kind has show nothing.
-    for (int i = 0; i < 7; ++i) pools->SpawnParticle("dJumpR");
-    pools->SpawnParticle("eJumpR");
+    for (int i = 0; i < 7; ++i) pools->spawnParticle("dJumpR");
+    pools->spawnParticle("eJumpR");
     int shownNow = 0;
     for (auto* d : pools->pool(PlayerDustPools::DJumpR)) shownNow += d->activeSelf();
     EXPECT_EQ(shownNow, 5);
@@ -175,7 +175,7 @@ TEST_F(PresentationTest, JumpsShowTheirDustBesideTheBunnyFiveAtATime) {
     seconds(0.55f);
     for (auto* d : pools->pool(PlayerDustPools::DJumpR)) EXPECT_FALSE(d->activeSelf());
     // Back in the pool, a dust plays its puff again from the start.
-    pools->SpawnParticle("dJumpR");
+    pools->spawnParticle("dJumpR");
     step();
     EXPECT_EQ(pools->pool(PlayerDustPools::DJumpR)[0]->getComponent<eng::Animator>()->currentStateName(), "Play");
 }
@@ -184,15 +184,15 @@ TEST_F(PresentationTest, DeathHidesTheBunnyLeavesADeadBunnyAndTheRespawnShowsItA
     box(50, 0, 1200, 16);  // clear of the origin, where a bunny with no spawn point comes back
     Player& p = mapBunny();
     step(40);
-    ASSERT_TRUE(sprite->spriteRenderer->visible());
-    p.Die();
-    p.Die();  // a second touch of the hazard makes no second dead bunny
+    ASSERT_TRUE(m_sprite->spriteRenderer->visible());
+    p.die();
+    p.die();  // a second touch of the hazard makes no second dead bunny
     step();
-    EXPECT_FALSE(sprite->spriteRenderer->visible());
-    EXPECT_FALSE(sprite->runParticle->isEmitting());
+    EXPECT_FALSE(m_sprite->spriteRenderer->visible());
+    EXPECT_FALSE(m_sprite->runParticle->isEmitting());
     int deadBunnies = 0;
     eng::SpriteRenderer* dead = nullptr;
-    world.forEachObject([&](eng::GameObject& o) {
+    m_world.forEachObject([&](eng::GameObject& o) {
         if (o.name().find("bunny_dead(Clone)") != std::string::npos) {
             ++deadBunnies;
             dead = o.getComponentInChildren<eng::SpriteRenderer>();
@@ -200,20 +200,20 @@ TEST_F(PresentationTest, DeathHidesTheBunnyLeavesADeadBunnyAndTheRespawnShowsItA
     });
     ASSERT_EQ(deadBunnies, 1);
     ASSERT_NE(dead, nullptr);
-    EXPECT_EQ(dead->sprite, PlayerSpritesHolder::Instance->currentSheet().Sprites.front());
+    EXPECT_EQ(dead->sprite, PlayerSpritesHolder::Instance->currentSheet().sprites.front());
     const float y0 = dead->transform().position().y;
     step(30);
     EXPECT_LT(dead->transform().position().y, y0) << "the dead bunny drops";
     EXPECT_LT(dead->color.a, 1) << "and fades";
 
-    p.Respawn();
+    p.respawn();
     seconds(0.5f + 0.8f + 0.1f);  // the wait, the glide back, a frame
 
-    EXPECT_EQ(p.fsm.State(), Player::States::Normal);
-    EXPECT_TRUE(sprite->spriteRenderer->visible());
+    EXPECT_EQ(p.fsm.state(), Player::States::Normal);
+    EXPECT_TRUE(m_sprite->spriteRenderer->visible());
     seconds(2);
     deadBunnies = 0;
-    world.forEachObject([&](eng::GameObject& o) { deadBunnies += o.name().find("bunny_dead(Clone)") != std::string::npos; });
+    m_world.forEachObject([&](eng::GameObject& o) { deadBunnies += o.name().find("bunny_dead(Clone)") != std::string::npos; });
     EXPECT_EQ(deadBunnies, 0);
 }
 
@@ -224,36 +224,36 @@ TEST_F(PresentationTest, SkinsDrawTheSamePoseFromTheirOwnSheet) {
     ASSERT_NE(helper, nullptr);
     step(40);
     p.playerStart = true;
-    p.StartPlayerRun(1);
+    p.startPlayerRun(1);
     step(5);
     // Skin 0 draws the animation's own frame.
-    EXPECT_EQ(sprite->spriteRenderer->sprite, anim().currentSprite());
+    EXPECT_EQ(m_sprite->spriteRenderer->sprite, anim().currentSprite());
     const eng::SpriteSheet* skin3 = eng::SpriteSheet::load("sprites/bunny_skin3.json");
     ASSERT_NE(skin3, nullptr);
-    helper->CurrentSheetIndex = 3;
+    helper->currentSheetIndex = 3;
     for (int f = 0; f < 30; ++f) {
         step();
-        const eng::Sprite drawn = sprite->spriteRenderer->sprite;
+        const eng::Sprite drawn = m_sprite->spriteRenderer->sprite;
         ASSERT_EQ(drawn.sheet, skin3) << "frame " << f;
         EXPECT_EQ(SpriteSheetVariant::nameOf(drawn), SpriteSheetVariant::nameOf(anim().currentSprite()));
         EXPECT_FALSE(SpriteSheetVariant::nameOf(drawn).empty());
     }
     EXPECT_EQ(SpriteSheetVariant::nameOf(skin3->sprite(7)), "7");
     // A skin the holder has no sheet for keeps the default frames.
-    helper->CurrentSheetIndex = 9;
+    helper->currentSheetIndex = 9;
     step(8);
-    EXPECT_EQ(sprite->spriteRenderer->sprite.sheet, anim().currentSprite().sheet);
+    EXPECT_EQ(m_sprite->spriteRenderer->sprite.sheet, anim().currentSprite().sheet);
 }
 
 TEST_F(PresentationTest, AnAnimationEventSendsTheBunnyBackToNormal) {
     box(-200, 0, 1200, 16);
     Player& p = mapBunny();
     step(2);
-    p.fsm.ChangeState(Player::States::Ducking);
+    p.fsm.changeState(Player::States::Ducking);
     anim().events.raise("SomethingElse");
-    EXPECT_EQ(p.fsm.State(), Player::States::Ducking);
+    EXPECT_EQ(p.fsm.state(), Player::States::Ducking);
     anim().events.raise("PlayerBackToNormalState");
-    EXPECT_EQ(p.fsm.State(), Player::States::Normal);
+    EXPECT_EQ(p.fsm.state(), Player::States::Normal);
 }
 
 TEST_F(PresentationTest, ParticlesStepInWholePixelsFadeAndExpire) {
@@ -272,8 +272,8 @@ TEST_F(PresentationTest, ParticlesStepInWholePixelsFadeAndExpire) {
         o.transform().setPosition({10.4f, 3.6f, 0});
         auto& r = o.addComponent<eng::SpriteRenderer>();
         auto& part = o.addComponent<Particle>();
-        part.Speed = c.speed;
-        part.Life = c.life;
+        part.speed = c.speed;
+        part.life = c.life;
         part.startingColor = {1, 1, 1, 1};
         part.finalColor = {1, 1, 1, 0};
         o.setActive(true);
@@ -287,7 +287,7 @@ TEST_F(PresentationTest, ParticlesStepInWholePixelsFadeAndExpire) {
             EXPECT_EQ(o.transform().position().y, 4);
             EXPECT_NEAR(r.color.a, c.expectedAlpha, 0.02f) << c.frames;
         }
-        world.forEachObject([](eng::GameObject& g) { eng::destroyImmediate(g); });
+        m_world.forEachObject([](eng::GameObject& g) { eng::destroyImmediate(g); });
     }
 }
 

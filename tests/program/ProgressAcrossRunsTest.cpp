@@ -23,12 +23,12 @@ const std::string kFirstSession = CT_SOURCE_DIR "/tests/replays/first_session.re
 class ProgressAcrossRuns : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("ct-progress-" + std::to_string(::getpid()) + "-" +
+        m_dir = fs::temp_directory_path() / ("ct-progress-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override { fs::remove_all(m_dir); }
 
     // A plain start from the first scene, playing `replay` (a file or, when `text`
     // is set, the text written to a file); the report of where the run ended.
@@ -36,11 +36,11 @@ protected:
                        const std::string& folder = "data") {
         std::string input = replay;
         if (text) {
-            input = (dir / (name + ".replay")).string();
+            input = (m_dir / (name + ".replay")).string();
             std::ofstream(input) << replay;
         }
-        const fs::path report = dir / (name + ".json");
-        std::vector<std::string> args{"--headless", "--scene", "0", "--data-dir", (dir / folder).string(),
+        const fs::path report = m_dir / (name + ".json");
+        std::vector<std::string> args{"--headless", "--scene", "0", "--data-dir", (m_dir / folder).string(),
                                       "--input", input, "--report", report.string()};
         if (frames > 0) args.insert(args.end(), {"--frames", std::to_string(frames)});
         GameRun r(args);
@@ -52,7 +52,7 @@ protected:
         return report.contains("intro") && report["intro"].value("step", -1) >= 0;
     }
 
-    fs::path dir;
+    fs::path m_dir;
 };
 
 TEST_F(ProgressAcrossRuns, TheIntroIsToldOnceEvenWhenTheFirstStartSavedBeforeIt) {
@@ -65,14 +65,14 @@ TEST_F(ProgressAcrossRuns, TheIntroIsToldOnceEvenWhenTheFirstStartSavedBeforeIt)
     for (const Second& second : {Second{"skipped", kTitleTouches + "300 Enter\n302\n450 End\n", true},
                                  Second{"session", kFirstSession, false}}) {
         SCOPED_TRACE(second.name);
-        fs::remove_all(dir / "data");
+        fs::remove_all(m_dir / "data");
         // The first start is closed on the title: the save file exists, the intro is not told yet.
         ASSERT_EQ(run("title", "30 End\n", true).value("sceneName", ""), "IdleScreen");
-        ASSERT_TRUE(fs::exists(dir / "data" / "Profile.bin"));
+        ASSERT_TRUE(fs::exists(m_dir / "data" / "Profile.bin"));
 
         // The second start tells the intro (seen in the middle of it, on a copy of the folder).
-        fs::remove_all(dir / "peek");
-        fs::copy(dir / "data", dir / "peek");
+        fs::remove_all(m_dir / "peek");
+        fs::copy(m_dir / "data", m_dir / "peek");
         EXPECT_TRUE(introPlaying(run("peek", second.replay, second.text, 280, "peek")));
         EXPECT_EQ(run(second.name, second.replay, second.text).value("sceneName", ""), "WorldMap");
 

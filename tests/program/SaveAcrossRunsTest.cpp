@@ -25,19 +25,19 @@ class SaveAcrossRuns : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Log::setQuiet(true);
-        dir = fs::temp_directory_path() / ("ct-program-" + std::to_string(::getpid()) + "-" +
+        m_dir = fs::temp_directory_path() / ("ct-program-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
     }
     void TearDown() override {
         ::chmod(profile().c_str(), 0644);
-        fs::remove_all(dir);
+        fs::remove_all(m_dir);
         SaveSystem::reset();
     }
 
-    fs::path profile() const { return dir / "Profile.bin"; }
-    std::string data() const { return dir.string(); }
+    fs::path profile() const { return m_dir / "Profile.bin"; }
+    std::string data() const { return m_dir.string(); }
 
     static std::vector<std::string> plain(int frames, const fs::path& folder) {
         return {"--headless", "--frames", std::to_string(frames), "--data-dir", folder.string()};
@@ -48,7 +48,7 @@ protected:
     }
     // Level 0 won with its committed replay; the report of that run.
     nlohmann::json winLevelZero() {
-        const fs::path report = dir / "won.json";
+        const fs::path report = m_dir / "won.json";
         GameRun won({"--level", "0", "--input", CT_SOURCE_DIR "/assets/levels/level_00.replay", "--data-dir", data(),
                      "--headless", "--report", report.string()});
         EXPECT_EQ(won.code, 0) << won.process.err();
@@ -67,17 +67,17 @@ protected:
     // What the game's own reader finds in the save file.
     void readSave() {
         SaveSystem::reset();
-        SaveSystem::data = BinarySerializer::LoadBinary(profile().string());
+        SaveSystem::data = BinarySerializer::loadBinary(profile().string());
     }
     std::vector<fs::path> setAside() const {
         std::vector<fs::path> out;
-        for (auto& e : fs::directory_iterator(dir))
+        for (auto& e : fs::directory_iterator(m_dir))
             if (e.path().filename().string().rfind("Profile.bin.", 0) == 0) out.push_back(e.path().filename());
         return out;
     }
     static int lines(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
 
-    fs::path dir;
+    fs::path m_dir;
 };
 
 // Whether process `pid` holds an flock, as the kernel lists it (looking takes nothing away).
@@ -101,44 +101,44 @@ TEST_F(SaveAcrossRuns, AWonLevelSurvivesPlainStarts) {
     ASSERT_GT(carrots, 0);
     ASSERT_GT(best, 0);
 
-    GameRun first(with(plain(30, dir), {"--report", (dir / "first.json").string()}));
+    GameRun first(with(plain(30, m_dir), {"--report", (m_dir / "first.json").string()}));
     ASSERT_EQ(first.code, 0) << first.process.err();
-    EXPECT_EQ(readJson(dir / "first.json")["record"]["carrots"], carrots) << "the record is loaded at start-up";
-    GameRun second(plain(400, dir));
+    EXPECT_EQ(readJson(m_dir / "first.json")["record"]["carrots"], carrots) << "the record is loaded at start-up";
+    GameRun second(plain(400, m_dir));
     ASSERT_EQ(second.code, 0) << second.process.err();
 
     readSave();
-    EXPECT_EQ(SaveSystem::GetInt("A1"), carrots);
-    EXPECT_NEAR(SaveSystem::GetFloat("A30_0"), best, 1e-3);
-    EXPECT_EQ(SaveSystem::GetInt("A3"), won["record"]["coins"].get<int>());
+    EXPECT_EQ(SaveSystem::getInt("A1"), carrots);
+    EXPECT_NEAR(SaveSystem::getFloat("A30_0"), best, 1e-3);
+    EXPECT_EQ(SaveSystem::getInt("A3"), won["record"]["coins"].get<int>());
 
-    GameRun last(with(plain(5, dir), {"--report", (dir / "last.json").string()}));
+    GameRun last(with(plain(5, m_dir), {"--report", (m_dir / "last.json").string()}));
     ASSERT_EQ(last.code, 0) << last.process.err();
-    const nlohmann::json report = readJson(dir / "last.json");
+    const nlohmann::json report = readJson(m_dir / "last.json");
     EXPECT_EQ(report["record"]["carrots"], carrots);
     EXPECT_NEAR(report["record"]["best_Times"][0].get<double>(), best, 1e-3);
 }
 
 TEST_F(SaveAcrossRuns, ASecondGameOnTheFolderSaysSoAndStops) {
-    ASSERT_EQ(GameRun(plain(30, dir)).code, 0);
+    ASSERT_EQ(GameRun(plain(30, m_dir)).code, 0);
     const auto saved = bytes(profile());
 
-    GameProcess first(plain(100'000'000, dir));
+    GameProcess first(plain(100'000'000, m_dir));
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!holdsAnFlock(first.pid()) && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_TRUE(holdsAnFlock(first.pid())) << first.err();
 
-    GameRun second(plain(30, dir));
+    GameRun second(plain(30, m_dir));
     EXPECT_EQ(second.code, 2);
     EXPECT_EQ(second.process.err(), "carrot-trail: another game is already running on the data folder " + data() + "\n");
     EXPECT_EQ(bytes(profile()), saved);
     // A run with a data folder of its own is not held up.
-    GameRun elsewhere(plain(30, dir / "other"));
+    GameRun elsewhere(plain(30, m_dir / "other"));
     EXPECT_EQ(elsewhere.code, 0) << elsewhere.process.err();
 
     first.stop();  // the lock goes with the process, however it ends
-    GameRun after(plain(30, dir));
+    GameRun after(plain(30, m_dir));
     EXPECT_EQ(after.code, 0) << after.process.err();
 }
 
@@ -146,33 +146,33 @@ TEST_F(SaveAcrossRuns, ASaveTheGameCannotOpenIsLeftAloneAndNotSavedOver) {
     const int carrots = winLevelZero()["record"]["carrots"];
     const auto saved = bytes(profile());
     ASSERT_EQ(::chmod(profile().c_str(), 0), 0);
-    GameRun locked(plain(400, dir), {.withoutFileOverrides = true});
+    GameRun locked(plain(400, m_dir), {.withoutFileOverrides = true});
     EXPECT_EQ(locked.code, 0) << locked.process.err();
     EXPECT_NE(locked.process.err().find("The save file cannot be opened (Permission denied)"), std::string::npos)
         << locked.process.err();
     ::chmod(profile().c_str(), 0644);
     EXPECT_EQ(bytes(profile()), saved);
     EXPECT_TRUE(setAside().empty());
-    GameRun next(with(plain(5, dir), {"--report", (dir / "next.json").string()}));
-    EXPECT_EQ(readJson(dir / "next.json")["record"]["carrots"], carrots);
+    GameRun next(with(plain(5, m_dir), {"--report", (m_dir / "next.json").string()}));
+    EXPECT_EQ(readJson(m_dir / "next.json")["record"]["carrots"], carrots);
 
     // A pipe under the save's name neither holds the start up nor is replaced.
     fs::remove(profile());
     ASSERT_EQ(::mkfifo(profile().c_str(), 0644), 0);
-    GameProcess piped(plain(30, dir));
+    GameProcess piped(plain(30, m_dir));
     EXPECT_EQ(piped.wait(60), 0) << piped.err();
     EXPECT_NE(piped.err().find("cannot be opened (not a plain file)"), std::string::npos) << piped.err();
     EXPECT_TRUE(fs::is_fifo(profile()));
 }
 
 TEST_F(SaveAcrossRuns, OutputsAimedAtTheSaveAreRefusedBeforeTheRun) {
-    ASSERT_EQ(GameRun(plain(30, dir)).code, 0);
+    ASSERT_EQ(GameRun(plain(30, m_dir)).code, 0);
     const auto saved = bytes(profile());
-    std::ofstream(dir / "games.json") << R"({"achievements": {}, "leaderboards": {}})";
-    const auto games = bytes(dir / "games.json");
-    fs::create_directory(dir / "sub");
-    fs::create_symlink(profile(), dir / "sub" / "link.json");
-    const fs::path home = dir / "home", homeSave = home / ".local/share/carrot-trail/Profile.bin";
+    std::ofstream(m_dir / "games.json") << R"({"achievements": {}, "leaderboards": {}})";
+    const auto games = bytes(m_dir / "games.json");
+    fs::create_directory(m_dir / "sub");
+    fs::create_symlink(profile(), m_dir / "sub" / "link.json");
+    const fs::path home = m_dir / "home", homeSave = home / ".local/share/carrot-trail/Profile.bin";
     fs::create_directories(homeSave.parent_path());
     fs::copy_file(profile(), homeSave);
 
@@ -182,27 +182,27 @@ TEST_F(SaveAcrossRuns, OutputsAimedAtTheSaveAreRefusedBeforeTheRun) {
     for (const char* option : {"--report", "--record", "--screenshot"}) {
         for (const std::string& target : targets) {
             SCOPED_TRACE(std::string(option) + " " + target);
-            GameRun r(with(plain(30, dir), {option, target}));
+            GameRun r(with(plain(30, m_dir), {option, target}));
             EXPECT_EQ(r.code, 2);
             EXPECT_EQ(lines(r.process.err()), 1) << r.process.err();
             EXPECT_NE(r.process.err().find("would write over the saved game"), std::string::npos) << r.process.err();
             EXPECT_EQ(bytes(profile()), saved);
-            EXPECT_EQ(bytes(dir / "games.json"), games);
+            EXPECT_EQ(bytes(m_dir / "games.json"), games);
         }
         // The default data folder too.
         GameRun r({"--headless", "--frames", "30", option, homeSave.string()}, {.env = {{"HOME", home.string()}, {"XDG_DATA_HOME", ""}}});
         EXPECT_EQ(r.code, 2) << option;
         EXPECT_EQ(bytes(homeSave), saved);
     }
-    EXPECT_EQ(fs::file_size(dir / "carrot-trail.lock"), 0u);
-    EXPECT_FALSE(fs::exists(dir / "Profile.bin.tmp.1.1"));
-    GameRun fine(with(plain(30, dir), {"--report", (dir / "sub" / "report.json").string()}));
+    EXPECT_EQ(fs::file_size(m_dir / "carrot-trail.lock"), 0u);
+    EXPECT_FALSE(fs::exists(m_dir / "Profile.bin.tmp.1.1"));
+    GameRun fine(with(plain(30, m_dir), {"--report", (m_dir / "sub" / "report.json").string()}));
     EXPECT_EQ(fine.code, 0) << fine.process.err();
 }
 
 TEST_F(SaveAcrossRuns, ADataFolderThatCannotBeOneIsOneLineAndExitTwo) {
-    std::ofstream(dir / "file") << "x";
-    for (const fs::path& folder : {dir / "file", dir / "file" / "below"}) {
+    std::ofstream(m_dir / "file") << "x";
+    for (const fs::path& folder : {m_dir / "file", m_dir / "file" / "below"}) {
         GameRun r(plain(30, folder));
         EXPECT_EQ(r.code, 2) << folder;
         EXPECT_EQ(lines(r.process.err()), 1) << r.process.err();
@@ -213,16 +213,16 @@ TEST_F(SaveAcrossRuns, ADataFolderThatCannotBeOneIsOneLineAndExitTwo) {
 // The player's locale changes between runs (a desktop in German, a shell with
 // LANG=C): the best time is the same number in every run, whichever came first.
 TEST_F(SaveAcrossRuns, ABestTimeSurvivesALocaleChangeBetweenRuns) {
-    const fs::path locales = dir / "locales";
+    const fs::path locales = m_dir / "locales";
     fs::create_directories(locales);
     const std::string make = "localedef -i de_DE -f UTF-8 '" + (locales / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
     if (std::system(make.c_str()) != 0)
         GTEST_SKIP() << "de_DE.UTF-8 cannot be made here (localedef and the Debian package locales are needed)";
     const GameSetup german{.env = {{"LC_ALL", "de_DE.UTF-8"}, {"LOCPATH", locales.string()}}};
     const GameSetup plainC{.env = {{"LC_ALL", "C"}}};
-    const fs::path report = dir / "report.json";
+    const fs::path report = m_dir / "report.json";
     const auto bestAfter = [&](const GameSetup& setup) {
-        GameRun r(with(plain(5, dir), {"--report", report.string()}), setup);
+        GameRun r(with(plain(5, m_dir), {"--report", report.string()}), setup);
         EXPECT_EQ(r.code, 0) << r.process.err();
         return readJson(report)["record"]["best_Times"][0].get<double>();
     };
@@ -249,7 +249,7 @@ TEST_F(SaveAcrossRuns, ABestTimeSurvivesALocaleChangeBetweenRuns) {
 // A lock that cannot be taken keeps no second game out: the run stops before it
 // plays, in one line, and the save is as it was.
 TEST_F(SaveAcrossRuns, AFolderWhoseLockCannotBeTakenIsRefused) {
-    const fs::path lock = dir / "carrot-trail.lock";
+    const fs::path lock = m_dir / "carrot-trail.lock";
     const struct {
         const char* what;
         std::function<void()> damage;
@@ -257,24 +257,24 @@ TEST_F(SaveAcrossRuns, AFolderWhoseLockCannotBeTakenIsRefused) {
         {"the lock is a folder", [&] { fs::remove(lock), fs::create_directory(lock); }},
         {"the lock is read-only", [&] { ::chmod(lock.c_str(), 0444); }},
         {"the lock is another user's", [&] { ASSERT_EQ(::chown(lock.c_str(), 65534, 65534), 0); }},
-        {"the folder is read-only", [&] { fs::remove(lock), ::chmod(dir.c_str(), 0555); }},
+        {"the folder is read-only", [&] { fs::remove(lock), ::chmod(m_dir.c_str(), 0555); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        GameRun fresh(plain(30, dir));
+        GameRun fresh(plain(30, m_dir));
         ASSERT_EQ(fresh.code, 0) << fresh.process.err();
         const auto saved = bytes(profile());
         const bool rootCanChown = ::geteuid() == 0;
         if (std::string(c.what) == "the lock is another user's" && !rootCanChown) continue;  // only root gives files away
         c.damage();
         // Root included: it must obey the file's permissions as a player's account does.
-        GameRun r(plain(400, dir), {.withoutFileOverrides = true});
+        GameRun r(plain(400, m_dir), {.withoutFileOverrides = true});
         EXPECT_EQ(r.code, 2);
         EXPECT_EQ(lines(r.process.err()), 1) << r.process.err();
         EXPECT_NE(r.process.err().find("cannot lock the data folder"), std::string::npos) << r.process.err();
-        ::chmod(dir.c_str(), 0755);
+        ::chmod(m_dir.c_str(), 0755);
         EXPECT_EQ(bytes(profile()), saved);
-        for (auto& e : fs::directory_iterator(dir))
+        for (auto& e : fs::directory_iterator(m_dir))
             EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
         fs::remove_all(lock);
     }
@@ -291,7 +291,7 @@ TEST_F(SaveAcrossRuns, AnOutputThatCannotBeWrittenIsReported) {
     };
     for (const auto& [option, message] : cases) {
         SCOPED_TRACE(option);
-        GameRun r(with(plain(30, dir), {option, "/dev/full"}));
+        GameRun r(with(plain(30, m_dir), {option, "/dev/full"}));
         EXPECT_EQ(r.code, 2);
         const std::string err = r.process.err();
         const std::string last = err.substr(err.rfind('\n', err.size() - 2) + 1);
@@ -303,14 +303,14 @@ TEST_F(SaveAcrossRuns, AnOutputThatCannotBeWrittenIsReported) {
 // (links removed, never followed), and one the game may not open is left as it
 // was, neither set aside nor written over when a level is won.
 TEST_F(SaveAcrossRuns, TheGamesFileIsKeptAsTheSaveIs) {
-    const fs::path games = dir / "games.json", target = dir / "elsewhere.txt";
+    const fs::path games = m_dir / "games.json", target = m_dir / "elsewhere.txt";
     std::ofstream(target) << "keep";
-    std::ofstream(dir / "games.json.tmp.77") << "half";
-    std::ofstream(dir / "games.json.tmp.77.3") << "half";
-    fs::create_symlink(target, dir / "games.json.tmp.78");
-    GameRun start(plain(30, dir));
+    std::ofstream(m_dir / "games.json.tmp.77") << "half";
+    std::ofstream(m_dir / "games.json.tmp.77.3") << "half";
+    fs::create_symlink(target, m_dir / "games.json.tmp.78");
+    GameRun start(plain(30, m_dir));
     ASSERT_EQ(start.code, 0) << start.process.err();
-    for (auto& e : fs::directory_iterator(dir))
+    for (auto& e : fs::directory_iterator(m_dir))
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
     EXPECT_EQ(bytes(target), (std::vector<uint8_t>{'k', 'e', 'e', 'p'}));
 
@@ -329,6 +329,6 @@ TEST_F(SaveAcrossRuns, TheGamesFileIsKeptAsTheSaveIs) {
     EXPECT_EQ(st.st_mode & 07777, 0u);
     ::chmod(games.c_str(), 0644);
     EXPECT_EQ(bytes(games), before);
-    for (auto& e : fs::directory_iterator(dir))
+    for (auto& e : fs::directory_iterator(m_dir))
         EXPECT_EQ(e.path().filename().string().find("damaged"), std::string::npos) << e.path();
 }

@@ -29,10 +29,10 @@ DataState fullRecord(int carrots) {
     eng::World world;
     auto& record = eng::GameObject::create("SavingScript").addComponent<SavingScript>();
     record.carrots = carrots;
-    for (size_t i = 0; i < record.best_Times.size(); ++i) record.best_Times[i] = 20.0f + float(i) * 1.37f;
+    for (size_t i = 0; i < record.bestTimes.size(); ++i) record.bestTimes[i] = 20.0f + float(i) * 1.37f;
     record.canSave = true;
-    record.SaveDateTime();
-    record.Save();
+    record.saveDateTime();
+    record.save();
     DataState s = SaveSystem::data;
     SaveSystem::reset();
     return s;
@@ -42,9 +42,9 @@ DataState fullRecord(int carrots) {
 DataState scrambledWith(const DataState& s, char16_t key) {
     DataState out;
     for (const SaveData& item : s.items) {
-        std::u16string units = Utf16::fromUtf8(SaveSystem::Crypt(item.Value));
+        std::u16string units = Utf16::fromUtf8(SaveSystem::crypt(item.value));
         for (char16_t& u : units) u = char16_t(u ^ key);
-        out.AddItem(SaveData(item.Key, Utf16::toUtf8(units)));
+        out.addItem(SaveData(item.key, Utf16::toUtf8(units)));
     }
     return out;
 }
@@ -75,21 +75,21 @@ TEST_F(DamagedFileTest, DamagedFilesLoadOrAreSetAsideAndTheNextSaveIsGood) {
     std::mt19937 rng(5);
     int setAside = 0;
     for (int round = 0; round < 400; ++round) {
-        for (auto& f : filesInDir()) std::filesystem::remove(dir / f);
+        for (auto& f : filesInDir()) std::filesystem::remove(m_dir / f);
         writeBytes(profile(), mutate(good, rng));
         SaveSystem::reset();
-        SaveSystem::Initialize("Profile.bin");
+        SaveSystem::initialize("Profile.bin");
         const bool aside = !std::filesystem::exists(profile());
         if (aside) {
             ++setAside;
             EXPECT_TRUE(SaveSystem::data.items.empty());
             EXPECT_EQ(filesInDir().size(), 1u);
         }
-        SaveSystem::SetInt("A1", round);
-        SaveSystem::SaveToDisk();
-        const DataState back = BinarySerializer::LoadBinary(profile().string());
+        SaveSystem::setInt("A1", round);
+        SaveSystem::saveToDisk();
+        const DataState back = BinarySerializer::loadBinary(profile().string());
         ASSERT_FALSE(back.items.empty());
-        EXPECT_EQ(SaveSystem::GetInt("A1"), round);
+        EXPECT_EQ(SaveSystem::getInt("A1"), round);
     }
     // Most damage is caught; a flipped bit inside a value text is just a different value.
     EXPECT_GT(setAside, 200);
@@ -102,11 +102,11 @@ TEST_F(DamagedFileTest, ForeignFilesAreSetAside) {
         BinarySerializer::encodeGrid(IntGrid(2, 2)),        // a graph whose root is not a DataState
     };
     for (const auto& bytes : foreign) {
-        for (auto& f : filesInDir()) std::filesystem::remove(dir / f);
+        for (auto& f : filesInDir()) std::filesystem::remove(m_dir / f);
         writeBytes(profile(), bytes);
         SaveSystem::reset();
         eng::Log::clearRecent();
-        SaveSystem::Initialize("Profile.bin");
+        SaveSystem::initialize("Profile.bin");
         EXPECT_FALSE(std::filesystem::exists(profile()));
         EXPECT_TRUE(eng::Log::contains("starting with an empty store"));
     }
@@ -119,7 +119,7 @@ TEST_F(DamagedFileTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewRecord) {
     std::mt19937 rng(11);
     int sawNew = 0;
     for (int round = 0; round < 200; ++round) {
-        ASSERT_TRUE(BinarySerializer::SaveBinary(oldRecord, profile().string()));
+        ASSERT_TRUE(BinarySerializer::saveBinary(oldRecord, profile().string()));
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
@@ -127,7 +127,7 @@ TEST_F(DamagedFileTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewRecord) {
             ::close(ready[0]);
             const char go = 1;
             if (::write(ready[1], &go, 1) != 1) ::_exit(3);
-            for (;;) BinarySerializer::SaveBinary(newRecord, profile().string());
+            for (;;) BinarySerializer::saveBinary(newRecord, profile().string());
         }
         ::close(ready[1]);
         char go = 0;
@@ -138,7 +138,7 @@ TEST_F(DamagedFileTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewRecord) {
         int status = 0;
         ::waitpid(child, &status, 0);
 
-        const DataState back = BinarySerializer::LoadBinary(profile().string());
+        const DataState back = BinarySerializer::loadBinary(profile().string());
         const bool isOld = back.items == oldRecord.items;
         const bool isNew = back.items == newRecord.items;
         ASSERT_TRUE(isOld || isNew) << "round " << round;
@@ -171,7 +171,7 @@ TEST_F(DamagedFileTest, OnlyAFileReadAndFoundDamagedOrForeignIsSetAside) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (auto& f : filesInDir()) std::filesystem::remove_all(dir / f);
+        for (auto& f : filesInDir()) std::filesystem::remove_all(m_dir / f);
         c.make();
         struct stat before {};
         ::lstat(profile().c_str(), &before);
@@ -183,10 +183,10 @@ TEST_F(DamagedFileTest, OnlyAFileReadAndFoundDamagedOrForeignIsSetAside) {
             if (!dropFileAccessOverride(false)) ::_exit(9);
             SaveSystem::reset();
             eng::Log::clearRecent();
-            SaveSystem::Initialize("Profile.bin");
+            SaveSystem::initialize("Profile.bin");
             const bool empty = SaveSystem::data.items.empty(), logged = eng::Log::contains(c.logged);
-            SaveSystem::SetInt("A1", 99);
-            SaveSystem::SaveToDisk();
+            SaveSystem::setInt("A1", 99);
+            SaveSystem::saveToDisk();
             ::_exit((empty ? 0 : 1) | (logged ? 0 : 2) | (SaveSystem::fileKept == !c.asideAs ? 0 : 4));
         }
         int status = 0;
@@ -207,11 +207,11 @@ TEST_F(DamagedFileTest, OnlyAFileReadAndFoundDamagedOrForeignIsSetAside) {
         }
         std::filesystem::path aside;
         for (auto& f : filesInDir())
-            if (f.string().rfind(std::string("Profile.bin.") + c.asideAs, 0) == 0) aside = dir / f;
+            if (f.string().rfind(std::string("Profile.bin.") + c.asideAs, 0) == 0) aside = m_dir / f;
         ASSERT_FALSE(aside.empty()) << "not set aside as " << c.asideAs;
         EXPECT_EQ(readBytes(aside), bytes) << "kept as it was";
         SaveSystem::reset();
-        SaveSystem::Initialize("Profile.bin");
-        EXPECT_EQ(SaveSystem::GetInt("A1"), 99) << "the next save writes a good file";
+        SaveSystem::initialize("Profile.bin");
+        EXPECT_EQ(SaveSystem::getInt("A1"), 99) << "the next save writes a good file";
     }
 }

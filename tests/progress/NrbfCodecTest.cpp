@@ -18,7 +18,7 @@ using Bytes = std::vector<uint8_t>;
 
 DataState stateOf(std::initializer_list<std::pair<const char*, const char*>> entries) {
     DataState s;
-    for (auto& [k, v] : entries) s.AddItem(SaveData(k, v));
+    for (auto& [k, v] : entries) s.addItem(SaveData(k, v));
     return s;
 }
 
@@ -60,7 +60,7 @@ TEST(NrbfCodec, LoadedListGrowsLikeTheFormattersList) {
     DataState s = stateOf({{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}, {"e", "5"}});
     ASSERT_EQ(s.capacity(), 8);
     DataState loaded = BinarySerializer::decode(BinarySerializer::encode(s));
-    for (const char* k : {"f", "g", "h", "i"}) loaded.AddItem(SaveData(k, "v"));
+    for (const char* k : {"f", "g", "h", "i"}) loaded.addItem(SaveData(k, "v"));
     const DataState next = BinarySerializer::decode(BinarySerializer::encode(loaded));
     EXPECT_EQ(next.items.size(), 9u);
     EXPECT_EQ(next.capacity(), 16);
@@ -71,7 +71,7 @@ TEST(NrbfCodec, GrowthRuleFromEmpty) {
     DataState s;
     std::vector<int> capacities;
     for (int i = 0; i < 9; ++i) {
-        s.AddItem(SaveData(std::to_string(i), ""));
+        s.addItem(SaveData(std::to_string(i), ""));
         capacities.push_back(s.capacity());
     }
     EXPECT_EQ(capacities, (std::vector<int>{4, 4, 4, 4, 8, 8, 8, 8, 16}));

@@ -17,25 +17,25 @@ protected:
     void SetUp() override {
         eng::Log::setQuiet(true);
         eng::Log::clearRecent();
-        dir = std::filesystem::temp_directory_path() /
+        m_dir = std::filesystem::temp_directory_path() /
               ("ct-save-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        eng::Device::setDataDir(dir);
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        eng::Device::setDataDir(m_dir);
         SaveSystem::reset();
     }
     void TearDown() override {
         SaveSystem::reset();
         eng::Device::setDataDir({});
-        std::filesystem::remove_all(dir);
+        std::filesystem::remove_all(m_dir);
     }
 
-    std::filesystem::path profile() const { return dir / "Profile.bin"; }
+    std::filesystem::path profile() const { return m_dir / "Profile.bin"; }
 
     std::vector<std::filesystem::path> filesInDir() const {
         std::vector<std::filesystem::path> out;
-        for (auto& e : std::filesystem::directory_iterator(dir)) out.push_back(e.path().filename());
+        for (auto& e : std::filesystem::directory_iterator(m_dir)) out.push_back(e.path().filename());
         std::sort(out.begin(), out.end());
         return out;
     }
@@ -48,5 +48,5 @@ protected:
         std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
     }
 
-    std::filesystem::path dir;
+    std::filesystem::path m_dir;
 };

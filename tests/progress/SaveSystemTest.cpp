@@ -22,7 +22,7 @@ namespace {
 
 std::vector<std::string> keys() {
     std::vector<std::string> out;
-    for (auto& e : SaveSystem::data.items) out.push_back(e.Key);
+    for (auto& e : SaveSystem::data.items) out.push_back(e.key);
     return out;
 }
 
@@ -31,52 +31,52 @@ std::vector<std::string> keys() {
 using SaveSystemTest = SaveStoreFixture;
 
 TEST_F(SaveSystemTest, WritesReplaceInPlaceAndNewKeysGoLast) {
-    SaveSystem::Initialize("Profile.bin");
-    SaveSystem::SetInt("A1", 5);
-    SaveSystem::SetInt("A2", 6);
-    SaveSystem::SetInt("A1", 7);
-    SaveSystem::SetString("A3", "x");
+    SaveSystem::initialize("Profile.bin");
+    SaveSystem::setInt("A1", 5);
+    SaveSystem::setInt("A2", 6);
+    SaveSystem::setInt("A1", 7);
+    SaveSystem::setString("A3", "x");
     EXPECT_EQ(keys(), (std::vector<std::string>{"A1", "A2", "A3"}));
-    EXPECT_EQ(SaveSystem::GetInt("A1"), 7);
+    EXPECT_EQ(SaveSystem::getInt("A1"), 7);
     EXPECT_EQ(SaveSystem::data.version(), 3);  // a replacement is not an append
 }
 
 TEST_F(SaveSystemTest, EmptyNamesAndMissingOrUnparsableValues) {
-    SaveSystem::SetInt("", 5);
-    SaveSystem::SetString("", "x");
+    SaveSystem::setInt("", 5);
+    SaveSystem::setString("", "x");
     EXPECT_TRUE(SaveSystem::data.items.empty());
-    EXPECT_EQ(SaveSystem::GetInt(""), 0);
-    EXPECT_EQ(SaveSystem::GetInt("", 7), 7);
-    EXPECT_FALSE(SaveSystem::HasKey(""));
-    EXPECT_EQ(SaveSystem::GetColor(""), (eng::Color{1, 1, 1, 1}));
+    EXPECT_EQ(SaveSystem::getInt(""), 0);
+    EXPECT_EQ(SaveSystem::getInt("", 7), 7);
+    EXPECT_FALSE(SaveSystem::hasKey(""));
+    EXPECT_EQ(SaveSystem::getColor(""), (eng::Color{1, 1, 1, 1}));
 
-    SaveSystem::SetString("S", "abc");
+    SaveSystem::setString("S", "abc");
     EXPECT_EQ(SaveSystem::iInt("S", 9), 0);     // found but not a number: 0, not the default
     EXPECT_EQ(SaveSystem::iInt("none", 9), 9);  // missing: the default
     EXPECT_EQ(SaveSystem::iFloat("S", 2.5f), 0.0f);
-    EXPECT_EQ(SaveSystem::GetString("none"), "");
-    SaveSystem::SetString("V", "1.5|x");
-    EXPECT_EQ(SaveSystem::GetVector3("V"), (eng::Vec3{1.5f, 0, 0}));
+    EXPECT_EQ(SaveSystem::getString("none"), "");
+    SaveSystem::setString("V", "1.5|x");
+    EXPECT_EQ(SaveSystem::getVector3("V"), (eng::Vec3{1.5f, 0, 0}));
 }
 
 TEST_F(SaveSystemTest, TypedValuesComeBack) {
-    SaveSystem::SetInt("i", -2147483647 - 1);
-    SaveSystem::SetFloat("f", 0.1f);
-    SaveSystem::SetBool("b", true);
-    SaveSystem::SetVector2("v2", {1.5f, -2});
-    SaveSystem::SetColor("c", {0.25f, 0.5f, 0.75f, 1});
-    EXPECT_EQ(SaveSystem::GetInt("i"), -2147483647 - 1);
-    EXPECT_EQ(SaveSystem::GetFloat("f"), 0.1f);
-    EXPECT_TRUE(SaveSystem::GetBool("b"));
-    EXPECT_EQ(SaveSystem::GetVector2("v2"), (eng::Vec2{1.5f, -2}));
-    EXPECT_EQ(SaveSystem::GetColor("c"), (eng::Color{0.25f, 0.5f, 0.75f, 1}));
-    EXPECT_EQ(SaveSystem::Crypt(SaveSystem::data.items[3].Value), "1.5|-2");
+    SaveSystem::setInt("i", -2147483647 - 1);
+    SaveSystem::setFloat("f", 0.1f);
+    SaveSystem::setBool("b", true);
+    SaveSystem::setVector2("v2", {1.5f, -2});
+    SaveSystem::setColor("c", {0.25f, 0.5f, 0.75f, 1});
+    EXPECT_EQ(SaveSystem::getInt("i"), -2147483647 - 1);
+    EXPECT_EQ(SaveSystem::getFloat("f"), 0.1f);
+    EXPECT_TRUE(SaveSystem::getBool("b"));
+    EXPECT_EQ(SaveSystem::getVector2("v2"), (eng::Vec2{1.5f, -2}));
+    EXPECT_EQ(SaveSystem::getColor("c"), (eng::Color{0.25f, 0.5f, 0.75f, 1}));
+    EXPECT_EQ(SaveSystem::crypt(SaveSystem::data.items[3].value), "1.5|-2");
 }
 
 TEST_F(SaveSystemTest, CryptIsItsOwnInverseAndKeepsLength) {
     for (std::string t : std::vector<std::string>{"", "A1", "-8584036346278789508", "0,5|1", "äöü €𝄞", std::string("\0z", 2)}) {
-        const std::string once = SaveSystem::Crypt(t);
-        EXPECT_EQ(SaveSystem::Crypt(once), t);
+        const std::string once = SaveSystem::crypt(t);
+        EXPECT_EQ(SaveSystem::crypt(once), t);
         EXPECT_EQ(Utf16::fromUtf8(once).size(), Utf16::fromUtf8(t).size());
         if (!t.empty()) {
             EXPECT_NE(once, t);
@@ -84,7 +84,7 @@ TEST_F(SaveSystemTest, CryptIsItsOwnInverseAndKeepsLength) {
     }
     // The key is the shipped setting: changing it would make every player's file unreadable.
     EXPECT_EQ(SaveFileSettings::scrambleKey(), 0x5A);
-    EXPECT_EQ(SaveSystem::Crypt("-1"), "wk");
+    EXPECT_EQ(SaveSystem::crypt("-1"), "wk");
 }
 
 // A storage that keeps the folder later (a browser's copy to IndexedDB): the game
@@ -100,13 +100,13 @@ TEST_F(SaveSystemTest, SavedIsSaidOnlyOnceTheStorageKeptTheFile) {
     struct Disk {
         ~Disk() { eng::Storage::install(nullptr); }
     } disk;
-    SaveSystem::Initialize("Profile.bin");
+    SaveSystem::initialize("Profile.bin");
     const std::string saved = "[SaveGame] --> Save game data: " + profile().string();
     for (const bool kept : {true, false}) {
         SCOPED_TRACE(kept ? "kept" : "not kept");
         eng::Log::clearRecent();
-        SaveSystem::SetInt("A1", kept ? 1 : 2);
-        SaveSystem::SaveToDisk();
+        SaveSystem::setInt("A1", kept ? 1 : 2);
+        SaveSystem::saveToDisk();
         ASSERT_EQ(later.asked.size(), 1u);
         EXPECT_FALSE(eng::Log::contains("Save game data")) << "said before the storage answered";
         EXPECT_EQ(filesInDir(), (std::vector<std::filesystem::path>{"Profile.bin"}));  // written whole already
@@ -118,48 +118,48 @@ TEST_F(SaveSystemTest, SavedIsSaidOnlyOnceTheStorageKeptTheFile) {
 }
 
 TEST_F(SaveSystemTest, NoFileForAnEmptyStore) {
-    SaveSystem::Initialize("Profile.bin");
-    SaveSystem::SaveToDisk();
+    SaveSystem::initialize("Profile.bin");
+    SaveSystem::saveToDisk();
     EXPECT_TRUE(filesInDir().empty());
 }
 
 TEST_F(SaveSystemTest, SavedFileLoadsInTheNextRun) {
-    SaveSystem::Initialize("Profile.bin");
-    SaveSystem::SetInt("A1", 12);
-    SaveSystem::SetFloat("A15", 0.75f);
-    SaveSystem::SaveToDisk();
+    SaveSystem::initialize("Profile.bin");
+    SaveSystem::setInt("A1", 12);
+    SaveSystem::setFloat("A15", 0.75f);
+    SaveSystem::saveToDisk();
     EXPECT_TRUE(eng::Log::contains("[SaveGame] --> Save game data: " + profile().string()));
     EXPECT_EQ(filesInDir(), (std::vector<std::filesystem::path>{"Profile.bin"}));  // no temporary left behind
 
     SaveSystem::reset();
-    SaveSystem::Initialize("Profile.bin");
+    SaveSystem::initialize("Profile.bin");
     EXPECT_TRUE(eng::Log::contains("[SaveGame] --> Loading the save file: " + profile().string()));
-    EXPECT_EQ(SaveSystem::GetInt("A1"), 12);
-    EXPECT_EQ(SaveSystem::GetFloat("A15"), 0.75f);
-    SaveSystem::Initialize("Other.bin");  // a second setup changes nothing
+    EXPECT_EQ(SaveSystem::getInt("A1"), 12);
+    EXPECT_EQ(SaveSystem::getFloat("A15"), 0.75f);
+    SaveSystem::initialize("Other.bin");  // a second setup changes nothing
     EXPECT_EQ(SaveSystem::file, "Profile.bin");
 }
 
 TEST_F(SaveSystemTest, UnreadableFileIsMovedAsideAndTheGameStartsEmpty) {
     const std::vector<uint8_t> junk = {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'};
     writeBytes(profile(), junk);
-    SaveSystem::Initialize("Profile.bin");
+    SaveSystem::initialize("Profile.bin");
     EXPECT_TRUE(SaveSystem::data.items.empty());
     EXPECT_TRUE(eng::Log::contains("could not be read"));
     const auto files = filesInDir();
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0].string().rfind("Profile.bin.damaged-", 0), 0u);
-    EXPECT_EQ(readBytes(dir / files[0]), junk);  // kept as it was
+    EXPECT_EQ(readBytes(m_dir / files[0]), junk);  // kept as it was
 
-    SaveSystem::SetInt("A1", 3);
-    SaveSystem::SaveToDisk();
-    EXPECT_EQ(BinarySerializer::LoadBinary(profile().string()).items.size(), 1u);
+    SaveSystem::setInt("A1", 3);
+    SaveSystem::saveToDisk();
+    EXPECT_EQ(BinarySerializer::loadBinary(profile().string()).items.size(), 1u);
 }
 
 TEST_F(SaveSystemTest, AFailedWriteKeepsThePreviousFile) {
-    SaveSystem::Initialize("Profile.bin");
-    SaveSystem::SetInt("A1", 1);
-    SaveSystem::SaveToDisk();
+    SaveSystem::initialize("Profile.bin");
+    SaveSystem::setInt("A1", 1);
+    SaveSystem::saveToDisk();
     const auto before = readBytes(profile());
     // A file size limit below the file's size makes the write fail before the rename
     // (also for root, whom permissions do not stop); the save runs in a child that has it.
@@ -168,9 +168,9 @@ TEST_F(SaveSystemTest, AFailedWriteKeepsThePreviousFile) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit small{16, 16};
         ::setrlimit(RLIMIT_FSIZE, &small);
-        SaveSystem::SetInt("A1", 2);
+        SaveSystem::setInt("A1", 2);
         eng::Log::clearRecent();
-        SaveSystem::SaveToDisk();
+        SaveSystem::saveToDisk();
         ::_exit(eng::Log::contains("Could not write the save file") && !eng::Log::contains("Save game data") ? 0 : 1);
     }
     int status = 0;
@@ -187,9 +187,9 @@ TEST_F(SaveSystemTest, SetupComponentOpensTheStoreAndWritesAtQuit) {
     world.step();
     EXPECT_TRUE(SaveSystem::loaded);
     EXPECT_EQ(SaveSystem::file, "Profile.bin");
-    SaveSystem::SetInt("A1", 4);
+    SaveSystem::setInt("A1", 4);
     world.quitApp();
-    EXPECT_EQ(BinarySerializer::LoadBinary(profile().string()).items.size(), 1u);
+    EXPECT_EQ(BinarySerializer::loadBinary(profile().string()).items.size(), 1u);
 }
 
 TEST(NumberText, FormatsLikeTheRuntimeTheFileComesFrom) {
@@ -234,14 +234,14 @@ class CommaLocale : public SaveStoreFixture {
 protected:
     void SetUp() override {
         SaveStoreFixture::SetUp();
-        const auto locales = dir / "locales";
+        const auto locales = m_dir / "locales";
         const std::string cmd = "localedef -i de_DE -f UTF-8 '" + (locales / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
         std::filesystem::create_directories(locales);
         if (std::system(cmd.c_str()) == 0) {
             ::setenv("LOCPATH", locales.c_str(), 1);
-            realLocale = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+            m_realLocale = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
         }
-        RecordProperty("process_locale", realLocale ? "de_DE.UTF-8" : "C (no de_DE locale sources)");
+        RecordProperty("process_locale", m_realLocale ? "de_DE.UTF-8" : "C (no de_DE locale sources)");
     }
     void TearDown() override {
         std::setlocale(LC_ALL, "C");
@@ -249,22 +249,22 @@ protected:
         SaveSystem::reset();
         SaveStoreFixture::TearDown();
     }
-    bool realLocale = false;
+    bool m_realLocale = false;
 };
 
 TEST_F(CommaLocale, NumbersAreWrittenAlikeInEveryLocaleAndReadInTheFormTheirTextShows) {
-    if (realLocale) {
+    if (m_realLocale) {
         EXPECT_STREQ(std::localeconv()->decimal_point, ",");
     }
-    SaveSystem::SetFloat("f", 30.78304f);
-    SaveSystem::SetFloat("g", 1.5e-7f);
-    SaveSystem::SetVector2("v", {0.5f, -2.25f});
-    EXPECT_EQ(SaveSystem::Crypt(SaveSystem::data.items[0].Value), "30.78304");
-    EXPECT_EQ(SaveSystem::Crypt(SaveSystem::data.items[1].Value), "1.5E-07");
-    EXPECT_EQ(SaveSystem::Crypt(SaveSystem::data.items[2].Value), "0.5|-2.25");
-    EXPECT_EQ(SaveSystem::GetFloat("f"), 30.78304f);
-    EXPECT_EQ(SaveSystem::GetFloat("g"), 1.5e-7f);
-    EXPECT_EQ(SaveSystem::GetVector2("v"), (eng::Vec2{0.5f, -2.25f}));
+    SaveSystem::setFloat("f", 30.78304f);
+    SaveSystem::setFloat("g", 1.5e-7f);
+    SaveSystem::setVector2("v", {0.5f, -2.25f});
+    EXPECT_EQ(SaveSystem::crypt(SaveSystem::data.items[0].value), "30.78304");
+    EXPECT_EQ(SaveSystem::crypt(SaveSystem::data.items[1].value), "1.5E-07");
+    EXPECT_EQ(SaveSystem::crypt(SaveSystem::data.items[2].value), "0.5|-2.25");
+    EXPECT_EQ(SaveSystem::getFloat("f"), 30.78304f);
+    EXPECT_EQ(SaveSystem::getFloat("g"), 1.5e-7f);
+    EXPECT_EQ(SaveSystem::getVector2("v"), (eng::Vec2{0.5f, -2.25f}));
     // Texts as the older program wrote them in one culture or another, read in this one.
     const std::pair<const char*, float> texts[] = {
         {"30,78304", 30.78304f}, {"30.78304", 30.78304f}, {"1,5E-07", 1.5e-7f}, {"-0,25", -0.25f},
@@ -272,12 +272,12 @@ TEST_F(CommaLocale, NumbersAreWrittenAlikeInEveryLocaleAndReadInTheFormTheirText
         // A time once read with the wrong separator and saved again: no way to tell, so no guess.
         {"3078304", 3078304.0f}};
     for (auto [text, value] : texts) {
-        SaveSystem::SetString("h", text);
-        EXPECT_EQ(SaveSystem::GetFloat("h"), value) << text;
+        SaveSystem::setString("h", text);
+        EXPECT_EQ(SaveSystem::getFloat("h"), value) << text;
     }
-    SaveSystem::SetString("w", "0,5|1,75");
-    EXPECT_EQ(SaveSystem::GetVector2("w"), (eng::Vec2{0.5f, 1.75f}));
-    SaveSystem::SetInt("i", -1234567);
-    EXPECT_EQ(SaveSystem::Crypt(SaveSystem::data.items.back().Value), "-1234567");
-    EXPECT_EQ(SaveSystem::GetInt("i"), -1234567);
+    SaveSystem::setString("w", "0,5|1,75");
+    EXPECT_EQ(SaveSystem::getVector2("w"), (eng::Vec2{0.5f, 1.75f}));
+    SaveSystem::setInt("i", -1234567);
+    EXPECT_EQ(SaveSystem::crypt(SaveSystem::data.items.back().value), "-1234567");
+    EXPECT_EQ(SaveSystem::getInt("i"), -1234567);
 }

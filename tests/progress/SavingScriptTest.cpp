@@ -27,14 +27,14 @@ class SavingScriptTest : public SaveStoreFixture {
 protected:
     void SetUp() override {
         SaveStoreFixture::SetUp();
-        now = kStart;
-        eng::Device::setClock([this] { return now; });
+        m_now = kStart;
+        eng::Device::setClock([this] { return m_now; });
         eng::Device::setUtcOffset(7200s);
-        Reminders::schedule = [this] { ++reminderRequests; };
-        SaveSystem::Initialize("Profile.bin");
+        Reminders::schedule = [this] { ++m_reminderRequests; };
+        SaveSystem::initialize("Profile.bin");
     }
     void TearDown() override {
-        world.reset();
+        m_world.reset();
         Reminders::schedule = nullptr;
         eng::Device::setClock(nullptr);
         eng::Device::setUtcOffset(std::nullopt);
@@ -43,31 +43,31 @@ protected:
 
     // A new run of the game: a fresh world whose first frame starts the record.
     SavingScript& startRun(bool reloadStoreFromDisk = true) {
-        world.reset();
+        m_world.reset();
         if (reloadStoreFromDisk) {
             SaveSystem::reset();
-            SaveSystem::Initialize("Profile.bin");
+            SaveSystem::initialize("Profile.bin");
         }
-        world = std::make_unique<eng::World>();
+        m_world = std::make_unique<eng::World>();
         auto& obj = eng::GameObject::create("SavingScript");
         auto& record = obj.addComponent<SavingScript>();
-        world->step();
+        m_world->step();
         return record;
     }
 
     void stepSeconds(double seconds) {
-        for (int i = 0; i < int(seconds * 60 + 0.5); ++i) world->step();
+        for (int i = 0; i < int(seconds * 60 + 0.5); ++i) m_world->step();
     }
 
     std::vector<std::string> storeKeys() const {
         std::vector<std::string> out;
-        for (auto& e : SaveSystem::data.items) out.push_back(e.Key);
+        for (auto& e : SaveSystem::data.items) out.push_back(e.key);
         return out;
     }
 
-    eng::Device::Clock::time_point now;
-    std::unique_ptr<eng::World> world;
-    int reminderRequests = 0;
+    eng::Device::Clock::time_point m_now;
+    std::unique_ptr<eng::World> m_world;
+    int m_reminderRequests = 0;
 };
 
 }  // namespace
@@ -80,7 +80,7 @@ TEST_F(SavingScriptTest, FreshGameHasTheConfiguredRecord) {
     EXPECT_EQ(r.revivePrice.size(), levels);
     EXPECT_EQ(r.unlockPrice.size(), levels);
     EXPECT_EQ(r.starsCollected.size(), levels);
-    EXPECT_EQ(r.best_Times.size(), levels);
+    EXPECT_EQ(r.bestTimes.size(), levels);
     std::vector<int32_t> firstLockOpen(locks, 0);
     firstLockOpen[0] = 1;
     EXPECT_EQ(r.unlockedLocks, firstLockOpen);
@@ -99,7 +99,7 @@ TEST_F(SavingScriptTest, FreshGameHasTheConfiguredRecord) {
     for (int lock = 1; lock < int(locks); ++lock)
         EXPECT_LE(r.starsToUnlockMap[size_t(lock)], 3 * worlds.firstLevel(lock)) << lock;
 
-    r.LoadAllData();  // no "A1" in the store: nothing changes
+    r.loadAllData();  // no "A1" in the store: nothing changes
     EXPECT_EQ(r.activeLvl, -1);
     EXPECT_EQ(r.timerGift, 21600);
     EXPECT_GE(r.giftValue, 10);
@@ -110,8 +110,8 @@ TEST_F(SavingScriptTest, FreshGameHasTheConfiguredRecord) {
 
 TEST_F(SavingScriptTest, SaveWritesSubscribersThenDateThenTheRecordInOrder) {
     SavingScript& r = startRun();
-    const auto id = SavingScript::saveAllDataEvent.add([] { SaveSystem::SetInt("B10", 2); });
-    r.SaveAllData();
+    const auto id = SavingScript::saveAllDataEvent.add([] { SaveSystem::setInt("B10", 2); });
+    r.saveAllData();
     SavingScript::saveAllDataEvent.remove(id);
 
     const size_t levels = size_t(WorldTable::get().levelCount()), locks = size_t(WorldTable::get().worldCount());
@@ -132,33 +132,33 @@ TEST_F(SavingScriptTest, SaveWritesSubscribersThenDateThenTheRecordInOrder) {
     list("A31_", r.unlockedSkins.size(), 1);
     for (const char* k : {"A32", "A33", "A34", "A35"}) expected.push_back(k);
     EXPECT_EQ(storeKeys(), expected);
-    EXPECT_EQ(BinarySerializer::LoadBinary(profile().string()).items.size(), expected.size());
+    EXPECT_EQ(BinarySerializer::loadBinary(profile().string()).items.size(), expected.size());
 
     r.canSave = false;  // no event, no write
     bool raised = false;
     const auto id2 = SavingScript::saveAllDataEvent.add([&] { raised = true; });
-    r.SaveAllData();
+    r.saveAllData();
     SavingScript::saveAllDataEvent.remove(id2);
     EXPECT_FALSE(raised);
 }
 
 TEST_F(SavingScriptTest, LoadTakesStoredValuesAndTheTablesDefaults) {
-    SaveSystem::SetInt("A1", 40);
-    SaveSystem::SetString("A3", "lots");  // unparsable: 0, not the default
-    SaveSystem::SetInt("A6_2", 3);
-    SaveSystem::SetFloat("A30_1", 41.7f);
-    SaveSystem::SetInt("A31_0", 0);  // entry 0 is never read
-    SaveSystem::SetInt("A31_2", 1);
-    SaveSystem::SetInt("A14_9", 1);  // beyond the list: ignored, kept in the store
+    SaveSystem::setInt("A1", 40);
+    SaveSystem::setString("A3", "lots");  // unparsable: 0, not the default
+    SaveSystem::setInt("A6_2", 3);
+    SaveSystem::setFloat("A30_1", 41.7f);
+    SaveSystem::setInt("A31_0", 0);  // entry 0 is never read
+    SaveSystem::setInt("A31_2", 1);
+    SaveSystem::setInt("A14_9", 1);  // beyond the list: ignored, kept in the store
     SavingScript& r = startRun(false);
     r.coins = 99;
     r.activeLvl = 5;
-    r.LoadAllData();
+    r.loadAllData();
     EXPECT_EQ(r.carrots, 40);
     EXPECT_EQ(r.coins, 0);
     EXPECT_EQ(r.starsCollected[2], 3);
-    EXPECT_EQ(r.CountingStars(), 3);
-    EXPECT_EQ(r.best_Times[1], 41.7f);
+    EXPECT_EQ(r.countingStars(), 3);
+    EXPECT_EQ(r.bestTimes[1], 41.7f);
     EXPECT_EQ(r.unlockedSkins[0], 1);
     EXPECT_EQ(r.unlockedSkins[2], 1);
     EXPECT_EQ(r.unlockedLocks[0], 0);  // a stored list replaces the configured one, missing entries read 0
@@ -166,50 +166,50 @@ TEST_F(SavingScriptTest, LoadTakesStoredValuesAndTheTablesDefaults) {
     EXPECT_EQ(r.newBestScore, -1);
     EXPECT_EQ(r.timerGift, 21600);
     EXPECT_EQ(r.giftValue, 10);
-    EXPECT_TRUE(SaveSystem::HasKey("A14_9"));
+    EXPECT_TRUE(SaveSystem::hasKey("A14_9"));
 }
 
 TEST_F(SavingScriptTest, OfflineTimeShortensTheGiftTimerOncePerRunAndNeverBelowZero) {
     SavingScript& first = startRun();
     first.completedLvls = 1;
     first.timerGift = 1000;
-    first.SaveAllData();
+    first.saveAllData();
 
-    now += 600s;
+    m_now += 600s;
     SavingScript& second = startRun();
     EXPECT_EQ(second.secondsDifference, 600);
-    second.LoadAllData();
+    second.loadAllData();
     EXPECT_EQ(second.timerGift, 400);
-    second.LoadAllData();
+    second.loadAllData();
     EXPECT_EQ(second.timerGift, 1000);  // the stored value, unchanged
 
-    now += 5000s;
+    m_now += 5000s;
     SavingScript& third = startRun();
-    third.LoadAllData();
+    third.loadAllData();
     EXPECT_EQ(third.timerGift, 0);
-    third.SaveAllData();
+    third.saveAllData();
 
-    now -= 3600s;  // the clock went back: the timer grows, as it always has
+    m_now -= 3600s;  // the clock went back: the timer grows, as it always has
     SavingScript& fourth = startRun();
     EXPECT_EQ(fourth.secondsDifference, -3600);
-    fourth.LoadAllData();
+    fourth.loadAllData();
     EXPECT_EQ(fourth.timerGift, 3600);
     fourth.timerGift = 21600;
-    fourth.SaveAllData();
+    fourth.saveAllData();
 
     // A clock set back by decades: the time away is as negative as it goes, and
     // the timer still holds a time to wait, not a wrapped negative one.
-    now -= 24h * 365 * 80;
+    m_now -= 24h * 365 * 80;
     SavingScript& fifth = startRun();
     EXPECT_EQ(fifth.secondsDifference, INT32_MIN);
-    fifth.LoadAllData();
+    fifth.loadAllData();
     EXPECT_EQ(fifth.timerGift, INT32_MAX);
     // Nor is a negative timer ever written or taken from a save.
     fifth.timerGift = -5;
-    fifth.SaveAllData();
-    EXPECT_EQ(SaveSystem::GetInt("A33"), 0);
-    SaveSystem::SetInt("A33", -7);
-    fifth.LoadAllData();
+    fifth.saveAllData();
+    EXPECT_EQ(SaveSystem::getInt("A33"), 0);
+    SaveSystem::setInt("A33", -7);
+    fifth.loadAllData();
     EXPECT_EQ(fifth.timerGift, 0);
 }
 
@@ -221,31 +221,31 @@ TEST_F(SavingScriptTest, TheStartUpLoadTakesTheSavedGameBeforeTheFirstFrame) {
     first.carrots = 48;
     first.timerGift = 1000;
     first.giftValue = 33;
-    first.SaveAllData();
+    first.saveAllData();
 
-    now += 600s;
-    world.reset();
+    m_now += 600s;
+    m_world.reset();
     SaveSystem::reset();
-    SaveSystem::Initialize("Profile.bin");
-    world = std::make_unique<eng::World>();
+    SaveSystem::initialize("Profile.bin");
+    m_world = std::make_unique<eng::World>();
     auto& record = eng::GameObject::create("SavingScript").addComponent<SavingScript>();
-    record.LoadAtStartUp();
+    record.loadAtStartUp();
     EXPECT_EQ(record.carrots, 48);
     EXPECT_EQ(record.timerGift, 400);
-    world->step();
+    m_world->step();
     EXPECT_EQ(record.giftValue, 33);
-    record.LoadAllData();  // the world map opens
+    record.loadAllData();  // the world map opens
     EXPECT_EQ(record.timerGift, 400);
 
     // A fresh game: nothing to take, nothing written, a drawn gift value.
-    world.reset();
+    m_world.reset();
     SaveSystem::reset();
     std::filesystem::remove(profile());
-    SaveSystem::Initialize("Profile.bin");
-    world = std::make_unique<eng::World>();
+    SaveSystem::initialize("Profile.bin");
+    m_world = std::make_unique<eng::World>();
     auto& fresh = eng::GameObject::create("SavingScript").addComponent<SavingScript>();
-    fresh.LoadAtStartUp();
-    world->step();
+    fresh.loadAtStartUp();
+    m_world->step();
     EXPECT_TRUE(SaveSystem::data.items.empty());
     EXPECT_GE(fresh.giftValue, 10);
     EXPECT_LE(fresh.giftValue, 39);
@@ -254,23 +254,23 @@ TEST_F(SavingScriptTest, TheStartUpLoadTakesTheSavedGameBeforeTheFirstFrame) {
 TEST_F(SavingScriptTest, ARecordThatWasNeverLoadedDoesNotSaveOverASavedGame) {
     SavingScript& first = startRun();
     first.carrots = 48;
-    first.SaveAllData();
+    first.saveAllData();
     const auto saved = readBytes(profile());
 
     SavingScript& second = startRun();
     eng::Log::clearRecent();
-    second.SaveAllData();
-    world->quitApp();
+    second.saveAllData();
+    m_world->quitApp();
     EXPECT_EQ(readBytes(profile()), saved);
     EXPECT_TRUE(eng::Log::contains("never loaded"));
 
     SavingScript& third = startRun();
-    third.LoadAllData();
+    third.loadAllData();
     third.carrots += 2;
-    third.SaveAllData();
+    third.saveAllData();
     SaveSystem::reset();
-    SaveSystem::Initialize("Profile.bin");
-    EXPECT_EQ(SaveSystem::GetInt("A1"), 50);
+    SaveSystem::initialize("Profile.bin");
+    EXPECT_EQ(SaveSystem::getInt("A1"), 50);
 }
 
 TEST_F(SavingScriptTest, GiftTimerTicksOnScaledSeconds) {
@@ -286,7 +286,7 @@ TEST_F(SavingScriptTest, GiftTimerTicksOnScaledSeconds) {
     EXPECT_EQ(events, 3);
     eng::Time::setTimeScale(1);
     SavingScript::giftTimerEvent.remove(id);
-    r.StartTimerCoroutine();  // already running: no second routine
+    r.startTimerCoroutine();  // already running: no second routine
     r.timerGift = 10;
     stepSeconds(1.0);
     EXPECT_EQ(r.timerGift, 9);
@@ -294,13 +294,13 @@ TEST_F(SavingScriptTest, GiftTimerTicksOnScaledSeconds) {
 
 TEST_F(SavingScriptTest, SecondsDifferenceDropsTheFraction) {
     SavingScript& r = startRun();
-    r.SaveDateTime();
-    now += 24h + 2h + 3min + 4900ms;
-    r.LoadTime();
+    r.saveDateTime();
+    m_now += 24h + 2h + 3min + 4900ms;
+    r.loadTime();
     EXPECT_EQ(r.secondsDifference, 86400 + 7200 + 180 + 4);
     EXPECT_EQ(r.normalTimeDifference, (86400 + 7200 + 180 + 4) * LocalDate::kTicksPerSecond + 9'000'000);
-    now -= 2 * (24h + 2h + 3min + 4900ms);
-    EXPECT_EQ(r.CheckTimeOnPause(), -(86400 + 7200 + 180 + 4));
+    m_now -= 2 * (24h + 2h + 3min + 4900ms);
+    EXPECT_EQ(r.checkTimeOnPause(), -(86400 + 7200 + 180 + 4));
 }
 
 TEST_F(SavingScriptTest, ASavedCrowdBeyondTheVillageIsCutDownOnceWhenRead) {
@@ -308,8 +308,8 @@ TEST_F(SavingScriptTest, ASavedCrowdBeyondTheVillageIsCutDownOnceWhenRead) {
     for (int32_t saved : {SavingScript::kMostChicks, SavingScript::kMostChicks + 1, 100000, INT32_MAX}) {
         eng::Log::clearRecent();
         r.chicks = saved;
-        r.SaveAllData();
-        r.LoadAllData();
+        r.saveAllData();
+        r.loadAllData();
         EXPECT_EQ(r.chicks, SavingScript::kMostChicks) << saved;
         const auto& log = eng::Log::recent();
         EXPECT_EQ(std::count_if(log.begin(), log.end(),
@@ -323,8 +323,8 @@ TEST_F(SavingScriptTest, ADateStringThatIsNoDateCountsAsMissing) {
     SavingScript& r = startRun();
     for (const char* text : {"yesterday", "", "12 34", "99999999999999999999", "4611686018427387903"}) {
         r.secondsDifference = 77;
-        SaveSystem::ReplaceItem("DateString", text);
-        r.LoadTime();
+        SaveSystem::replaceItem("DateString", text);
+        r.loadTime();
         EXPECT_EQ(r.secondsDifference, 0) << text;
     }
     // Real dates the clock cannot hold (it names 1677-09-21 to 2262-04-11) are no
@@ -344,8 +344,8 @@ TEST_F(SavingScriptTest, ADateStringThatIsNoDateCountsAsMissing) {
     for (const Case& c : outside) {
         eng::Log::clearRecent();
         r.secondsDifference = 77;
-        SaveSystem::ReplaceItem("DateString", c.text);
-        r.LoadTime();
+        SaveSystem::replaceItem("DateString", c.text);
+        r.loadTime();
         EXPECT_EQ(r.secondsDifference, 0) << c.what;
         EXPECT_EQ(std::count_if(eng::Log::recent().begin(), eng::Log::recent().end(),
                                 [](const std::string& l) { return l.find("outside what the clock holds") != std::string::npos; }),
@@ -361,11 +361,11 @@ TEST_F(SavingScriptTest, ResumeReloadsOnlyAfterALongPauseAndAMinuteIntoTheRun) {
     const auto id = SavingScript::loadAllDataEvent.add([&] { ++loads; });
 
     auto pauseFor = [&](std::chrono::seconds length) {
-        world->pauseApp();
-        now += length;
+        m_world->pauseApp();
+        m_now += length;
         eng::Time::addRealtime(double(length.count()));
         r.carrots += 1;  // a change made in memory after the pause's save
-        world->resumeApp();
+        m_world->resumeApp();
     };
     pauseFor(120s);  // more than a minute into the run by the time it resumes
     EXPECT_EQ(loads, 1);
@@ -381,9 +381,9 @@ TEST_F(SavingScriptTest, NoReloadInTheFirstMinuteWhateverThePause) {
     SavingScript& r = startRun();
     int loads = 0;
     const auto id = SavingScript::loadAllDataEvent.add([&] { ++loads; });
-    world->pauseApp();
-    now += 3600s;
-    world->resumeApp();
+    m_world->pauseApp();
+    m_now += 3600s;
+    m_world->resumeApp();
     EXPECT_EQ(loads, 0);
     SavingScript::loadAllDataEvent.remove(id);
     (void)r;
@@ -392,16 +392,16 @@ TEST_F(SavingScriptTest, NoReloadInTheFirstMinuteWhateverThePause) {
 TEST_F(SavingScriptTest, RemindersFromThreeCompletedLevels) {
     SavingScript& r = startRun();
     r.completedLvls = 2;
-    world->pauseApp();
-    world->resumeApp();
+    m_world->pauseApp();
+    m_world->resumeApp();
     r.onAppQuit();
-    EXPECT_EQ(reminderRequests, 0);
+    EXPECT_EQ(m_reminderRequests, 0);
     r.completedLvls = 3;
-    world->pauseApp();
-    EXPECT_EQ(reminderRequests, 1);
-    world->resumeApp();
-    world->quitApp();
-    EXPECT_EQ(reminderRequests, 2);
+    m_world->pauseApp();
+    EXPECT_EQ(m_reminderRequests, 1);
+    m_world->resumeApp();
+    m_world->quitApp();
+    EXPECT_EQ(m_reminderRequests, 2);
     EXPECT_TRUE(std::filesystem::exists(profile()));
 }
 
@@ -409,29 +409,29 @@ TEST_F(SavingScriptTest, ASecondRecordDestroysItself) {
     SavingScript& r = startRun();
     auto& copy = eng::GameObject::create("SavingScript (scene copy)");
     copy.addComponent<SavingScript>();
-    world->step();
-    world->step();
+    m_world->step();
+    m_world->step();
     EXPECT_EQ(SavingScript::instance, &r);
     EXPECT_EQ(eng::findObjectsOfType<SavingScript>().size(), 1u);
 }
 
 TEST_F(SavingScriptTest, Wrappers) {
     SavingScript& r = startRun();
-    r.SaveDouble(0.1 + 0.2, "D");
-    EXPECT_EQ(SaveSystem::GetString("D"), "0.30000000000000004");
-    EXPECT_EQ(r.LoadDouble("D"), 0.1 + 0.2);
-    EXPECT_EQ(r.LoadDouble("missing"), 0.0);
-    r.SaveDouble(1, "");
-    r.SaveString("x", "");
-    EXPECT_EQ(r.LoadInt("", 5), 5);
-    r.SaveBool(true, "B");
-    EXPECT_TRUE(r.LoadBool("B"));
-    r.SaveInt(-4, "I");
-    EXPECT_EQ(r.LoadInt("I", 0), -4);
-    r.SaveFloat(2.5f, "F");
-    EXPECT_EQ(r.LoadFloat("F"), 2.5f);
-    r.SaveString("hello", "S");
-    EXPECT_EQ(r.LoadString("S"), "hello");
+    r.saveDouble(0.1 + 0.2, "D");
+    EXPECT_EQ(SaveSystem::getString("D"), "0.30000000000000004");
+    EXPECT_EQ(r.loadDouble("D"), 0.1 + 0.2);
+    EXPECT_EQ(r.loadDouble("missing"), 0.0);
+    r.saveDouble(1, "");
+    r.saveString("x", "");
+    EXPECT_EQ(r.loadInt("", 5), 5);
+    r.saveBool(true, "B");
+    EXPECT_TRUE(r.loadBool("B"));
+    r.saveInt(-4, "I");
+    EXPECT_EQ(r.loadInt("I", 0), -4);
+    r.saveFloat(2.5f, "F");
+    EXPECT_EQ(r.loadFloat("F"), 2.5f);
+    r.saveString("hello", "S");
+    EXPECT_EQ(r.loadString("S"), "hello");
     EXPECT_EQ(storeKeys(), (std::vector<std::string>{"D", "B", "I", "F", "S"}));
 
     IntGrid g(2, 2);
@@ -444,11 +444,11 @@ TEST_F(SavingScriptTest, Wrappers) {
     for (size_t i = 0; i < big.size(); ++i) big[i] = char(i * 31);
     std::istringstream in(big);
     std::ostringstream out;
-    SavingScript::CopyStream(in, out);
+    SavingScript::copyStream(in, out);
     EXPECT_EQ(out.str(), big);
 }
 
 TEST_F(SavingScriptTest, TheFileLivesInTheDataFolder) {
     startRun();
-    EXPECT_EQ(SaveSystem::GetPath(), (dir / "Profile.bin").string());
+    EXPECT_EQ(SaveSystem::getPath(), (m_dir / "Profile.bin").string());
 }

@@ -24,20 +24,20 @@ protected:
         Localization::reset();
         eng::Log::setQuiet(true);
         eng::Log::clearRecent();
-        dir = fs::temp_directory_path() / ("ct_terms_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
+        m_dir = fs::temp_directory_path() / ("ct_terms_" + std::to_string(::getpid()));
+        fs::create_directories(m_dir);
     }
     void TearDown() override {
         Localization::reset();
         eng::Log::setQuiet(false);
-        fs::remove_all(dir);
+        fs::remove_all(m_dir);
     }
     fs::path write(const std::string& body) {
-        const fs::path p = dir / "terms.tsv";
+        const fs::path p = m_dir / "terms.tsv";
         std::ofstream(p, std::ios::binary) << body;
         return p;
     }
-    fs::path dir;
+    fs::path m_dir;
 };
 
 TEST_F(LocalizationTest, ReadsTheTableWithItsQuirksAndSkipsBadLines) {
@@ -97,7 +97,7 @@ TEST_F(LocalizationTest, LanguageSwitchRaisesTheEventOnlyOnARealChange) {
 }
 
 TEST_F(LocalizationTest, UnreadableTableLeavesKeysShowing) {
-    EXPECT_FALSE(Localization::load(dir / "missing.tsv"));
+    EXPECT_FALSE(Localization::load(m_dir / "missing.tsv"));
     EXPECT_TRUE(eng::Log::contains("cannot read the term table"));
     EXPECT_EQ(Localization::get("set"), "set");
 }

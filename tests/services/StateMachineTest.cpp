@@ -56,18 +56,18 @@ struct Owner {
 
 TEST(StateMachine, FirstChangeOnlyEntersLaterChangesExitThenEnterAndSameStateIsIgnored) {
     Owner o;
-    EXPECT_FALSE(o.fsm.HasState());
-    EXPECT_EQ(o.fsm.State(), S::Normal);
-    o.fsm.Update();  // nothing current yet
-    o.fsm.ChangeState(S::A, StateTransition::Safe);
+    EXPECT_FALSE(o.fsm.hasState());
+    EXPECT_EQ(o.fsm.state(), S::Normal);
+    o.fsm.update();  // nothing current yet
+    o.fsm.changeState(S::A, StateTransition::Safe);
     EXPECT_EQ(o.take(), (Log{"A.enter", "A.enter.end"}));
-    o.fsm.Update();
+    o.fsm.update();
     EXPECT_EQ(o.take(), (Log{"A.update", "A.update.end"}));
-    o.fsm.ChangeState(S::Left, StateTransition::Overwrite);
+    o.fsm.changeState(S::Left, StateTransition::Overwrite);
     EXPECT_EQ(o.take(), (Log{"A.exit", "A.exit.end", "Left.enter", "Left.enter.end"}));
-    EXPECT_EQ(o.fsm.State(), S::Left);
-    EXPECT_EQ(o.fsm.LastState(), S::A);
-    o.fsm.ChangeState(S::Left, StateTransition::Overwrite);
+    EXPECT_EQ(o.fsm.state(), S::Left);
+    EXPECT_EQ(o.fsm.lastState(), S::A);
+    o.fsm.changeState(S::Left, StateTransition::Overwrite);
     EXPECT_TRUE(o.take().empty());
 }
 
@@ -75,13 +75,13 @@ TEST(StateMachine, StatesWithoutHandlersAreEnteredQuietly) {
     StateMachine<S> fsm;
     int updates = 0;
     fsm.bind(S::A, {nullptr, [&] { ++updates; }, nullptr});
-    fsm.ChangeState(S::D, StateTransition::Overwrite);  // never bound
-    fsm.Update();
-    fsm.ChangeState(S::A, StateTransition::Overwrite);
-    fsm.Update();
-    fsm.Update();
+    fsm.changeState(S::D, StateTransition::Overwrite);  // never bound
+    fsm.update();
+    fsm.changeState(S::A, StateTransition::Overwrite);
+    fsm.update();
+    fsm.update();
     EXPECT_EQ(updates, 2);
-    EXPECT_EQ(fsm.LastState(), S::D);
+    EXPECT_EQ(fsm.lastState(), S::D);
 }
 
 struct NestedCase {
@@ -99,7 +99,7 @@ class NestedChange : public ::testing::TestWithParam<NestedCase> {};
 TEST_P(NestedChange, OrderOfHandlers) {
     const NestedCase& c = GetParam();
     Owner o;
-    o.fsm.ChangeState(S::A, StateTransition::Overwrite);
+    o.fsm.changeState(S::A, StateTransition::Overwrite);
     o.take();
     bool fired = false;
     o.during = [&](S s, const char* what) {
@@ -107,14 +107,14 @@ TEST_P(NestedChange, OrderOfHandlers) {
                                                            : (s == S::A && std::string(what) == "exit");
         if (here && !fired) {
             fired = true;
-            o.fsm.ChangeState(S::C, c.kind);
-            o.log.push_back(o.fsm.InTransition() ? "asked.in" : "asked.out");
+            o.fsm.changeState(S::C, c.kind);
+            o.log.push_back(o.fsm.inTransition() ? "asked.in" : "asked.out");
         }
     };
-    o.fsm.ChangeState(S::B, StateTransition::Overwrite);
+    o.fsm.changeState(S::B, StateTransition::Overwrite);
     EXPECT_EQ(o.take(), c.expected) << c.label;
-    EXPECT_EQ(o.fsm.State(), S::C);
-    EXPECT_FALSE(o.fsm.InTransition());
+    EXPECT_EQ(o.fsm.state(), S::C);
+    EXPECT_FALSE(o.fsm.inTransition());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,15 +140,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StateMachine, WaitingSafeChangesRunInOrderAndAnOverwriteDropsThem) {
     Owner o;
-    o.fsm.ChangeState(S::A, StateTransition::Overwrite);
+    o.fsm.changeState(S::A, StateTransition::Overwrite);
     o.during = [&](S s, const char* what) {
         if (s == S::B && std::string(what) == "enter") {
-            o.fsm.ChangeState(S::C, StateTransition::Safe);
-            o.fsm.ChangeState(S::D, StateTransition::Safe);
+            o.fsm.changeState(S::C, StateTransition::Safe);
+            o.fsm.changeState(S::D, StateTransition::Safe);
         }
     };
     o.take();
-    o.fsm.ChangeState(S::B, StateTransition::Overwrite);
+    o.fsm.changeState(S::B, StateTransition::Overwrite);
     Log entered;
     for (auto& l : o.take())
         if (l.ends_with(".enter")) entered.push_back(l);
@@ -156,26 +156,26 @@ TEST(StateMachine, WaitingSafeChangesRunInOrderAndAnOverwriteDropsThem) {
 
     o.during = [&](S s, const char* what) {
         if (s == S::A && std::string(what) == "enter") {
-            o.fsm.ChangeState(S::C, StateTransition::Safe);
-            o.fsm.ChangeState(S::B, StateTransition::Overwrite);
+            o.fsm.changeState(S::C, StateTransition::Safe);
+            o.fsm.changeState(S::B, StateTransition::Overwrite);
         }
     };
-    o.fsm.ChangeState(S::A, StateTransition::Overwrite);
-    EXPECT_EQ(o.fsm.State(), S::B);
+    o.fsm.changeState(S::A, StateTransition::Overwrite);
+    EXPECT_EQ(o.fsm.state(), S::B);
     for (auto& l : o.take()) EXPECT_NE(l, "C.enter");
 }
 
 TEST(StateMachine, ChangeInsideUpdateTakesEffectAtOnceAndTheHandlerFinishes) {
     Owner o;
-    o.fsm.ChangeState(S::Normal, StateTransition::Safe);
+    o.fsm.changeState(S::Normal, StateTransition::Safe);
     o.during = [&](S s, const char* what) {
-        if (s == S::Normal && std::string(what) == "update") o.fsm.ChangeState(S::A, StateTransition::Safe);
+        if (s == S::Normal && std::string(what) == "update") o.fsm.changeState(S::A, StateTransition::Safe);
     };
     o.take();
-    o.fsm.Update();
+    o.fsm.update();
     EXPECT_EQ(o.take(), (Log{"Normal.update", "Normal.exit", "Normal.exit.end", "A.enter", "A.enter.end",
                              "Normal.update.end"}));
-    o.fsm.Update();
+    o.fsm.update();
     EXPECT_EQ(o.take(), (Log{"A.update", "A.update.end"}));
 }
 

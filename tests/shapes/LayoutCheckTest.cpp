@@ -275,8 +275,8 @@ protected:
         // (on its whole picture, the room the largest house of the site takes).
         if (VillageController::Instance && eng::Camera::main())
             for (const HouseSite* h : VillageController::Instance->buildings) {
-                if (!h->builded || !h->building_sprite || !h->building_sprite->activeInHierarchy()) continue;
-                const auto* sr = h->building_sprite->getComponent<eng::SpriteRenderer>();
+                if (!h->builded || !h->buildingSprite || !h->buildingSprite->activeInHierarchy()) continue;
+                const auto* sr = h->buildingSprite->getComponent<eng::SpriteRenderer>();
                 if (!sr) continue;
                 const eng::Rect house = onScreen(sr->bounds(), screen);
                 for (const Piece& p : c.pieces)  // (a house's own panel floats over it on purpose)
@@ -300,7 +300,7 @@ protected:
         load(1);
         if (setUp) setUp(record());
         record().openMenuFromAnim = false;
-        record().SaveAllData();
+        record().saveAllData();
         load(2);
         seconds(1);
     }
@@ -352,7 +352,7 @@ protected:
                 load(1);
                 progressed(record());
                 record().openMenuFromAnim = false;
-                record().SaveAllData();
+                record().saveAllData();
                 load(1);
                 seconds(2);
                 if (o) o();
@@ -362,13 +362,13 @@ protected:
         return {
             {"title", -1, nullptr, [this] { load(1); seconds(2); }},
             {"map", -1, nullptr, map(nullptr)},
-            {"map-settings", -1, nullptr, map([] { WorldMap::Instance->settingsWindow->ShowWindow(); })},
-            {"map-gift", -1, nullptr, map([] { WorldMap::Instance->giftWindow->ShowWindow(); })},
-            {"map-bestTimes", -1, nullptr, map([] { WorldMap::Instance->timersWindow->ShowWindow(); })},
-            {"map-exit", -1, nullptr, map([] { WorldMap::Instance->exitWindow->ShowWindow(); })},
-            {"map-rate", -1, nullptr, map([] { WorldMap::Instance->rateWindow->ShowWindow(); })},
-            {"map-store", -1, nullptr, map([] { StoreWindow::Instance->ShowStore(); })},
-            {"map-crowns", -1, nullptr, map([] { CrownBoard::Instance->ShowWindow(); })},
+            {"map-settings", -1, nullptr, map([] { WorldMap::Instance->settingsWindow->showWindow(); })},
+            {"map-gift", -1, nullptr, map([] { WorldMap::Instance->giftWindow->showWindow(); })},
+            {"map-bestTimes", -1, nullptr, map([] { WorldMap::Instance->timersWindow->showWindow(); })},
+            {"map-exit", -1, nullptr, map([] { WorldMap::Instance->exitWindow->showWindow(); })},
+            {"map-rate", -1, nullptr, map([] { WorldMap::Instance->rateWindow->showWindow(); })},
+            {"map-store", -1, nullptr, map([] { StoreWindow::Instance->showStore(); })},
+            {"map-crowns", -1, nullptr, map([] { CrownBoard::Instance->showWindow(); })},
             {"map-crowns-claim", -1, nullptr, [this] {
                  // Every third crown found, every other of those claimed: the pills, the
                  // "claimed" labels and the locks side by side.
@@ -378,38 +378,38 @@ protected:
                      r.crownsCollected.assign(28, 0);
                      for (int i = 0; i < 28; i += 3) r.crownsUnlocked[size_t(i)] = 1, r.crownsCollected[size_t(i)] = (i / 3) % 2;
                  });
-                 CrownBoard::Instance->ShowWindow();
+                 CrownBoard::Instance->showWindow();
                  seconds(2);
              }},
-            {"map-achievements", -1, nullptr, map([] { AchievementsScreen::Instance->Show(); })},
-            {"map-leaderboard", -1, nullptr, map([] { LeaderboardScreen::Instance->Show(0); })},
-            {"map-skins", -1, nullptr, map([] { SkinsPanel::Instance->OpenSkinsPanel(); })},
+            {"map-achievements", -1, nullptr, map([] { AchievementsScreen::Instance->show(); })},
+            {"map-leaderboard", -1, nullptr, map([] { LeaderboardScreen::Instance->show(0); })},
+            {"map-skins", -1, nullptr, map([] { SkinsPanel::Instance->openSkinsPanel(); })},
             {"village", -1, nullptr, village(nullptr)},
             {"village-built", -1, nullptr, [this] {
                  // Every house built: the houses stand where the view starts, under the buttons.
                  load(1);
                  progressed(record());
                  record().openMenuFromAnim = false;
-                 record().SaveAllData();
+                 record().saveAllData();
                  load(1);
                  for (HouseSite* h : VillageController::Instance->buildings) {
-                     record().SaveInt(1, "B1" + std::to_string(h->idx));
-                     h->Load();
+                     record().saveInt(1, "B1" + std::to_string(h->idx));
+                     h->load();
                  }
                  seconds(4);
              }},
-            {"village-food", -1, nullptr, village([] { VillageScreen::Instance->foodTray->ShowPanel(); })},
+            {"village-food", -1, nullptr, village([] { VillageScreen::Instance->foodTray->showPanel(); })},
             {"village-build", -1, nullptr, village([] {
                  HouseSite& h = *VillageController::Instance->buildings[0];
-                 BuildWindow::Instance->ShowWindow();
-                 BuildWindow::Instance->SetWindow(h);
+                 BuildWindow::Instance->showWindow();
+                 BuildWindow::Instance->setWindow(h);
              })},
             {"furnishing", -1, nullptr, [this] { load(55); seconds(2); }},
             {"level", -1, nullptr, level(nullptr)},
-            {"level-pause", -1, nullptr, level([](LevelUi& u) { u.PausePanelStatus(true); })},
-            {"level-revive", -1, nullptr, level([](LevelUi& u) { u.RevivePanelStatus(true); })},
-            {"level-gameOver", -1, nullptr, level([](LevelUi& u) { u.GameOverPanelStatus(true); })},
-            {"level-victory", -1, nullptr, level([](LevelUi& u) { u.VictoryPanelStatus(true); })},
+            {"level-pause", -1, nullptr, level([](LevelUi& u) { u.pausePanelStatus(true); })},
+            {"level-revive", -1, nullptr, level([](LevelUi& u) { u.revivePanelStatus(true); })},
+            {"level-gameOver", -1, nullptr, level([](LevelUi& u) { u.gameOverPanelStatus(true); })},
+            {"level-victory", -1, nullptr, level([](LevelUi& u) { u.victoryPanelStatus(true); })},
             {"intro", -1, nullptr, [this] { load(sceneIndex("intro")); seconds(3); }},
         };
     }

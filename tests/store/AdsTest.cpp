@@ -100,31 +100,31 @@ class Ads : public StoreFixture {};
 TEST_F(Ads, CoinPackWatchedThenClaimedGivesThePackOnce) {
     WorldMap& map = openMap(120);
     script("ready watched\n");
-    storeWindow().ShowStore();
-    EXPECT_EQ(storeWindow().text_amount_0->text(), "<sprite=0> 50");
-    storeWindow().BuyPack(0);
+    storeWindow().showStore();
+    EXPECT_EQ(storeWindow().textAmount0->text(), "<sprite=0> 50");
+    storeWindow().buyPack(0);
     step();
     ASSERT_TRUE(reward().isShown());
     EXPECT_EQ(reward().actualRewardType, "coins_pack");
-    EXPECT_EQ(reward().text_Amount_1->text(), "<color=#FFCE3B>+50</color>");
-    EXPECT_FALSE(reward().text_Amount_2->gameObject().activeSelf());
+    EXPECT_EQ(reward().textAmount1->text(), "<color=#FFCE3B>+50</color>");
+    EXPECT_FALSE(reward().textAmount2->gameObject().activeSelf());
     EXPECT_EQ(record().coins, 120);  // granted on the claim, not before
-    reward().Button_Claim();
-    reward().Button_Claim();  // a second press while it animates out
+    reward().buttonClaim();
+    reward().buttonClaim();  // a second press while it animates out
     EXPECT_EQ(record().coins, 170);
     EXPECT_TRUE(storeWindow().isShown());  // the store stays open under it
     auto r = report()["ads"];
     EXPECT_EQ(r["requests"], 1);
     EXPECT_EQ(r["completed"], 1);
     EXPECT_EQ(r["granted"], 1);
-    EXPECT_EQ(map.text_coins->text().rfind("170", 0), 0u);
+    EXPECT_EQ(map.textCoins->text().rfind("170", 0), 0u);
 }
 
 TEST_F(Ads, ClosedEarlyOrFailedGrantsNothing) {
     openMap(10);
     script("ready closed after 20\nready failed\nunready\n");
     for (int i = 0; i < 3; ++i) {
-        storeWindow().BuyPack(1);
+        storeWindow().buyPack(1);
         seconds(2.1f);
         EXPECT_FALSE(reward().isShown()) << i;
     }
@@ -136,21 +136,21 @@ TEST_F(Ads, ClosedEarlyOrFailedGrantsNothing) {
 TEST_F(Ads, ASecondTapWithinTwoSecondsIsIgnored) {
     openMap();
     script("ready closed after 10\nready closed\n");
-    storeWindow().BuyPack(0);
+    storeWindow().buyPack(0);
     seconds(1);
-    storeWindow().BuyPack(0);
+    storeWindow().buyPack(0);
     EXPECT_EQ(ads().requests(), 1);
     seconds(1.1f);
-    storeWindow().BuyPack(0);
+    storeWindow().buyPack(0);
     EXPECT_EQ(ads().requests(), 2);
 }
 
 TEST_F(Ads, OneVideoGrantsOnceHoweverOftenItsEndIsReported) {
     openMap(0);
     script("ready watched twice\n");
-    storeWindow().BuyPack(0);
+    storeWindow().buyPack(0);
     step();
-    reward().Button_Claim();
+    reward().buttonClaim();
     seconds(2);
     EXPECT_EQ(record().coins, 50);
     EXPECT_EQ(ads().completed(), 1);
@@ -160,7 +160,7 @@ TEST_F(Ads, OneVideoGrantsOnceHoweverOftenItsEndIsReported) {
 TEST_F(Ads, AnEndAfterTheSceneChangedGrantsNothing) {
     openMap(0);
     script("ready watched after 30\n");
-    storeWindow().BuyPack(0);
+    storeWindow().buyPack(0);
     load(2);  // the map again: a new scene
     seconds(1);
     EXPECT_FALSE(reward().isShown());
@@ -170,14 +170,14 @@ TEST_F(Ads, AnEndAfterTheSceneChangedGrantsNothing) {
 TEST_F(Ads, AnEndWhileARewardIsOnScreenGrantsNothingMore) {
     openMap(0);
     script("ready watched\nready watched\n");
-    storeWindow().BuyPack(0);
+    storeWindow().buyPack(0);
     step();
     ASSERT_TRUE(reward().isShown());
     ads().rewardedButtonBlocked = false;  // past any block: only the open reward stands in the way
-    storeWindow().BuyPack(1);
+    storeWindow().buyPack(1);
     step();
     EXPECT_EQ(reward().actualRewardType, "coins_pack");
-    reward().Button_Claim();
+    reward().buttonClaim();
     EXPECT_EQ(record().coins, 50);
     EXPECT_EQ(record().carrots, 0);
 }
@@ -187,7 +187,7 @@ TEST_F(Ads, PlacementsWithoutARewardOnlyClearTheBlock) {
     // The food placement refills the village's tray: on the map there is none to fill.
     for (const char* p : {"rewarded_food", "something_else"}) {
         ads().rewardedButtonBlocked = true;
-        ads().ShowCompletedVideo(p);
+        ads().showCompletedVideo(p);
         EXPECT_FALSE(ads().rewardedButtonBlocked);
         EXPECT_FALSE(reward().isShown());
     }
@@ -209,12 +209,12 @@ TEST_F(Ads, UnlockWindowVideoOpensTheLevel) {
     for (auto* f : eng::findObjectsOfType<MapFlag>())
         if (f->lvlNumber == 6) flag = f;
     ASSERT_NE(flag, nullptr);
-    map.ShowUnlockLvlWindow(6, flag);
-    UnlockLevelWindow::Instance->WatchAD();
+    map.showUnlockLvlWindow(6, flag);
+    UnlockLevelWindow::Instance->watchAd();
     step();
     ASSERT_TRUE(reward().isShown());
     EXPECT_EQ(reward().actualRewardType, "unlock_lvl");
-    reward().Button_Claim();
+    reward().buttonClaim();
     EXPECT_EQ(record().completedLvls, 6);
     EXPECT_FALSE(map.unlockLvlWindowShowed);
 }
@@ -224,8 +224,8 @@ TEST_F(Ads, TheHouseBreakHoldsTheGameAndTheBackKeyForfeitsTheReward) {
     auto house = std::make_unique<HouseVideoService>(5, 3);
     HouseVideoService* h = house.get();
     ads().setService(std::move(house));
-    storeWindow().ShowStore();
-    storeWindow().BuyPack(0);
+    storeWindow().showStore();
+    storeWindow().buyPack(0);
     step();
     EXPECT_TRUE(h->isShowing());
     EXPECT_TRUE(eng::Time::isHeld());
@@ -247,11 +247,11 @@ TEST_F(Ads, TheBreaksBackKeyHintIsInThePlayersLanguageAndSaysWhatBackDoesNow) {
     auto house = std::make_unique<HouseVideoService>(5, 3);
     HouseVideoService* h = house.get();
     ads().setService(std::move(house));
-    storeWindow().ShowStore();
-    storeWindow().BuyPack(0);
+    storeWindow().showStore();
+    storeWindow().buyPack(0);
     step();
     ASSERT_TRUE(h->isShowing());
-    const eng::Text& hint = *RewardBreakView::Instance->text_escape;
+    const eng::Text& hint = *RewardBreakView::Instance->textEscape;
     EXPECT_EQ(hint.text(), "Esc：放弃奖励并离开");
     seconds(5.2f);
     EXPECT_EQ(hint.text(), "Esc：领取奖励");
@@ -264,18 +264,18 @@ TEST_F(Ads, TheBreaksBackKeyHintIsInThePlayersLanguageAndSaysWhatBackDoesNow) {
 TEST_F(Ads, OffLeavesEveryVideoButtonDisabled) {
     openMap();
     ads().setService(std::make_unique<NoVideoService>());
-    storeWindow().ShowStore();
+    storeWindow().showStore();
     step();
     EXPECT_FALSE(storeWindow().adButton->isInteractable());
     EXPECT_FALSE(storeWindow().adButton2->isInteractable());
-    storeWindow().BuyPack(0);
+    storeWindow().buyPack(0);
     step();
     EXPECT_FALSE(reward().isShown());
     load(app::kFirstTestScene + 2);  // a level: the revive's video button too
     ads().setService(std::make_unique<NoVideoService>());
-    LevelUi::Instance->RevivePanelStatus(true);
+    LevelUi::Instance->revivePanelStatus(true);
     step();
-    EXPECT_FALSE(ReviveWindow::Instance->button_reviveADS->interactable);
+    EXPECT_FALSE(ReviveWindow::Instance->buttonReviveAds->interactable);
 }
 
 TEST_F(Ads, ReviveByVideoRespawnsAndTheCountdownStandsStillMeanwhile) {
@@ -283,16 +283,16 @@ TEST_F(Ads, ReviveByVideoRespawnsAndTheCountdownStandsStillMeanwhile) {
     script("ready watched after 120\n");
     LevelUi* ui = LevelUi::Instance;
     ASSERT_NE(ui, nullptr);
-    ui->RevivePanelStatus(true);
+    ui->revivePanelStatus(true);
     step();
     ReviveWindow* revive = ReviveWindow::Instance;
     seconds(1);
-    revive->ButtonReviveAD();
+    revive->buttonReviveAd();
     step();
-    EXPECT_TRUE(ui->visible_revivePanel);
+    EXPECT_TRUE(ui->visibleRevivePanel);
     EXPECT_TRUE(eng::Time::isHeld());
     seconds(2.1f);
-    EXPECT_FALSE(ui->visible_revivePanel);
+    EXPECT_FALSE(ui->visibleRevivePanel);
     EXPECT_EQ(ads().granted(), 1);
 }
 
@@ -300,15 +300,15 @@ TEST_F(Ads, TheBackKeyThatClosesABreakInALevelDoesNotPauseIt) {
     load(app::kFirstTestScene + 2);
     ads().setService(std::make_unique<HouseVideoService>(5, 3));
     LevelUi* ui = LevelUi::Instance;
-    ui->RevivePanelStatus(true);
+    ui->revivePanelStatus(true);
     step();
-    ReviveWindow::Instance->ButtonReviveAD();
+    ReviveWindow::Instance->buttonReviveAd();
     step();
     seconds(1);
     press(back);
     EXPECT_FALSE(ads().videoShowing());
-    EXPECT_FALSE(ui->visible_pausePanel);
-    EXPECT_TRUE(ui->visible_revivePanel);  // closed early: no revive
+    EXPECT_FALSE(ui->visiblePausePanel);
+    EXPECT_TRUE(ui->visibleRevivePanel);  // closed early: no revive
 }
 
 TEST_F(Ads, DoubleCarrotsComeThroughTheLevelsRewardWindow) {
@@ -316,14 +316,14 @@ TEST_F(Ads, DoubleCarrotsComeThroughTheLevelsRewardWindow) {
     script("ready watched\n");
     ASSERT_NE(VictoryWindow::Instance, nullptr);
     ASSERT_TRUE(LevelUiHooks::IsAnyRewardedLoaded());
-    VictoryWindow::Instance->X2CarrotsbyAD();
+    VictoryWindow::Instance->x2CarrotsbyAd();
     step();
     ASSERT_TRUE(reward().isShown());
     EXPECT_EQ(reward().actualRewardType, "carrots_doubler");
-    EXPECT_FALSE(reward().text_Amount_1->gameObject().activeSelf());
+    EXPECT_FALSE(reward().textAmount1->gameObject().activeSelf());
     EXPECT_TRUE(reward().carrotDoublerAnim->activeSelf());
     const int used = record().x2ADUsed;
-    reward().Button_Claim();
+    reward().buttonClaim();
     EXPECT_EQ(record().x2ADUsed, used + 1);
     EXPECT_FALSE(LevelUiHooks::IsAnyRewardedLoaded());  // the script has run out
 }
@@ -333,7 +333,7 @@ TEST_F(Ads, TheFreeCoinsBadgeWaitsForMoreThanFourLevels) {
         load(1);
         record().completedLvls = done;
         record().targetLvl = 3;
-        record().SaveAllData();
+        record().saveAllData();
         load(2);
         auto offers = eng::findObjectsOfType<FreeCoinsOffer>(true);
         ASSERT_EQ(offers.size(), 1u);

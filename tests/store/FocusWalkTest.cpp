@@ -39,7 +39,7 @@ protected:
     WorldMap& openMap(const std::function<void(SavingScript&)>& setUp) {
         load(1);
         setUp(record());
-        record().SaveAllData();
+        record().saveAllData();
         load(2);
         seconds(1);
         return *WorldMap::Instance;
@@ -58,12 +58,12 @@ protected:
     // each one framed, and none outside the window.
     void walk(const std::string& name) {
         SCOPED_TRACE(name);
-        MenuWindow* top = MenuWindow::Top();
+        MenuWindow* top = MenuWindow::top();
         ASSERT_NE(top, nullptr);
         std::set<eng::Button*> want, seen;
         for (eng::Button* b : top->focusButtons)
             if (eng::focusable(b)) want.insert(b);
-        std::vector<eng::Button*> toVisit{WorldMap::Instance->FocusedButton()};
+        std::vector<eng::Button*> toVisit{WorldMap::Instance->focusedButton()};
         ASSERT_NE(toVisit[0], nullptr) << "no focus when the window opens";
         while (!toVisit.empty()) {
             eng::Button* b = toVisit.back();
@@ -77,26 +77,26 @@ protected:
                 step();
                 EXPECT_TRUE(framed(b)) << b->gameObject().name() << " has the focus but no frame";
                 press(dir);
-                toVisit.push_back(WorldMap::Instance->FocusedButton());
+                toVisit.push_back(WorldMap::Instance->focusedButton());
             }
         }
         for (eng::Button* b : want) EXPECT_TRUE(seen.count(b)) << b->gameObject().name() << " cannot be reached";
     }
-    std::vector<std::string> windows() { return WorldMap::Instance->OpenWindows(); }
+    std::vector<std::string> windows() { return WorldMap::Instance->openWindows(); }
 };
 
 TEST_F(FocusWalk, EveryMapWindowIsWalkedWholeFromItsFirstFocus) {
     WorldMap& map = openMap([](SavingScript& r) { r.completedLvls = 3; r.targetLvl = 2; r.activeLvl = 2; });
     const std::vector<std::pair<std::string, std::function<void()>>> openers = {
-        {"settings", [&] { map.settingsWindow->ShowWindow(); }},
-        {"gift", [&] { map.giftWindow->ShowWindow(); }},  // its claim waits for the timer
-        {"bestTimes", [&] { map.timersWindow->ShowWindow(); }},
-        {"exit", [&] { map.exitWindow->ShowWindow(); }},
-        {"rate", [&] { map.rateWindow->ShowWindow(); }},
-        {"store", [&] { StoreWindow::Instance->ShowStore(); }},
-        {"crowns", [&] { CrownBoard::Instance->ShowWindow(); }},  // nothing to claim: the first claim is off
-        {"achievements", [&] { AchievementsScreen::Instance->Show(); }},
-        {"leaderboard", [&] { LeaderboardScreen::Instance->Show(0); }},
+        {"settings", [&] { map.settingsWindow->showWindow(); }},
+        {"gift", [&] { map.giftWindow->showWindow(); }},  // its claim waits for the timer
+        {"bestTimes", [&] { map.timersWindow->showWindow(); }},
+        {"exit", [&] { map.exitWindow->showWindow(); }},
+        {"rate", [&] { map.rateWindow->showWindow(); }},
+        {"store", [&] { StoreWindow::Instance->showStore(); }},
+        {"crowns", [&] { CrownBoard::Instance->showWindow(); }},  // nothing to claim: the first claim is off
+        {"achievements", [&] { AchievementsScreen::Instance->show(); }},
+        {"leaderboard", [&] { LeaderboardScreen::Instance->show(0); }},
     };
     for (const auto& [name, open] : openers) {
         open();
@@ -104,7 +104,7 @@ TEST_F(FocusWalk, EveryMapWindowIsWalkedWholeFromItsFirstFocus) {
         walk(name);
         press(back);
         seconds(1);
-        EXPECT_EQ(MenuWindow::Top(), nullptr) << name << " was not closed by the back key";
+        EXPECT_EQ(MenuWindow::top(), nullptr) << name << " was not closed by the back key";
     }
 }
 
@@ -115,22 +115,22 @@ TEST_F(FocusWalk, TheBackKeyClosesTheTopWindowOnlyAndEnterPressesWhatIsOnTop) {
     press(back);  // the rate prompt goes; no exit window opens over a hidden one
     seconds(1);
     EXPECT_TRUE(windows().empty());
-    map.rateWindow->ShowWindow();
-    map.exitWindow->ShowWindow();
+    map.rateWindow->showWindow();
+    map.exitWindow->showWindow();
     press(back);
     seconds(1);
     EXPECT_EQ(windows(), std::vector<std::string>{"rate"});
-    CrownBoard::Instance->ShowWindow();
-    CrownBoard::Instance->ShowGamesScreen();
+    CrownBoard::Instance->showWindow();
+    CrownBoard::Instance->showGamesScreen();
     seconds(3);
-    ASSERT_EQ(MenuWindow::Top(), AchievementsScreen::Instance);
+    ASSERT_EQ(MenuWindow::top(), AchievementsScreen::Instance);
     press(confirm);  // the leaderboard opens over the achievements, the crown board stays
-    EXPECT_EQ(MenuWindow::Top(), LeaderboardScreen::Instance);
+    EXPECT_EQ(MenuWindow::top(), LeaderboardScreen::Instance);
     EXPECT_TRUE(CrownBoard::Instance->isShown());
     press(back);
     press(back);
     seconds(1);
-    EXPECT_EQ(MenuWindow::Top(), CrownBoard::Instance);
+    EXPECT_EQ(MenuWindow::top(), CrownBoard::Instance);
     press(back);
     press(back);
     seconds(1);
@@ -140,20 +140,20 @@ TEST_F(FocusWalk, TheBackKeyClosesTheTopWindowOnlyAndEnterPressesWhatIsOnTop) {
 TEST_F(FocusWalk, TheSkinsPanelStepsSkinsAndItsStoreIsOnTopAndClosesFirst) {
     WorldMap& map = openMap([](SavingScript& r) { r.completedLvls = 3; r.targetLvl = 1; r.coins = 0; });
     SkinsPanel& p = *SkinsPanel::Instance;
-    p.OpenSkinsPanel();
+    p.openSkinsPanel();
     seconds(3);
-    EXPECT_TRUE(framed(map.FocusedButton()));
-    EXPECT_EQ(map.FocusedButton(), map.skinsFocus[0]);
+    EXPECT_TRUE(framed(map.focusedButton()));
+    EXPECT_EQ(map.focusedButton(), map.skinsFocus[0]);
     press(right);
     press(right);
     EXPECT_EQ(p.currentSkinIdx, 2);
     EXPECT_EQ(record().targetLvl, 1) << "the map bunny stays";
     press(up);
-    EXPECT_EQ(map.FocusedButton(), map.skinsFocus[1]);
+    EXPECT_EQ(map.focusedButton(), map.skinsFocus[1]);
     press(down);
     press(confirm);  // too few coins: the store, drawn over the panel
     ASSERT_TRUE(StoreWindow::Instance->isShown());
-    EXPECT_GT(StoreWindow::Instance->transform().siblingIndex(), p.menu_skinSelection->transform().siblingIndex());
+    EXPECT_GT(StoreWindow::Instance->transform().siblingIndex(), p.menuSkinSelection->transform().siblingIndex());
     press(back);
     seconds(1);
     EXPECT_FALSE(StoreWindow::Instance->isShown());
@@ -173,7 +173,7 @@ TEST_F(FocusWalk, AClosedWorldsLockIsAStopOfTheMapsWalk) {
     press(back);
     seconds(1);
     record().starsCollected.assign(52, 3);
-    map.UpdateStarsText();
+    map.updateStarsText();
     press(confirm);
     EXPECT_TRUE(map.locks[1]->unlocked);
     EXPECT_EQ(report()["map"]["stop"], "");

@@ -25,8 +25,8 @@ protected:
     void SetUp() override {
         StoreFixture::SetUp();
         auto r = std::make_unique<Recorder>();
-        r->calls = &calls;
-        recorder = r.get();
+        r->calls = &m_calls;
+        m_recorder = r.get();
         PlayerReminders::setService(std::make_unique<DesktopNotifications>(std::move(r)));
     }
     void TearDown() override {
@@ -37,27 +37,27 @@ protected:
         record().completedLvls = 3;
         record().onAppPause(true);
     }
-    std::vector<std::vector<std::string>> calls;
-    Recorder* recorder = nullptr;
+    std::vector<std::vector<std::string>> m_calls;
+    Recorder* m_recorder = nullptr;
 };
 
 TEST_F(Reminding, OffByDefaultThenEachBackgroundReplacesTheFour) {
     load(1);
     background();
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(m_calls.empty());
     PlayerReminders::setEnabled(true);
-    calls.clear();
+    m_calls.clear();
     background();
-    ASSERT_EQ(calls.size(), 8u);
+    ASSERT_EQ(m_calls.size(), 8u);
     for (int i = 0; i < 4; ++i) {
         const std::string unit = "carrot-trail-reminder-" + std::to_string(i);
-        EXPECT_EQ(calls[size_t(i)], (std::vector<std::string>{"systemctl", "--user", "stop", unit + ".timer", unit + ".service"}));
+        EXPECT_EQ(m_calls[size_t(i)], (std::vector<std::string>{"systemctl", "--user", "stop", unit + ".timer", unit + ".service"}));
     }
     const char* delays[] = {"2700", "21600", "86400", "259200"};
     const char* messages[] = {"Come and rescue all the other chicks!", "Kidnapped chicks need your help!",
                               "Come and check new levels!", "Come and rescue all the other chicks!"};
     for (int i = 0; i < 4; ++i) {
-        const auto& c = calls[size_t(4 + i)];
+        const auto& c = m_calls[size_t(4 + i)];
         ASSERT_EQ(c.size(), 12u);
         EXPECT_EQ(c[0], "systemd-run");
         EXPECT_EQ(c[3], std::string("--on-active=") + delays[i]);
@@ -67,25 +67,25 @@ TEST_F(Reminding, OffByDefaultThenEachBackgroundReplacesTheFour) {
         EXPECT_EQ(c[11], messages[i]);
     }
     // An hour later, away again: one set, timed from now (cancel, then schedule).
-    calls.clear();
+    m_calls.clear();
     background();
-    EXPECT_EQ(calls.size(), 8u);
-    EXPECT_EQ(calls[0][0], "systemctl");
-    EXPECT_EQ(calls[4][0], "systemd-run");
+    EXPECT_EQ(m_calls.size(), 8u);
+    EXPECT_EQ(m_calls[0][0], "systemctl");
+    EXPECT_EQ(m_calls[4][0], "systemd-run");
 }
 
 TEST_F(Reminding, TextsInChineseAndNoProgramsNoCalls) {
     load(1);
     PlayerReminders::setEnabled(true);
     eng::Localization::setLanguage(eng::Language::SimplifiedChinese);
-    calls.clear();
+    m_calls.clear();
     background();
-    ASSERT_EQ(calls.size(), 8u);
-    EXPECT_EQ(calls[5][11], "被抓走的小鸡需要你的帮助！");
-    recorder->have = false;
-    calls.clear();
+    ASSERT_EQ(m_calls.size(), 8u);
+    EXPECT_EQ(m_calls[5][11], "被抓走的小鸡需要你的帮助！");
+    m_recorder->have = false;
+    m_calls.clear();
     background();
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(m_calls.empty());
 }
 
 // The settings' switch reads its state in the language of the moment, also
@@ -98,7 +98,7 @@ TEST_F(Reminding, TheSwitchFollowsTheLanguageAndItsState) {
     EXPECT_EQ(toggle->caption->text(), "Reminders: OFF");
     eng::Localization::setLanguage(eng::Language::SimplifiedChinese);
     EXPECT_EQ(toggle->caption->text(), "提醒: 关");
-    toggle->Toggle();
+    toggle->toggle();
     EXPECT_EQ(toggle->caption->text(), "提醒: 开");
     EXPECT_TRUE(PlayerReminders::enabled());
 }
@@ -106,12 +106,12 @@ TEST_F(Reminding, TheSwitchFollowsTheLanguageAndItsState) {
 TEST_F(Reminding, TurningThemOffCancelsWhatWasScheduled) {
     load(1);
     PlayerReminders::setEnabled(true);
-    calls.clear();
+    m_calls.clear();
     PlayerReminders::setEnabled(false);
-    EXPECT_EQ(calls.size(), 4u);
-    calls.clear();
+    EXPECT_EQ(m_calls.size(), 4u);
+    m_calls.clear();
     background();
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(m_calls.empty());
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ protected:
         openMap(coins);
         record().currentPlayerSkin = worn;
         SkinsPanel& p = *SkinsPanel::Instance;
-        p.OpenSkinsPanel();
+        p.openSkinsPanel();
         step();
         return p;
     }
@@ -35,13 +35,13 @@ TEST_F(Skins, TheRowCentresTheWornSkinAndOnlyItsNeighboursAreDrawn) {
     EXPECT_EQ(p.currentSkinIdx, 3);
     EXPECT_NEAR(p.skinsContainer->localPosition().x, 52.2f - 90, 1e-4);
     EXPECT_EQ(drawn(p), (std::vector<int>{2, 3, 4}));
-    p.NextLeft();
-    p.NextLeft();
+    p.nextLeft();
+    p.nextLeft();
     EXPECT_EQ(p.currentSkinIdx, 5);
-    p.NextLeft();  // the last skin: the arrow stops
+    p.nextLeft();  // the last skin: the arrow stops
     EXPECT_EQ(p.currentSkinIdx, 5);
     EXPECT_EQ(drawn(p), (std::vector<int>{4, 5}));
-    for (int i = 0; i < 7; ++i) p.NextRight();
+    for (int i = 0; i < 7; ++i) p.nextRight();
     EXPECT_EQ(p.currentSkinIdx, 0);
     EXPECT_EQ(drawn(p), (std::vector<int>{0, 1}));
     EXPECT_EQ(record().currentPlayerSkin, 3);  // stepping changes nothing
@@ -49,17 +49,17 @@ TEST_F(Skins, TheRowCentresTheWornSkinAndOnlyItsNeighboursAreDrawn) {
 
 TEST_F(Skins, BuyingWithExactlyEnoughCoinsWearsTheSkinAndTwoPressesChargeOnce) {
     SkinsPanel& p = open(100);  // skin 2 costs 100
-    p.NextLeft();
-    p.NextLeft();
-    EXPECT_EQ(p.text_price->text(), "100 <sprite=0>");
-    EXPECT_EQ(p.text_button_buy->text(), "Unlock");
-    p.Buy();
-    p.Buy();  // the same frame
+    p.nextLeft();
+    p.nextLeft();
+    EXPECT_EQ(p.textPrice->text(), "100 <sprite=0>");
+    EXPECT_EQ(p.textButtonBuy->text(), "Unlock");
+    p.buy();
+    p.buy();  // the same frame
     EXPECT_EQ(record().coins, 0);
     EXPECT_EQ(record().currentPlayerSkin, 2);
     EXPECT_EQ(record().unlockedSkins[2], 1);
-    EXPECT_TRUE(p.icon_checkmark->activeSelf());
-    EXPECT_EQ(p.text_coins->text(), "0<sprite=0>");
+    EXPECT_TRUE(p.iconCheckmark->activeSelf());
+    EXPECT_EQ(p.textCoins->text(), "0<sprite=0>");
     EXPECT_FALSE(StoreWindow::Instance->isShown());
     // Saved: a fresh load of the record wears it.
     load(2);
@@ -69,9 +69,9 @@ TEST_F(Skins, BuyingWithExactlyEnoughCoinsWearsTheSkinAndTwoPressesChargeOnce) {
 
 TEST_F(Skins, TooFewCoinsOpensTheStoreAndChangesNothing) {
     SkinsPanel& p = open(99);
-    p.NextLeft();
-    p.NextLeft();
-    p.Buy();
+    p.nextLeft();
+    p.nextLeft();
+    p.buy();
     EXPECT_TRUE(StoreWindow::Instance->isShown());
     EXPECT_EQ(record().coins, 99);
     EXPECT_EQ(record().currentPlayerSkin, 0);
@@ -80,11 +80,11 @@ TEST_F(Skins, TooFewCoinsOpensTheStoreAndChangesNothing) {
 TEST_F(Skins, ASkinWithoutAPriceIsNotForSale) {
     SkinsPanel& p = open(1000);
     record().skinsPrices.resize(3);  // prices for skins 0-2 only
-    for (int i = 0; i < 4; ++i) p.NextLeft();
+    for (int i = 0; i < 4; ++i) p.nextLeft();
     EXPECT_EQ(p.currentSkinIdx, 4);
-    p.SetBuyButton();
-    EXPECT_EQ(p.text_price->text(), "-");
-    p.Buy();
+    p.setBuyButton();
+    EXPECT_EQ(p.textPrice->text(), "-");
+    p.buy();
     EXPECT_EQ(record().coins, 1000);
     EXPECT_EQ(record().currentPlayerSkin, 0);
     EXPECT_FALSE(StoreWindow::Instance->isShown());
@@ -96,10 +96,10 @@ TEST_F(Skins, WearingAnUnlockedSkinAndTheGlideBack) {
     eng::Camera* cam = eng::Camera::main();
     const float y0 = cam->transform().position().y, size0 = cam->orthographicSize;
     SkinsPanel& p = *SkinsPanel::Instance;
-    p.OpenSkinsPanel();
+    p.openSkinsPanel();
     seconds(3);
     EXPECT_FLOAT_EQ(cam->transform().position().y, y0 - p.skinDrop);
-    EXPECT_FLOAT_EQ(cam->orthographicSize, p.size_cam_skinSel);
+    EXPECT_FLOAT_EQ(cam->orthographicSize, p.sizeCamSkinSel);
     EXPECT_FALSE(p.cameraMovingDown || p.cameraZoomingDown);
     // The fair's backdrop fills the view (no map above it), and the figures stand
     // on the platform: a bunny's feet are 8 px under its position.
@@ -113,9 +113,9 @@ TEST_F(Skins, WearingAnUnlockedSkinAndTheGlideBack) {
     ASSERT_TRUE(platform);
     for (SkinSlot* slot : p.slots)
         EXPECT_NEAR(slot->transform().position().y - 8, platform->bounds().maxY, 0.1f) << slot->idx;
-    p.NextLeft();
-    EXPECT_EQ(p.text_button_buy->text(), "Wear");
-    p.Buy();
+    p.nextLeft();
+    EXPECT_EQ(p.textButtonBuy->text(), "Wear");
+    p.buy();
     EXPECT_EQ(record().currentPlayerSkin, 1);
     press(back);  // the back key closes the panel
     seconds(3);

@@ -21,7 +21,7 @@ protected:
         record().completedLvls = 5;
         record().targetLvl = 4;
         record().coins = coins;
-        record().SaveAllData();
+        record().saveAllData();
         load(2);
         return *WorldMap::Instance;
     }

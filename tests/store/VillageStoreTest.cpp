@@ -17,8 +17,8 @@ protected:
     void openVillage(int coins) {
         load(1);
         record().openMenuFromAnim = false;
-        record().SaveInt(1, "B10");
-        record().SaveInt(1, "B13");
+        record().saveInt(1, "B10");
+        record().saveInt(1, "B13");
         record().coins = coins;
         record().carrots = 0;
         load(1);
@@ -26,13 +26,13 @@ protected:
     HouseSite& house(int i) { return *VillageController::Instance->buildings[size_t(i)]; }
     FoodTray& tray() { return *VillageScreen::Instance->foodTray; }
     void emptyTray() {
-        tray().ShowPanel();
-        for (FoodSlot* s : tray().foodSlots) s->Collect();
-        tray().Raycast();
-        input.pointer = true;
-        input.pointerPos = {5, 5};
+        tray().showPanel();
+        for (FoodSlot* s : tray().foodSlots) s->collect();
+        tray().raycast();
+        m_input.pointer = true;
+        m_input.pointerPos = {5, 5};
         step();
-        input = {};
+        m_input = {};
         ASSERT_TRUE(tray().refillPanelShowed);
     }
 };
@@ -43,7 +43,7 @@ TEST_F(VillageStore, ShortPurseOpensTheStoreAndBackClosesItFirst) {
     ASSERT_NE(StoreWindow::Instance, nullptr);
     ASSERT_TRUE(house(0).builded);
     const int lvl = house(0).lvl;
-    house(0).Button_Upgrade();
+    house(0).buttonUpgrade();
     step();
     EXPECT_TRUE(storeWindow().isShown());
     EXPECT_TRUE(VillageScreen::Instance->storeWindowShowed);
@@ -64,30 +64,30 @@ TEST_F(VillageStore, ShortPurseOpensTheStoreAndBackClosesItFirst) {
 TEST_F(VillageStore, StoreVideoInTheVillageGivesItsPack) {
     openVillage(0);
     script("ready watched\n");
-    house(0).Button_Upgrade();
+    house(0).buttonUpgrade();
     step();
     ASSERT_TRUE(storeWindow().isShown());
-    storeWindow().BuyPack(0);
+    storeWindow().buyPack(0);
     step();
     ASSERT_NE(RewardWindow::Instance, nullptr);
     ASSERT_TRUE(reward().isShown());
-    reward().Button_Claim();
+    reward().buttonClaim();
     EXPECT_EQ(record().coins, StoreConfig::get().coinsPack);
 }
 
 TEST_F(VillageStore, PacksPopUpsAndTheTrayBonusStopAtTheTop) {
     openVillage(INT32_MAX - 3);
     script("ready watched\n");
-    storeWindow().ShowStore();
-    storeWindow().BuyPack(0);
+    storeWindow().showStore();
+    storeWindow().buyPack(0);
     step();
     ASSERT_TRUE(reward().isShown());
-    reward().Button_Claim();
+    reward().buttonClaim();
     EXPECT_EQ(record().coins, INT32_MAX);
     // Carrots flying home as pop-ups, more than the pool holds.
     record().carrots = INT32_MAX - 10;
     record().carrotsAmountToAdd = 400;
-    VillageScreen::Instance->SpawnCarrots(40, 10);
+    VillageScreen::Instance->spawnCarrots(40, 10);
     seconds(8.0f);
     EXPECT_EQ(record().carrots, INT32_MAX);
     EXPECT_EQ(record().carrotsAmountToAdd, 0);
@@ -106,7 +106,7 @@ TEST_F(VillageStore, TrayVideoRefillsOnlyWhenWatched) {
         openVillage(0);
         script(c.script);
         emptyTray();
-        tray().RefillByAD();
+        tray().refillByAd();
         seconds(2.0f);
         EXPECT_EQ(tray().refillPanelShowed, !c.refilled);
         EXPECT_EQ(tray().activeFoods, c.refilled ? 16 : 0);

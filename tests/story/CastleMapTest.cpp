@@ -50,9 +50,9 @@ protected:
         registerLevelPrefabs();
         registerStoryPrefabs();
         eng::Localization::loadDefault();
-        dir = std::filesystem::temp_directory_path() / ("ct_castle_map_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        map = {{"width", 40}, {"height", 10}, {"tilewidth", 16}, {"tileheight", 16}, {"orientation", "orthogonal"},
+        m_dir = std::filesystem::temp_directory_path() / ("ct_castle_map_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_dir);
+        m_map = {{"width", 40}, {"height", 10}, {"tilewidth", 16}, {"tileheight", 16}, {"orientation", "orthogonal"},
                {"tilesets", json::array()},
                {"layers", {{{"type", "objectgroup"}, {"name", "things"}, {"objects", json::array()}}}}};
         // The whole castle: two waypoints, the boss, the dialogue and the door.
@@ -65,7 +65,7 @@ protected:
         add(5, "ChaseCastleEntrance", 200, 120, 16, 40, {prop("boss", "object", 3), prop("dialogueController", "object", 4)});
     }
     ~CastleMapTest() override {
-        std::filesystem::remove_all(dir);
+        std::filesystem::remove_all(m_dir);
         eng::PrefabFactory::clear();
         eng::SceneRegistry::clear();
         eng::Localization::setLanguage(eng::Language::English);
@@ -73,14 +73,14 @@ protected:
     void add(int id, const char* cls, float x, float y, float w, float h, json props = json::array(), bool point = false) {
         json o = {{"id", id}, {"type", cls}, {"x", x}, {"y", y}, {"width", w}, {"height", h}, {"properties", props}};
         if (point) o["point"] = true;
-        map["layers"][0]["objects"].push_back(o);
+        m_map["layers"][0]["objects"].push_back(o);
     }
-    json& object(int id) { return map["layers"][0]["objects"][id - 1]; }
+    json& object(int id) { return m_map["layers"][0]["objects"][id - 1]; }
     const eng::TiledMap& loadScene() {
-        std::ofstream(dir / "m.tmj") << map.dump();
-        const std::filesystem::path file = dir / "m.tmj";
+        std::ofstream(m_dir / "m.tmj") << m_map.dump();
+        const std::filesystem::path file = m_dir / "m.tmj";
         eng::SceneRegistry::add(901, "castle_map", [file](eng::Scene&) { eng::MapData::loadIntoScene(file); });
-        world.loadSceneNow(901);
+        m_world.loadSceneNow(901);
         return eng::MapData::Instance->map();
     }
     std::string loadError() {
@@ -91,8 +91,8 @@ protected:
         }
         return "no error";
     }
-    std::filesystem::path dir;
-    json map;
+    std::filesystem::path m_dir;
+    json m_map;
 };
 
 TEST_F(CastleMapTest, TheDoorFindsItsWaitingBossAndADialogueWithItsOwnPanel) {
@@ -106,14 +106,14 @@ TEST_F(CastleMapTest, TheDoorFindsItsWaitingBossAndADialogueWithItsOwnPanel) {
     EXPECT_EQ(door->dialogueController, dialogue);
     ASSERT_NE(dialogue->animator, nullptr);
     EXPECT_EQ(dialogue->animator->getComponent<eng::Animator>()->currentStateName(), "Hidden");
-    ASSERT_NE(dialogue->text_dialogue, nullptr);
-    ASSERT_NE(dialogue->go_image_speaker, nullptr);
-    EXPECT_EQ(dialogue->sprites_speaker.size(), 2u);
-    EXPECT_FALSE(dialogue->go_image_speaker->activeSelf()) << "no portrait before the dialogue";
-    dialogue->StartDialogue();
+    ASSERT_NE(dialogue->textDialogue, nullptr);
+    ASSERT_NE(dialogue->goImageSpeaker, nullptr);
+    EXPECT_EQ(dialogue->spritesSpeaker.size(), 2u);
+    EXPECT_FALSE(dialogue->goImageSpeaker->activeSelf()) << "no portrait before the dialogue";
+    dialogue->startDialogue();
     step(84);  // 1.4 s: the portrait is up and line 0 is being typed
-    EXPECT_TRUE(dialogue->go_image_speaker->activeSelf());
-    EXPECT_FALSE(dialogue->text_dialogue->text().empty());
+    EXPECT_TRUE(dialogue->goImageSpeaker->activeSelf());
+    EXPECT_FALSE(dialogue->textDialogue->text().empty());
 }
 
 // Each dialogue line of these castles (lines 0-3 under each prefix), in both languages, fits
@@ -139,7 +139,7 @@ void expectLinesFit(eng::Text& text, std::initializer_list<const char*> prefixes
 
 TEST_F(CastleMapTest, EveryLineOfTheChaseCastlesFitsThePanelsBoxInBothLanguages) {
     const eng::TiledMap& m = loadScene();
-    expectLinesFit(*m.objectById(4)->getComponent<ChaseCastleDialogue>()->text_dialogue,
+    expectLinesFit(*m.objectById(4)->getComponent<ChaseCastleDialogue>()->textDialogue,
                    {"cutscene_boss_1_", "cutscene_boss_3_"});
 }
 
@@ -177,7 +177,7 @@ TEST_F(CastleMapTest, ACastleWithAPieceMissingIsAContentErrorNamingIt) {
 class WormCastleMapTest : public CastleMapTest {
 protected:
     WormCastleMapTest() {
-        map["layers"][0]["objects"] = json::array();
+        m_map["layers"][0]["objects"] = json::array();
         add(1, "WormEnemy", 400, 140, 14, 8, {prop("maxHealth", "int", 3), prop("Facing", "string", "Left")});
         add(2, "WormCastleDialogue", 0, 0, 16, 16, {prop("roomView", "string", "300,40")});
         add(3, "CastleDoor", 60, 112, 16, 48);
@@ -198,21 +198,21 @@ TEST_F(WormCastleMapTest, TheDoorFindsItsWormDoorsAndLocksAndTheWormsDeathClears
     EXPECT_EQ(door->doors, m.objectById(3));
     ASSERT_EQ(door->lockTiles.size(), 2u);
     EXPECT_EQ(door->lockTiles[1], m.objectById(5));
-    ASSERT_NE(door->hud_fight, nullptr);
-    auto* lifeBar = door->hud_fight->getComponent<BossLifeBar>();
+    ASSERT_NE(door->hudFight, nullptr);
+    auto* lifeBar = door->hudFight->getComponent<BossLifeBar>();
     ASSERT_NE(lifeBar, nullptr);
     Health* health = m.objectById(1)->getComponent<Health>();
     EXPECT_EQ(lifeBar->health, health);
     step();
-    EXPECT_EQ(door->boss->MaxRun, 0) << "held still";
+    EXPECT_EQ(door->boss->maxRun, 0) << "held still";
     EXPECT_FALSE(door->doors->colliders().front()->enabled()) << "the doors stand open";
-    health->TakeDamage(1);
+    health->takeDamage(1);
     step();
     EXPECT_FLOAT_EQ(lifeBar->fill->fillAmount, 2.0f / 3);
-    health->TakeDamage(2);
+    health->takeDamage(2);
     step(90);  // its death event, then the locks start to go
     EXPECT_TRUE(door->clearingLocks());
-    EXPECT_EQ(door->hud_fight->getComponent<eng::Animator>()->currentStateName(), "BossHudHideLifebar");
+    EXPECT_EQ(door->hudFight->getComponent<eng::Animator>()->currentStateName(), "BossHudHideLifebar");
     step(120);
     EXPECT_FALSE(door->lockTiles[0]->activeSelf());
     EXPECT_FALSE(door->lockTiles[1]->activeSelf());
@@ -256,7 +256,7 @@ TEST_F(WormCastleMapTest, ACastleTwoWithAPieceMissingIsAContentErrorNamingIt) {
 class LavaCastleMapTest : public CastleMapTest {
 protected:
     LavaCastleMapTest() {
-        map["layers"][0]["objects"] = json::array();
+        m_map["layers"][0]["objects"] = json::array();
         add(1, "Box", 100, 20, 0, 0, {}, true);  // the lava's target
         add(2, "Box", 100, 10, 0, 0, {}, true);  // the top of the tower
         add(3, "WalkingBoss", 400, 100, 40, 40,
@@ -290,13 +290,13 @@ TEST_F(LavaCastleMapTest, ThePiecesFindEachOtherAndTheBossFallsWhenItsHealthIsGo
     auto* dialogue = m.objectById(6)->getComponent<LavaCastleDialogue>();
     ASSERT_NE(dialogue, nullptr);
     EXPECT_EQ(dialogue->cameraTarget, m.objectById(2));
-    EXPECT_EQ(dialogue->sprites_speaker.size(), 2u);
-    ASSERT_NE(dialogue->image_speaker_2, nullptr);
-    EXPECT_TRUE(dialogue->image_speaker_2->sprite.valid()) << "the chicks' side has its portrait";
+    EXPECT_EQ(dialogue->spritesSpeaker.size(), 2u);
+    ASSERT_NE(dialogue->imageSpeaker2, nullptr);
+    EXPECT_TRUE(dialogue->imageSpeaker2->sprite.valid()) << "the chicks' side has its portrait";
     Health* health = m.objectById(3)->getComponent<Health>();
     ASSERT_NE(health, nullptr);
     EXPECT_EQ(health->maxHealth, 3);
-    health->TakeDamage(2);
+    health->takeDamage(2);
     EXPECT_FALSE(boss->dead);
     auto* door = m.objectById(8)->getComponent<LavaCastleEntrance>();
     ASSERT_NE(door, nullptr);
@@ -312,14 +312,14 @@ TEST_F(LavaCastleMapTest, ThePiecesFindEachOtherAndTheBossFallsWhenItsHealthIsGo
     boss->canMove = true;
     boss->moveX = 1;
     step(10);
-    health->TakeDamage(1);
+    health->takeDamage(1);
     EXPECT_TRUE(boss->dead);
     EXPECT_TRUE(door->defeated()) << "the last stomp ends the fight";
     EXPECT_FALSE(door->doors->colliders().front()->enabled()) << "the doors open with it";
     const float fellAt = boss->transform().position().x;
     step(90);  // its death event
     EXPECT_FLOAT_EQ(boss->transform().position().x, fellAt) << "the fallen king lies where he fell";
-    EXPECT_FLOAT_EQ(door->hud_fight->getComponent<BossLifeBar>()->fill->fillAmount, 0) << "an empty bar";
+    EXPECT_FLOAT_EQ(door->hudFight->getComponent<BossLifeBar>()->fill->fillAmount, 0) << "an empty bar";
     EXPECT_TRUE(door->defeated());
     EXPECT_FALSE(door->doors->colliders().front()->enabled()) << "the doors open";
     EXPECT_FALSE(lava->lavaMoving) << "the lava stops with the boss";
@@ -354,7 +354,7 @@ TEST_F(LavaCastleMapTest, TheMapsBossCanBeStompedAndKillsFromTheSide) {
 // The panel with two portraits has the narrower box: the last castle's lines fit it too.
 TEST_F(LavaCastleMapTest, EveryLineFitsTheTwoPortraitPanelsBoxInBothLanguages) {
     const eng::TiledMap& m = loadScene();
-    expectLinesFit(*m.objectById(6)->getComponent<LavaCastleDialogue>()->text_dialogue, {"cutscene_boss_4_"});
+    expectLinesFit(*m.objectById(6)->getComponent<LavaCastleDialogue>()->textDialogue, {"cutscene_boss_4_"});
 }
 
 TEST_F(LavaCastleMapTest, TheFirstEntryStartsTheDialogueAndAnEntryAfterARevivesSetsTheLavaGoingAgain) {

@@ -19,24 +19,24 @@ namespace {
 class ChaseCastleTest : public LevelFixture {
 protected:
     ChaseCastleTest() {
-        bars = &eng::GameObject::create("bars");
-        bars->addComponent<eng::Animator>("ui/layouts/story_bars.anim.json");
+        m_bars = &eng::GameObject::create("bars");
+        m_bars->addComponent<eng::Animator>("ui/layouts/story_bars.anim.json");
         auto& d = eng::GameObject::create("dialogue");
-        dialogue = &d.addComponent<ChaseCastleDialogue>();
-        dialogue->animator = bars;
+        m_dialogue = &d.addComponent<ChaseCastleDialogue>();
+        m_dialogue->animator = m_bars;
         auto& t = eng::GameObject::create("text");
-        dialogue->text_dialogue = &t.addComponent<eng::Text>();
-        boss = &eng::GameObject::create("boss", false);
+        m_dialogue->textDialogue = &t.addComponent<eng::Text>();
+        m_boss = &eng::GameObject::create("boss", false);
         auto& w = eng::GameObject::create("waypoint");
         w.transform().setPosition({-500, 8, 0});
-        auto& chaser = boss->addComponent<ChaserBoss>();
+        auto& chaser = m_boss->addComponent<ChaserBoss>();
         chaser.waypoints = {&w};
-        entrance = &triggered<ChaseCastleEntrance>(100, 0, 16, 32, "door");
-        entrance->dialogueController = dialogue;
-        entrance->boss = boss;
+        m_entrance = &triggered<ChaseCastleEntrance>(100, 0, 16, 32, "door");
+        m_entrance->dialogueController = m_dialogue;
+        m_entrance->boss = m_boss;
     }
     ~ChaseCastleTest() override { LevelUiHooks::clear(); }
-    std::string bars_state() const { return bars->getComponent<eng::Animator>()->currentStateName(); }
+    std::string barsState() const { return m_bars->getComponent<eng::Animator>()->currentStateName(); }
     // A bunny at the door with its run on (held still, so the schedule reads in frames).
     Player& runner() {
         Player& p = stillBunny(98, 0);  // its box reaches into the door
@@ -44,75 +44,75 @@ protected:
         p.playerStart = true;
         return p;
     }
-    eng::GameObject* bars = nullptr;
-    eng::GameObject* boss = nullptr;
-    ChaseCastleDialogue* dialogue = nullptr;
-    ChaseCastleEntrance* entrance = nullptr;
+    eng::GameObject* m_bars = nullptr;
+    eng::GameObject* m_boss = nullptr;
+    ChaseCastleDialogue* m_dialogue = nullptr;
+    ChaseCastleEntrance* m_entrance = nullptr;
 };
 
 TEST_F(ChaseCastleTest, TheDialogueLasts7Point9SecondsAndBringsTheBossIn5Point7SecondsIn) {
     Player& p = runner();
     step();  // the bunny's box already overlaps the door: the dialogue starts now
-    ASSERT_TRUE(dialogue->running());
+    ASSERT_TRUE(m_dialogue->running());
     EXPECT_FALSE(p.playerStart);
-    EXPECT_EQ(bars_state(), "BlackBars_show");
+    EXPECT_EQ(barsState(), "BlackBars_show");
     step(88);  // 1.48 s
     EXPECT_EQ(p.moveX, 1);
     step(2);  // 1.5 s: stopped
     EXPECT_EQ(p.moveX, 0);
     step(250);  // 5.68 s
-    EXPECT_FALSE(boss->activeSelf());
+    EXPECT_FALSE(m_boss->activeSelf());
     step(2);  // 5.7 s
-    EXPECT_TRUE(boss->activeSelf());
+    EXPECT_TRUE(m_boss->activeSelf());
     step(30);  // line 2 is being typed
-    EXPECT_EQ(dialogue->text_dialogue->text().substr(0, 3), "Let");
+    EXPECT_EQ(m_dialogue->textDialogue->text().substr(0, 3), "Let");
     step(24 + 30);  // 7.1 s: the run is given back
     EXPECT_EQ(p.moveX, 1);
     EXPECT_TRUE(p.playerStart);
-    EXPECT_EQ(bars_state(), "BlackBars_show");
+    EXPECT_EQ(barsState(), "BlackBars_show");
     step(46);  // 7.87 s
-    EXPECT_TRUE(dialogue->running());
+    EXPECT_TRUE(m_dialogue->running());
     step(2);  // 7.9 s
-    EXPECT_FALSE(dialogue->running());
-    EXPECT_EQ(bars_state(), "BlackBars_hide");
+    EXPECT_FALSE(m_dialogue->running());
+    EXPECT_EQ(barsState(), "BlackBars_hide");
 }
 
 TEST_F(ChaseCastleTest, ASecondStartWhileItRunsChangesNothing) {
     runner();
     step(60);
-    dialogue->StartDialogue();
+    m_dialogue->startDialogue();
     step(420);  // 8 s after the first start
-    EXPECT_FALSE(dialogue->running());
+    EXPECT_FALSE(m_dialogue->running());
     step(120);
-    EXPECT_FALSE(dialogue->running());
-    EXPECT_EQ(bars_state(), "BlackBars_hide");
+    EXPECT_FALSE(m_dialogue->running());
+    EXPECT_EQ(barsState(), "BlackBars_hide");
 }
 
 TEST_F(ChaseCastleTest, ABunnyThatDiesDuringTheDialogueGetsNoRunBack) {
     Player& p = runner();
     step(120);
-    p.Die();
+    p.die();
     step(420);
     EXPECT_FALSE(p.playerStart);
-    EXPECT_FALSE(dialogue->running());  // the dialogue still ends, once
-    EXPECT_TRUE(boss->activeSelf());
+    EXPECT_FALSE(m_dialogue->running());  // the dialogue still ends, once
+    EXPECT_TRUE(m_boss->activeSelf());
 }
 
 TEST_F(ChaseCastleTest, EveryEntryReplaysItAndTheTapStartsTheChaserWhileTheDoorExists) {
     Player& p = runner();
     step(480);
-    EXPECT_FALSE(dialogue->running());
+    EXPECT_FALSE(m_dialogue->running());
     p.transform().setPosition({0, 7, 0});  // out of the door (a respawn)...
     step(2);
     p.transform().setPosition({105, 7, 0});  // ...and in again
     step();
-    EXPECT_TRUE(dialogue->running());
+    EXPECT_TRUE(m_dialogue->running());
     ASSERT_TRUE(LevelUiHooks::StartFirstBoss);
-    auto* chaser = boss->getComponent<ChaserBoss>();
+    auto* chaser = m_boss->getComponent<ChaserBoss>();
     chaser->canMove = false;
     LevelUiHooks::StartFirstBoss();
     EXPECT_TRUE(chaser->canMove);
-    eng::destroy(entrance->gameObject());
+    eng::destroy(m_entrance->gameObject());
     step();
     EXPECT_FALSE(LevelUiHooks::StartFirstBoss);
 }
@@ -126,7 +126,7 @@ TEST_F(ChaseCastleTest, TheViewShowsTheBossWhileItSpeaksAndTheBunnyAgainForTheRu
     view.setTag("MainCamera");
     auto& camera = view.addComponent<eng::Camera>();
     auto& pixel = view.addComponent<PixelCameraController>();
-    boss->transform().setPosition({-150, 12, 0});
+    m_boss->transform().setPosition({-150, 12, 0});
     Player& p = runner();
     const auto open = [&camera] {
         const eng::Rect v = camera.worldView({1280, 720});
@@ -146,9 +146,9 @@ TEST_F(ChaseCastleTest, TheViewShowsTheBossWhileItSpeaksAndTheBunnyAgainForTheRu
     EXPECT_TRUE(shows(open(), p.transform().position().xy(), {8, 12})) << "the bunny";
     const float wide = camera.orthographicSize;
     step(270);  // 5.83 s: the boss is in, and seen
-    ASSERT_TRUE(boss->activeSelf());
+    ASSERT_TRUE(m_boss->activeSelf());
     EXPECT_FLOAT_EQ(camera.orthographicSize, wide);
-    EXPECT_TRUE(shows(open(), boss->transform().position().xy(), {20, 14}));
+    EXPECT_TRUE(shows(open(), m_boss->transform().position().xy(), {20, 14}));
     step(77);  // 7.1 s: the run is given back
     ASSERT_TRUE(p.playerStart);
     EXPECT_FLOAT_EQ(camera.orthographicSize, 75);

@@ -20,11 +20,11 @@ TEST_F(ChaseRespawnTest, TheCrowIsHeldBehindTheRespawnedBunnyAndTheGlideIsSafe) 
     eng::GameObject::create("GameManager").addComponent<GameManager>();
     Player& p = player(300, 16);
     step(40);
-    p.RespawnTime = 0.5f;
+    p.respawnTime = 0.5f;
     auto& flower = trigger(400, 16, 16, 32, "Trigger", "checkpoint").addComponent<Checkpoint>();
     p.transform().setPosition({408, 23, 0});
     step();
-    ASSERT_EQ(GameManager::instance->LevelSpawnPoint, &flower.transform());
+    ASSERT_EQ(GameManager::instance->levelSpawnPoint, &flower.transform());
     // The crow flies in from behind along the floor, much faster than the bunny stands still.
     auto& crow = eng::GameObject::create("crow");
     crow.setLayer(eng::Layers::nameToLayer("Trigger"));
@@ -47,7 +47,7 @@ TEST_F(ChaseRespawnTest, TheCrowIsHeldBehindTheRespawnedBunnyAndTheGlideIsSafe) 
     ASSERT_GE(caughtAt, 0) << "the crow catches a bunny standing in its way";
     // It flies on over the spot while the bunny is gone and glides back past it.
     bool sawGlide = false;
-    for (int f = 0; f < 180 && (p.playerDead || p.playerRespawning || p.fsm.State() != Player::States::Normal); ++f) {
+    for (int f = 0; f < 180 && (p.playerDead || p.playerRespawning || p.fsm.state() != Player::States::Normal); ++f) {
         step();
         sawGlide = sawGlide || p.playerRespawning;
     }

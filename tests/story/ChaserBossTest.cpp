@@ -71,7 +71,7 @@ TEST_F(ChaserBossTest, RespawnTakesTheLastWaypointMoreThan120BehindTheBunny) {
         boss.actualPoint = 1;
         boss.canMove = false;
         step();
-        boss.Respawn();
+        boss.respawn();
         EXPECT_EQ(boss.actualPoint, c.point) << "bunny at " << c.bunnyX;
         EXPECT_FLOAT_EQ(x(boss), c.bossX) << "bunny at " << c.bunnyX;
     }

@@ -37,26 +37,26 @@ protected:
         eng::Random::seed(3);
         eng::Time::setTimeScale(1);
         eng::Localization::setLanguage(eng::Language::English);
-        LevelUiHooks::LoadLevel = [this](int scene, bool stopMusic) { loads.push_back({scene, stopMusic}); };
-        world.setInputHook([] { eng::Input::beginFrame({}); });
+        LevelUiHooks::LoadLevel = [this](int scene, bool stopMusic) { m_loads.push_back({scene, stopMusic}); };
+        m_world.setInputHook([] { eng::Input::beginFrame({}); });
     }
     ~IntroTest() override {
         LevelUiHooks::clear();
         StoryHooks::clear();
     }
     // Steps until `seconds` of scaled time have passed since now.
-    void play(double seconds) { world.step(int64_t(std::llround(seconds * 60))); }
+    void play(double seconds) { m_world.step(int64_t(std::llround(seconds * 60))); }
     // Held for one frame, released the next (where it was, as a finger leaves).
     void press(const eng::InputState& s) {
-        world.stepWith(s);
+        m_world.stepWith(s);
         eng::InputState up;
         up.pointerPos = s.pointerPos;
-        world.stepWith(up);
+        m_world.stepWith(up);
     }
     CutsceneIntro& started() {
         CutsceneIntro& intro = story::buildIntro();
-        world.step();
-        intro.StartIntro();
+        m_world.step();
+        intro.startIntro();
         return intro;
     }
 
@@ -64,13 +64,13 @@ protected:
         int scene;
         bool stopMusic;
     };
-    eng::testing::TestWorld world;
-    std::vector<Load> loads;
+    eng::testing::TestWorld m_world;
+    std::vector<Load> m_loads;
 };
 
 TEST_F(IntroTest, StepsFollowTheTableAndTheMapLoadsOnceAt48Point3Seconds) {
     CutsceneIntro& intro = started();
-    // Times from StartIntro at which each step has just run, with the picture on show.
+    // Times from startIntro at which each step has just run, with the picture on show.
     const struct {
         double at;
         int step, scene;
@@ -85,44 +85,44 @@ TEST_F(IntroTest, StepsFollowTheTableAndTheMapLoadsOnceAt48Point3Seconds) {
         EXPECT_EQ(intro.step(), row.step) << "at " << row.at << " s";
         EXPECT_EQ(intro.activeScene(), row.scene) << "at " << row.at << " s";
     }
-    ASSERT_EQ(loads.size(), 1u);
-    EXPECT_EQ(loads[0].scene, 2);
-    EXPECT_FALSE(loads[0].stopMusic);
+    ASSERT_EQ(m_loads.size(), 1u);
+    EXPECT_EQ(m_loads[0].scene, 2);
+    EXPECT_FALSE(m_loads[0].stopMusic);
     play(3);
-    EXPECT_EQ(loads.size(), 1u);
+    EXPECT_EQ(m_loads.size(), 1u);
 }
 
 TEST_F(IntroTest, JustBefore48Point3SecondsNothingHasLoaded) {
     started();
     play(48.25);
-    EXPECT_TRUE(loads.empty());
+    EXPECT_TRUE(m_loads.empty());
 }
 
 TEST_F(IntroTest, PortraitsTheirPicturesAndTheLastSceneActors) {
     CutsceneIntro& intro = started();
     play(5.75);  // line 0, the bunny's first face
-    EXPECT_TRUE(intro.go_image_speaker_left->activeSelf());
-    EXPECT_FALSE(intro.go_image_speaker_right->activeSelf());
-    EXPECT_EQ(intro.image_speaker_left->sprite.frame, intro.sprites_speaker_left[0].frame);
+    EXPECT_TRUE(intro.goImageSpeakerLeft->activeSelf());
+    EXPECT_FALSE(intro.goImageSpeakerRight->activeSelf());
+    EXPECT_EQ(intro.imageSpeakerLeft->sprite.frame, intro.spritesSpeakerLeft[0].frame);
     play(18.45 - 5.75);  // line 2: the shocked face
-    EXPECT_EQ(intro.image_speaker_left->sprite.frame, intro.sprites_speaker_left[2].frame);
+    EXPECT_EQ(intro.imageSpeakerLeft->sprite.frame, intro.spritesSpeakerLeft[2].frame);
     play(30.35 - 18.45);  // the chick mother speaks, sadly
-    EXPECT_FALSE(intro.go_image_speaker_left->activeSelf());
-    EXPECT_TRUE(intro.go_image_speaker_right->activeSelf());
-    EXPECT_EQ(intro.image_speaker_right->sprite.frame, intro.sprites_speaker_right[1].frame);
-    EXPECT_EQ(intro.scene_8_chick_mom->getComponent<eng::Animator>()->currentStateName(), "chick_mom_sad_idle");
-    EXPECT_FALSE(intro.scene_8_bunnyParticle->isEmitting());
-    const float bunnyX = intro.scene_8_bunny->transform().position().x;
+    EXPECT_FALSE(intro.goImageSpeakerLeft->activeSelf());
+    EXPECT_TRUE(intro.goImageSpeakerRight->activeSelf());
+    EXPECT_EQ(intro.imageSpeakerRight->sprite.frame, intro.spritesSpeakerRight[1].frame);
+    EXPECT_EQ(intro.scene8ChickMom->getComponent<eng::Animator>()->currentStateName(), "chick_mom_sad_idle");
+    EXPECT_FALSE(intro.scene8BunnyParticle->isEmitting());
+    const float bunnyX = intro.scene8Bunny->transform().position().x;
     play(44.45 - 30.35);  // the bunny runs off with its dust
-    EXPECT_EQ(intro.scene_8_bunny->getComponent<eng::Animator>()->currentStateName(), "cutscene_0_bunny_run");
-    EXPECT_TRUE(intro.scene_8_bunnyParticle->isEmitting());
-    EXPECT_GT(intro.scene_8_bunny->transform().position().x, bunnyX);
+    EXPECT_EQ(intro.scene8Bunny->getComponent<eng::Animator>()->currentStateName(), "cutscene_0_bunny_run");
+    EXPECT_TRUE(intro.scene8BunnyParticle->isEmitting());
+    EXPECT_GT(intro.scene8Bunny->transform().position().x, bunnyX);
 }
 
 TEST_F(IntroTest, SceneSevenFadesOutOverTwoSecondsOnTopOfSceneEight) {
     CutsceneIntro& intro = started();
     play(25.35);
-    auto* bg = intro.scene_7_background->getComponent<eng::SpriteRenderer>();
+    auto* bg = intro.scene7Background->getComponent<eng::SpriteRenderer>();
     EXPECT_TRUE(intro.scenes[8]->activeSelf());
     EXPECT_NEAR(bg->color.a, 1, 0.05f);
     play(1);
@@ -141,7 +141,7 @@ TEST_F(IntroTest, TheCrowsShakeTheViewForFourSecondsAndTheMenuCameraIsTold) {
     const eng::Vec3 home = intro.view->transform().localPosition();
     play(18.9);
     bool moved = false;
-    for (int i = 0; i < 30; ++i, world.step()) moved |= intro.view->transform().localPosition().x != home.x;
+    for (int i = 0; i < 30; ++i, m_world.step()) moved |= intro.view->transform().localPosition().x != home.x;
     EXPECT_TRUE(moved);
     play(4);
     EXPECT_EQ(intro.view->transform().localPosition().x, home.x);
@@ -157,20 +157,20 @@ TEST_F(IntroTest, EverySkipInputLoadsTheMapAtOnceAndOnlyOnce) {
     tap.pointer = true;
     tap.pointerPos = {1200, 690};  // the skip button, top right
     for (const eng::InputState& s : {tap, back, enter}) {
-        loads.clear();
+        m_loads.clear();
         CutsceneIntro& intro = started();
         play(10);
         press(s);
-        ASSERT_EQ(loads.size(), 1u) << "input " << (&s == &back ? "back" : &s == &enter ? "enter" : "tap");
-        EXPECT_EQ(loads[0].scene, 2);
+        ASSERT_EQ(m_loads.size(), 1u) << "input " << (&s == &back ? "back" : &s == &enter ? "enter" : "tap");
+        EXPECT_EQ(m_loads[0].scene, 2);
         EXPECT_TRUE(intro.skipped());
         press(back);
         play(40);  // the rest of the table runs no more
-        EXPECT_EQ(loads.size(), 1u);
+        EXPECT_EQ(m_loads.size(), 1u);
         eng::destroy(intro.gameObject());
         eng::destroy(*intro.canvas);
         eng::destroy(*intro.stage);
-        world.step();
+        m_world.step();
     }
 }
 
@@ -185,11 +185,11 @@ TEST_F(IntroTest, SkipWearsTheFocusMarkerOnceTheIntroStarts) {
             if (t->gameObject().name() == "FocusMarker") n += t->gameObject().activeInHierarchy() ? 1 : 100;
         return n;
     };
-    world.step();
+    m_world.step();
     EXPECT_EQ(markers(), 0);
-    intro.StartIntro();
-    intro.StartIntro();  // the title asking twice
-    world.step();
+    intro.startIntro();
+    intro.startIntro();  // the title asking twice
+    m_world.step();
     EXPECT_EQ(markers(), 1);  // one, and on show
 }
 
@@ -198,14 +198,14 @@ class TitleStandIn : public eng::Component {
 public:
     void onUpdate() override {
         if (eng::Input::submitPressed() && CutsceneIntro::Instance && !CutsceneIntro::Instance->started())
-            CutsceneIntro::Instance->StartIntro();
+            CutsceneIntro::Instance->startIntro();
     }
 };
 
 TEST_F(IntroTest, ATapOnThePictureAJumpAndThePressThatStartedTheIntroAreNoSkips) {
     eng::GameObject::create("title").addComponent<TitleStandIn>();  // made before the intro, so it updates first
     CutsceneIntro& intro = story::buildIntro();
-    world.step();
+    m_world.step();
     eng::InputState enter, tap, jump;
     enter.submit = true;
     tap.pointer = tap.jump = tap.doubleJump = true;  // a touch also drives the jump buttons
@@ -218,23 +218,23 @@ TEST_F(IntroTest, ATapOnThePictureAJumpAndThePressThatStartedTheIntroAreNoSkips)
     play(1);
     press(jump);
     play(1);
-    EXPECT_TRUE(loads.empty());
+    EXPECT_TRUE(m_loads.empty());
     EXPECT_FALSE(intro.skipped());
     press(enter);  // a later Enter is a skip
-    EXPECT_EQ(loads.size(), 1u);
+    EXPECT_EQ(m_loads.size(), 1u);
 }
 
 TEST_F(IntroTest, ASkipOnTheLastFrameAndASecondStartChangeNothing) {
     CutsceneIntro& intro = started();
     play(10);
-    intro.StartIntro();  // the title asking twice
+    intro.startIntro();  // the title asking twice
     EXPECT_EQ(intro.step(), 4);
     play(48.3 - 10 - 1.0 / 60);
     eng::InputState back;
     back.back = true;
-    world.stepWith(back);  // the frame in which step 21 runs
-    world.step();
-    EXPECT_EQ(loads.size(), 1u);
+    m_world.stepWith(back);  // the frame in which step 21 runs
+    m_world.step();
+    EXPECT_EQ(m_loads.size(), 1u);
     EXPECT_TRUE(intro.leaving());
 }
 
@@ -243,13 +243,13 @@ TEST_F(IntroTest, TheTypewriterRevealsACharacterAFrameAndKeepsItsLayout) {
     auto& text = o.addComponent<eng::Text>("", 32.0f);
     const std::string line(59, 'a');
     o.addComponent<TitleStandIn>().startRoutine(story::typeKeepingLayout(text, line + "!", 0.001f));
-    world.step();
+    m_world.step();
     EXPECT_EQ(text.text(), line + "!");  // the whole line is laid out at once
-    world.step(29);
+    m_world.step(29);
     EXPECT_NEAR(text.maxVisibleCharacters, 30, 1);
-    world.step(31);
+    m_world.step(31);
     EXPECT_TRUE(text.maxVisibleCharacters == 60 || text.maxVisibleCharacters == -1);
-    world.step(2);
+    m_world.step(2);
     EXPECT_EQ(text.maxVisibleCharacters, -1);
 }
 
@@ -299,20 +299,20 @@ TEST_F(IntroTest, ACutsceneChickDropsOntoItsOwnFloorAndHopsAroundItsAnchor) {
     c.addComponent<eng::BoxCollider>(eng::Vec2{8, 8}, eng::Vec2{0, -4});
     c.addComponent<eng::Body>();
     auto& chick = c.addComponent<CutsceneChickController>();
-    chick.actual_target = &anchor;
+    chick.actualTarget = &anchor;
     auto& feet = eng::GameObject::create("feet");
     feet.transform().setParent(&c.transform(), false);
     feet.addComponent<eng::BoxCollider>(eng::Vec2{6, 3}, eng::Vec2{0, -8}).isTrigger = true;
     auto& check = feet.addComponent<CutsceneChickGroundCheck>();
     check.chick = &chick;
     check.floor = &floor;
-    world.step(50);  // held for its first second
+    m_world.step(50);  // held for its first second
     EXPECT_FLOAT_EQ(c.transform().position().y, 30);
     EXPECT_FALSE(chick.firstGroundTouch);
     play(1.5);
     EXPECT_TRUE(chick.firstGroundTouch);
     float highest = 0, lowX = 1e9f, highX = -1e9f;
-    for (int i = 0; i < 600; ++i, world.step()) {
+    for (int i = 0; i < 600; ++i, m_world.step()) {
         highest = std::max(highest, c.transform().position().y);
         lowX = std::min(lowX, c.transform().position().x);
         highX = std::max(highX, c.transform().position().x);

@@ -30,9 +30,9 @@ protected:
         fs::remove_all(m_dir);
         fs::create_directories(m_dir / "story");
         eng::Assets::setRoot(m_dir);
-        words.player = "Fixture";
-        words.words["mark"] = {{StepValue::Name, {"a", "b", "c", "d"}}, {}};
-        words.words["say"] = {{StepValue::Name, {}}, {{"by", {StepValue::Name, {"left", "right"}}}, {"face", {StepValue::Whole, {}}}}};
+        m_words.player = "Fixture";
+        m_words.words["mark"] = {{StepValue::Name, {"a", "b", "c", "d"}}, {}};
+        m_words.words["say"] = {{StepValue::Name, {}}, {{"by", {StepValue::Name, {"left", "right"}}}, {"face", {StepValue::Whole, {}}}}};
     }
     ~TimelineTest() override {
         eng::Assets::setRoot(m_own);
@@ -41,7 +41,7 @@ protected:
     void write(const std::string& steps, const std::string& player = "Fixture") {
         std::ofstream(m_dir / "story/fixture.json") << "{\"for\": \"" << player << "\", \"steps\": [" << steps << "]}";
     }
-    story::Vocabulary words;
+    story::Vocabulary m_words;
 
 private:
     fs::path m_dir = fs::temp_directory_path() / ("ct_timeline_" + std::to_string(::getpid()));
@@ -82,7 +82,7 @@ TEST_F(TimelineTest, StepsHappenOnTheFramesOfTheirWaitsAsWaitsWrittenInCodeDo) {
     eng::testing::TestWorld world;
     Teller& teller = eng::GameObject::create("teller").addComponent<Teller>();
     CodedTeller& coded = eng::GameObject::create("coded").addComponent<CodedTeller>();
-    teller.timeline = story::Timeline::load("story/fixture.json", words);
+    teller.timeline = story::Timeline::load("story/fixture.json", m_words);
     world.step();
     teller.tell();
     coded.startRoutine(coded.tell());
@@ -121,22 +121,22 @@ TEST_F(TimelineTest, AFaultyStepIsAContentErrorNamingTheFileAndTheStep) {
     for (const Case& c : cases) {
         write(c.steps);
         try {
-            story::Timeline::load("story/fixture.json", words);
+            story::Timeline::load("story/fixture.json", m_words);
             ADD_FAILURE() << c.steps << ": loaded";
         } catch (const eng::ContentError& e) {
             EXPECT_TRUE(std::string(e.what()).starts_with(c.fault)) << c.steps << "\n  " << e.what();
         }
     }
     write(R"({"mark": "a"})", "Somebody");
-    EXPECT_EQ(story::Timeline::problems("story/fixture.json", words),
+    EXPECT_EQ(story::Timeline::problems("story/fixture.json", m_words),
               std::vector<std::string>{"story/fixture.json: \"for\" should be \"Fixture\""});
     std::ofstream(fs::path(eng::Assets::root()) / "story/fixture.json") << "{\"steps\": [";
-    EXPECT_EQ(story::Timeline::problems("story/fixture.json", words).size(), 1u);
+    EXPECT_EQ(story::Timeline::problems("story/fixture.json", m_words).size(), 1u);
 }
 
 TEST_F(TimelineTest, EveryFaultOfAFileIsALineOfItsOwn) {
     write(R"({"wait": "soon"}, {"mark": "a"}, {"mark": "z"}, {"jump": 1})");
-    const std::vector<std::string> faults = story::Timeline::problems("story/fixture.json", words);
+    const std::vector<std::string> faults = story::Timeline::problems("story/fixture.json", m_words);
     ASSERT_EQ(faults.size(), 3u);
     EXPECT_TRUE(faults[0].starts_with("story/fixture.json: step 1 (wait)"));
     EXPECT_TRUE(faults[1].starts_with("story/fixture.json: step 3 (mark)"));

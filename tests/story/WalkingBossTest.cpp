@@ -25,8 +25,8 @@ protected:
         o.addComponent<eng::BoxCollider>(eng::Vec2{44, 32}).isTrigger = true;
         o.addComponent<Health>().maxHealth = maxHealth;
         auto& b = o.addComponent<WalkingBoss>();
-        b.solid_layer = mask("Solid");
-        b.player_layer = mask("Player");
+        b.solidLayer = mask("Solid");
+        b.playerLayer = mask("Player");
         return b;
     }
     static float x(const WalkingBoss& b) { return b.transform().position().x; }
@@ -56,7 +56,7 @@ TEST_F(WalkingBossTest, ItWaitsForTheArenaTriggerWhichFiresOnlyOnce) {
     b.moveX = 1;
     auto& arena = triggered<BossArenaTrigger>(300, 10, 16, 64, "arena trigger");
     int bars = 0;
-    arena.ShowLifeBar = [&bars] { ++bars; };
+    arena.showLifeBar = [&bars] { ++bars; };
     Player& p = stillBunny(100, 10);
     step(60);
     EXPECT_FLOAT_EQ(x(b), 700) << "no step before the bunny enters";
@@ -97,7 +97,7 @@ TEST_F(WalkingBossTest, AStompDealsDamageFromPlayerAndATouchFromTheSideKills) {
     for (int f = 0; f < 90 && !q.playerDead; ++f) step();
     EXPECT_TRUE(q.playerDead);
     // Dead, it keeps its patrol: only its look changes.
-    walker.Die();
+    walker.die();
     const float at = x(walker);
     step(10);
     EXPECT_TRUE(walker.dead);
@@ -117,8 +117,8 @@ TEST_F(WalkingBossTest, ItsLookFollowsTheFight) {
     auto& r = o.addComponent<eng::SpriteRenderer>();
     auto& a = o.addComponent<eng::Animator>("anim/walking_boss.anim.json");
     auto& b = o.addComponent<WalkingBoss>();
-    b.solid_layer = mask("Solid");
-    b.player_layer = mask("Player");
+    b.solidLayer = mask("Solid");
+    b.playerLayer = mask("Player");
     b.damageFromPlayer = 1;
     Health& h = *o.getComponent<Health>();
     step(2);
@@ -128,7 +128,7 @@ TEST_F(WalkingBossTest, ItsLookFollowsTheFight) {
     step(2);
     EXPECT_EQ(a.currentStateName(), "Walk");
     EXPECT_TRUE(r.flipX) << "walking left shows it facing left";
-    h.TakeDamage(1);
+    h.takeDamage(1);
     step(2);
     EXPECT_EQ(a.currentStateName(), "Hurt");
     step(30);
@@ -136,7 +136,7 @@ TEST_F(WalkingBossTest, ItsLookFollowsTheFight) {
     b.moveX = 1;
     step(2);
     EXPECT_FALSE(r.flipX);
-    h.TakeDamage(1);
+    h.takeDamage(1);
     step(2);
     EXPECT_EQ(a.currentStateName(), "Die") << "the last hit shows the fall, not the flinch";
     step(30);

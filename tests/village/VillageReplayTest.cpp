@@ -22,8 +22,8 @@ namespace {
 std::map<std::string, std::string> villageKeys(const std::vector<SaveData>& items) {
     std::map<std::string, std::string> out;
     for (const auto& e : items)
-        if (e.Key.starts_with("C2") || e.Key.starts_with("B1") || e.Key.starts_with("B4") || e.Key.starts_with("A26_"))
-            out[e.Key] = SaveSystem::Crypt(e.Value);  // values are stored masked
+        if (e.key.starts_with("C2") || e.key.starts_with("B1") || e.key.starts_with("B4") || e.key.starts_with("A26_"))
+            out[e.key] = SaveSystem::crypt(e.value);  // values are stored masked
     return out;
 }
 
@@ -70,7 +70,7 @@ TEST(VillageReplayTest, ChicksHousesAndFurnitureSurviveAndReadTheSameInMono) {
     EXPECT_EQ(w.at("houses")[0].at("counter"), 0);  // an hour away finishes any cycle
 
     const std::string file = data + "/Profile.bin";
-    const auto ours = villageKeys(BinarySerializer::LoadBinary(file).items);
+    const auto ours = villageKeys(BinarySerializer::loadBinary(file).items);
     ASSERT_EQ(ours.at("B10"), "3");
     EXPECT_EQ(ours.at("A26_4"), "1");
     EXPECT_EQ(ours.at("A26_8"), "1");
@@ -193,10 +193,10 @@ TEST(VillageReplayTest, AHundredThousandSavedChicksAreCutDownAndTheVillageIsLeft
     std::filesystem::create_directories(dir / "data");
     const std::string data = (dir / "data").string(), report = (dir / "report.json").string();
     SaveSystem::reset();
-    SaveSystem::SetInt("A1", 10);    // a record was saved: the carrots
-    SaveSystem::SetInt("A13", 1);    // the intro was seen: the title leaves for the map
-    SaveSystem::SetInt("A4", 100000);
-    ASSERT_TRUE(BinarySerializer::SaveBinary(SaveSystem::data, data + "/Profile.bin"));
+    SaveSystem::setInt("A1", 10);    // a record was saved: the carrots
+    SaveSystem::setInt("A13", 1);    // the intro was seen: the title leaves for the map
+    SaveSystem::setInt("A4", 100000);
+    ASSERT_TRUE(BinarySerializer::saveBinary(SaveSystem::data, data + "/Profile.bin"));
     SaveSystem::reset();
     const std::string replay = (dir / "crowd.replay").string();
     std::ofstream(replay) << "60 P=640,360\n62\n190 P=640,360\n192\n400 End\n";
@@ -207,8 +207,8 @@ TEST(VillageReplayTest, AHundredThousandSavedChicksAreCutDownAndTheVillageIsLeft
               std::string::npos)
         << game.err();
     EXPECT_EQ(readJson(report).at("sceneName"), "WorldMap");
-    SaveSystem::data = BinarySerializer::LoadBinary(data + "/Profile.bin");
-    EXPECT_EQ(SaveSystem::GetInt("A4"), SavingScript::kMostChicks);
+    SaveSystem::data = BinarySerializer::loadBinary(data + "/Profile.bin");
+    EXPECT_EQ(SaveSystem::getInt("A4"), SavingScript::kMostChicks);
     SaveSystem::reset();
     std::filesystem::remove_all(dir);
 }

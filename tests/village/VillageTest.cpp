@@ -69,8 +69,8 @@ class VillageTest : public MenuFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        now = Clock::time_point(std::chrono::seconds(1'800'000'000));
-        eng::Device::setClock([this] { return now; });
+        m_now = Clock::time_point(std::chrono::seconds(1'800'000'000));
+        eng::Device::setClock([this] { return m_now; });
         eng::Device::setUtcOffset(std::chrono::seconds(0));
     }
     void TearDown() override {
@@ -94,30 +94,30 @@ protected:
     FoodTray& tray() { return *VillageScreen::Instance->foodTray; }
     // The moment the village last saved, `seconds` ago.
     void villageSavedAgo(int seconds) {
-        SaveSystem::SetString("DateString_Idle",
-                              std::to_string(LocalDate::toBinary(now - std::chrono::seconds(seconds))));
+        SaveSystem::setString("DateString_Idle",
+                              std::to_string(LocalDate::toBinary(m_now - std::chrono::seconds(seconds))));
     }
-    void putChickInHouse(int chick, int houseIdx) { record().SaveInt(houseIdx, "C2" + std::to_string(chick)); }
+    void putChickInHouse(int chick, int houseIdx) { record().saveInt(houseIdx, "C2" + std::to_string(chick)); }
     int activePopups() { return VillageScreen::Instance->flyingPopups(); }
 
-    Clock::time_point now;
+    Clock::time_point m_now;
 };
 
 TEST_F(VillageTest, LevelThreeHouseFinishesItsCycleAndClaimsThreeCarrots) {
     record().chicks = 1;
     putChickInHouse(0, 0);
-    record().SaveInt(3, "B10");
+    record().saveInt(3, "B10");
     openVillage();  // one frame: the production routine has started
     ASSERT_EQ(house(0).chicks, 1);
     seconds(29.4f);
     EXPECT_FALSE(house(0).canCollect);
     step(6);  // 29.5 s after the cycle began
     EXPECT_TRUE(house(0).canCollect);
-    EXPECT_TRUE(house(0).claim_carrot->activeSelf());
+    EXPECT_TRUE(house(0).claimCarrot->activeSelf());
 
     const int carrots = record().carrots;
-    house(0).ClaimDiamonds();
-    EXPECT_EQ(house(0).counter_carrots, 60);
+    house(0).claimDiamonds();
+    EXPECT_EQ(house(0).counterCarrots, 60);
     EXPECT_EQ(record().carrotsAmountToAdd, 3);
     step(1);
     EXPECT_EQ(activePopups(), 1);
@@ -134,14 +134,14 @@ TEST_F(VillageTest, LevelThreeHouseFinishesItsCycleAndClaimsThreeCarrots) {
 
 // In play and while the game was closed: a house without chicks gets no catch-up.
 TEST_F(VillageTest, HouseWithoutChicksKeepsItsCounter) {
-    record().SaveInt(3, "B10");
-    record().SaveInt(44, "B40");
+    record().saveInt(3, "B10");
+    record().saveInt(44, "B40");
     villageSavedAgo(100);
     openVillage();
     ASSERT_EQ(house(0).chicks, 0);
-    EXPECT_EQ(house(0).counter_carrots, 44);
+    EXPECT_EQ(house(0).counterCarrots, 44);
     seconds(40);
-    EXPECT_EQ(house(0).counter_carrots, 44);
+    EXPECT_EQ(house(0).counterCarrots, 44);
     EXPECT_FALSE(house(0).canCollect);
 }
 
@@ -157,11 +157,11 @@ TEST_F(VillageTest, OfflineCatchUp) {
         first = false;
         record().chicks = 1;
         putChickInHouse(0, 0);
-        record().SaveInt(1, "B10");
-        record().SaveInt(c.saved, "B40");
+        record().saveInt(1, "B10");
+        record().saveInt(c.saved, "B40");
         villageSavedAgo(c.away);  // negative: the clock went back since
         openVillage();
-        EXPECT_EQ(house(0).counter_carrots, c.loaded);
+        EXPECT_EQ(house(0).counterCarrots, c.loaded);
         seconds(c.doneAfter - 0.1f);
         EXPECT_FALSE(house(0).canCollect);
         seconds(0.1f);
@@ -171,7 +171,7 @@ TEST_F(VillageTest, OfflineCatchUp) {
 
 TEST_F(VillageTest, QueueBecomesChicksCountedOnceAndMovesIntoRoom) {
     record().chicksInQueue = 3;
-    record().SaveInt(1, "B10");  // one house, two places
+    record().saveInt(1, "B10");  // one house, two places
     record().chicks = 1;
     putChickInHouse(0, 0);
     openVillage();
@@ -194,30 +194,30 @@ TEST_F(VillageTest, QueueBecomesChicksCountedOnceAndMovesIntoRoom) {
         }
     }
     record().coins = 100;
-    house(1).ButtonNewBuilding();  // locked until 3 levels: the message, no window
+    house(1).buttonNewBuilding();  // locked until 3 levels: the message, no window
     EXPECT_FALSE(BuildWindow::Instance->isShown());
     record().completedLvls = 3;
-    house(1).ButtonNewBuilding();
+    house(1).buttonNewBuilding();
     step(2);
-    BuildWindow::Instance->Button_BuyBuilding();
+    BuildWindow::Instance->buttonBuyBuilding();
     EXPECT_EQ(record().coins, 60);
     EXPECT_EQ(village().assignedCount(), 4);
-    record().SaveAllData();
-    EXPECT_EQ(record().LoadInt("C22", -9), 1);
-    EXPECT_EQ(record().LoadInt("B11", -9), 1);
+    record().saveAllData();
+    EXPECT_EQ(record().loadInt("C22", -9), 1);
+    EXPECT_EQ(record().loadInt("B11", -9), 1);
 }
 
 TEST_F(VillageTest, DamagedRecordsLoadAndLoseNothing) {
     record().chicks = 30;
     putChickInHouse(0, 99);   // a house that does not exist
     putChickInHouse(1, 0);
-    record().SaveInt(10000, "B10");
-    record().SaveInt(-5, "B11");
+    record().saveInt(10000, "B10");
+    record().saveInt(-5, "B11");
     openVillage();
     seconds(3);
     EXPECT_EQ(int(village().chicks.size()), 30);
-    EXPECT_EQ(house(0).chicks_capacity, 20000);
-    EXPECT_EQ(house(0).upgrade_price, 40000);
+    EXPECT_EQ(house(0).chicksCapacity, 20000);
+    EXPECT_EQ(house(0).upgradePrice, 40000);
     EXPECT_FALSE(house(1).builded);
     EXPECT_EQ(village().assignedCount(), 30);  // the lost chick found a place in the big house
     EXPECT_EQ(record().chicks, 30);
@@ -225,7 +225,7 @@ TEST_F(VillageTest, DamagedRecordsLoadAndLoseNothing) {
     // More chicks than places: the rest wander unassigned.
     restart();
     record().chicks = 5;
-    record().SaveInt(1, "B10");
+    record().saveInt(1, "B10");
     openVillage();
     seconds(3);
     EXPECT_EQ(village().assignedCount(), 2);
@@ -235,58 +235,58 @@ TEST_F(VillageTest, DamagedRecordsLoadAndLoseNothing) {
 TEST_F(VillageTest, FirstHouseAlwaysBuildsAndUpgradesFollowTheTable) {
     record().coins = 3;
     openVillage();
-    house(0).ButtonNewBuilding();
+    house(0).buttonNewBuilding();
     EXPECT_TRUE(BuildWindow::Instance->isShown());
-    EXPECT_EQ(BuildWindow::Instance->text_button_buy->text(), "3 <sprite=0>");
+    EXPECT_EQ(BuildWindow::Instance->textButtonBuy->text(), "3 <sprite=0>");
     step(2);
-    BuildWindow::Instance->Button_BuyBuilding();
+    BuildWindow::Instance->buttonBuyBuilding();
     EXPECT_EQ(record().coins, 0);
     EXPECT_EQ(house(0).lvl, 1);
-    EXPECT_EQ(house(0).chicks_capacity, 2);
+    EXPECT_EQ(house(0).chicksCapacity, 2);
     EXPECT_EQ(record().chicksMax, 2);
 
     // Short of coins: nothing changes. Without a store the message names the shortfall.
     VillageHooks::ShowStore = nullptr;
     std::string message;
     VillageHooks::ShowMessage = [&](const std::string&, const std::string& text, bool) { message = text; };
-    house(0).Button_Upgrade();
+    house(0).buttonUpgrade();
     EXPECT_EQ(house(0).lvl, 1);
     EXPECT_EQ(message, "You need 4 <sprite=0>");
 
     house(0).lvl = 4;
-    house(0).UpdateTexts();
+    house(0).updateTexts();
     house(0).lastMasterLvl = 1;
     record().coins = 100;
-    const eng::Sprite before = house(0).building_sprite->getComponent<eng::SpriteRenderer>()->sprite;
-    house(0).Button_Upgrade();
+    const eng::Sprite before = house(0).buildingSprite->getComponent<eng::SpriteRenderer>()->sprite;
+    house(0).buttonUpgrade();
     EXPECT_EQ(record().coins, 84);
-    EXPECT_EQ(house(0).chicks_capacity, 10);
+    EXPECT_EQ(house(0).chicksCapacity, 10);
     EXPECT_EQ(record().chicksMax, 10);
-    const eng::Sprite second = house(0).building_sprite->getComponent<eng::SpriteRenderer>()->sprite;
+    const eng::Sprite second = house(0).buildingSprite->getComponent<eng::SpriteRenderer>()->sprite;
     EXPECT_NE(second, before);
-    EXPECT_EQ(second, house(0).sprites_house[1]);
+    EXPECT_EQ(second, house(0).spritesHouse[1]);
     // The new picture flashes white for a moment.
-    auto* ren = house(0).building_sprite->getComponent<eng::SpriteRenderer>();
+    auto* ren = house(0).buildingSprite->getComponent<eng::SpriteRenderer>();
     EXPECT_EQ(ren->flashAmount, 1.0f);
     seconds(0.5f);
     EXPECT_EQ(ren->flashAmount, 0.0f);
-    house(0).Button_Upgrade();  // 5 -> 6: the same picture
-    EXPECT_EQ(house(0).building_sprite->getComponent<eng::SpriteRenderer>()->sprite, second);
+    house(0).buttonUpgrade();  // 5 -> 6: the same picture
+    EXPECT_EQ(house(0).buildingSprite->getComponent<eng::SpriteRenderer>()->sprite, second);
 }
 
 TEST_F(VillageTest, FoodTrayEmptiesRefillsAndCountsDownAcrossVisits) {
-    record().SaveInt(1, "B10");
-    record().SaveInt(1, "B13");
+    record().saveInt(1, "B10");
+    record().saveInt(1, "B13");
     openVillage();
     ASSERT_EQ(record().buildedHouses, 2);
     const int food = record().food;
-    tray().ShowPanel();
-    for (FoodSlot* s : tray().foodSlots) s->Collect();
-    tray().Raycast();  // no touch: the empty tray is noticed by the next slide
-    input.pointer = true;
-    input.pointerPos = {5, 5};
+    tray().showPanel();
+    for (FoodSlot* s : tray().foodSlots) s->collect();
+    tray().raycast();  // no touch: the empty tray is noticed by the next slide
+    m_input.pointer = true;
+    m_input.pointerPos = {5, 5};
     step();
-    input = {};
+    m_input = {};
     EXPECT_EQ(record().food, food + 32 + 2 * 2);
     EXPECT_TRUE(tray().refillPanelShowed);
     EXPECT_EQ(tray().refillTime, tray().refillTimeStart);
@@ -295,9 +295,9 @@ TEST_F(VillageTest, FoodTrayEmptiesRefillsAndCountsDownAcrossVisits) {
 
     for (int away : {25, 60}) {
         SCOPED_TRACE(away);
-        record().SaveAllData();  // leaving: the tray's time and moment are saved
-        now += std::chrono::seconds(away);
-        world->loadSceneNow(1);
+        record().saveAllData();  // leaving: the tray's time and moment are saved
+        m_now += std::chrono::seconds(away);
+        m_world->loadSceneNow(1);
         step(1);
         if (away == 25) {
             EXPECT_EQ(tray().refillTime, 15);
@@ -312,8 +312,8 @@ TEST_F(VillageTest, FoodTrayEmptiesRefillsAndCountsDownAcrossVisits) {
 }
 
 TEST_F(VillageTest, ClockBackwardsNeverCountsNegativeTime) {
-    record().SaveInt(0, "activeFoods");
-    record().SaveInt(40, "refillTime");
+    record().saveInt(0, "activeFoods");
+    record().saveInt(40, "refillTime");
     villageSavedAgo(-86400);
     openVillage();
     EXPECT_EQ(tray().refillTime, 40);
@@ -330,16 +330,16 @@ TEST_F(VillageTest, AVillageDateTheClockCannotHoldIsNoTimeAway) {
         record().chicks = 2;
         putChickInHouse(0, 0);
         putChickInHouse(1, 1);
-        record().SaveInt(1, "B10");
-        record().SaveInt(1, "B11");
-        record().SaveInt(41, "B40");
-        record().SaveInt(33, "B41");
-        record().SaveInt(0, "activeFoods");
-        record().SaveInt(40, "refillTime");
-        SaveSystem::SetString("DateString_Idle", text);
+        record().saveInt(1, "B10");
+        record().saveInt(1, "B11");
+        record().saveInt(41, "B40");
+        record().saveInt(33, "B41");
+        record().saveInt(0, "activeFoods");
+        record().saveInt(40, "refillTime");
+        SaveSystem::setString("DateString_Idle", text);
         openVillage();
-        EXPECT_EQ(house(0).counter_carrots, 41);
-        EXPECT_EQ(house(1).counter_carrots, 33);
+        EXPECT_EQ(house(0).counterCarrots, 41);
+        EXPECT_EQ(house(1).counterCarrots, 33);
         EXPECT_EQ(tray().refillTime, 40);
         const auto& log = eng::Log::recent();
         EXPECT_EQ(std::count_if(log.begin(), log.end(),
@@ -352,21 +352,21 @@ TEST_F(VillageTest, CountersAndFirstVisitHand) {
     record().carrots = 5;
     record().completedLvls = 4;
     openVillage();
-    EXPECT_EQ(VillageScreen::Instance->text_coins->text(), "000 <sprite=0>");
-    EXPECT_EQ(VillageScreen::Instance->text_carrots->text(), "005 <sprite=2>");
-    EXPECT_EQ(VillageScreen::Instance->text_chicks->text(), "000/000 <sprite=1>");
-    EXPECT_FALSE(VillageScreen::Instance->hand_buyBuilding->activeSelf());
+    EXPECT_EQ(VillageScreen::Instance->textCoins->text(), "000 <sprite=0>");
+    EXPECT_EQ(VillageScreen::Instance->textCarrots->text(), "005 <sprite=2>");
+    EXPECT_EQ(VillageScreen::Instance->textChicks->text(), "000/000 <sprite=1>");
+    EXPECT_FALSE(VillageScreen::Instance->handBuyBuilding->activeSelf());
     EXPECT_EQ(record().idlePanelOpenedCount, 0);
     record().completedLvls = 5;
     record().coins = 1234;
     for (int visit = 0; visit < 2; ++visit) {
-        record().SaveAllData();
-        world->loadSceneNow(1);
+        record().saveAllData();
+        m_world->loadSceneNow(1);
         step(1);
-        EXPECT_EQ(VillageScreen::Instance->hand_buyBuilding->activeSelf(), visit == 0);
+        EXPECT_EQ(VillageScreen::Instance->handBuyBuilding->activeSelf(), visit == 0);
         EXPECT_EQ(record().idlePanelOpenedCount, visit + 1);
     }
-    EXPECT_EQ(VillageScreen::Instance->text_coins->text(), "1234 <sprite=0>");
+    EXPECT_EQ(VillageScreen::Instance->textCoins->text(), "1234 <sprite=0>");
 }
 
 TEST_F(VillageTest, RoomProgressPurchasesAndAchievement) {
@@ -376,30 +376,30 @@ TEST_F(VillageTest, RoomProgressPurchasesAndAchievement) {
     record().carrots = 1000;
     load(55);  // the furnishing room
     FurnishingRoom& room = *FurnishingRoom::Instance;
-    EXPECT_EQ(room.text_slider_0->text(), "55%");
-    std::vector<FurnitureButton*> buttons = world->findObjectsOfType<FurnitureButton>(true);
+    EXPECT_EQ(room.textSlider0->text(), "55%");
+    std::vector<FurnitureButton*> buttons = m_world->findObjectsOfType<FurnitureButton>(true);
     ASSERT_EQ(buttons.size(), 9u);
     int spent = 0;
     for (FurnitureButton* b : buttons) {
         EXPECT_EQ(b->gameObject().activeSelf(), b->idx >= 5);  // bought pieces show no button
         if (b->idx >= 5) {
             spent += b->price;
-            b->Buy();
+            b->buy();
         }
     }
-    EXPECT_EQ(room.text_slider_0->text(), "100%");
+    EXPECT_EQ(room.textSlider0->text(), "100%");
     EXPECT_EQ(record().carrots, 1000 - spent);
     EXPECT_EQ(reports, 1);
     // Saved at once: the file has the pieces.
-    SaveSystem::Load();
+    SaveSystem::load();
     EXPECT_EQ(SaveSystem::iInt("A26_8", 0), 1);
 }
 
 TEST_F(VillageTest, RoomRefusesAShortPurse) {
     record().carrots = 10;
     load(55);  // the furnishing room
-    std::vector<FurnitureButton*> buttons = world->findObjectsOfType<FurnitureButton>(true);
-    buttons.front()->Buy();
+    std::vector<FurnitureButton*> buttons = m_world->findObjectsOfType<FurnitureButton>(true);
+    buttons.front()->buy();
     EXPECT_EQ(record().carrots, 10);
     EXPECT_EQ(FurnishingRoom::Instance->percent(), 0);
 }
@@ -408,9 +408,9 @@ TEST_F(VillageTest, RoomRefusesAShortPurse) {
 
 namespace {
 TEST_F(VillageTest, BuiltHouseShowsItsPicture) {
-    record().SaveInt(3, "B10");
+    record().saveInt(3, "B10");
     openVillage();
-    eng::GameObject* pic = house(0).building_sprite;
+    eng::GameObject* pic = house(0).buildingSprite;
     ASSERT_TRUE(pic->activeInHierarchy());
     auto* r = pic->getComponent<eng::SpriteRenderer>();
     EXPECT_TRUE(r->visible());
@@ -423,12 +423,12 @@ TEST_F(VillageTest, BuiltHouseShowsItsPicture) {
 // levels it waits for (关).
 TEST_F(VillageTest, HouseLevelAndLockSignInChinese) {
     eng::Localization::setLanguage(eng::Language::SimplifiedChinese);
-    record().SaveInt(3, "B10");
+    record().saveInt(3, "B10");
     openVillage();
-    EXPECT_EQ(house(0).text_lvl->text(), "-等级: 3-");
+    EXPECT_EQ(house(0).textLvl->text(), "-等级: 3-");
     HouseSite& locked = house(1);
     ASSERT_GT(locked.stagesToUnlock, record().completedLvls);
-    EXPECT_EQ(locked.text_sign->text(), "需 " + std::to_string(locked.stagesToUnlock) + " 关");
+    EXPECT_EQ(locked.textSign->text(), "需 " + std::to_string(locked.stagesToUnlock) + " 关");
 }
 
 // A site the player may build on says what the house costs, in both languages.
@@ -440,8 +440,8 @@ TEST_F(VillageTest, AnOpenSiteShowsTheHousePrice) {
         openVillage();
         for (int i = 0; i < 8; ++i) {
             HouseSite& h = house(i);
-            if (h.building_sprite && h.building_sprite->activeSelf()) continue;  // built: no sign
-            EXPECT_EQ(h.text_sign->text(), sign + std::to_string(h.upgrade_price)) << "house " << i;
+            if (h.buildingSprite && h.buildingSprite->activeSelf()) continue;  // built: no sign
+            EXPECT_EQ(h.textSign->text(), sign + std::to_string(h.upgradePrice)) << "house " << i;
         }
     }
 }

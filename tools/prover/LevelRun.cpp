@@ -118,7 +118,7 @@ eng::Vec2 LevelRun::playerPosition() const {
     return {p.x, p.y};
 }
 
-eng::Vec2 LevelRun::playerSpeed() const { return Player::Instance ? Player::Instance->Speed : eng::Vec2{}; }
+eng::Vec2 LevelRun::playerSpeed() const { return Player::Instance ? Player::Instance->speed : eng::Vec2{}; }
 bool LevelRun::heldByCutscene() const {
     const Player* p = Player::Instance;
     if (!p || p->playerDead || p->playerStart) return false;

@@ -8,7 +8,7 @@
 namespace app {
 
 void SandboxClock::onCreate() {
-    bindMethod("Tick", [this] { Tick(); });
+    bindMethod("Tick", [this] { tick(); });
     m_report = eng::Report::addProvider([this](nlohmann::json& r) {
         r["sandbox"]["ticks"] = ticks;
         r["sandbox"]["pickups"] = SandboxPickup::taken;
@@ -22,7 +22,7 @@ void SandboxClock::onStart() {
 
 void SandboxClock::onDestroy() { eng::Report::removeProvider(m_report); }
 
-void SandboxClock::Tick() {
+void SandboxClock::tick() {
     if (++ticks >= ticksWanted) cancelInvoke("Tick");
 }
 

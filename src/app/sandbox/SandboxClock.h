@@ -15,7 +15,7 @@ public:
     void onDestroy() override;
 
 private:
-    void Tick();
+    void tick();
     int m_report = 0;
 };
 

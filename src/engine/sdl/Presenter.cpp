@@ -974,87 +974,87 @@ void Presenter::Impl::setPaused(bool p) {
     else World::current().resumeApp();
 }
 
-Presenter::Presenter(bool headless, int width, int height, Drawing drawing) : m(std::make_unique<Impl>()) {
-    m->ok = m->init(headless, width, height, drawing);
+Presenter::Presenter(bool headless, int width, int height, Drawing drawing) : m_impl(std::make_unique<Impl>()) {
+    m_impl->ok = m_impl->init(headless, width, height, drawing);
 }
 
 Presenter::~Presenter() = default;
 
-bool Presenter::ok() const { return m->ok; }
-int Presenter::width() const { return m->width; }
-int Presenter::height() const { return m->height; }
-const char* Presenter::renderer() const { return m->gl ? "gl" : "software"; }
+bool Presenter::ok() const { return m_impl->ok; }
+int Presenter::width() const { return m_impl->width; }
+int Presenter::height() const { return m_impl->height; }
+const char* Presenter::renderer() const { return m_impl->gl ? "gl" : "software"; }
 
 bool Presenter::pollEvents(InputState& state) {
     bool open = true;
-    if (!m->ok) return true;
-    if (!m->headless) {
+    if (!m_impl->ok) return true;
+    if (!m_impl->headless) {
         SDL_Event e;
-        int winW = m->width, winH = m->height;
-        if (m->window) SDL_GetWindowSize(m->window, &winW, &winH);
+        int winW = m_impl->width, winH = m_impl->height;
+        if (m_impl->window) SDL_GetWindowSize(m_impl->window, &winW, &winH);
         // Window coordinates to drawable pixels (HiDPI), origin bottom-left as the game wants.
-        const float kx = winW > 0 ? float(m->width) / float(winW) : 1, ky = winH > 0 ? float(m->height) / float(winH) : 1;
+        const float kx = winW > 0 ? float(m_impl->width) / float(winW) : 1, ky = winH > 0 ? float(m_impl->height) / float(winH) : 1;
         while (SDL_PollEvent(&e)) {
-            m->bindings.noteEvent(e);
+            m_impl->bindings.noteEvent(e);
             switch (e.type) {
                 case SDL_QUIT: open = false; break;
-                case SDL_APP_WILLENTERBACKGROUND: m->setPaused(true); break;
-                case SDL_APP_DIDENTERFOREGROUND: m->setPaused(false); break;
+                case SDL_APP_WILLENTERBACKGROUND: m_impl->setPaused(true); break;
+                case SDL_APP_DIDENTERFOREGROUND: m_impl->setPaused(false); break;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                        m->setPaused(true);
+                        m_impl->setPaused(true);
                     else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                        m->setPaused(false);
+                        m_impl->setPaused(false);
                     else if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
                     break;
                 case SDL_KEYDOWN:
                     if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 ||
                                           (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))))
-                        m->toggleFullscreen();
+                        m_impl->toggleFullscreen();
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                     if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
-                        m->mouseHeld = true;
-                        m->bindings.notePointerPress();
+                        m_impl->mouseHeld = true;
+                        m_impl->bindings.notePointerPress();
                     }
                     if (e.button.which != SDL_TOUCH_MOUSEID)
-                        m->pointer = {float(e.button.x) * kx, float(m->height) - float(e.button.y) * ky};
+                        m_impl->pointer = {float(e.button.x) * kx, float(m_impl->height) - float(e.button.y) * ky};
                     break;
                 case SDL_MOUSEBUTTONUP:
-                    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) m->mouseHeld = false;
+                    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) m_impl->mouseHeld = false;
                     break;
                 case SDL_MOUSEWHEEL:
                     if (e.wheel.which != SDL_TOUCH_MOUSEID)
-                        m->wheel += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+                        m_impl->wheel += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
                     break;
                 case SDL_MOUSEMOTION:
                     if (e.motion.which != SDL_TOUCH_MOUSEID)
-                        m->pointer = {float(e.motion.x) * kx, float(m->height) - float(e.motion.y) * ky};
+                        m_impl->pointer = {float(e.motion.x) * kx, float(m_impl->height) - float(e.motion.y) * ky};
                     break;
                 case SDL_FINGERDOWN:
                     // The first finger down is the pointer until it lifts.
-                    if (!m->fingerDown) {
-                        m->fingerDown = true;
-                        m->bindings.notePointerPress();
-                        m->finger = e.tfinger.fingerId;
-                        m->pointer = {e.tfinger.x * float(m->width), (1 - e.tfinger.y) * float(m->height)};
+                    if (!m_impl->fingerDown) {
+                        m_impl->fingerDown = true;
+                        m_impl->bindings.notePointerPress();
+                        m_impl->finger = e.tfinger.fingerId;
+                        m_impl->pointer = {e.tfinger.x * float(m_impl->width), (1 - e.tfinger.y) * float(m_impl->height)};
                     }
                     break;
                 case SDL_FINGERMOTION:
-                    if (m->fingerDown && e.tfinger.fingerId == m->finger)
-                        m->pointer = {e.tfinger.x * float(m->width), (1 - e.tfinger.y) * float(m->height)};
+                    if (m_impl->fingerDown && e.tfinger.fingerId == m_impl->finger)
+                        m_impl->pointer = {e.tfinger.x * float(m_impl->width), (1 - e.tfinger.y) * float(m_impl->height)};
                     break;
                 case SDL_FINGERUP:
-                    if (m->fingerDown && e.tfinger.fingerId == m->finger) m->fingerDown = false;
+                    if (m_impl->fingerDown && e.tfinger.fingerId == m_impl->finger) m_impl->fingerDown = false;
                     break;
                 case SDL_CONTROLLERDEVICEADDED:
-                    if (SDL_GameController* p = SDL_GameControllerOpen(e.cdevice.which)) m->pads.push_back(p);
+                    if (SDL_GameController* p = SDL_GameControllerOpen(e.cdevice.which)) m_impl->pads.push_back(p);
                     break;
                 case SDL_CONTROLLERDEVICEREMOVED:
-                    for (size_t i = 0; i < m->pads.size(); ++i)
-                        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(m->pads[i])) == e.cdevice.which) {
-                            SDL_GameControllerClose(m->pads[i]);
-                            m->pads.erase(m->pads.begin() + long(i));
+                    for (size_t i = 0; i < m_impl->pads.size(); ++i)
+                        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(m_impl->pads[i])) == e.cdevice.which) {
+                            SDL_GameControllerClose(m_impl->pads[i]);
+                            m_impl->pads.erase(m_impl->pads.begin() + long(i));
                             break;
                         }
                     break;
@@ -1062,30 +1062,30 @@ bool Presenter::pollEvents(InputState& state) {
             }
         }
     }
-    const bool pointerHeld = m->mouseHeld || m->fingerDown;
-    m->bindings.read(m->headless ? nullptr : SDL_GetKeyboardState(nullptr), pointerHeld, m->pads, state);
+    const bool pointerHeld = m_impl->mouseHeld || m_impl->fingerDown;
+    m_impl->bindings.read(m_impl->headless ? nullptr : SDL_GetKeyboardState(nullptr), pointerHeld, m_impl->pads, state);
     state.pointer = pointerHeld;
-    state.pointerPos = m->pointer;
-    state.pressed.wheel = std::clamp(m->wheel, -100, 100);
-    m->wheel = 0;
-    m->updateSize();
+    state.pointerPos = m_impl->pointer;
+    state.pressed.wheel = std::clamp(m_impl->wheel, -100, 100);
+    m_impl->wheel = 0;
+    m_impl->updateSize();
     return open;
 }
 
 void Presenter::draw() {
-    if (!m->ok) return;
-    m->render();
-    if (!m->headless) SDL_RenderPresent(m->renderer);
+    if (!m_impl->ok) return;
+    m_impl->render();
+    if (!m_impl->headless) SDL_RenderPresent(m_impl->renderer);
 }
 
 bool Presenter::saveScreenshot(const std::filesystem::path& file) {
-    if (!m->ok) return false;
-    if (!m->drewOnce) m->render();
-    if (m->headless) return writePng(m->surface, file);
+    if (!m_impl->ok) return false;
+    if (!m_impl->drewOnce) m_impl->render();
+    if (m_impl->headless) return writePng(m_impl->surface, file);
     // The window's back buffer is gone after presenting: draw the frame again and read it.
-    m->render();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, m->width, m->height, 32, kFormat);
-    const bool read = s && SDL_RenderReadPixels(m->renderer, nullptr, kFormat, s->pixels, s->pitch) == 0;
+    m_impl->render();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, m_impl->width, m_impl->height, 32, kFormat);
+    const bool read = s && SDL_RenderReadPixels(m_impl->renderer, nullptr, kFormat, s->pixels, s->pitch) == 0;
     if (!read) Log::info("Cannot write " + file.string() + ": " + SDL_GetError());
     const bool ok = read && writePng(s, file);
     if (s) SDL_FreeSurface(s);

@@ -9,7 +9,7 @@
 
 namespace eng {
 
-void BezierPath::SetPoints(std::vector<Vec2> points) {
+void BezierPath::setPoints(std::vector<Vec2> points) {
     if (points.size() >= 4 && (points.size() - 1) % 3 != 0) {
         const size_t keep = (points.size() - 1) / 3 * 3 + 1;
         Log::info("Bezier path: " + std::to_string(points.size()) + " points do not make whole segments; using the first " +
@@ -20,10 +20,10 @@ void BezierPath::SetPoints(std::vector<Vec2> points) {
     m_dirty = true;
 }
 
-void BezierPath::SetThroughPoints(const std::vector<Vec2>& a) {
+void BezierPath::setThroughPoints(const std::vector<Vec2>& a) {
     std::vector<Vec2> pts;
     if (a.size() < 2) {
-        SetPoints(a);
+        setPoints(a);
         return;
     }
     pts.push_back(a[0]);
@@ -34,10 +34,10 @@ void BezierPath::SetThroughPoints(const std::vector<Vec2>& a) {
         pts.push_back(a[i + 1] - (after - a[i]) / 6.0f);
         pts.push_back(a[i + 1]);
     }
-    SetPoints(std::move(pts));
+    setPoints(std::move(pts));
 }
 
-Vec2 BezierPath::PointOnSegment(size_t segment, float u) const {
+Vec2 BezierPath::pointOnSegment(size_t segment, float u) const {
     const Vec2* p = &m_points[segment * 3];
     const float v = 1 - u;
     return p[0] * (v * v * v) + p[1] * (3 * v * v * u) + p[2] * (3 * v * u * u) + p[3] * (u * u * u);
@@ -46,7 +46,7 @@ Vec2 BezierPath::PointOnSegment(size_t segment, float u) const {
 void BezierPath::rebuild() const {
     m_dirty = false;
     m_cumulative.clear();
-    const size_t n = SegmentCount();
+    const size_t n = segmentCount();
     if (n == 0) return;
     m_cumulative.reserve(n * kSamplesPerSegment + 1);
     m_cumulative.push_back(0);
@@ -55,19 +55,19 @@ void BezierPath::rebuild() const {
     Vec2 prev = m_points[0];
     for (size_t s = 0; s < n; ++s)
         for (int k = 1; k <= kSamplesPerSegment; ++k) {
-            const Vec2 p = PointOnSegment(s, float(k) / kSamplesPerSegment);
+            const Vec2 p = pointOnSegment(s, float(k) / kSamplesPerSegment);
             total += Vec2::distance(prev, p);
             m_cumulative.push_back(float(total));
             prev = p;
         }
 }
 
-float BezierPath::Length() const {
+float BezierPath::length() const {
     if (m_dirty) rebuild();
     return m_cumulative.empty() ? 0.0f : m_cumulative.back();
 }
 
-Vec2 BezierPath::GetLocalPointAt(float t) const {
+Vec2 BezierPath::getLocalPointAt(float t) const {
     if (m_dirty) rebuild();
     if (m_cumulative.empty()) return m_points.empty() ? Vec2{} : m_points[0];
     if (!(t > 0)) t = 0;  // also catches NaN
@@ -82,12 +82,12 @@ Vec2 BezierPath::GetLocalPointAt(float t) const {
     // Sample i - 1 .. i covers segment (i - 1) / S, parameters k / S .. (k + 1) / S.
     const size_t seg = (i - 1) / kSamplesPerSegment;
     const float k = float((i - 1) % kSamplesPerSegment);
-    return PointOnSegment(seg, (k + frac) / kSamplesPerSegment);
+    return pointOnSegment(seg, (k + frac) / kSamplesPerSegment);
 }
 
-Vec2 BezierPath::GetPointAt(float t) const {
+Vec2 BezierPath::getPointAt(float t) const {
     if (m_points.empty()) return transform().position().xy();
-    return transform().transformPoint(GetLocalPointAt(t));
+    return transform().transformPoint(getLocalPointAt(t));
 }
 
 }  // namespace eng

@@ -22,20 +22,20 @@ public:
 
     // Sets the control points. A count that is not 3n + 1 keeps the whole
     // segments it can and logs the dropped points.
-    void SetPoints(std::vector<Vec2> points);
+    void setPoints(std::vector<Vec2> points);
     // A smooth path through the given points (Catmull-Rom handles), the easy
     // way to draw a road in the map editor: every point is passed through.
-    void SetThroughPoints(const std::vector<Vec2>& anchors);
-    const std::vector<Vec2>& Points() const { return m_points; }
-    size_t SegmentCount() const { return m_points.size() < 4 ? 0 : (m_points.size() - 1) / 3; }
+    void setThroughPoints(const std::vector<Vec2>& anchors);
+    const std::vector<Vec2>& points() const { return m_points; }
+    size_t segmentCount() const { return m_points.size() < 4 ? 0 : (m_points.size() - 1) / 3; }
 
     // The world position at fraction t of the length (t is clamped to [0, 1]).
     // A path without segments answers its only point, or the object's position.
-    Vec2 GetPointAt(float t) const;
-    Vec2 GetLocalPointAt(float t) const;
+    Vec2 getPointAt(float t) const;
+    Vec2 getLocalPointAt(float t) const;
     // The curve itself: segment index and curve parameter u in [0, 1], local space.
-    Vec2 PointOnSegment(size_t segment, float u) const;
-    float Length() const;  // local units
+    Vec2 pointOnSegment(size_t segment, float u) const;
+    float length() const;  // local units
 
 private:
     void rebuild() const;

@@ -30,24 +30,24 @@ void CameraRig::onDestroy() {
     m_sceneLoadedId = 0;
 }
 
-CameraTarget* CameraRig::GetCameraTarget(const Transform* target) {
+CameraTarget* CameraRig::getCameraTarget(const Transform* target) {
     for (auto& t : m_targets)
-        if (t.TargetTransform == target) return &t;
+        if (t.targetTransform == target) return &t;
     return nullptr;
 }
 
-bool CameraRig::IsCameraTarget(const Transform* target) const {
+bool CameraRig::isCameraTarget(const Transform* target) const {
     return std::any_of(m_targets.begin(), m_targets.end(),
-                       [&](const CameraTarget& t) { return t.TargetTransform == target; });
+                       [&](const CameraTarget& t) { return t.targetTransform == target; });
 }
 
-CameraTarget* CameraRig::AddCameraTarget(Transform* target, float targetInfluenceH, float targetInfluenceV,
+CameraTarget* CameraRig::addCameraTarget(Transform* target, float targetInfluenceH, float targetInfluenceV,
                                          float duration, Vec2 targetOffset) {
     if (!target) return nullptr;
     targetInfluenceH = std::max(0.0f, targetInfluenceH);
     targetInfluenceV = std::max(0.0f, targetInfluenceV);
     size_t i = 0;
-    while (i < m_targets.size() && m_targets[i].TargetTransform != target) ++i;
+    while (i < m_targets.size() && m_targets[i].targetTransform != target) ++i;
     if (i == m_targets.size()) {
         const float start = duration > 0 ? 0.0f : 1.0f;
         m_targets.push_back({target, targetInfluenceH * start, targetInfluenceV * start, targetOffset});
@@ -56,27 +56,27 @@ CameraTarget* CameraRig::AddCameraTarget(Transform* target, float targetInfluenc
     }
     CameraTarget& t = m_targets[i];
     Fade& f = m_fades[i];
-    t.TargetOffset = targetOffset;
+    t.targetOffset = targetOffset;
     f = {targetInfluenceH, targetInfluenceV, 0, 0, false};
     if (duration > 0) {
-        f.rateH = std::abs(targetInfluenceH - t.TargetInfluenceH) / duration;
-        f.rateV = std::abs(targetInfluenceV - t.TargetInfluenceV) / duration;
+        f.rateH = std::abs(targetInfluenceH - t.targetInfluenceH) / duration;
+        f.rateV = std::abs(targetInfluenceV - t.targetInfluenceV) / duration;
     } else {
-        t.TargetInfluenceH = targetInfluenceH;
-        t.TargetInfluenceV = targetInfluenceV;
+        t.targetInfluenceH = targetInfluenceH;
+        t.targetInfluenceV = targetInfluenceV;
     }
     return &t;
 }
 
-void CameraRig::RemoveCameraTarget(Transform* target, float duration) {
+void CameraRig::removeCameraTarget(Transform* target, float duration) {
     for (size_t i = 0; i < m_targets.size(); ++i) {
-        if (m_targets[i].TargetTransform != target) continue;
+        if (m_targets[i].targetTransform != target) continue;
         if (duration <= 0) {
             m_targets.erase(m_targets.begin() + long(i));
             m_fades.erase(m_fades.begin() + long(i));
             m_targetObjects.erase(m_targetObjects.begin() + long(i));
         } else {
-            m_fades[i] = {0, 0, m_targets[i].TargetInfluenceH / duration, m_targets[i].TargetInfluenceV / duration, true};
+            m_fades[i] = {0, 0, m_targets[i].targetInfluenceH / duration, m_targets[i].targetInfluenceV / duration, true};
         }
         return;
     }
@@ -101,7 +101,7 @@ void CameraRig::dropLostTargets() {
     }
 }
 
-void CameraRig::Shake(float duration, Vec2 strength, int vibrato, float randomness, float initialAngle,
+void CameraRig::shake(float duration, Vec2 strength, int vibrato, float randomness, float initialAngle,
                       float rotation, float smoothness, bool ignoreTimeScale) {
     if (!(duration > 0)) return;
     randomness = std::clamp(randomness, 0.0f, 1.0f);
@@ -134,20 +134,20 @@ void CameraRig::advanceShake(RunningShake& s, float dt) {
     s.roll = smoothDamp(s.roll, aim.roll, s.rollVelocity, s.smoothness, dt);
 }
 
-Vec2 CameraRig::CameraPosition() const { return transform().position().xy() - m_shakeApplied; }
+Vec2 CameraRig::cameraPosition() const { return transform().position().xy() - m_shakeApplied; }
 
 Vec2 CameraRig::goal(Vec2 from, bool& hasH, bool& hasV) const {
     float wH = 0, wV = 0, sumX = 0, sumY = 0;
     for (auto& t : m_targets) {
-        const Vec2 p = t.TargetTransform->position().xy() + t.TargetOffset;
-        wH += t.TargetInfluenceH;
-        wV += t.TargetInfluenceV;
-        sumX += p.x * t.TargetInfluenceH;
-        sumY += p.y * t.TargetInfluenceV;
+        const Vec2 p = t.targetTransform->position().xy() + t.targetOffset;
+        wH += t.targetInfluenceH;
+        wV += t.targetInfluenceV;
+        sumX += p.x * t.targetInfluenceH;
+        sumY += p.y * t.targetInfluenceV;
     }
-    hasH = FollowHorizontal && wH > 0;
-    hasV = FollowVertical && wV > 0;
-    const Vec2 offset{HorizontalOffset * ViewHalfSize.x, VerticalOffset * ViewHalfSize.y};
+    hasH = followHorizontal && wH > 0;
+    hasV = followVertical && wV > 0;
+    const Vec2 offset{horizontalOffset * viewHalfSize.x, verticalOffset * viewHalfSize.y};
     Vec2 g = from;
     // Below a total influence of 1 the camera's own spot (without the offset) keeps the rest.
     if (hasH) g.x = (wH >= 1 ? sumX / wH : (from.x - offset.x) * (1 - wH) + sumX) + offset.x;
@@ -160,9 +160,9 @@ void CameraRig::onAfterUpdate() { step(Time::deltaTime(), Time::unscaledDeltaTim
 void CameraRig::step(float dt, float realDt) {
     Transform& cam = transform();
     const Vec3 start = cam.position();
-    if (ViewFromCamera)
+    if (viewFromCamera)
         if (const Camera* c = gameObject().getComponent<Camera>())
-            ViewHalfSize = {c->orthographicSize * ViewAspect, c->orthographicSize};
+            viewHalfSize = {c->orthographicSize * viewAspect, c->orthographicSize};
     Vec2 pos = start.xy() - m_shakeApplied;
 
     // Fades, and targets that are gone.
@@ -179,9 +179,9 @@ void CameraRig::step(float dt, float realDt) {
             if (rate <= 0) return;
             v = v < goal ? std::min(goal, v + rate * dt) : std::max(goal, v - rate * dt);
         };
-        approach(t.TargetInfluenceH, f.goalH, f.rateH);
-        approach(t.TargetInfluenceV, f.goalV, f.rateV);
-        if (f.removing && t.TargetInfluenceH <= 0 && t.TargetInfluenceV <= 0) {
+        approach(t.targetInfluenceH, f.goalH, f.rateH);
+        approach(t.targetInfluenceV, f.goalV, f.rateV);
+        if (f.removing && t.targetInfluenceH <= 0 && t.targetInfluenceV <= 0) {
             m_targets.erase(m_targets.begin() + long(i));
             m_fades.erase(m_fades.begin() + long(i));
             m_targetObjects.erase(m_targetObjects.begin() + long(i));
@@ -192,9 +192,9 @@ void CameraRig::step(float dt, float realDt) {
     bool hasH = false, hasV = false;
     const Vec2 g = goal(pos, hasH, hasV);
     const bool snap = !m_hadTargets && !m_targets.empty();
-    if (hasH) pos.x = snap ? g.x : smoothDamp(pos.x, g.x, m_velocity.x, HorizontalFollowSmoothness, dt);
+    if (hasH) pos.x = snap ? g.x : smoothDamp(pos.x, g.x, m_velocity.x, horizontalFollowSmoothness, dt);
     else m_velocity.x = 0;
-    if (hasV) pos.y = snap ? g.y : smoothDamp(pos.y, g.y, m_velocity.y, VerticalFollowSmoothness, dt);
+    if (hasV) pos.y = snap ? g.y : smoothDamp(pos.y, g.y, m_velocity.y, verticalFollowSmoothness, dt);
     else m_velocity.y = 0;
     if (snap) m_velocity = {};
     m_hadTargets = !m_targets.empty();

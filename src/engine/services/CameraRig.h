@@ -6,17 +6,17 @@
 // Each after-frame step (onAfterUpdate), in this order:
 //   1. the shake written last frame is taken off the camera position, so that
 //      anything that moved the camera during the frame keeps its move;
-//   2. target influences move towards their goals (fades of Add/RemoveCameraTarget);
+//   2. target influences move towards their goals (fades of Add/removeCameraTarget);
 //      targets whose objects were destroyed, and removals that faded out, leave;
 //   3. goal per axis: with total influence W (sum of the targets' influences on
 //      that axis) and C the influence-weighted centre of (target position + target
 //      offset), goal = C when W >= 1, else camera * (1 - W) + C * W (influence
 //      below 1 leaves the rest of the say to where the camera already is; with no
 //      influence on an axis the rig leaves that axis alone);
-//      plus HorizontalOffset * ViewHalfSize.x and VerticalOffset * ViewHalfSize.y
+//      plus horizontalOffset * viewHalfSize.x and verticalOffset * viewHalfSize.y
 //      on axes that have influence;
 //   4. the camera moves to the goal with critically damped smoothing (smooth time
-//      HorizontalFollowSmoothness / VerticalFollowSmoothness seconds, 0 = rigid),
+//      horizontalFollowSmoothness / verticalFollowSmoothness seconds, 0 = rigid),
 //      except on the first step after the rig went from following nothing to
 //      following something, when it jumps straight there (a level opens on the bunny);
 //   5. the sum of the running shakes is added to the position (and rotation).
@@ -35,10 +35,10 @@ class GameObject;
 
 // One follow target of the rig.
 struct CameraTarget {
-    Transform* TargetTransform = nullptr;
-    float TargetInfluenceH = 1;  // current horizontal influence (fades towards its goal)
-    float TargetInfluenceV = 1;
-    Vec2 TargetOffset;           // world pixels added to the target's position
+    Transform* targetTransform = nullptr;
+    float targetInfluenceH = 1;  // current horizontal influence (fades towards its goal)
+    float targetInfluenceV = 1;
+    Vec2 targetOffset;           // world pixels added to the target's position
 };
 
 class CameraRig : public Component {
@@ -50,32 +50,32 @@ public:
     // Offsets in the rig's own units: fractions of the half view size, so 0.45
     // horizontally puts the target 45% of the half width behind the centre
     // (the camera looks ahead by that much).
-    float HorizontalOffset = 0;
-    float VerticalOffset = 0;
-    Vec2 ViewHalfSize{133.33333f, 75.0f};  // half width and half height of the view in pixels
+    float horizontalOffset = 0;
+    float verticalOffset = 0;
+    Vec2 viewHalfSize{133.33333f, 75.0f};  // half width and half height of the view in pixels
     // With a Camera on the same object the half height is its orthographic size
     // (read every step, so zooms carry the offsets along) and the half width that
-    // times ViewAspect; the screen's own aspect is the presenter's business.
-    bool ViewFromCamera = true;
-    float ViewAspect = 16.0f / 9.0f;
-    float HorizontalFollowSmoothness = 0.15f;  // seconds of smoothing; 0 follows rigidly
-    float VerticalFollowSmoothness = 0.15f;
-    bool FollowHorizontal = true;
-    bool FollowVertical = true;
+    // times viewAspect; the screen's own aspect is the presenter's business.
+    bool viewFromCamera = true;
+    float viewAspect = 16.0f / 9.0f;
+    float horizontalFollowSmoothness = 0.15f;  // seconds of smoothing; 0 follows rigidly
+    float verticalFollowSmoothness = 0.15f;
+    bool followHorizontal = true;
+    bool followVertical = true;
 
     // Follow targets. Adding a transform that is already a target changes its goal
     // influences and offset instead of adding it twice. duration > 0 fades the
     // influence in from 0 (or from where a fade-out had brought it) linearly over
     // that many seconds. Answers the target entry (valid until the list changes).
-    CameraTarget* AddCameraTarget(Transform* target, float targetInfluenceH = 1, float targetInfluenceV = 1,
+    CameraTarget* addCameraTarget(Transform* target, float targetInfluenceH = 1, float targetInfluenceV = 1,
                                   float duration = 0, Vec2 targetOffset = {});
     // duration 0 removes the target at once; otherwise its influence fades out
     // linearly over that many seconds and it leaves the list when it reaches 0.
-    void RemoveCameraTarget(Transform* target, float duration = 0);
-    const std::vector<CameraTarget>& CameraTargets() const { return m_targets; }
-    CameraTarget* GetCameraTarget(const Transform* target);
+    void removeCameraTarget(Transform* target, float duration = 0);
+    const std::vector<CameraTarget>& cameraTargets() const { return m_targets; }
+    CameraTarget* getCameraTarget(const Transform* target);
     // True while it is in the list, also while fading out.
-    bool IsCameraTarget(const Transform* target) const;
+    bool isCameraTarget(const Transform* target) const;
 
     // Shakes. With N = max(1, round(vibrato * duration)) swings, the duration is
     // cut into N + 1 equal slots; in slot k < N the shake aims at swing k,
@@ -89,13 +89,13 @@ public:
     // way, alternating sign, with the same decay. Shakes at the same time add up.
     // All random draws come from eng::Random when the shake starts, so the same
     // seed repeats a shake exactly. A duration of 0 or less does nothing.
-    void Shake(float duration, Vec2 strength, int vibrato = 10, float randomness = 0.1f, float initialAngle = -1,
+    void shake(float duration, Vec2 strength, int vibrato = 10, float randomness = 0.1f, float initialAngle = -1,
                float rotation = 0, float smoothness = 0.1f, bool ignoreTimeScale = false);
-    bool IsShaking() const { return !m_shakes.empty(); }
-    Vec2 ShakeOffset() const { return m_shakeApplied; }  // the shake on the camera right now
+    bool isShaking() const { return !m_shakes.empty(); }
+    Vec2 shakeOffset() const { return m_shakeApplied; }  // the shake on the camera right now
 
     // The camera position the rig is steering, without shake.
-    Vec2 CameraPosition() const;
+    Vec2 cameraPosition() const;
 
 protected:
     void onCreate() override;

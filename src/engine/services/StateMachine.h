@@ -2,8 +2,8 @@
 // Runs the states of an enumeration: the owner binds <State>_Enter, _Update and
 // _Exit per member and calls Update() from its own onUpdate.
 //
-//   fsm.bind(States::Normal, {nullptr, [this] { Normal_Update(); }, nullptr});
-//   fsm.ChangeState(States::LadderClimb, StateTransition::Safe);
+//   fsm.bind(States::Normal, {nullptr, [this] { normalUpdate(); }, nullptr});
+//   fsm.changeState(States::LadderClimb, StateTransition::Safe);
 //
 // A transition is: exit of the current state (none before the first change),
 // then the new state becomes current, then its enter. Rules:
@@ -48,7 +48,7 @@ public:
     }
 
     // Overwrite is what the game uses for nearly every change, so it is the default.
-    void ChangeState(S next, StateTransition transition = StateTransition::Overwrite) {
+    void changeState(S next, StateTransition transition = StateTransition::Overwrite) {
         if (transition == StateTransition::Safe && m_depth > 0) {
             m_waiting.push_back(next);
             return;
@@ -65,7 +65,7 @@ public:
         }
     }
 
-    void Update() {
+    void update() {
         if (m_currentHandlers && m_currentHandlers->update) {
             auto fn = m_currentHandlers->update;  // the handler may change state or rebind
             fn();
@@ -73,11 +73,11 @@ public:
     }
 
     // The current state; the enumeration's zero value before the first change.
-    S State() const { return m_current.value_or(S{}); }
-    bool HasState() const { return m_current.has_value(); }
+    S state() const { return m_current.value_or(S{}); }
+    bool hasState() const { return m_current.has_value(); }
     // The state left by the latest change (the zero value before there was one).
-    S LastState() const { return m_last.value_or(S{}); }
-    bool InTransition() const { return m_depth > 0; }
+    S lastState() const { return m_last.value_or(S{}); }
+    bool inTransition() const { return m_depth > 0; }
 
 private:
     void run(S next) {

@@ -11,7 +11,7 @@ void BossArenaTrigger::onTriggerEnter(eng::Collider& other) {
     if (triggered || !other.compareTag("Player")) return;
     triggered = true;
     if (WalkingBoss::Instance) WalkingBoss::Instance->canMove = true;
-    if (ShowLifeBar) ShowLifeBar();
+    if (showLifeBar) showLifeBar();
 }
 
 void BossArenaTrigger::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties&) {

@@ -15,7 +15,7 @@ public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     bool triggered = false;
-    std::function<void()> ShowLifeBar;  // set by the castle that holds the arena
+    std::function<void()> showLifeBar;  // set by the castle that holds the arena
 
     void onTriggerEnter(eng::Collider& other) override;
 };

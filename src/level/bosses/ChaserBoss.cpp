@@ -31,7 +31,7 @@ void ChaserBoss::onCreate() {
     });
     GameHooks::ResetFirstBoss = [this] {
         canMove = false;
-        Respawn();
+        respawn();
     };
 }
 
@@ -42,7 +42,7 @@ void ChaserBoss::onDestroy() {
     GameHooks::ResetFirstBoss = nullptr;
 }
 
-void ChaserBoss::Respawn() {
+void ChaserBoss::respawn() {
     if (!Player::Instance) return;
     const float limit = Player::Instance->transform().position().x - kRespawnGap;
     for (int i = int(waypoints.size()) - 1; i >= 0; --i) {

@@ -24,7 +24,7 @@ public:
     bool canMove = true;
 
     // Back onto the last waypoint more than 120 px behind the bunny, if there is one.
-    void Respawn();
+    void respawn();
 
     void onCreate() override;
     void onUpdate() override;

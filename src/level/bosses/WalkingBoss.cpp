@@ -22,9 +22,9 @@ void WalkingBoss::onCreate() {
     m_health = gameObject().getComponent<Health>();
     m_renderer = gameObject().getComponent<eng::SpriteRenderer>();
     // Down at once when the last hit lands; the castle ends the fight on its death event.
-    if (m_health) m_health->OnTakeDamageEvent.add([this] {
+    if (m_health) m_health->onTakeDamageEvent.add([this] {
         AudioHooks::sfx(m_health && m_health->health <= 0 ? "boss_defeat" : "boss_hit");
-        if (m_health && m_health->health <= 0) Die();
+        if (m_health && m_health->health <= 0) die();
         else m_hurtLeft = hurtTime;
     });
 }
@@ -36,18 +36,18 @@ void WalkingBoss::onDestroy() {
 void WalkingBoss::onUpdate() {
     Actor::onUpdate();
     wasOnGround = onGround;
-    onGround = OnGround();
+    onGround = checkOnGround();
     if (!canMove) return;
-    if (moveX == 0 && MaxRun > 0) moveX = eng::Random::range(-1, 2);
+    if (moveX == 0 && maxRun > 0) moveX = eng::Random::range(-1, 2);
     const float x = transform().position().x;
     if (moveX == -1 && x < patrolLeft) moveX = 1;
     else if (moveX == 1 && x > patrolRight) moveX = -1;
     const float k = onGround ? 1.0f : 0.65f;
-    Speed.x = Calc::Approach(Speed.x, MaxRun * float(moveX), RunReduce * k * eng::Time::deltaTime());
+    speed.x = Calc::approach(speed.x, maxRun * float(moveX), runReduce * k * eng::Time::deltaTime());
 }
 
 void WalkingBoss::onAfterUpdate() {
-    if (MoveH(Speed.x * eng::Time::deltaTime())) Speed.x = 0;
+    if (moveH(speed.x * eng::Time::deltaTime())) speed.x = 0;
     if (m_hurtLeft > 0) m_hurtLeft -= eng::Time::deltaTime();
     // The art faces right; it turns with the way it paces.
     if (m_renderer && moveX != 0 && !dead) m_renderer->flipX = moveX < 0;
@@ -64,7 +64,7 @@ const std::string& WalkingBoss::lookNow() const {
 
 void WalkingBoss::contact(eng::Collider& other) {
     if (m_health && m_health->dead) return;
-    EnemyContact::StompOrKill(*this, m_health, other, always_kill, damageFromPlayer);
+    EnemyContact::stompOrKill(*this, m_health, other, alwaysKill, damageFromPlayer);
 }
 
 void WalkingBoss::onTriggerEnter(eng::Collider& other) { contact(other); }
@@ -105,9 +105,9 @@ void WalkingBoss::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Prop
 }
 
 const eng::FieldTable<WalkingBoss>& WalkingBoss::fields() {
-    static const eng::FieldTable<WalkingBoss> table{{{"MaxRun", &WalkingBoss::MaxRun},
-        {"RunReduce", &WalkingBoss::RunReduce}, {"damageFromPlayer", &WalkingBoss::damageFromPlayer},
-        {"always_kill", &WalkingBoss::always_kill}, {"patrolLeft", &WalkingBoss::patrolLeft},
+    static const eng::FieldTable<WalkingBoss> table{{{"MaxRun", &WalkingBoss::maxRun},
+        {"RunReduce", &WalkingBoss::runReduce}, {"damageFromPlayer", &WalkingBoss::damageFromPlayer},
+        {"always_kill", &WalkingBoss::alwaysKill}, {"patrolLeft", &WalkingBoss::patrolLeft},
         {"patrolRight", &WalkingBoss::patrolRight}, {"idleAnimName", &WalkingBoss::idleAnimName},
         {"walkAnimName", &WalkingBoss::walkAnimName}, {"hurtAnimName", &WalkingBoss::hurtAnimName},
         {"dieAnimName", &WalkingBoss::dieAnimName}},

@@ -26,9 +26,9 @@ public:
     bool canMove = false;  // set by the arena trigger
     bool dead = false;
     int moveX = 0;
-    float MaxRun = 90;
-    float RunReduce = 400;
-    bool always_kill = false;
+    float maxRun = 90;
+    float runReduce = 400;
+    bool alwaysKill = false;
     int damageFromPlayer = 9999;
     // The arena's ends (world x): moving left past patrolLeft it turns right, moving right past patrolRight left.
     float patrolLeft = 540, patrolRight = 895;
@@ -38,7 +38,7 @@ public:
     std::string walkAnimName = "Walk", hurtAnimName = "Hurt";
     float hurtTime = 0.35f;  // seconds the hurt look holds after a hit
 
-    void Die() { dead = true; }
+    void die() { dead = true; }
 
     void onCreate() override;
     void onDestroy() override;

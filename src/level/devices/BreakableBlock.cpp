@@ -24,18 +24,18 @@ void BreakableBlock::onCreate() {
 
 void BreakableBlock::onTriggerEnter(eng::Collider& other) {
     if (!myCollider) return;
-    if (other.compareTag("Player") && other.gameObject().getComponent<Player>()) PlayerTest();
-    if (other.compareTag("PlayerColl") && other.gameObject().getComponentInChildren<Player>()) PlayerTest();
+    if (other.compareTag("Player") && other.gameObject().getComponent<Player>()) playerTest();
+    if (other.compareTag("PlayerColl") && other.gameObject().getComponentInChildren<Player>()) playerTest();
 }
 
-void BreakableBlock::PlayerTest() {
+void BreakableBlock::playerTest() {
     if (gameObject().destroyed()) return;
-    if (!CheckColInDir({0, -1}, player_layer)) return;
+    if (!checkColInDir({0, -1}, playerLayer)) return;
     AudioHooks::sfx("block_break");
     eng::destroy(gameObject());
 }
 
-bool BreakableBlock::CheckColInDir(eng::Vec2 dir, uint32_t layer) {
+bool BreakableBlock::checkColInDir(eng::Vec2 dir, uint32_t layer) {
     if (!myCollider) return false;
     const eng::Rect b = myCollider->bounds();
     const eng::Vec2 c = b.center(), e = b.extents();
@@ -68,8 +68,8 @@ void BreakableBlock::build(eng::GameObject& o, const eng::ObjectDef& def, eng::P
     eng::kit::look(o, "anim/breakable_block.anim.json");
     auto& b = o.addComponent<BreakableBlock>();
     b.myCollider = &body;
-    b.player_layer = eng::Layers::mask({"Default"});  // the bunny's layer, as for the enemies
-    p.readLayerMask("player_layer", b.player_layer);
+    b.playerLayer = eng::Layers::mask({"Default"});  // the bunny's layer, as for the enemies
+    p.readLayerMask("player_layer", b.playerLayer);
 }
 
 const eng::FieldTable<BreakableBlock>& BreakableBlock::fields() {

@@ -17,14 +17,14 @@ public:
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     static const eng::FieldTable<BreakableBlock>& fields();
     eng::Collider* myCollider = nullptr;
-    uint32_t player_layer = 0;
+    uint32_t playerLayer = 0;
 
     // Whether a collider of `layer` lies in the thin strip beside one side of the block.
-    bool CheckColInDir(eng::Vec2 dir, uint32_t layer);
+    bool checkColInDir(eng::Vec2 dir, uint32_t layer);
 
     void onCreate() override;
     void onTriggerEnter(eng::Collider& other) override;
 
 private:
-    void PlayerTest();
+    void playerTest();
 };

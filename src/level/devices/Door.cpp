@@ -9,10 +9,10 @@
 #include "platformer/Player.h"
 
 void Door::reach(eng::Collider& other) {
-    if (!Pickable || !other.compareTag("Player") || !other.gameObject().getComponent<Player>()) return;
-    Pickable = false;
+    if (!pickable || !other.compareTag("Player") || !other.gameObject().getComponent<Player>()) return;
+    pickable = false;
     AudioHooks::sfx("door");
-    if (GameManager::instance) GameManager::instance->NextLevel();
+    if (GameManager::instance) GameManager::instance->nextLevel();
 }
 
 void Door::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties&) {

@@ -11,7 +11,7 @@ class Door : public eng::Component {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
-    bool Pickable = true;
+    bool pickable = true;
 
     void onTriggerEnter(eng::Collider& other) override { reach(other); }
     void onTriggerStay(eng::Collider& other) override { reach(other); }

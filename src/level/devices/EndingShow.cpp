@@ -28,7 +28,7 @@ void EndingShow::onTriggerEnter(eng::Collider& other) {
         m_feet.push_back(chick ? chick->transform().position().y : 0.0f);
         if (chick) chick->setActive(true);
     }
-    startRoutine(Show());
+    startRoutine(show());
     AudioHooks::call(AudioHooks::PlayMusic, AudioSettings::get().sceneMusic("ending", "music_ending"), 1.0f);
 }
 
@@ -46,7 +46,7 @@ void EndingShow::onUpdate() {
     }
 }
 
-eng::Routine EndingShow::Show() {
+eng::Routine EndingShow::show() {
     // One beat every burstEvery; the line and the bursts join the beat at their time.
     float t = std::min(lineAfter, firstBurst);
     co_await eng::wait(t);

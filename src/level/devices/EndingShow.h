@@ -41,7 +41,7 @@ public:
     void onUpdate() override;
 
 private:
-    eng::Routine Show();
+    eng::Routine show();
     bool m_playing = false;
     float m_time = 0;
     std::vector<float> m_feet;  // each chick's resting height

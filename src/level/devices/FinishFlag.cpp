@@ -24,24 +24,24 @@ void FinishFlag::onTriggerEnter(eng::Collider& other) {
     if (player && !player->playerVictory) AudioHooks::sfx("victory");
     if (player) player->playerVictory = true;
     if (eng::CameraRig* rig = eng::CameraRig::Instance) {
-        rig->RemoveCameraTarget(&other.gameObject().transform(), 0);
-        rig->HorizontalOffset = 0;
-        rig->VerticalOffset = 0;
-        rig->AddCameraTarget(&transform(), 1, 1, 0, {0, 0});
+        rig->removeCameraTarget(&other.gameObject().transform(), 0);
+        rig->horizontalOffset = 0;
+        rig->verticalOffset = 0;
+        rig->addCameraTarget(&transform(), 1, 1, 0, {0, 0});
     }
-    startRoutine(Finish());
+    startRoutine(finish());
     // The victory window shows the time of this moment, not of 1.4 s later.
     LevelContentHooks::call(LevelContentHooks::HideTimer);
     LevelContentHooks::call(LevelContentHooks::StopTimer);
 }
 
-eng::Routine FinishFlag::Finish() {
+eng::Routine FinishFlag::finish() {
     co_await eng::wait(0.6f);
-    if (firework_0) firework_0->setActive(true);
+    if (firework0) firework0->setActive(true);
     co_await eng::wait(0.4f);
-    if (firework_1) firework_1->setActive(true);
+    if (firework1) firework1->setActive(true);
     co_await eng::wait(0.4f);
-    if (firework_2) firework_2->setActive(true);
+    if (firework2) firework2->setActive(true);
     if (victoryWindowDelay > 0) co_await eng::wait(victoryWindowDelay);
     LevelContentHooks::call(LevelContentHooks::VictoryPanelStatus, true);
 }
@@ -52,9 +52,9 @@ void FinishFlag::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Prope
     eng::kit::trigger(o, size, eng::kit::stand(o, def, size));
     eng::kit::look(o, "anim/finish_flag.anim.json");
     auto& f = o.addComponent<FinishFlag>();
-    binder.add(MapRef::read(p, "firework_0", def), [&f](eng::GameObject& t) { f.firework_0 = &t; });
-    binder.add(MapRef::read(p, "firework_1", def), [&f](eng::GameObject& t) { f.firework_1 = &t; });
-    binder.add(MapRef::read(p, "firework_2", def), [&f](eng::GameObject& t) { f.firework_2 = &t; });
+    binder.add(MapRef::read(p, "firework_0", def), [&f](eng::GameObject& t) { f.firework0 = &t; });
+    binder.add(MapRef::read(p, "firework_1", def), [&f](eng::GameObject& t) { f.firework1 = &t; });
+    binder.add(MapRef::read(p, "firework_2", def), [&f](eng::GameObject& t) { f.firework2 = &t; });
     p.read("victoryWindowDelay", f.victoryWindowDelay);
     if (f.victoryWindowDelay < 0 || f.victoryWindowDelay > 10) p.fail("property victoryWindowDelay must be 0 to 10 s");
 }

@@ -17,9 +17,9 @@ public:
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     static const eng::FieldTable<FinishFlag>& fields();
     eng::Animator* anim = nullptr;
-    eng::GameObject* firework_0 = nullptr;
-    eng::GameObject* firework_1 = nullptr;
-    eng::GameObject* firework_2 = nullptr;
+    eng::GameObject* firework0 = nullptr;
+    eng::GameObject* firework1 = nullptr;
+    eng::GameObject* firework2 = nullptr;
     // More time after the third firework before the window opens (the finale's show).
     float victoryWindowDelay = 0;
 
@@ -27,5 +27,5 @@ public:
     void onTriggerEnter(eng::Collider& other) override;
 
 private:
-    eng::Routine Finish();
+    eng::Routine finish();
 };

@@ -53,7 +53,7 @@ eng::BoxCollider* LeverController::doorCollider() const {
 void LeverController::showDoor(bool closed) {
     doorsClosed = closed;
     if (doorsRen) {
-        const eng::Sprite& look = closed ? sprite_door_closed : sprite_door_open;
+        const eng::Sprite& look = closed ? spriteDoorClosed : spriteDoorOpen;
         if (look) doorsRen->sprite = look;
         // Doors drawn by an animator take the matching state instead of a fixed frame.
         if (auto* a = doorsRen->gameObject().getComponent<eng::Animator>()) a->play(closed ? "Door_closed" : "Door_open");
@@ -88,8 +88,8 @@ void LeverController::build(eng::GameObject& o, const eng::ObjectDef& def, eng::
     auto& l = o.addComponent<LeverController>();
     fields().read(p, l);
     if (const eng::SpriteSheet* door = eng::SpriteSheet::load("sprites/door.json")) {
-        l.sprite_door_open = door->firstOfClip("open");
-        l.sprite_door_closed = door->firstOfClip("closed");
+        l.spriteDoorOpen = door->firstOfClip("open");
+        l.spriteDoorClosed = door->firstOfClip("closed");
     }
     binder.add(MapRef::read(p, "doors", def), [&l](eng::GameObject& t) { l.doors = &t; });
 }

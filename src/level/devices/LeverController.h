@@ -24,8 +24,8 @@ public:
     bool leverState = true;  // true: pointing left
     bool doorsClosed = true;
     eng::GameObject* doors = nullptr;
-    eng::Sprite sprite_door_open;
-    eng::Sprite sprite_door_closed;
+    eng::Sprite spriteDoorOpen;
+    eng::Sprite spriteDoorClosed;
     eng::SpriteRenderer* doorsRen = nullptr;
     int change = 0;
 

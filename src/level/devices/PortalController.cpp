@@ -16,7 +16,7 @@
 void PortalController::onCreate() {
     if (secondPortal) secondPortalController = secondPortal->getComponent<PortalController>();
     animator = gameObject().getComponent<eng::Animator>();
-    bindMethod("EnablePortal", [this] { EnablePortal(); });
+    bindMethod("EnablePortal", [this] { enablePortal(); });
 }
 
 void PortalController::onStart() {
@@ -24,7 +24,7 @@ void PortalController::onStart() {
     direction = -int(transform().localScale().x);
 }
 
-void PortalController::DisablePortalForSec() {
+void PortalController::disablePortalForSec() {
     disabled = true;
     cancelInvoke("EnablePortal");
     invoke("EnablePortal", 1.0f);
@@ -38,15 +38,15 @@ void PortalController::onTriggerEnter(eng::Collider& other) {
     AudioHooks::sfx("portal");
     if (secondPortalController) {
         if (secondPortalController->animator) secondPortalController->animator->play("Portal_out", 0, 0);
-        secondPortalController->DisablePortalForSec();
+        secondPortalController->disablePortalForSec();
     }
     const eng::Vec3 exit = secondPortal->transform().position();
     const eng::Vec3 from = player->transform().position();
     player->transform().setPosition({exit.x, exit.y, 0});
-    if (PixelCameraController* view = PixelCameraController::instance; view && view->m_Target == &player->transform())
+    if (PixelCameraController* view = PixelCameraController::instance; view && view->target == &player->transform())
         view->cutBy({exit.x - from.x, exit.y - from.y});
     player->moveX = secondPortalController ? secondPortalController->direction : player->moveX;
-    player->Speed += eng::Vec2{float(direction) * 50, 50};
+    player->speed += eng::Vec2{float(direction) * 50, 50};
 }
 
 void PortalController::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {

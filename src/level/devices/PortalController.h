@@ -20,8 +20,8 @@ public:
     int direction = 0;
     bool disabled = false;
 
-    void DisablePortalForSec();
-    void EnablePortal() { disabled = false; }
+    void disablePortalForSec();
+    void enablePortal() { disabled = false; }
 
     void onCreate() override;
     void onStart() override;

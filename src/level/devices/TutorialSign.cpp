@@ -14,7 +14,7 @@
 
 // Time is held under the window's key: closing the window lets go of it, and
 // nothing else can (a sign without a window has nobody to end the stop).
-void TutorialSign::StopTime() {
+void TutorialSign::stopTime() {
     if (windowToShow) eng::Time::hold(windowToShow, true);
 }
 
@@ -23,7 +23,7 @@ void TutorialSign::onTriggerEnter(eng::Collider& other) {
     if (Player::Instance && Player::Instance->playerDead) return;
     showed = 1;
     if (windowToShow) LevelContentHooks::call(LevelContentHooks::ShowTutorialWindow, *windowToShow);
-    StopTime();
+    stopTime();
 }
 
 void TutorialSign::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {

@@ -16,7 +16,7 @@ public:
     eng::GameObject* windowToShow = nullptr;
     int showed = 0;
 
-    void StopTime();
+    void stopTime();
 
     void onTriggerEnter(eng::Collider& other) override;
 };

@@ -7,20 +7,20 @@
 #include "platformer/Actor.h"
 #include "platformer/Player.h"
 
-void EnemyContact::StompOrKill(Actor& enemy, Health* enemyHealth, eng::Collider& other, bool always_kill, int damage) {
+void EnemyContact::stompOrKill(Actor& enemy, Health* enemyHealth, eng::Collider& other, bool always_kill, int damage) {
     if (!other.compareTag("Player")) return;
     if (enemyHealth && enemyHealth->dead) return;
     Player* player = other.gameObject().getComponent<Player>();
     if (!player || player->playerDead) return;
-    if (!always_kill && enemy.CheckColInDir({0, 1}, enemy.player_layer)) {
+    if (!always_kill && enemy.checkColInDir({0, 1}, enemy.playerLayer)) {
         // Above the enemy: a falling bunny stomps; one still rising waits, and
         // stomps on a later frame of the contact once it starts to come down.
-        if (player->Speed.y < 0) {
-            if (enemyHealth) enemyHealth->TakeDamage(damage);
-            player->EnemyJump();
+        if (player->speed.y < 0) {
+            if (enemyHealth) enemyHealth->takeDamage(damage);
+            player->enemyJump();
         }
         return;
     }
     if (!player->playerVictory && !player->playerRespawning) AudioHooks::sfx("enemy_hit");
-    player->Die();
+    player->die();
 }

@@ -11,5 +11,5 @@ class Health;
 class EnemyContact {
 public:
     // Run on entering and on every frame of staying in contact with `other`.
-    static void StompOrKill(Actor& enemy, Health* enemyHealth, eng::Collider& other, bool always_kill, int damage);
+    static void stompOrKill(Actor& enemy, Health* enemyHealth, eng::Collider& other, bool always_kill, int damage);
 };

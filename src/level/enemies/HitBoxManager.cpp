@@ -11,8 +11,8 @@
 void HitBoxManager::onCreate() {
     if (!owner) owner = gameObject().getComponentInParent<Health>();
     if (!owner) eng::Log::info("There is no owner health component asigned to this HitBoxManager");
-    bindMethod("AttackHitBox", [this] { setHitBox(hitBoxes::AttackHitBox); });
-    bindMethod("ClearHitBox", [this] { setHitBox(hitBoxes::clear); });
+    bindMethod("AttackHitBox", [this] { setHitBox(HitBoxes::AttackHitBox); });
+    bindMethod("ClearHitBox", [this] { setHitBox(HitBoxes::Clear); });
 }
 
 void HitBoxManager::onStart() {
@@ -22,12 +22,12 @@ void HitBoxManager::onStart() {
     localCollider->isTrigger = true;
 }
 
-void HitBoxManager::setHitBox(hitBoxes value) {
+void HitBoxManager::setHitBox(HitBoxes value) {
     healthsDamaged.clear();
     if (!localCollider) return;
-    if (value == hitBoxes::clear) {
+    if (value == HitBoxes::Clear) {
         localCollider->setPoints({});
-    } else if (value == hitBoxes::AttackHitBox && !colliders.empty() && colliders[0]) {
+    } else if (value == HitBoxes::AttackHitBox && !colliders.empty() && colliders[0]) {
         localCollider->setPoints(colliders[0]->points());
     }
 }
@@ -43,5 +43,5 @@ void HitBoxManager::onTriggerEnter(eng::Collider& other) {
     if (Player* p = other.gameObject().getComponentInParent<Player>(); p && LevelContentHooks::MeleeAttackDamage)
         damage = LevelContentHooks::MeleeAttackDamage(*p);
     // A refused hit (invincible) may still land later in the same attack.
-    if (h->TakeDamage(damage)) healthsDamaged.push_back(h);
+    if (h->takeDamage(damage)) healthsDamaged.push_back(h);
 }

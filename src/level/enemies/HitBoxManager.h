@@ -13,7 +13,7 @@ class Health;
 
 class HitBoxManager : public eng::Component {
 public:
-    enum class hitBoxes { AttackHitBox = 0, clear = 1 };
+    enum class HitBoxes { AttackHitBox = 0, Clear = 1 };
 
     eng::PolygonCollider* attack1 = nullptr;
     std::vector<eng::PolygonCollider*> colliders;
@@ -21,7 +21,7 @@ public:
     Health* owner = nullptr;
     std::vector<Health*> healthsDamaged;
 
-    void setHitBox(hitBoxes value);
+    void setHitBox(HitBoxes value);
 
     void onCreate() override;
     void onStart() override;

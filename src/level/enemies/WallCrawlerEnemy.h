@@ -22,10 +22,10 @@ public:
     static const eng::FieldTable<WallCrawlerEnemy>& fields();
     enum class States { Left = -2, Right = 0, Normal = 1, Up = 2, Down = 3, Death = 4 };
 
-    bool always_kill = false;
+    bool alwaysKill = false;
     int damageFromPlayer = 9999;  // a stomp's damage: a crawler with more health takes several
-    float MaxRun = 70;
-    float RunAccel = 1000;
+    float maxRun = 70;
+    float runAccel = 1000;
     int moveX = 0;
     int moveY = 0;
     eng::Animator* animator = nullptr;
@@ -33,12 +33,12 @@ public:
     std::string dieAnimName = "Death";
     eng::StateMachine<States> fsm;
 
-    void Die();
+    void die();
 
-    bool CanCrawlVertical(float targetX, int h, int v);
-    bool CanCrawlHorizontal(float targetY, int h, int v);
-    void CrawlVertical(float targetX, int h, int v, bool ledge);
-    void CrawlHorizontal(float targetY, int h, int v, bool ledge);
+    bool canCrawlVertical(float targetX, int h, int v);
+    bool canCrawlHorizontal(float targetY, int h, int v);
+    void crawlVertical(float targetX, int h, int v, bool ledge);
+    void crawlHorizontal(float targetY, int h, int v, bool ledge);
 
     void onCreate() override;
     void onStart() override;
@@ -46,15 +46,15 @@ public:
     void onAfterUpdate() override;
     void onTriggerEnter(eng::Collider& other) override;
     void onTriggerStay(eng::Collider& other) override;
-    // Its contacts matter only with the bunny (see EnemyContact::StompOrKill).
+    // Its contacts matter only with the bunny (see EnemyContact::stompOrKill).
     std::string_view contactTag() const override { return "Player"; }
 
 private:
-    void Normal_Update();
-    void Up_Update() { alongFloor(-1, 1); }
-    void Down_Update() { alongFloor(1, -1); }
-    void Left_Update() { alongWall(1, -1); }
-    void Right_Update() { alongWall(-1, 1); }
+    void normalUpdate();
+    void upUpdate() { alongFloor(-1, 1); }
+    void downUpdate() { alongFloor(1, -1); }
+    void leftUpdate() { alongWall(1, -1); }
+    void rightUpdate() { alongWall(-1, 1); }
     // On a floor (surface below, top up: surfaceY -1, up 1) or a ceiling (1, -1).
     void alongFloor(int surfaceY, int up);
     // On a wall to the right (surfaceX 1, away -1) or to the left (-1, 1).

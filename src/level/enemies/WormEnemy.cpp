@@ -19,66 +19,66 @@ void WormEnemy::onCreate() {
     Actor::onCreate();
     if (!animator) animator = gameObject().getComponentInChildren<eng::Animator>();
     m_health = gameObject().getComponent<Health>();
-    fsm.bind(States::Normal, {nullptr, [this] { Normal_Update(); }, nullptr});
-    fsm.bind(States::Death, {nullptr, [this] { Death_Update(); }, nullptr});
+    fsm.bind(States::Normal, {nullptr, [this] { normalUpdate(); }, nullptr});
+    fsm.bind(States::Death, {nullptr, [this] { deathUpdate(); }, nullptr});
 }
 
 void WormEnemy::onStart() {
-    fsm.ChangeState(States::Normal, eng::StateTransition::Safe);
-    moveX = Facing == Facings::Left ? -1 : 1;
+    fsm.changeState(States::Normal, eng::StateTransition::Safe);
+    moveX = facing == Facings::Left ? -1 : 1;
 }
 
 void WormEnemy::onUpdate() {
     Actor::onUpdate();
     wasOnGround = onGround;
-    onGround = OnGround();
-    fsm.Update();
+    onGround = checkOnGround();
+    fsm.update();
 }
 
-float WormEnemy::reduce() const { return RunReduce * (onGround ? 1.0f : 0.65f) * eng::Time::deltaTime(); }
+float WormEnemy::reduce() const { return runReduce * (onGround ? 1.0f : 0.65f) * eng::Time::deltaTime(); }
 
 void WormEnemy::fall() {
-    if (!onGround) Speed.y = Calc::Approach(Speed.y, MaxFall, Gravity * eng::Time::deltaTime());
+    if (!onGround) speed.y = Calc::approach(speed.y, maxFall, gravity * eng::Time::deltaTime());
 }
 
-void WormEnemy::Normal_Update() {
-    const eng::Vec2 t = GameManager::instance ? GameManager::instance->TileSize : eng::Vec2{16, 16};
-    if (moveX == 0 && MaxRun > 0) moveX = eng::Random::range(-1, 2);
+void WormEnemy::normalUpdate() {
+    const eng::Vec2 t = GameManager::instance ? GameManager::instance->tileSize : eng::Vec2{16, 16};
+    if (moveX == 0 && maxRun > 0) moveX = eng::Random::range(-1, 2);
     if (moveX != 0) {
-        if (CheckColInDir({float(moveX), 0}, solid_layer)) {
+        if (checkColInDir({float(moveX), 0}, solidLayer)) {
             moveX = -moveX;
         } else {
             // Nothing to stand on half a tile ahead: a ledge, turn before stepping off.
             const eng::Vec3 p = transform().position();
             const eng::Vec2 probe{p.x + (0.5f * t.x + 2) * float(moveX), p.y - t.y};
-            if (!CollisionAtPlace(probe, solid_layer | oneway_layer)) moveX = -moveX;
+            if (!collisionAtPlace(probe, solidLayer | onewayLayer)) moveX = -moveX;
         }
     }
-    Speed.x = Calc::Approach(Speed.x, MaxRun * float(moveX), reduce());
+    speed.x = Calc::approach(speed.x, maxRun * float(moveX), reduce());
     if (onGround) {
-        if (moveX != 0) Facing = facingFrom(moveX);
+        if (moveX != 0) facing = facingFrom(moveX);
     } else {
         fall();
     }
 }
 
-void WormEnemy::Death_Update() {
-    Speed.x = Calc::Approach(Speed.x, 0, reduce());
+void WormEnemy::deathUpdate() {
+    speed.x = Calc::approach(speed.x, 0, reduce());
     fall();
 }
 
 void WormEnemy::onAfterUpdate() {
     const float dt = eng::Time::deltaTime();
-    if (MoveH(Speed.x * dt)) Speed.x = 0;
-    if (MoveV(Speed.y * dt)) Speed.y = 0;
-    SpriteScale.x = Calc::Approach(SpriteScale.x, 1, 0.04f);
-    SpriteScale.y = Calc::Approach(SpriteScale.y, 1, 0.04f);
-    if (SpriteHolder) SpriteHolder->setLocalScale({SpriteScale.x, SpriteScale.y, 1});
+    if (moveH(speed.x * dt)) speed.x = 0;
+    if (moveV(speed.y * dt)) speed.y = 0;
+    spriteScale.x = Calc::approach(spriteScale.x, 1, 0.04f);
+    spriteScale.y = Calc::approach(spriteScale.y, 1, 0.04f);
+    if (spriteHolder) spriteHolder->setLocalScale({spriteScale.x, spriteScale.y, 1});
     // Mirrored by its facing while it walks.
     eng::Vec3 s = transform().localScale();
-    s.x = moveX != 0 ? -float(toInt(Facing)) : 1.0f;
+    s.x = moveX != 0 ? -float(toInt(facing)) : 1.0f;
     transform().setLocalScale(s);
-    if (fsm.State() == States::Death) playIfNotCurrent(dieAnimName);
+    if (fsm.state() == States::Death) playIfNotCurrent(dieAnimName);
     else if (onGround) playIfNotCurrent(moveX != 0 ? walkAnimName : idleAnimName);
 }
 
@@ -86,14 +86,14 @@ void WormEnemy::playIfNotCurrent(const std::string& state) {
     if (animator && animator->currentStateName() != state) animator->play(state);
 }
 
-void WormEnemy::Die() { fsm.ChangeState(States::Death, eng::StateTransition::Overwrite); }
+void WormEnemy::die() { fsm.changeState(States::Death, eng::StateTransition::Overwrite); }
 
 void WormEnemy::onTriggerEnter(eng::Collider& other) {
-    EnemyContact::StompOrKill(*this, m_health, other, always_kill, damageFromPlayer);
+    EnemyContact::stompOrKill(*this, m_health, other, alwaysKill, damageFromPlayer);
 }
 
 void WormEnemy::onTriggerStay(eng::Collider& other) {
-    EnemyContact::StompOrKill(*this, m_health, other, always_kill, damageFromPlayer);
+    EnemyContact::stompOrKill(*this, m_health, other, alwaysKill, damageFromPlayer);
 }
 
 namespace {
@@ -124,8 +124,8 @@ void WormEnemy::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Proper
     auto& w = o.addComponent<WormEnemy>();
     w.readMapFields(p);
     fields().read(p, w);
-    w.Facing = readFacing(p, w.Facing);
-    h.takesDown([&w] { w.Die(); });
+    w.facing = readFacing(p, w.facing);
+    h.takesDown([&w] { w.die(); });
 }
 
 void WormEnemy::buildBoss(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {
@@ -139,8 +139,8 @@ void WormEnemy::buildBoss(eng::GameObject& o, const eng::ObjectDef& def, eng::Pr
 const eng::FieldTable<WormEnemy>& WormEnemy::fields() {
     using eng::FieldType;
     static const eng::FieldTable<WormEnemy> table{{{"look", FieldType::String, "", "plain or armoured; armoured when maxHealth is over 1"},
-        {"always_kill", &WormEnemy::always_kill}, {"Gravity", &WormEnemy::Gravity},
-        {"MaxFall", &WormEnemy::MaxFall}, {"RunReduce", &WormEnemy::RunReduce}, {"MaxRun", &WormEnemy::MaxRun},
+        {"always_kill", &WormEnemy::alwaysKill}, {"Gravity", &WormEnemy::gravity},
+        {"MaxFall", &WormEnemy::maxFall}, {"RunReduce", &WormEnemy::runReduce}, {"MaxRun", &WormEnemy::maxRun},
         {"damageFromPlayer", &WormEnemy::damageFromPlayer}, {"Facing", FieldType::String, "Right", "Left or Right"},
         {"walkAnimName", &WormEnemy::walkAnimName}, {"idleAnimName", &WormEnemy::idleAnimName},
         {"dieAnimName", &WormEnemy::dieAnimName}},

@@ -27,23 +27,23 @@ public:
     static void buildBoss(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     enum class States { Normal = 0, Death = 1 };
 
-    bool always_kill = false;
-    float Gravity = 900;
-    float MaxFall = -160;
-    float RunReduce = 400;
-    float MaxRun = 90;
+    bool alwaysKill = false;
+    float gravity = 900;
+    float maxFall = -160;
+    float runReduce = 400;
+    float maxRun = 90;
     int damageFromPlayer = 9999;
     int moveX = 0;
-    Facings Facing = Facings::Right;
-    eng::Transform* SpriteHolder = nullptr;
-    eng::Vec2 SpriteScale{1, 1};
+    Facings facing = Facings::Right;
+    eng::Transform* spriteHolder = nullptr;
+    eng::Vec2 spriteScale{1, 1};
     eng::Animator* animator = nullptr;
     std::string walkAnimName = "Worm_Walk";
     std::string idleAnimName = "Worm_Idle";
     std::string dieAnimName = "Worm_Death";
     eng::StateMachine<States> fsm;
 
-    void Die();
+    void die();
 
     void onCreate() override;
     void onStart() override;
@@ -51,12 +51,12 @@ public:
     void onAfterUpdate() override;
     void onTriggerEnter(eng::Collider& other) override;
     void onTriggerStay(eng::Collider& other) override;
-    // Its contacts matter only with the bunny (see EnemyContact::StompOrKill).
+    // Its contacts matter only with the bunny (see EnemyContact::stompOrKill).
     std::string_view contactTag() const override { return "Player"; }
 
 private:
-    void Normal_Update();
-    void Death_Update();
+    void normalUpdate();
+    void deathUpdate();
     void fall();
     float reduce() const;
     void playIfNotCurrent(const std::string& state);

@@ -16,18 +16,18 @@
 void Cannon::onCreate() { animator = gameObject().getComponent<eng::Animator>(); }
 
 void Cannon::onStart() {
-    level_Manager = LevelManager::Instance;
-    startRoutine(ShotRoutine());
+    levelManager = LevelManager::Instance;
+    startRoutine(shotRoutine());
 }
 
-eng::Routine Cannon::ShotRoutine() {
+eng::Routine Cannon::shotRoutine() {
     co_await eng::wait(0.16f);
     co_await eng::wait(coolDown);
     for (;;) {
         // The "left" cannon stands on the left and shoots to the right.
         if (animator) animator->play(direction == 1 ? "cannon_left_shoot" : "cannon_right_shoot", 0, 0);
         co_await eng::wait(0.16f);
-        SpawnFireball();
+        spawnFireball();
         co_await eng::wait(coolDown);
     }
 }
@@ -36,9 +36,9 @@ namespace {
 constexpr float kHeard = 260;  // a cannon further from the bunny than this fires unheard
 }
 
-void Cannon::SpawnFireball() {
-    if (!level_Manager) return;
-    for (eng::GameObject* ball : level_Manager->fireballs) {
+void Cannon::spawnFireball() {
+    if (!levelManager) return;
+    for (eng::GameObject* ball : levelManager->fireballs) {
         if (!ball || ball->destroyed() || ball->activeInHierarchy()) continue;
         const eng::Vec3 p = transform().position();
         const bool right = direction == 1;

@@ -15,18 +15,18 @@ public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     static const eng::FieldTable<Cannon>& fields();
-    LevelManager* level_Manager = nullptr;
+    LevelManager* levelManager = nullptr;
     eng::Animator* animator = nullptr;
     int direction = 1;
     float coolDown = 2;
 
     // Takes the first idle fireball of the pool; none idle: this shot is skipped.
-    void SpawnFireball();
+    void spawnFireball();
 
     void onCreate() override;
     void onStart() override;
 
 
 private:
-    eng::Routine ShotRoutine();
+    eng::Routine shotRoutine();
 };

@@ -13,8 +13,8 @@
 void Fireball::onCreate() { bindMethods(); }
 
 void Fireball::bindMethods() {
-    bindMethod("SetColliderActive", [this] { SetColliderActive(); });
-    bindMethod("SetActiveFalse", [this] { SetActiveFalse(); });
+    bindMethod("SetColliderActive", [this] { setColliderActive(); });
+    bindMethod("SetActiveFalse", [this] { setActiveFalse(); });
 }
 
 void Fireball::onEnable() {
@@ -31,13 +31,13 @@ void Fireball::onUpdate() {
     transform().setPosition({p.x + direction.x * step, p.y + direction.y * step, p.z});
 }
 
-void Fireball::SetActiveFalse() { gameObject().setActive(false); }
+void Fireball::setActiveFalse() { gameObject().setActive(false); }
 
 void Fireball::onTriggerEnter(eng::Collider& other) {
     if (other.compareTag("Floor") && activeCollider && !isInvoking("SetActiveFalse")) AudioHooks::sfx("fireball_burst");
     if (other.compareTag("Floor") && activeCollider) invoke("SetActiveFalse", 0.6f);
     if (other.compareTag("Player"))
-        if (Player* p = other.gameObject().getComponent<Player>(); p && !p->playerDead) p->Die();
+        if (Player* p = other.gameObject().getComponent<Player>(); p && !p->playerDead) p->die();
 }
 
 void Fireball::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {

@@ -18,8 +18,8 @@ public:
     float speed = 80;
     bool activeCollider = true;
 
-    void SetColliderActive() { activeCollider = true; }
-    void SetActiveFalse();
+    void setColliderActive() { activeCollider = true; }
+    void setActiveFalse();
 
     void onCreate() override;
     // Binds the methods ahead, so that a pooled fireball's first shot allocates nothing.

@@ -10,7 +10,7 @@
 
 void KillZone::onTriggerEnter(eng::Collider& other) {
     if (!other.compareTag("Player")) return;
-    if (Player* p = other.gameObject().getComponent<Player>()) p->Die();
+    if (Player* p = other.gameObject().getComponent<Player>()) p->die();
 }
 
 void KillZone::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {

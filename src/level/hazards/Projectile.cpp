@@ -15,29 +15,29 @@
 
 void Projectile::onStart() {
     const eng::Vec3 p = transform().position();
-    Position = {std::nearbyint(p.x), std::nearbyint(p.y)};
-    transform().setPosition({Position.x, Position.y, 0});
+    position = {std::nearbyint(p.x), std::nearbyint(p.y)};
+    transform().setPosition({position.x, position.y, 0});
 }
 
 void Projectile::onUpdate() {
     // Per frame, not per second: shots keep the same rhythm whatever the frame time.
-    movementCounter += Speed;
+    movementCounter += speed;
     const float mx = std::nearbyint(movementCounter.x);
     if (mx != 0) {
         movementCounter.x -= mx;
-        Position.x += mx;
+        position.x += mx;
     }
     const float my = std::nearbyint(movementCounter.y);
     if (my != 0) {
         movementCounter.y -= my;
-        Position.y += my;
+        position.y += my;
     }
-    transform().setPosition({Position.x, Position.y, 0});
+    transform().setPosition({position.x, position.y, 0});
 }
 
 void Projectile::onTriggerEnter(eng::Collider& other) {
     if (m_spent) return;
-    if (solid_layer & eng::Layers::bit(other.gameObject().layer())) {
+    if (solidLayer & eng::Layers::bit(other.gameObject().layer())) {
         m_spent = true;
         eng::destroy(gameObject());
         return;
@@ -47,7 +47,7 @@ void Projectile::onTriggerEnter(eng::Collider& other) {
     if (std::find(healthsDamaged.begin(), healthsDamaged.end(), h) != healthsDamaged.end()) return;
     // Remembered even when the hit is refused, so one shot never tries the same target twice.
     healthsDamaged.push_back(h);
-    if (h->TakeDamage(DamageOnHit)) {
+    if (h->takeDamage(damageOnHit)) {
         m_spent = true;
         eng::destroy(gameObject());
     }
@@ -58,13 +58,13 @@ void Projectile::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Prope
     eng::kit::look(o, "anim/fireball.anim.json", 3);
     auto& pr = o.addComponent<Projectile>();
     fields().read(p, pr);
-    pr.solid_layer = eng::Layers::mask({"Solid"});
-    p.readLayerMask("solid_layer", pr.solid_layer);
+    pr.solidLayer = eng::Layers::mask({"Solid"});
+    p.readLayerMask("solid_layer", pr.solidLayer);
 }
 
 const eng::FieldTable<Projectile>& Projectile::fields() {
     using eng::FieldType;
-    static const eng::FieldTable<Projectile> table{{"Speed", &Projectile::Speed}, {"DamageOnHit", &Projectile::DamageOnHit},
+    static const eng::FieldTable<Projectile> table{{"Speed", &Projectile::speed}, {"DamageOnHit", &Projectile::damageOnHit},
         {"solid_layer", FieldType::Mask, "Solid", "what stops it"}};
     return table;
 }

@@ -18,11 +18,11 @@ public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     static const eng::FieldTable<Projectile>& fields();
-    eng::Vec2 Speed{2, 0};  // pixels per frame
-    int DamageOnHit = 1;
-    uint32_t solid_layer = 0;
+    eng::Vec2 speed{2, 0};  // pixels per frame
+    int damageOnHit = 1;
+    uint32_t solidLayer = 0;
     Health* owner = nullptr;
-    eng::Vec2 Position;
+    eng::Vec2 position;
     eng::Vec2 movementCounter;
     std::vector<Health*> healthsDamaged;
 

@@ -15,10 +15,10 @@
 void ProjectileSpawner::onCreate() {
     if (!owner) owner = gameObject().getComponentInParent<Health>();
     if (!owner) eng::Log::info("This projectileSpawner has no owner/health attached to it");
-    bindMethod("InstantiateProjectile", [this] { InstantiateProjectile(); });
+    bindMethod("InstantiateProjectile", [this] { instantiateProjectile(); });
 }
 
-eng::GameObject* ProjectileSpawner::InstantiateProjectile() {
+eng::GameObject* ProjectileSpawner::instantiateProjectile() {
     if (!projectile) return nullptr;
     eng::GameObject& copy = eng::instantiate(*projectile);
     const eng::Vec3 at = gunBarrel ? gunBarrel->position() : transform().position();
@@ -32,10 +32,10 @@ eng::GameObject* ProjectileSpawner::InstantiateProjectile() {
     copy.transform().setLocalScale(scale);
     if (auto* p = copy.getComponent<Projectile>()) {
         if (owner) p->owner = owner;
-        p->Speed.x *= s;
+        p->speed.x *= s;
     }
     if (!copy.activeSelf()) copy.setActive(true);
-    if (PixelCameraController::instance) PixelCameraController::instance->DirectionalShake({s, 0}, 0.05f);
+    if (PixelCameraController::instance) PixelCameraController::instance->directionalShake({s, 0}, 0.05f);
     return &copy;
 }
 

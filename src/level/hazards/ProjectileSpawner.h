@@ -1,6 +1,6 @@
 #pragma once
 // The gun of a shooter: copies its projectile at the barrel, facing the way the
-// shooter faces. The shooter's attack animation calls InstantiateProjectile.
+// shooter faces. The shooter's attack animation calls instantiateProjectile.
 #include "engine/Component.h"
 #include "engine/PrefabBuild.h"
 
@@ -19,7 +19,7 @@ public:
     eng::Transform* gunBarrel = nullptr;
 
     // The copy, or null when there is no projectile to copy.
-    eng::GameObject* InstantiateProjectile();
+    eng::GameObject* instantiateProjectile();
 
     void onCreate() override;
 };

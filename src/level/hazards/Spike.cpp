@@ -13,9 +13,9 @@
 #include "platformer/Player.h"
 
 void Spike::onCreate() {
-    if (!Sprite) Sprite = gameObject().getComponent<eng::SpriteRenderer>();
-    if (!Sprite) eng::Log::info("There is no sprite renderer attached/Assigned to this spike");
-    bindMethod("DelayedStart", [this] { DelayedStart(); });
+    if (!sprite) sprite = gameObject().getComponent<eng::SpriteRenderer>();
+    if (!sprite) eng::Log::info("There is no sprite renderer attached/Assigned to this spike");
+    bindMethod("DelayedStart", [this] { delayedStart(); });
 }
 
 void Spike::onStart() {
@@ -25,16 +25,16 @@ void Spike::onStart() {
     invoke("DelayedStart", 0.1f);
 }
 
-void Spike::DelayedStart() {
-    if (!isSetup) SetUp(direction);
+void Spike::delayedStart() {
+    if (!isSetup) setUp(direction);
 }
 
-void Spike::SetUp(Directions dir) {
+void Spike::setUp(Directions dir) {
     direction = dir;
     switch (dir) {
         case Directions::Up: break;
         case Directions::Down:
-            if (Sprite) Sprite->flipY = true;
+            if (sprite) sprite->flipY = true;
             break;
         case Directions::Left: transform().setLocalRotation(90); break;
         case Directions::Right: transform().setLocalRotation(270); break;
@@ -46,7 +46,7 @@ void Spike::SetUp(Directions dir) {
 void Spike::onTriggerEnter(eng::Collider& other) {
     if (!other.compareTag("Player")) return;
     // Whatever the bunny is doing: its own Die decides what a second death means.
-    if (Player* p = other.gameObject().getComponent<Player>()) p->Die();
+    if (Player* p = other.gameObject().getComponent<Player>()) p->die();
 }
 
 void Spike::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties& p) {

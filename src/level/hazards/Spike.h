@@ -18,10 +18,10 @@ public:
 
     Directions direction = Directions::Up;
     bool isSetup = false;
-    eng::SpriteRenderer* Sprite = nullptr;
+    eng::SpriteRenderer* sprite = nullptr;
 
-    void SetUp(Directions dir);
-    void DelayedStart();
+    void setUp(Directions dir);
+    void delayedStart();
 
     void onCreate() override;
     void onStart() override;

@@ -13,13 +13,13 @@
 
 void Health::onStart() { health = maxHealth; }
 
-bool Health::TakeDamage(int amount) {
+bool Health::takeDamage(int amount) {
     if (dead || invincible) return false;
     health = std::max(0, health - amount);
-    OnTakeDamageEvent.raise();
+    onTakeDamageEvent.raise();
     if (health <= 0) {
         dead = true;
-        m_deathRoutine = startRoutine(DeathRoutine());
+        m_deathRoutine = startRoutine(deathRoutine());
     } else if (becomeInvincibleOnHit) {
         invincible = true;
         invincibleTimer = invincibleTimeOnHit;
@@ -27,29 +27,29 @@ bool Health::TakeDamage(int amount) {
     return true;
 }
 
-bool Health::TakeHeal(int amount) {
+bool Health::takeHeal(int amount) {
     if (dead || health == maxHealth) return false;
     health = std::min(maxHealth, health + amount);
-    OnTakeHealEvent.raise();
+    onTakeHealEvent.raise();
     return true;
 }
 
-void Health::Die() {
+void Health::die() {
     dead = true;
-    m_deathRoutine = startRoutine(DeathRoutine());
+    m_deathRoutine = startRoutine(deathRoutine());
 }
 
-void Health::Revive() {
+void Health::revive() {
     // A death event still pending belongs to the life that just ended.
     if (m_deathRoutine) stopRoutine(m_deathRoutine);
     m_deathRoutine = 0;
     dead = false;
-    TakeHeal(maxHealth);
+    takeHeal(maxHealth);
 }
 
-eng::Routine Health::DeathRoutine() {
-    co_await eng::wait(DieEventsAfterTime);
-    OnDeathEvent.raise();
+eng::Routine Health::deathRoutine() {
+    co_await eng::wait(dieEventsAfterTime);
+    onDeathEvent.raise();
 }
 
 void Health::onUpdate() {
@@ -59,7 +59,7 @@ void Health::onUpdate() {
     }
 }
 
-void Health::SetUIHealthBar() {
+void Health::setUiHealthBar() {
     if (HealthBar::instance) HealthBar::instance->setHealthBar(health);
 }
 
@@ -72,20 +72,20 @@ Health& Health::fromMap(eng::GameObject& o, eng::Properties& p, int maxHealth) {
 }
 
 void Health::takesDown(std::function<void()> down) {
-    OnTakeDamageEvent.add([this, down = std::move(down)] {
+    onTakeDamageEvent.add([this, down = std::move(down)] {
         if (health <= 0) down();
     });
-    OnDeathEvent.add([this] { eng::destroy(gameObject()); });
+    onDeathEvent.add([this] { eng::destroy(gameObject()); });
 }
 
 void Health::fillRespawnSlot() {
     GameHooks::ReviveHealth = [](Player& p) {
-        if (Health* h = p.gameObject().getComponent<Health>()) h->Revive();
+        if (Health* h = p.gameObject().getComponent<Health>()) h->revive();
     };
 }
 
 const eng::FieldTable<Health>& Health::fields() {
     static const eng::FieldTable<Health> table{{"maxHealth", &Health::maxHealth}, {"becomeInvincibleOnHit", &Health::becomeInvincibleOnHit},
-        {"invincibleTimeOnHit", &Health::invincibleTimeOnHit}, {"DieEventsAfterTime", &Health::DieEventsAfterTime}};
+        {"invincibleTimeOnHit", &Health::invincibleTimeOnHit}, {"DieEventsAfterTime", &Health::dieEventsAfterTime}};
     return table;
 }

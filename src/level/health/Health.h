@@ -25,20 +25,20 @@ public:
     bool becomeInvincibleOnHit = false;
     float invincibleTimeOnHit = 0.5f;
     float invincibleTimer = 0;
-    float DieEventsAfterTime = 1;
+    float dieEventsAfterTime = 1;
 
-    eng::Event<> OnTakeDamageEvent;
-    eng::Event<> OnTakeHealEvent;
-    eng::Event<> OnDeathEvent;
+    eng::Event<> onTakeDamageEvent;
+    eng::Event<> onTakeHealEvent;
+    eng::Event<> onDeathEvent;
 
     // False when the hit did not land (dead or invincible).
-    bool TakeDamage(int amount);
+    bool takeDamage(int amount);
     // False when there was nothing to heal (dead or already full).
-    bool TakeHeal(int amount);
-    void Die();
-    void SetUIHealthBar();
+    bool takeHeal(int amount);
+    void die();
+    void setUiHealthBar();
     // The bunny's respawn: alive again and back to full health.
-    void Revive();
+    void revive();
     // An enemy's end: `down` runs at once when the last hit lands (the damage
     // callbacks run before the health marks itself dead); the object is gone
     // once its death event comes.
@@ -48,6 +48,6 @@ public:
     void onUpdate() override;
 
 private:
-    eng::Routine DeathRoutine();
+    eng::Routine deathRoutine();
     eng::RoutineId m_deathRoutine = 0;
 };

@@ -31,10 +31,10 @@ void HealthBar::setHealthBar(int amount) {
     }
 }
 
-void HealthBar::SetVisible() {
+void HealthBar::setVisible() {
     if (myCG) myCG->alpha = 1;
 }
 
-void HealthBar::SetInVisible() {
+void HealthBar::setInVisible() {
     if (myCG) myCG->alpha = 0;
 }

@@ -20,8 +20,8 @@ public:
     eng::CanvasGroup* myCG = nullptr;
 
     void setHealthBar(int amount);
-    void SetVisible();
-    void SetInVisible();
+    void setVisible();
+    void setInVisible();
 
     void onCreate() override;
     void onDestroy() override;

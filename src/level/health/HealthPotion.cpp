@@ -10,10 +10,10 @@
 #include "level/health/Health.h"
 
 void HealthPotion::tryHeal(eng::Collider& other) {
-    if (!Pickable || !other.compareTag("Player")) return;
+    if (!pickable || !other.compareTag("Player")) return;
     Health* h = other.gameObject().getComponentInParent<Health>();
-    if (h && h->TakeHeal(healAmount)) {
-        Pickable = false;
+    if (h && h->takeHeal(healAmount)) {
+        pickable = false;
         eng::destroy(gameObject());
     }
 }

@@ -12,7 +12,7 @@ public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     static const eng::FieldTable<HealthPotion>& fields();
-    bool Pickable = true;
+    bool pickable = true;
     int healAmount = 1;
 
     void onTriggerEnter(eng::Collider& other) override { tryHeal(other); }

@@ -8,6 +8,6 @@ void HealthSliderController::onCreate() {
     if (!health) health = gameObject().getComponent<Health>();
 }
 
-void HealthSliderController::UpdateSlider() {
+void HealthSliderController::updateSlider() {
     if (health && sliderHealth) sliderHealth->setValue(float(health->health));
 }

@@ -12,7 +12,7 @@ public:
     Health* health = nullptr;
     eng::Slider* sliderHealth = nullptr;
 
-    void UpdateSlider();
+    void updateSlider();
 
     void onCreate() override;
 };

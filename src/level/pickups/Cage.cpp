@@ -14,29 +14,29 @@ void Cage::onCreate() { animator = gameObject().getComponent<eng::Animator>(); }
 
 // The hit-stop holds time under the cage's own key: a pause or a tutorial window
 // over it stays frozen when the hit-stop ends.
-void Cage::StopTime() { eng::Time::hold(this, true); }
-void Cage::StartTime() { eng::Time::hold(this, false); }
-void Cage::onDestroy() { StartTime(); }
+void Cage::stopTime() { eng::Time::hold(this, true); }
+void Cage::startTime() { eng::Time::hold(this, false); }
+void Cage::onDestroy() { startTime(); }
 
 void Cage::onTriggerEnter(eng::Collider& other) {
     if (!other.compareTag("Player")) return;
     Player* player = other.gameObject().getComponent<Player>();
-    if (!player || player->Speed.y >= 0 || cageBroken) return;
+    if (!player || player->speed.y >= 0 || cageBroken) return;
     cageBroken = true;
-    startRoutine(HitStop());
+    startRoutine(hitStop());
     if (animator) animator->play("lvl_cage_brake");
     AudioHooks::sfx("cage_open");
     AudioHooks::call(AudioHooks::PlaySFX, std::string("chick_freed"), 1.0f, 0.35f, 0.0f, false);
     LevelContentHooks::call(LevelContentHooks::AddChick);
-    player->EnemyJump();
+    player->enemyJump();
 }
 
-eng::Routine Cage::HitStop() {
+eng::Routine Cage::hitStop() {
     // Real time: the pause itself stops scaled time.
     co_await eng::waitRealtime(0.2f);
-    StopTime();
+    stopTime();
     co_await eng::waitRealtime(1.2f);
-    StartTime();
+    startTime();
 }
 
 void Cage::build(eng::GameObject& o, const eng::ObjectDef& def, eng::Properties&) {

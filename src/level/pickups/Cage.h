@@ -17,13 +17,13 @@ public:
     eng::Animator* animator = nullptr;
     bool cageBroken = false;
 
-    void StopTime();
-    void StartTime();
+    void stopTime();
+    void startTime();
 
     void onCreate() override;
     void onDestroy() override;
     void onTriggerEnter(eng::Collider& other) override;
 
 private:
-    eng::Routine HitStop();
+    eng::Routine hitStop();
 };

@@ -5,9 +5,9 @@
 #include "engine/PrefabFactory.h"
 #include "level/LevelContentHooks.h"
 
-void Carrot::DestroyCarrot() { gameObject().setActive(false); }
+void Carrot::destroyCarrot() { gameObject().setActive(false); }
 
-void Carrot::Count() {
+void Carrot::count() {
     LevelContentHooks::call(LevelContentHooks::AddCarrot);
     AudioHooks::sfx("carrot");
 }

@@ -7,10 +7,10 @@ class Carrot : public Collectible {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
-    void DestroyCarrot();
+    void destroyCarrot();
 
 protected:
     const char* collectState() const override { return "coll_carrot_collect"; }
     const char* destroyName() const override { return "DestroyCarrot"; }
-    void Count() override;
+    void count() override;
 };

@@ -7,12 +7,12 @@ class Coin : public Collectible {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
-    void DestroyCoin();
+    void destroyCoin();
     void preload() override;
 
 protected:
     const char* collectState() const override { return "coll_coin_collect"; }
     const char* destroyName() const override { return "DestroyCoin"; }
-    void Count() override;
-    void AfterCollect() override;
+    void count() override;
+    void afterCollect() override;
 };

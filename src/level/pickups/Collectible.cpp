@@ -26,10 +26,10 @@ void Collectible::onTriggerEnter(eng::Collider& other) {
     collected = true;
     // A pick-up placed on the bunny's start is touched before its first frame.
     takeParts();
-    Count();
+    count();
     if (anim) anim->play(collectState());
     invoke(destroyName(), 1.0f);
-    AfterCollect();
+    afterCollect();
     if (moving && collectibleMovement) collectibleMovement->moving = false;
 }
 

@@ -34,8 +34,8 @@ protected:
     // The name the deactivation is scheduled by ("DestroyCarrot" etc.).
     virtual const char* destroyName() const = 0;
     // Adds the pick-up to the HUD or the record.
-    virtual void Count() = 0;
-    virtual void AfterCollect() {}
+    virtual void count() = 0;
+    virtual void afterCollect() {}
 
 private:
     void takeParts();

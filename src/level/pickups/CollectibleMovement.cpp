@@ -12,8 +12,8 @@
 void CollectibleMovement::onUpdate() {
     if (!moving || !sprite) return;
     const eng::Vec2 holder = transform().position().xy();
-    const eng::Vec2 first = holder - endPoint_1.xy();
-    const eng::Vec2 second = holder - endPoint_2.xy();
+    const eng::Vec2 first = holder - endPoint1.xy();
+    const eng::Vec2 second = holder - endPoint2.xy();
     const eng::Vec2 target = to1stEndPoint ? first : second;
     const eng::Vec2 at = sprite->position().xy();
     const eng::Vec2 d = target - at;
@@ -31,8 +31,8 @@ void CollectibleMovement::build(eng::GameObject& o, const eng::ObjectDef& def, e
     eng::Vec2 e1, e2;
     p.read("endPoint_1", e1);
     p.read("endPoint_2", e2);
-    m.endPoint_1 = e1;
-    m.endPoint_2 = e2;
+    m.endPoint1 = e1;
+    m.endPoint2 = e2;
     fields().read(p, m);
     // The carried pick-up becomes the holder's child, so that it finds its mover.
     binder.add(MapRef::read(p, "sprite", def), [&m, &o](eng::GameObject& t) {

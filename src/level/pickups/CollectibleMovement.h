@@ -14,8 +14,8 @@ public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
     static const eng::FieldTable<CollectibleMovement>& fields();
-    eng::Vec3 endPoint_1;
-    eng::Vec3 endPoint_2;
+    eng::Vec3 endPoint1;
+    eng::Vec3 endPoint2;
     bool moving = true;
     bool to1stEndPoint = true;
     float speed = 20;

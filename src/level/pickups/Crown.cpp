@@ -13,7 +13,7 @@
 #include "engine/Transform.h"
 #include "progress/SavingScript.h"
 
-void Crown::DestroyCrown() { gameObject().setActive(false); }
+void Crown::destroyCrown() { gameObject().setActive(false); }
 
 void Crown::onStart() {
     Collectible::onStart();
@@ -24,7 +24,7 @@ void Crown::onUpdate() {
     if (sunRay) sunRay->setLocalRotation(sunRay->localRotation() + rotationSpeed * eng::Time::deltaTime());
 }
 
-void Crown::Count() {
+void Crown::count() {
     AudioHooks::sfx("crown");
     if (!savingScript) savingScript = SavingScript::instance;
     if (!savingScript) return;

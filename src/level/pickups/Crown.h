@@ -19,7 +19,7 @@ public:
     int idx = 0;
     float rotationSpeed = 5;
 
-    void DestroyCrown();
+    void destroyCrown();
 
     void onStart() override;
     void onUpdate() override;
@@ -27,5 +27,5 @@ public:
 protected:
     const char* collectState() const override { return "coll_crown_collect"; }
     const char* destroyName() const override { return "DestroyCrown"; }
-    void Count() override;
+    void count() override;
 };

@@ -5,9 +5,9 @@
 #include "engine/PrefabFactory.h"
 #include "level/LevelContentHooks.h"
 
-void Star::DestroyStar() { gameObject().setActive(false); }
+void Star::destroyStar() { gameObject().setActive(false); }
 
-void Star::Count() {
+void Star::count() {
     LevelContentHooks::call(LevelContentHooks::AddStar);
     AudioHooks::sfx("star");
 }

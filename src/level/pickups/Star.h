@@ -7,10 +7,10 @@ class Star : public Collectible {
 public:
     // Built from a map object: its parts, and its fields from the object's properties.
     static void build(eng::GameObject& object, const eng::ObjectDef& def, eng::Properties& props);
-    void DestroyStar();
+    void destroyStar();
 
 protected:
     const char* collectState() const override { return "coll_star_collect"; }
     const char* destroyName() const override { return "DestroyStar"; }
-    void Count() override;
+    void count() override;
 };
