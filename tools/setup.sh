@@ -4,7 +4,7 @@
 CT_PACKAGES="g++ cmake ninja-build pkg-config python3 python3-pil
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev fonts-unifont
-  mono-mcs mono-runtime sox clang libclang-rt-14-dev locales tiled
+  mono-mcs mono-runtime sox clang clang-tidy libclang-rt-14-dev locales tiled
   dpkg-dev file lintian appstream desktop-file-utils man-db
   emscripten chromium libstb-dev nodejs npm"
 
