@@ -14,20 +14,6 @@ function(run_game var report)
   set(${var} "${text}" PARENT_SCOPE)
 endfunction()
 
-# report_true(<var> <report> <key>...): <var> is ON when the report holds true under the keys
-# (cmake's JSON reader gives a true as ON), else OFF; a report without the keys stops the script.
-function(report_true var report)
-  string(JSON value ERROR_VARIABLE e GET "${report}" ${ARGN})
-  if(e)
-    message(FATAL_ERROR "the report has no ${ARGN}: ${e}\nreport: ${report}")
-  endif()
-  if(value STREQUAL "ON" OR value STREQUAL "true")
-    set(${var} ON PARENT_SCOPE)
-  else()
-    set(${var} OFF PARENT_SCOPE)
-  endif()
-endfunction()
-
 # report_get(<var> <report> <key>...): the report's value under the keys; a report without
 # them stops the script.
 function(report_get var report)
@@ -36,6 +22,17 @@ function(report_get var report)
     message(FATAL_ERROR "the report has no ${ARGN}: ${e}\nreport: ${report}")
   endif()
   set(${var} "${value}" PARENT_SCOPE)
+endfunction()
+
+# report_true(<var> <report> <key>...): <var> is ON when the report holds true under the keys
+# (cmake's JSON reader gives a true as ON), else OFF; a report without the keys stops the script.
+function(report_true var report)
+  report_get(value "${report}" ${ARGN})
+  if(value STREQUAL "ON" OR value STREQUAL "true")
+    set(${var} ON PARENT_SCOPE)
+  else()
+    set(${var} OFF PARENT_SCOPE)
+  endif()
 endfunction()
 
 # require(<fault> <condition>...): adds "<fault>; " to the list `faults` unless the condition

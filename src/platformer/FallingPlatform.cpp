@@ -11,6 +11,7 @@
 #include "engine/PrefabFactory.h"
 #include "engine/PrefabKit.h"
 #include "engine/Properties.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSheet.h"
 #include "platformer/Actor.h"
@@ -76,9 +77,8 @@ void FallingPlatform::resetPlatform() {
 
 void FallingPlatform::spreadPicture(eng::GameObject& o, eng::SpriteRenderer& picture, const std::string& art,
                                     float width) {
-    // The sheet beside the animation: anim/NAME.anim.json draws sprites/NAME.json.
-    const std::string name = art.substr(art.find('/') + 1, art.size() - art.find('/') - 1 - std::string(".anim.json").size());
-    const eng::SpriteSheet* sheet = eng::SpriteSheet::load("sprites/" + name + ".json");
+    const eng::AnimatorController* animation = eng::AnimatorController::load(art);
+    const eng::SpriteSheet* sheet = animation ? animation->sheet() : nullptr;
     if (!sheet || sheet->frames().empty()) return;
     const float pieceWidth = float(sheet->frames().front().w);
     if (width <= pieceWidth + 0.5f) return;

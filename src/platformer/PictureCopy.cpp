@@ -3,12 +3,13 @@
 #include "engine/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 
+void PictureCopy::onCreate() { m_own = gameObject().getComponent<eng::SpriteRenderer>(); }
+
 void PictureCopy::onAfterUpdate() {
-    auto* own = gameObject().getComponent<eng::SpriteRenderer>();
-    if (!source || !own) return;
-    own->sprite = source->sprite;
-    own->color = source->color;
-    own->flipX = source->flipX;
-    own->flipY = source->flipY;
-    own->flashAmount = source->flashAmount;
+    if (!source || !m_own) return;
+    m_own->sprite = source->sprite;
+    m_own->color = source->color;
+    m_own->flipX = source->flipX;
+    m_own->flipY = source->flipY;
+    m_own->flashAmount = source->flashAmount;
 }

@@ -12,5 +12,9 @@ class PictureCopy : public eng::Copyable<PictureCopy> {
 public:
     eng::SpriteRenderer* source = nullptr;
 
+    void onCreate() override;
     void onAfterUpdate() override;
+
+private:
+    eng::SpriteRenderer* m_own = nullptr;
 };
